@@ -1,0 +1,31 @@
+#include "framework/core/StateManager.h"
+
+void StateManager::OnUpdate() {
+    if (m_stateActive) m_stateActive->OnUpdate();
+}
+
+void StateManager::OnFixedUpdate() {
+    if (m_stateActive) m_stateActive->OnFixedUpdate();
+}
+
+void StateManager::ChangeState(int type) { ChangeState(type, true); }
+
+State* StateManager::ChangeState(int type, bool startImmediately) {
+    if (m_stateActive && m_stateActive->GetStateType() != type) m_stateActive->OnPostEnd();
+    m_stateActive = GetState(type);
+    if (m_stateActive) {
+        m_stateActive->OnReady();
+        if (startImmediately) m_stateActive->OnStart();
+    }
+    return m_stateActive;
+}
+
+void StateManager::ActiveStatePostEnd(int type) {
+    if (m_stateActive && m_stateActive->GetStateType() != type) m_stateActive->OnPostEnd();
+}
+
+State* StateManager::GetState(int type) const {
+    for (auto& s : m_listState)
+        if (s->GetStateType() == type) return s.get();
+    return nullptr;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Device, display and application facts. The headless program fills them from
+// the settings file; tests set them directly.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace eng {
+
+struct DeviceInfo {
+    std::string uniqueIdentifier;
+    std::string model = "Headless";
+    std::string systemLanguage = "English";
+    std::string region = "US";
+    std::string platform = "Android";
+    std::string appVersion = "1.0.0";
+    std::string appIdentifier = "com.example.game";
+};
+
+// The screen and the display settings the game applies to it.
+struct Display {
+    // The device's physical screen in pixels.
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    // The resolution the game switched to (zero until it does).
+    int resolutionWidth = 0;
+    int resolutionHeight = 0;
+    bool fullScreen = false;
+    // -1 keeps the screen on, -2 leaves it to the device, positive is seconds.
+    int sleepTimeout = -2;
+    bool runInBackground = true;
+    // -1: the platform's default rate.
+    int targetFrameRate = -1;
+    // Safe area in screen pixels; empty means the whole screen.
+    Rect safeArea;
+
+    void SetResolution(int width, int height, bool full) {
+        resolutionWidth = width;
+        resolutionHeight = height;
+        fullScreen = full;
+    }
+    Rect SafeArea() const {
+        if (safeArea.width <= 0 || safeArea.height <= 0)
+            return Rect(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+        return safeArea;
+    }
+};
+
+// What the application asked of the device, kept so tests can read it back.
+struct ApplicationRecord {
+    std::vector<std::string> openedUrls;
+    int vibrations = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,218 @@
+#pragma once
+// The headless engine: owns the scene objects, runs the frame loop, keeps the
+// clocks and the process-wide services (random source, preferences, settings,
+// device facts). One engine exists at a time; Engine::Get() reaches it.
+//
+// One Tick is one frame, in this fixed order:
+//   1. Input        frame hooks (input snapshot, network pumps)
+//   2. Starts       Start() of every enabled component not started yet
+//   3. Update       Update() of started components, in registration order
+//   4. Routines     routines waiting for the next frame, seconds or a predicate
+//   5. Animation    frame hooks (clip sampling and events)
+//   6. LateUpdate   LateUpdate() in registration order
+//   7. EndOfFrame   routines waiting for the end of the frame
+//   8. Destroy      deferred destroys (OnDisable, then OnDestroy, then freed)
+//   9. SceneLoad    a pending scene load
+// Frame hooks can be added to every phase; they run after the phase's own work.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Object.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Routine.h"
+#include "platform/Settings.h"
+
+namespace eng {
+
+enum class FramePhase { Input, Starts, Update, Routines, Animation, LateUpdate, EndOfFrame, Destroy, SceneLoad };
+
+struct FrameTime {
+    float deltaTime = 0;          // scaled
+    float unscaledDeltaTime = 0;  // real
+    float timeScale = 1;
+    double time = 0;              // scaled time since start
+    double unscaledTime = 0;      // real time since start
+    int64_t frameCount = 0;
+};
+
+// Progress of an asynchronous scene load, polled by the caller each frame.
+struct AsyncSceneLoad {
+    std::string sceneName;
+    float progress = 0;
+    bool isDone = false;
+    // While false the load stops at 0.9 and waits.
+    bool allowSceneActivation = true;
+};
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+struct EngineOptions {
+    Settings settings;
+    std::unique_ptr<WallClock> clock;        // the system clock when empty
+    std::unique_ptr<Preferences> prefs;      // in memory when empty
+    uint64_t randomSeed = 0;                 // 0: seeded from the clock
+    DeviceInfo device;
+    Display display;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine. Calling Get() with none is a programming error.
+    static Engine& Get();
+    static Engine* Current();
+    // Counts engines made in this process; a new engine is a new run.
+    static uint64_t RunId();
+
+    // Scene objects.
+    SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    // Destroys at once, with the hooks; for scene loads and teardown.
+    void DestroyImmediate(SceneObject* object);
+    void MarkSurviveSceneLoad(SceneObject* object);
+    std::vector<SceneObject*> RootObjects() const;
+    // A root object by name, or by "root/child/grandchild" path.
+    SceneObject* Find(std::string_view path) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& o : m_objects) {
+            if (o->m_destroyPending || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (auto* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : m_objects) {
+            if (o->m_destroyPending || (!includeInactive && !o->activeInHierarchy())) continue;
+            for (auto* t : o->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+    size_t ObjectCount() const { return m_objects.size(); }
+
+    // The frame loop.
+    void Tick(float unscaledDelta);
+    const FrameTime& time() const { return m_time; }
+    void SetTimeScale(float scale) { m_time.timeScale = scale < 0 ? 0 : scale; }
+    FramePhase CurrentPhase() const { return m_phase; }
+    int AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+    RoutineScheduler& routines() { return m_routines; }
+
+    // Scenes.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return m_scenes.count(name) != 0; }
+    // Loads at the end of the current frame (or the next Tick when outside one).
+    void LoadScene(const std::string& name);
+    // Destroys the current scene and builds the new one at once.
+    void LoadSceneNow(const std::string& name);
+    std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
+    const std::string& ActiveSceneName() const { return m_activeScene; }
+
+    // Services.
+    WallClock& clock() { return *m_clock; }
+    void SetClock(std::unique_ptr<WallClock> clock) { m_clock = std::move(clock); }
+    RandomSource& random() { return m_random; }
+    Preferences& prefs() { return *m_prefs; }
+    Settings& settings() { return m_settings; }
+    DeviceInfo& device() { return m_device; }
+    Display& display() { return m_display; }
+    ApplicationRecord& application() { return m_appRecord; }
+    void OpenURL(const std::string& url);
+    void Vibrate();
+
+    // Application life cycle.
+    void SetApplicationPaused(bool paused);
+    bool IsApplicationPaused() const { return m_paused; }
+    void Quit() { m_quitRequested = true; }
+    bool QuitRequested() const { return m_quitRequested; }
+    // Sends the quit notice to every component; the owner then destroys the engine.
+    void NotifyApplicationQuit();
+    bool IsQuitting() const { return m_quitting; }
+
+    // Runs fn, logging and swallowing any exception so one fault does not stop the loop.
+    static void Guard(const char* what, const Component* c, const std::function<void()>& fn);
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Transform;
+
+    void OnComponentAttached(Component* c);
+    void Awaken(SceneObject* o);
+    void PropagateActive(SceneObject* o, bool wasActive);
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+    void RunHooks(FramePhase phase);
+    void ProcessDestroys();
+    void DestroySubtree(SceneObject* o);
+    void ProcessSceneLoad();
+    void BuildScene(const std::string& name);
+    void CompactLists();
+
+    Settings m_settings;
+    std::unique_ptr<WallClock> m_clock;
+    std::unique_ptr<Preferences> m_prefs;
+    RandomSource m_random;
+    DeviceInfo m_device;
+    Display m_display;
+    ApplicationRecord m_appRecord;
+
+    FrameTime m_time;
+    FramePhase m_phase = FramePhase::SceneLoad;
+    bool m_inTick = false;
+    std::vector<std::unique_ptr<SceneObject>> m_objects;
+    std::vector<Component*> m_updateList;
+    std::vector<Component*> m_pendingDestroyComponents;
+    std::vector<SceneObject*> m_pendingDestroyObjects;
+    bool m_listsDirty = false;
+    RoutineScheduler m_routines;
+
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> m_hooks;
+    int m_nextHookId = 1;
+
+    std::map<std::string, SceneBuilder> m_scenes;
+    std::string m_activeScene;
+    std::string m_pendingScene;
+    std::shared_ptr<AsyncSceneLoad> m_asyncLoad;
+
+    bool m_paused = false;
+    bool m_quitRequested = false;
+    bool m_quitting = false;
+};
+
+// Short forms for the running engine's clocks and services.
+inline const FrameTime& Time() { return Engine::Get().time(); }
+inline RandomSource& Random() { return Engine::Get().random(); }
+inline Preferences& Prefs() { return Engine::Get().prefs(); }
+
+// The demangled, namespace-qualified name of a type.
+std::string TypeName(const std::type_info& type);
+template <class T>
+std::string TypeName() {
+    return TypeName(typeid(T));
+}
+
+}  // namespace eng

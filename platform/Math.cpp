@@ -1,0 +1,134 @@
+#include "platform/Math.h"
+
+#include <algorithm>
+
+namespace eng {
+
+float mathf::Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
+
+float mathf::NormalizeDegrees(float degrees) {
+    float r = Repeat(degrees, 360.0f);
+    return r >= 360.0f ? 0.0f : r;
+}
+
+Vector2 Vector2::normalized() const {
+    float m = magnitude();
+    return m > mathf::kNormalizeEpsilon ? *this / m : zero();
+}
+
+float Vector2::Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
+
+Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
+    t = mathf::Clamp01(t);
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+Vector3 Vector3::normalized() const {
+    float m = magnitude();
+    return m > mathf::kNormalizeEpsilon ? *this / m : zero();
+}
+
+float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
+
+Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) {
+    t = mathf::Clamp01(t);
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+
+Quaternion Quaternion::operator*(const Quaternion& o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y,
+            w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x,
+            w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+Vector3 Quaternion::operator*(const Vector3& v) const {
+    // v' = v + 2w(q x v) + 2(q x (q x v))
+    Vector3 q{x, y, z};
+    Vector3 t = Vector3::Cross(q, v) * 2.0f;
+    return v + t * w + Vector3::Cross(q, t);
+}
+
+Quaternion Quaternion::AngleAxis(float deg, const Vector3& axis) {
+    Vector3 n = axis.normalized();
+    float half = deg * mathf::kDeg2Rad * 0.5f;
+    float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+    Quaternion qx = AngleAxis(xDeg, Vector3::right());
+    Quaternion qy = AngleAxis(yDeg, Vector3::up());
+    Quaternion qz = AngleAxis(zDeg, Vector3::forward());
+    return qy * qx * qz;
+}
+
+Quaternion Quaternion::Inverse(const Quaternion& q) {
+    float n = Dot(q, q);
+    if (n <= 0) return identity();
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+}
+
+Quaternion Quaternion::normalized() const {
+    float m = std::sqrt(Dot(*this, *this));
+    if (m < mathf::kEpsilon) return identity();
+    return {x / m, y / m, z / m, w / m};
+}
+
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+    float d = std::min(std::fabs(Dot(a, b)), 1.0f);
+    return d > 1.0f - 0.000001f ? 0.0f : std::acos(d) * 2.0f * mathf::kRad2Deg;
+}
+
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    t = mathf::Clamp01(t);
+    Quaternion e = b;
+    float d = Dot(a, b);
+    if (d < 0) { e = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+    if (d > 0.9995f) {
+        Quaternion r{a.x + (e.x - a.x) * t, a.y + (e.y - a.y) * t, a.z + (e.z - a.z) * t, a.w + (e.w - a.w) * t};
+        return r.normalized();
+    }
+    float theta = std::acos(d);
+    float s = std::sin(theta);
+    float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
+    return {a.x * wa + e.x * wb, a.y * wa + e.y * wb, a.z * wa + e.z * wb, a.w * wa + e.w * wb};
+}
+
+Vector3 Quaternion::eulerAngles() const {
+    Quaternion q = normalized();
+    float sinX = 2.0f * (q.w * q.x - q.y * q.z);
+    float ex, ey, ez;
+    if (std::fabs(sinX) >= 0.99999f) {
+        // Looking straight up or down: fold the roll into the yaw.
+        ex = std::copysign(mathf::kPi / 2, sinX);
+        ey = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
+        ez = 0;
+    } else {
+        ex = std::asin(sinX);
+        ey = std::atan2(2.0f * (q.w * q.y + q.x * q.z), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
+        ez = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
+    }
+    return {mathf::NormalizeDegrees(ex * mathf::kRad2Deg), mathf::NormalizeDegrees(ey * mathf::kRad2Deg),
+            mathf::NormalizeDegrees(ez * mathf::kRad2Deg)};
+}
+
+Color Color::Lerp(const Color& a, const Color& b, float t) {
+    t = mathf::Clamp01(t);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+std::ostream& operator<<(std::ostream& os, const Vector2& v) { return os << '(' << v.x << ", " << v.y << ')'; }
+std::ostream& operator<<(std::ostream& os, const Vector3& v) {
+    return os << '(' << v.x << ", " << v.y << ", " << v.z << ')';
+}
+std::ostream& operator<<(std::ostream& os, const Quaternion& q) {
+    return os << '(' << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ')';
+}
+std::ostream& operator<<(std::ostream& os, const Color& c) {
+    return os << "RGBA(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ')';
+}
+
+}  // namespace eng

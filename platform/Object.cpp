@@ -1,0 +1,190 @@
+#include "platform/Object.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace eng {
+
+Transform* Component::transform() const { return m_object ? m_object->transform() : nullptr; }
+
+const std::string& Component::name() const {
+    static const std::string kNone;
+    return m_object ? m_object->name() : kNone;
+}
+
+Engine& Component::engine() const { return m_object->engine(); }
+
+bool Component::isActiveAndEnabled() const { return m_enabled && m_object && m_object->activeInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
+    if (!m_object || !m_object->activeInHierarchy() || m_destroyPending) return;
+    if (enabled) m_object->engine().EnableComponent(this);
+    else m_object->engine().DisableComponent(this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!isActiveAndEnabled() || m_destroyPending) {
+        Log::Warning("Routine couldn't be started because the scene object '" + name() + "' is inactive");
+        return {};
+    }
+    return engine().routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+    if (m_object) engine().routines().Stop(handle);
+}
+
+void Component::StopAllRoutines() {
+    if (m_object) engine().routines().StopAll(this);
+}
+
+// --- SceneObject ---
+
+bool SceneObject::activeInHierarchy() const {
+    for (const Transform* t = m_transform; t; t = t->parent())
+        if (!t->sceneObject()->m_activeSelf) return false;
+    return true;
+}
+
+bool SceneObject::SurvivesSceneLoad() const {
+    return m_transform->root()->sceneObject()->m_surviveSceneLoad;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (m_activeSelf == active) return;
+    bool was = activeInHierarchy();
+    m_activeSelf = active;
+    m_engine->PropagateActive(this, was);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->m_object = this;
+    m_components.push_back(std::move(component));
+    m_engine->OnComponentAttached(c);
+}
+
+// --- Transform ---
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return m_children[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!m_parent) {
+        auto roots = sceneObject()->engine().RootObjects();
+        for (size_t i = 0; i < roots.size(); ++i)
+            if (roots[i] == sceneObject()) return static_cast<int>(i);
+        return 0;
+    }
+    auto& s = m_parent->m_children;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!m_parent) return;
+    auto& s = m_parent->m_children;
+    s.erase(std::find(s.begin(), s.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->m_parent) t = t->m_parent;
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (t == other) return true;
+    return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty() && cur) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : cur->m_children)
+            if (c->sceneObject()->name() == part) {
+                next = c;
+                break;
+            }
+        cur = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(cur);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_parent) return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("Cannot make '" + name() + "' a child of its own descendant '" + parent->name() + "'");
+        return;
+    }
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+    bool wasActive = sceneObject()->activeInHierarchy();
+    if (m_parent) {
+        auto& s = m_parent->m_children;
+        s.erase(std::find(s.begin(), s.end(), this));
+    }
+    m_parent = parent;
+    if (parent) parent->m_children.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        m_localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    sceneObject()->engine().PropagateActive(sceneObject(), wasActive);
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = m_localScale;
+    for (const Transform* p = m_parent; p; p = p->m_parent) s = Vector3::Scale(s, p->m_localScale);
+    return s;
+}
+
+Quaternion Transform::rotation() const {
+    Quaternion q = m_localRotation;
+    for (const Transform* p = m_parent; p; p = p->m_parent) q = p->m_localRotation * q;
+    return q;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    m_localRotation = m_parent ? (Quaternion::Inverse(m_parent->rotation()) * q).normalized() : q.normalized();
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    Vector3 p = local;
+    for (const Transform* t = this; t; t = t->m_parent)
+        p = t->m_localRotation * Vector3::Scale(p, t->m_localScale) + t->m_localPosition;
+    return p;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    Vector3 p = m_parent ? m_parent->InverseTransformPoint(world) : world;
+    p = Quaternion::Inverse(m_localRotation) * (p - m_localPosition);
+    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {div(p.x, m_localScale.x), div(p.y, m_localScale.y), div(p.z, m_localScale.z)};
+}
+
+Vector3 Transform::position() const {
+    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+}
+
+void Transform::SetPosition(const Vector3& p) {
+    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+}
+
+}  // namespace eng

@@ -1,0 +1,267 @@
+#pragma once
+// Scene objects, components, transforms and the handles that refer to them.
+//
+// Lifetime rules:
+//  - The engine owns every scene object; an object owns its components.
+//  - Destroy is deferred to the end of the frame; until then the target stays usable.
+//  - Anything that may outlive its target holds a Ref<T>, which reads as null
+//    once the target has been destroyed. Never keep a raw pointer across frames
+//    unless the target is known to outlive the holder.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace eng {
+
+class Engine;
+class SceneObject;
+class Component;
+class Transform;
+class Routine;
+class RoutineHandle;
+
+// Shared between an object and its handles; cleared when the object dies.
+struct LifeBlock {
+    bool alive = true;
+};
+
+class Object {
+public:
+    Object() : m_life(std::make_shared<LifeBlock>()) {}
+    virtual ~Object() { m_life->alive = false; }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::shared_ptr<LifeBlock>& Life() const { return m_life; }
+
+private:
+    std::shared_ptr<LifeBlock> m_life;
+};
+
+// A handle that reads as null once its target is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(T* p) : m_ptr(p), m_life(p ? p->Life() : nullptr) {}  // NOLINT
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& o) : m_ptr(o.Get()), m_life(o.Get() ? o.Get()->Life() : nullptr) {}  // NOLINT
+
+    T* Get() const { return m_life && m_life->alive ? m_ptr : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& o) const { return Get() == o.Get(); }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    void Reset() {
+        m_ptr = nullptr;
+        m_life.reset();
+    }
+
+private:
+    T* m_ptr = nullptr;
+    std::shared_ptr<LifeBlock> m_life;
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    SceneObject* sceneObject() const { return m_object; }
+    Transform* transform() const;
+    const std::string& name() const;
+    Engine& engine() const;
+
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool IsDestroyPending() const { return m_destroyPending; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs the routine synchronously up to its first wait; it is resumed by the
+    // frame loop and stops when this component is disabled or destroyed.
+    // On an inactive component nothing is started and a warning is logged.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Hooks, called by the engine.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+    SceneObject* m_object = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_enableNotified = false;  // OnEnable ran and OnDisable has not yet
+    bool m_destroyPending = false;
+};
+
+class Transform : public Component {
+public:
+    Transform* parent() const { return m_parent; }
+    // Reparents; with worldPositionStays the world placement is kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return m_children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    Transform* root() const;
+    bool IsChildOf(const Transform* other) const;
+    // A descendant by a "child/grandchild" path of names; null when missing.
+    Transform* Find(std::string_view path) const;
+
+    const Vector3& localPosition() const { return m_localPosition; }
+    void SetLocalPosition(const Vector3& p) { m_localPosition = p; }
+    const Quaternion& localRotation() const { return m_localRotation; }
+    void SetLocalRotation(const Quaternion& q) { m_localRotation = q.normalized(); }
+    Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); }
+    const Vector3& localScale() const { return m_localScale; }
+    void SetLocalScale(const Vector3& s) { m_localScale = s; }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+    // World scale, ignoring any skew from rotated, non-uniformly scaled parents.
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const {
+        return Quaternion::Inverse(rotation()) * world;
+    }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    void Translate(const Vector3& delta) { SetPosition(position() + delta); }
+    void Rotate(const Vector3& eulerDegrees) {
+        m_localRotation = (m_localRotation * Quaternion::Euler(eulerDegrees)).normalized();
+    }
+
+private:
+    friend class Engine;
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    Vector3 m_localPosition;
+    Quaternion m_localRotation;
+    Vector3 m_localScale = Vector3::one();
+};
+
+class SceneObject final : public Object {
+public:
+    const std::string& name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    bool activeSelf() const { return m_activeSelf; }
+    bool activeInHierarchy() const;
+    // Runs the enable or disable hooks of every component whose effective state changes.
+    void SetActive(bool active);
+    int layer() const { return m_layer; }
+    void SetLayer(int layer) { m_layer = layer; }
+    bool IsDestroyPending() const { return m_destroyPending; }
+    bool SurvivesSceneLoad() const;
+
+    Transform* transform() const { return m_transform; }
+    Engine& engine() const { return *m_engine; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyPending) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyPending) out.push_back(t);
+        return out;
+    }
+    // Depth first, this object included.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* child : m_transform->children())
+            if (auto* t = child->sceneObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = m_transform; t; t = t->parent())
+            if (auto* c = t->sceneObject()->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+private:
+    friend class Engine;
+    friend class Component;
+    SceneObject() = default;
+    void Attach(std::unique_ptr<Component> component);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (Transform* child : m_transform->children())
+            child->sceneObject()->CollectInChildren<T>(out, includeInactive);
+    }
+
+    Engine* m_engine = nullptr;
+    std::string m_name;
+    bool m_activeSelf = true;
+    bool m_surviveSceneLoad = false;
+    bool m_destroyPending = false;
+    int m_layer = 0;
+    Transform* m_transform = nullptr;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return m_object ? m_object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,188 @@
+#pragma once
+// Routines: C++20 coroutines run by the frame loop on behalf of a component.
+//
+//   eng::Routine coBlink() {
+//       co_await eng::WaitSeconds(1.0f);   // scaled game time
+//       co_await eng::NextFrame{};
+//       co_await coOther();                // runs the child; resumes in the frame it ends
+//   }
+//   StartRoutine(coBlink());
+//
+// A routine runs synchronously up to its first wait. Write routines as member
+// functions or free functions taking their arguments by value; a lambda's
+// captures do not live in the coroutine frame.
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Object.h"
+
+namespace eng {
+
+struct RoutineState;
+class RoutineScheduler;
+
+class Routine {
+public:
+    struct promise_type {
+        RoutineState* state = nullptr;
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    Routine(Routine&& o) noexcept : m_handle(o.m_handle) { o.m_handle = nullptr; }
+    Routine& operator=(Routine&& o) noexcept;
+    ~Routine() {
+        if (m_handle) m_handle.destroy();
+    }
+    bool Valid() const { return static_cast<bool>(m_handle); }
+    Handle Release() {
+        Handle h = m_handle;
+        m_handle = nullptr;
+        return h;
+    }
+
+private:
+    explicit Routine(Handle h) : m_handle(h) {}
+    Handle m_handle;
+};
+
+// Identifies a started routine; empty when the start was refused.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::weak_ptr<RoutineState> s) : m_state(std::move(s)) {}
+    bool IsRunning() const;
+    explicit operator bool() const { return !m_state.expired(); }
+    std::shared_ptr<RoutineState> Lock() const { return m_state.lock(); }
+
+private:
+    std::weak_ptr<RoutineState> m_state;
+};
+
+struct RoutineWait {
+    enum class Kind { None, NextFrame, EndOfFrame, ScaledUntil, RealUntil, Predicate, Child };
+    RoutineWait() = default;
+    RoutineWait(Kind k) : kind(k) {}  // NOLINT: waits are written as their kind
+    Kind kind = Kind::None;
+    int64_t frame = 0;
+    bool beforeEndOfFrame = false;
+    double until = 0;
+    std::function<bool()> predicate;
+};
+
+struct RoutineState {
+    Routine::Handle handle;
+    Ref<Component> owner;
+    RoutineScheduler* scheduler = nullptr;
+    RoutineWait wait;
+    std::weak_ptr<RoutineState> self;
+    std::weak_ptr<RoutineState> waiter;  // a parent awaiting this routine
+    bool running = false;
+    bool done = false;
+    bool stopped = false;
+};
+
+// Awaitables. Each sets the routine's wait; the scheduler resumes it.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct EndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Seconds of scaled game time: never elapses while the time scale is zero.
+struct WaitSeconds {
+    explicit WaitSeconds(float s) : seconds(s) {}
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Seconds of unscaled real time.
+struct WaitRealSeconds {
+    explicit WaitRealSeconds(float s) : seconds(s) {}
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Continues at once when the predicate already holds, else checked every frame.
+struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
+    bool await_ready() const { return predicate(); }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitWhile : WaitUntil {
+    explicit WaitWhile(std::function<bool()> p) : WaitUntil([p = std::move(p)] { return !p(); }) {}
+};
+
+// Awaiting a routine starts it as a child on the same component.
+struct ChildRoutineAwaiter {
+    Routine child;
+    std::shared_ptr<RoutineState> started;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle h);
+    void await_resume() const noexcept {}
+};
+inline ChildRoutineAwaiter operator co_await(Routine&& r) { return ChildRoutineAwaiter{std::move(r), nullptr}; }
+
+// Awaiting a handle waits for an already started routine to end.
+struct RoutineHandleAwaiter {
+    RoutineHandle target;
+    bool await_ready() const { return !target.IsRunning(); }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+inline RoutineHandleAwaiter operator co_await(const RoutineHandle& r) { return RoutineHandleAwaiter{r}; }
+
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(Engine& engine) : m_engine(engine) {}
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Component* owner, Routine routine);
+    void Stop(const RoutineHandle& handle);
+    void StopAll(const Component* owner);
+    void StopEverything();
+    // Resumes every routine whose wait is over in this phase.
+    void RunNextFramePhase();
+    void RunEndOfFramePhase();
+    size_t ActiveCount() const;
+
+    // Used by the awaitables.
+    void SetWait(RoutineState& s, RoutineWait wait);
+    std::shared_ptr<RoutineState> StartChild(RoutineState& parent, Routine child);
+    bool InEndOfFramePhase() const { return m_inEndOfFrame; }
+
+private:
+    void Resume(const std::shared_ptr<RoutineState>& s);
+    void Finish(const std::shared_ptr<RoutineState>& s);
+    void Kill(const std::shared_ptr<RoutineState>& s);
+    void Sweep();
+
+    Engine& m_engine;
+    std::vector<std::shared_ptr<RoutineState>> m_routines;
+    bool m_inEndOfFrame = false;
+};
+
+}  // namespace eng

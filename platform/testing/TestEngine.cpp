@@ -1,0 +1,41 @@
+#include "platform/testing/TestEngine.h"
+
+namespace eng::test {
+
+TestEngine::TestEngine(TestEngineOptions options) : m_step(options.frameStep) {
+    if (options.quietConsole) Log::SetConsoleEnabled(false);
+    EngineOptions eo;
+    auto clock = std::make_unique<ManualClock>(options.utcStart, options.localOffset);
+    m_clock = clock.get();
+    eo.clock = std::move(clock);
+    eo.randomSeed = options.seed;
+    eo.settings = std::move(options.settings);
+    eo.device.uniqueIdentifier = "test-device-0001";
+    m_engine = std::make_unique<Engine>(std::move(eo));
+}
+
+TestEngine::~TestEngine() {
+    m_engine.reset();
+    Log::SetConsoleEnabled(true);
+}
+
+void TestEngine::Step(int frames) {
+    for (int i = 0; i < frames; ++i) m_engine->Tick(m_step);
+}
+
+void TestEngine::StepDelta(float unscaledDelta) { m_engine->Tick(unscaledDelta); }
+
+bool TestEngine::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (predicate()) return true;
+        Step();
+    }
+    return predicate();
+}
+
+void TestEngine::StepSeconds(float seconds) {
+    double end = m_engine->time().unscaledTime + seconds - 1e-6;
+    while (m_engine->time().unscaledTime < end) Step();
+}
+
+}  // namespace eng::test

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/DateTime.h"
+#include "platform/Math.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/testing/TestEngine.h"
+
+using namespace eng;
+
+namespace {
+
+void ExpectNear(const Vector3& a, const Vector3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(MathTest, EulerAnglesAreNormalisedAndRoundTrip) {
+    EXPECT_NEAR(Quaternion::Euler(0, 0, -90).eulerAngles().z, 270.0f, 1e-3f);
+    EXPECT_NEAR(Quaternion::Euler(0, 0, 450).eulerAngles().z, 90.0f, 1e-3f);
+    ExpectNear(Quaternion::Euler(30, 40, 50).eulerAngles(), {30, 40, 50});
+    ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up());
+}
+
+TEST(MathTest, VectorToleranceRules) {
+    EXPECT_EQ(Vector3(1e-6f, 0, 0).normalized(), Vector3::zero());
+    EXPECT_EQ(Vector3(3, 4, 0).normalized(), Vector3(0.6f, 0.8f, 0));
+    EXPECT_TRUE(Vector3(1, 1, 1) == Vector3(1 + 5e-6f, 1, 1));
+    EXPECT_FALSE(Vector3(1, 1, 1) == Vector3(1 + 1e-4f, 1, 1));
+}
+
+TEST(TransformTest, ReparentingKeepsWorldPlacement) {
+    test::TestEngine t;
+    auto* a = t->CreateObject("a")->transform();
+    auto* b = t->CreateObject("b")->transform();
+    a->SetPosition({10, 0, 0});
+    a->SetEulerAngles({0, 0, 90});
+    a->SetLocalScale({2, 2, 2});
+    b->SetPosition({10, 2, 0});
+    b->SetParent(a);
+    ExpectNear(b->position(), {10, 2, 0});
+    ExpectNear(b->localPosition(), {1, 0, 0});
+    ExpectNear(b->lossyScale(), {1, 1, 1});
+    b->SetParent(nullptr, false);
+    ExpectNear(b->position(), {1, 0, 0});
+    b->SetParent(a, false);
+    ExpectNear(b->position(), {10, 2, 0});
+    ExpectNear(a->InverseTransformPoint(b->position()), b->localPosition());
+    a->SetParent(b);  // a cycle is refused
+    EXPECT_EQ(a->parent(), nullptr);
+}
+
+TEST(DateTimeTest, CivilFieldsAndArithmetic) {
+    DateTime d(2024, 2, 29, 23, 59, 30, 0, DateTimeKind::Utc);
+    EXPECT_EQ(d.Year(), 2024);
+    EXPECT_EQ(d.Month(), 2);
+    EXPECT_EQ(d.Day(), 29);
+    EXPECT_EQ(d.GetDayOfWeek(), DayOfWeek::Thursday);
+    DateTime e = d.AddSeconds(45);
+    EXPECT_EQ(e.Month(), 3);
+    EXPECT_EQ(e.Day(), 1);
+    EXPECT_EQ(e.Second(), 15);
+    EXPECT_EQ(DateTime(2024, 1, 31).AddMonths(1).Day(), 29);
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), DateTime::kUnixEpochTicks);
+    EXPECT_EQ(DateTime(2023, 2, 29).Ticks(), 0);  // not a date
+    EXPECT_EQ(DateTime::MaxValue().AddDays(1), DateTime::MaxValue());
+    EXPECT_DOUBLE_EQ((e - d).TotalSeconds(), 45.0);
+}
+
+TEST(RandomTest, RangesFollowTheirBounds) {
+    RandomSource r(7);
+    bool sawLow = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = r.Range(3, 6);
+        EXPECT_GE(v, 3);
+        EXPECT_LT(v, 6);
+        sawLow |= v == 3;
+        float f = r.Range(-1.0f, 1.0f);
+        EXPECT_GE(f, -1.0f);
+        EXPECT_LE(f, 1.0f);
+    }
+    EXPECT_TRUE(sawLow);
+    EXPECT_EQ(r.Range(5, 5), 5);
+    RandomSource a(42), b(42);
+    EXPECT_EQ(a.Range(0, 1000000), b.Range(0, 1000000));
+}
+
+TEST(PreferencesTest, SavesAtomicallyAndKeepsACorruptFileAside) {
+    auto dir = std::filesystem::temp_directory_path() / ("prefs-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    auto file = dir / "prefs.json";
+    {
+        Preferences p(file);
+        p.SetInt("OP_HAPTIC_KEY", 1);
+        p.SetFloat("OP_AUDIO_BGM_KEY", 0.5f);
+        p.SetString("LanguageCode", "Korean");
+        EXPECT_TRUE(p.Save());
+        EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+    }
+    {
+        Preferences p(file);
+        EXPECT_EQ(p.GetInt("OP_HAPTIC_KEY"), 1);
+        EXPECT_FLOAT_EQ(p.GetFloat("OP_AUDIO_BGM_KEY"), 0.5f);
+        EXPECT_EQ(p.GetString("LanguageCode"), "Korean");
+        EXPECT_EQ(p.GetInt("LanguageCode", 7), 7);  // wrong kind gives the default
+        p.DeleteKey("OP_HAPTIC_KEY");
+        EXPECT_FALSE(p.HasKey("OP_HAPTIC_KEY"));
+    }
+    std::ofstream(file) << "{ not json";
+    {
+        LogCapture log;
+        Preferences p(file);
+        EXPECT_FALSE(p.HasKey("LanguageCode"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "unreadable"));
+        EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.corrupt"));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SettingsTest, ReadsValuesByPointerAndResolvesFolders) {
+    auto dir = std::filesystem::temp_directory_path() / ("settings-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "s.json") << R"({"server":{"baseUrl":"http://127.0.0.1:1"},"folders":{"data":"sub"}})";
+    auto s = Settings::LoadFile(dir / "s.json");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->GetString("/server/baseUrl"), "http://127.0.0.1:1");
+    EXPECT_EQ(s->GetString("/server/missing", "x"), "x");
+    EXPECT_EQ(s->GetPath("/folders/data"), (dir / "sub").lexically_normal());
+    LogCapture log;
+    EXPECT_FALSE(Settings::LoadFile(dir / "absent.json"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
