@@ -59,14 +59,7 @@ TEST(CryptoAES, KeySizesAndFailures) {
     EXPECT_EQ(decryptLines, 2u) << out;
     EXPECT_NE(out.find("Encrypt Error : key length 20"), std::string::npos) << out;
 
-    auto argumentName = [](auto&& call) {
-        try {
-            call();
-        } catch (const std::invalid_argument& e) {
-            return std::string(e.what());
-        }
-        return std::string("no error");
-    };
+    auto argumentName = [](auto&& call) { return CaughtMessage<std::invalid_argument>(call); };
     EXPECT_EQ(argumentName([&] { CryptoAES::Encrypt({}, 0, 0, kKey32, kIv16); }), "Src Data");
     EXPECT_EQ(argumentName([&] { CryptoAES::Encrypt(plain, 0, 5, {}, kIv16); }), "Key");
     EXPECT_EQ(argumentName([&] { CryptoAES::Decrypt(plain, 0, 5, kKey32, {}); }), "Iv");

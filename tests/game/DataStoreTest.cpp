@@ -24,16 +24,6 @@ struct InspectStore : rtDataMethod {
     }
 };
 
-std::unique_ptr<InspectStore> MakeInspectStore() {
-    auto store = std::make_unique<InspectStore>();
-    store->AddAlloc(kFullTable, FullRow::Alloc);
-    store->AddAlloc(kTargetA, TargetRow::Alloc);
-    store->AddAlloc(kTargetB, TargetRow::Alloc);
-    store->AddAlloc(kOtherTable, OtherRow::Alloc);
-    store->Init();
-    return store;
-}
-
 Bytes ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -118,7 +108,7 @@ struct TemplateStoreTest : ::testing::Test {
     // Targets in two tables of one group (A 1, B 3, A 2 in that order), two full
     // rows, a row without links, settings and a language table.
     std::unique_ptr<InspectStore> BuildSample() {
-        auto store = MakeInspectStore();
+        auto store = MakeStore<InspectStore>();
         auto* t1 = store->AllocRow<TargetRow>(kTargetA, 1);
         t1->m_strName = "one";
         t1->m_nValue = 10;
@@ -171,12 +161,17 @@ TEST_F(TemplateStoreTest, SavedStoreLoadsBackEqual) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
               2);
 
-    auto loaded = MakeInspectStore();
+    auto loaded = MakeStore<InspectStore>();
     const Bytes main = ReadFile(mainFile);
     ASSERT_TRUE(loaded->LoadFromBinary(main, static_cast<int32_t>(main.size()), false));
     EXPECT_EQ(loaded->GetTable(TABLE::LanguageKorean), nullptr);  // language rows live in their own file
     const Bytes language = ReadFile(languageFile);
     ASSERT_TRUE(loaded->LoadFromBinary(language, static_cast<int32_t>(language.size()), true));
+
+    // Progress lines carry the local time of the engine's clock (UTC+9 in tests).
+    EXPECT_TRUE(engine.log().Contains(eng::LogLevel::Info, "TemplateLoad - 2026-01-01 09:00:00, Begin "));
+    EXPECT_TRUE(engine.log().Contains(eng::LogLevel::Info, "TemplateLoad - 2026-01-01 09:00:00,  Link(6) Header End "));
+    EXPECT_TRUE(engine.log().Contains(eng::LogLevel::Info, ", PreProcessData End "));
 
     EXPECT_EQ(loaded->Tables(), store->Tables());
     EXPECT_EQ(loaded->Tables(), (std::vector<TABLE>{kTargetA, kTargetB, kFullTable, kOtherTable, TABLE::KeyValue,
@@ -279,12 +274,7 @@ TEST_F(TemplateStoreTest, LoaderFailuresCarryTheirMessages) {
         auto store = MakeStore();
         store->AddAlloc(TABLE::UnitPlayer, rtDataLanguage::Alloc);
         const Bytes file = Seal(c.stream.Plain());
-        try {
-            store->LoadFromBinary(file, static_cast<int32_t>(file.size()), false);
-            ADD_FAILURE() << "loaded";
-        } catch (const rtDataException& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
+        EXPECT_EQ(CaughtMessage<rtDataException>([&] { store->LoadFromBinary(file, 0, false); }), c.message);
         EXPECT_FALSE(store->IsLoaded());
     }
 }
@@ -361,12 +351,8 @@ TEST_F(TemplateStoreTest, DuplicateSettingKeyFailsAfterTheRows) {
         .Footer();
     const Bytes file = Seal(s.Plain());
     auto store = MakeStore();
-    try {
-        store->LoadFromBinary(file, 0, false);
-        ADD_FAILURE() << "loaded";
-    } catch (const rtDataException& e) {
-        EXPECT_STREQ(e.what(), "PreProcessData, duplicated key(a)");
-    }
+    EXPECT_EQ(CaughtMessage<rtDataException>([&] { store->LoadFromBinary(file, 0, false); }),
+              "PreProcessData, duplicated key(a)");
     EXPECT_FALSE(store->IsLoaded());
     EXPECT_EQ(store->GetTable(TABLE::KeyValue)->size(), 3u);
     EXPECT_NE(store->GetKeyValue("b"), nullptr);

@@ -95,8 +95,9 @@ inline constexpr TABLE kTargetB = TABLE::ItemEquip;
 inline constexpr TABLE kOtherTable = TABLE::Buff;
 
 // A store with the test factories registered ahead of the store's own.
-inline std::unique_ptr<rtDataMethod> MakeStore() {
-    auto store = std::make_unique<rtDataMethod>();
+template <class Store = rtDataMethod>
+std::unique_ptr<Store> MakeStore() {
+    auto store = std::make_unique<Store>();
     store->AddAlloc(kFullTable, FullRow::Alloc);
     store->AddAlloc(kTargetA, TargetRow::Alloc);
     store->AddAlloc(kTargetB, TargetRow::Alloc);
@@ -168,6 +169,17 @@ inline const std::vector<uint8_t> kIv16(16, 0xA5);
 inline std::vector<uint8_t> Seal(const std::vector<uint8_t>& plain, int32_t split = 5) {
     auto cipher = CryptoAES::Encrypt(plain, 0, static_cast<int32_t>(plain.size()), kKey32, kIv16);
     return rtDataMethod::BuildContainer(*cipher, kKey32, kIv16, split);
+}
+
+// The message of the E that call throws, or "no error".
+template <class E, class F>
+std::string CaughtMessage(F&& call) {
+    try {
+        call();
+    } catch (const E& e) {
+        return e.what();
+    }
+    return "no error";
 }
 
 // A fresh folder, removed with everything in it at the end of the test.

@@ -67,14 +67,7 @@ TEST(UtilRandom, DistributionsAndTheirArgumentErrors) {
         ASSERT_GT(r.GetChiSquare(2.0), 0.0);
         ASSERT_GT(r.GetInverseGamma(2.0, 1.0), 0.0);
     }
-    auto message = [](auto&& call) {
-        try {
-            call();
-        } catch (const std::invalid_argument& e) {
-            return std::string(e.what());
-        }
-        return std::string("no error");
-    };
+    auto message = [](auto&& call) { return CaughtMessage<std::invalid_argument>(call); };
     EXPECT_EQ(message([&] { r.GetGamma(0.0, 1.0); }), "Shape must be positive. Received 0.");
     EXPECT_EQ(message([&] { r.GetGamma(NAN, 1.0); }), "Shape must be positive. Received nan.");
     EXPECT_EQ(message([&] { r.GetNormal(0.0, -1.5); }), "Shape must be positive. Received -1.5.");
@@ -167,12 +160,7 @@ struct StringFilterTest : ::testing::Test {
         row->m_eFilter = filter;
     }
     std::string Failure() {
-        try {
-            store->SetStringFiltering(TABLE::StringFilter);
-        } catch (const rtDataException& e) {
-            return e.what();
-        }
-        return "no error";
+        return CaughtMessage<rtDataException>([&] { store->SetStringFiltering(TABLE::StringFilter); });
     }
 };
 
