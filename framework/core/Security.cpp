@@ -7,7 +7,7 @@
 #include <climits>
 #include <memory>
 
-#include "platform/Engine.h"
+#include "framework/core/RunSetting.h"
 
 namespace {
 
@@ -236,11 +236,7 @@ bool IsBase64Char(char c) {
 }  // namespace
 
 void Security::EnsureKey() {
-    uint64_t run = eng::Engine::RunId();
-    if (s_keyRun == run) return;
-    s_keyRun = run;
-    eng::Engine* engine = eng::Engine::Current();
-    m_strDefaultKey = engine ? engine->settings().GetString("/security/requestKey") : "";
+    if (!ReadSettingOncePerRun(s_keyRun, "/security/requestKey", m_strDefaultKey)) return;
     m_bUseSecurity = true;
     iv = m_strDefaultKey.substr(0, 16);
 }

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <thread>
 
+#include "framework/core/RunSetting.h"
 #include "framework/core/Security.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/TextAssets.h"
@@ -55,13 +55,7 @@ void WarnAssetMissing(const std::string& path) { eng::Log::Warning("File is null
 
 }  // namespace
 
-void SerializerLib::EnsureKey() {
-    uint64_t run = eng::Engine::RunId();
-    if (s_keyRun == run) return;
-    s_keyRun = run;
-    eng::Engine* engine = eng::Engine::Current();
-    skey = engine ? engine->settings().GetString("/security/fileKey") : "";
-}
+void SerializerLib::EnsureKey() { ReadSettingOncePerRun(s_keyRun, "/security/fileKey", skey); }
 
 void SerializerLib::SetKey(const std::string& key) {
     EnsureKey();
