@@ -55,7 +55,7 @@ bool ParseRealText(std::string_view text, F& out) {
     return true;
 }
 
-// Rounds half to even, as the runtime's conversion of a real to an integer does.
+// A real becomes an integer rounded half to even.
 double RoundForInteger(const JsonValue& token, const char* typeName) {
     double d = token.get<double>();
     if (!std::isfinite(d)) ThrowNotConvertible(token, typeName);
@@ -152,7 +152,7 @@ float ToFloat(const JsonValue& token) {
         ThrowNotConvertible(token, "float");
     }
     double d = ToDouble(token);
-    // Beyond the float range the value becomes an infinity, as the runtime's conversion does.
+    // Beyond the float range the value becomes an infinity rather than failing.
     if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
     if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
     return static_cast<float>(d);
