@@ -3,21 +3,21 @@
 // integers in the template data and in every request): never renumber them.
 
 #include <cstdint>
-#include <string>
+#include <span>
+
+#include "framework/core/EnumNames.h"
 
 namespace tamrelData::CommDefine {
 
 // Kind of a word in the string-filter rows.
 enum class StringFilter : uint8_t { None = 0, SlangWord = 1, BanWord = 2, SpecialWord = 3 };
 
-inline std::string ToText(StringFilter value) {
-    switch (value) {
-        case StringFilter::None: return "None";
-        case StringFilter::SlangWord: return "SlangWord";
-        case StringFilter::BanWord: return "BanWord";
-        case StringFilter::SpecialWord: return "SpecialWord";
-    }
-    return std::to_string(static_cast<int>(value));
+inline std::span<const EnumName<StringFilter>> EnumNames(StringFilter) {
+    static constexpr EnumName<StringFilter> kNames[] = {{StringFilter::None, "None"},
+                                                        {StringFilter::SlangWord, "SlangWord"},
+                                                        {StringFilter::BanWord, "BanWord"},
+                                                        {StringFilter::SpecialWord, "SpecialWord"}};
+    return kNames;
 }
 
 }  // namespace tamrelData::CommDefine

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "Script/Data/Engine/dataStringToenum.h"
 #include "Script/Data/Engine/rtDataEncodeDecode.h"
 #include "Script/Data/Engine/rtDataException.h"
 #include "Script/Data/Engine/rtDataFileFormat.h"
@@ -276,6 +277,22 @@ TEST(RowCodec, HeaderGoldenBytes) {
     EXPECT_EQ(back.m_strContentType, "relation template data file");
     EXPECT_EQ(back.m_biVersion, 202104301815LL);
     EXPECT_EQ(back.m_strDate, "d");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataStringToEnum, NamesIgnoreCaseAndNumbersAlwaysParse) {
+    using tamrelData::dataStringToenum;
+    using tamrelData::rtDataEnum::TABLE;
+    EXPECT_EQ(dataStringToenum::GetStringToEnum<TABLE>("itemequip"), TABLE::ItemEquip);
+    EXPECT_EQ(dataStringToenum::GetStringToEnum<TABLE>("131076"), TABLE::ItemEquip);
+    EXPECT_EQ(dataStringToenum::GetStringToEnum<TABLE>("111"), static_cast<TABLE>(111));
+    EXPECT_EQ(dataStringToenum::GetStringToEnum<TABLE>("NoSuchTable"), std::nullopt);
+    EXPECT_EQ(dataStringToenum::GetStringToEnum<Small>("300"), std::nullopt);
+    EXPECT_EQ(dataStringToenum::GetStringToEnum<Small>("S_B"), std::nullopt);  // no name table
+    EXPECT_EQ(dataStringToenum::GetIntToEnum<Small>(7), static_cast<Small>(7));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::vector<std::pair<TABLE, int32_t>> Targets(const rtDataLink& link) {
 
 // Rows of two stores are equal: same class, same fields, same link targets.
 void ExpectSameRow(const rtData& a, const rtData& b) {
-    SCOPED_TRACE(rtDataEnum::ToText(a.Table) + " " + std::to_string(a.Index));
+    SCOPED_TRACE(EnumText(a.Table) + " " + std::to_string(a.Index));
     EXPECT_EQ(a.Table, b.Table);
     EXPECT_EQ(a.Index, b.Index);
     ASSERT_EQ(typeid(a), typeid(b));
@@ -89,7 +89,7 @@ void ExpectSameTables(const InspectStore& a, const InspectStore& b, const std::v
     for (TABLE table : tables) {
         const rtDataRowMap* ra = a.GetTable(table);
         const rtDataRowMap* rb = b.GetTable(table);
-        ASSERT_TRUE(ra && rb) << rtDataEnum::ToText(table);
+        ASSERT_TRUE(ra && rb) << EnumText(table);
         ASSERT_EQ(ra->size(), rb->size());
         auto ib = rb->begin();
         for (auto ia = ra->begin(); ia != ra->end(); ++ia, ++ib) {
@@ -169,8 +169,8 @@ TEST_F(TemplateStoreTest, SavedStoreLoadsBackEqual) {
     ASSERT_TRUE(loaded->LoadFromBinary(language, static_cast<int32_t>(language.size()), true));
 
     // Progress lines carry the local time of the engine's clock (UTC+9 in tests).
-    EXPECT_TRUE(engine.log().Contains(eng::LogLevel::Info, "TemplateLoad - 2026-01-01 09:00:00, Begin "));
-    EXPECT_TRUE(engine.log().Contains(eng::LogLevel::Info, "TemplateLoad - 2026-01-01 09:00:00,  Link(6) Header End "));
+    EXPECT_TRUE(engine.log().Contains(eng::LogLevel::Info, "TemplateLoad - 2026-01-01T09:00:00+09:00, Begin "));
+    EXPECT_TRUE(engine.log().Contains(eng::LogLevel::Info, "TemplateLoad - 2026-01-01T09:00:00+09:00,  Link(6) Header End "));
     EXPECT_TRUE(engine.log().Contains(eng::LogLevel::Info, ", PreProcessData End "));
 
     EXPECT_EQ(loaded->Tables(), store->Tables());

@@ -28,7 +28,7 @@ rtDataLink* rtData::FindLink(std::string_view name) const {
 
 rtDataEnum::Error rtData::AppendLinkData(const std::string& name, const rtData* target) {
     if (name.empty()) return rtDataEnum::Error::Success;
-    if (!Links) throw rtDataException(rtDataFormat("m_dicLink is null : {0},{1}", {rtDataEnum::ToText(Table), name}));
+    if (!Links) throw rtDataException(rtDataFormat("m_dicLink is null : {0},{1}", {EnumText(Table), name}));
     rtDataLink* link = FindLink(name);
     if (!link) return rtDataEnum::Error::LinkNameNotFound;
     return link->AppendLinkData(target ? target->Index : 0, target);
@@ -50,7 +50,7 @@ void rtDataLink::EncodeDecodeAnchor(rtDataEncodeDecode& coder) const {
 std::vector<std::string> rtDataLink::LinkList() const {
     std::vector<std::string> out;
     for (const rtData* row : GetLinkList())
-        out.push_back(rtDataFormat("{0}:{1}:{2}", {rtDataEnum::ToText(row->Table), std::to_string(row->Index), row->Name()}));
+        out.push_back(rtDataFormat("{0}:{1}:{2}", {EnumText(row->Table), std::to_string(row->Index), row->Name()}));
     return out;
 }
 

@@ -1,12 +1,9 @@
 #include "Script/Data/Engine/rtDataEnum.h"
 
-#include <array>
-#include <utility>
-
 namespace tamrelData::rtDataEnum {
 
 namespace {
-constexpr std::array<std::pair<TABLE, std::string_view>, 73> kTABLENames{{
+constexpr EnumName<TABLE> kTABLENames[] = {
     {TABLE::None, "None"},
     {TABLE::LanguageBegin, "LanguageBegin"},
     {TABLE::LanguageEnglish, "LanguageEnglish"},
@@ -80,8 +77,8 @@ constexpr std::array<std::pair<TABLE, std::string_view>, 73> kTABLENames{{
     {TABLE::MissionDailyPointReward, "MissionDailyPointReward"},
     {TABLE::MissionWeeklyPointReward, "MissionWeeklyPointReward"},
     {TABLE::MissionSevenDayChallengePointReward, "MissionSevenDayChallengePointReward"},
-}};
-constexpr std::array<std::pair<GROUP, std::string_view>, 8> kGROUPNames{{
+};
+constexpr EnumName<GROUP> kGROUPNames[] = {
     {GROUP::None, "None"},
     {GROUP::Mode, "Mode"},
     {GROUP::Item, "Item"},
@@ -90,8 +87,8 @@ constexpr std::array<std::pair<GROUP, std::string_view>, 8> kGROUPNames{{
     {GROUP::Skill, "Skill"},
     {GROUP::Mission, "Mission"},
     {GROUP::MissionPointReward, "MissionPointReward"},
-}};
-constexpr std::array<std::pair<Error, std::string_view>, 9> kErrorNames{{
+};
+constexpr EnumName<Error> kErrorNames[] = {
     {Error::Success, "Success"},
     {Error::LinkNameNotFound, "LinkNameNotFound"},
     {Error::InputDataIsNull, "InputDataIsNull"},
@@ -101,28 +98,12 @@ constexpr std::array<std::pair<Error, std::string_view>, 9> kErrorNames{{
     {Error::LinkOneIsOnlyOneLink, "LinkOneIsOnlyOneLink"},
     {Error::LinkDictionaryDuplicatedIndex, "LinkDictionaryDuplicatedIndex"},
     {Error::DuplicateFilterKey, "DuplicateFilterKey"},
-}};
-
-template <class E, size_t N>
-std::optional<std::string_view> Find(const std::array<std::pair<E, std::string_view>, N>& names, E value) {
-    for (const auto& [v, name] : names)
-        if (v == value) return name;
-    return std::nullopt;
-}
-
-template <class E>
-std::string Text(std::optional<std::string_view> name, E value) {
-    if (name) return std::string(*name);
-    return std::to_string(static_cast<int64_t>(value));
-}
+};
 
 }  // namespace
 
-std::optional<std::string_view> NameOf(TABLE table) { return Find(kTABLENames, table); }
-std::optional<std::string_view> NameOf(GROUP group) { return Find(kGROUPNames, group); }
-std::optional<std::string_view> NameOf(Error error) { return Find(kErrorNames, error); }
-std::string ToText(TABLE table) { return Text(NameOf(table), table); }
-std::string ToText(GROUP group) { return Text(NameOf(group), group); }
-std::string ToText(Error error) { return Text(NameOf(error), error); }
+std::span<const EnumName<TABLE>> EnumNames(TABLE) { return kTABLENames; }
+std::span<const EnumName<GROUP>> EnumNames(GROUP) { return kGROUPNames; }
+std::span<const EnumName<Error>> EnumNames(Error) { return kErrorNames; }
 
 }  // namespace tamrelData::rtDataEnum

@@ -4,9 +4,10 @@
 // 65536 belong to no group.
 
 #include <cstdint>
-#include <optional>
+#include <span>
 #include <string>
-#include <string_view>
+
+#include "framework/core/EnumNames.h"
 
 namespace tamrelData::rtDataEnum {
 
@@ -118,13 +119,22 @@ constexpr bool IsLanguageTable(TABLE table) {
     return table > TABLE::LanguageBegin && table < TABLE::LanguageMax;
 }
 
-// Member names; nothing for a value without a member.
-std::optional<std::string_view> NameOf(TABLE table);
-std::optional<std::string_view> NameOf(GROUP group);
-std::optional<std::string_view> NameOf(Error error);
-// The member name, or the value in decimal when it has none.
-std::string ToText(TABLE table);
-std::string ToText(GROUP group);
-std::string ToText(Error error);
+// The member name tables.
+std::span<const EnumName<TABLE>> EnumNames(TABLE);
+std::span<const EnumName<GROUP>> EnumNames(GROUP);
+std::span<const EnumName<Error>> EnumNames(Error);
 
 }  // namespace tamrelData::rtDataEnum
+
+namespace tamrelData {
+
+// A member's name as the engine's messages write it: the name, or the value in
+// decimal when no member has it.
+template <HasEnumNames E>
+std::string EnumText(E value) {
+    std::string_view name = EnumToName(value);
+    if (!name.empty()) return std::string(name);
+    return std::to_string(static_cast<int64_t>(value));
+}
+
+}  // namespace tamrelData

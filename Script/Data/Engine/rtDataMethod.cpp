@@ -98,7 +98,7 @@ void rtDataMethod::AddData(TABLE table, std::unique_ptr<rtData> row) {
     if (rows.Contains(index) || m_dicProto.count(tableKey) ||
         (group != GROUP::None && (GroupOf(group).Contains(index) || m_dicProto.count(groupKey)))) {
         throw rtDataException(rtDataFormat("AddData, duplicated index : table({0}), index({1})",
-                                           {rtDataEnum::ToText(table), std::to_string(index)}));
+                                           {EnumText(table), std::to_string(index)}));
     }
     const rtData* stored = row.get();
     m_listRows.push_back(std::move(row));
@@ -195,7 +195,7 @@ std::string rtDataMethod::GetLanguageByKey(const std::string& key) const {
 }
 
 std::string rtDataMethod::AllocErrorMessage(Error error, TABLE table, int32_t index) {
-    const std::string tableText = rtDataEnum::ToText(table);
+    const std::string tableText = EnumText(table);
     const std::string indexText = std::to_string(index);
     switch (error) {
         case Error::AllocateDataFailed:
@@ -206,7 +206,7 @@ std::string rtDataMethod::AllocErrorMessage(Error error, TABLE table, int32_t in
             return rtDataFormat("Table Not Found: table({0}), index({1})", {tableText, indexText});
         default:
             return rtDataFormat("Error invoked : error({0}), table({1}), index({2})",
-                                {rtDataEnum::ToText(error), tableText, indexText});
+                                {EnumText(error), tableText, indexText});
     }
 }
 

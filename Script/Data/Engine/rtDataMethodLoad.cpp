@@ -124,7 +124,7 @@ bool rtDataMethod::LoadFromBinary(std::span<const uint8_t> buffer, int32_t, bool
             auto* owner = const_cast<rtData*>(GetData(ship.m_eTable, ship.m_nIndex));
             if (!owner) {
                 throw rtDataException(rtDataFormat("link ship not exist !! : table({0}), index({1})",
-                                                   {rtDataEnum::ToText(ship.m_eTable), std::to_string(ship.m_nIndex)}));
+                                                   {EnumText(ship.m_eTable), std::to_string(ship.m_nIndex)}));
             }
             for (int16_t a = 0; a < ship.m_sCount; ++a) {
                 fileDataLinkAnchor anchor;
@@ -133,8 +133,8 @@ bool rtDataMethod::LoadFromBinary(std::span<const uint8_t> buffer, int32_t, bool
                 if (!target && !ship.m_strLinkname.empty() && owner->FindLink(ship.m_strLinkname)) {
                     throw rtDataException(rtDataFormat(
                         "link target not exist !! : table({0}), index({1}), link({2}), target table({3}), index({4})",
-                        {rtDataEnum::ToText(ship.m_eTable), std::to_string(ship.m_nIndex), ship.m_strLinkname,
-                         rtDataEnum::ToText(anchor.m_eTable), std::to_string(anchor.m_nIndex)}));
+                        {EnumText(ship.m_eTable), std::to_string(ship.m_nIndex), ship.m_strLinkname,
+                         EnumText(anchor.m_eTable), std::to_string(anchor.m_nIndex)}));
                 }
                 // Unknown names, wrong classes and extra targets of a single link are skipped.
                 owner->AppendLinkData(ship.m_strLinkname, target);

@@ -26,7 +26,7 @@ void WriteInt32(std::vector<uint8_t>& out, int32_t value) {
 }
 
 std::string RowText(const rtData& row) {
-    return rtDataFormat("table({0}), index({1})", {rtDataEnum::ToText(row.Table), std::to_string(row.Index)});
+    return rtDataFormat("table({0}), index({1})", {EnumText(row.Table), std::to_string(row.Index)});
 }
 
 // Why a link cannot be written so that it loads back whole, or nothing.
@@ -126,7 +126,7 @@ std::optional<PendingFile> EncodeLanguageFile(const rtDataMethod& store, const s
 
 std::filesystem::path rtDataMethod::LanguageFileName(const std::filesystem::path& mainFileName, TABLE table) {
     const std::string from = std::string(theManagerData::DefaultFileName) + ".";
-    const std::string to = std::string(theManagerData::DefaultFileName) + "_" + rtDataEnum::ToText(table) + ".";
+    const std::string to = std::string(theManagerData::DefaultFileName) + "_" + EnumText(table) + ".";
     std::string name = mainFileName.filename().string();
     if (name.find(from) == std::string::npos) return {};
     for (size_t at = name.find(from); at != std::string::npos; at = name.find(from, at + to.size()))

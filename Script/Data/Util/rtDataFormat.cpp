@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/Clock.h"
+#include "platform/DateTimeText.h"
 #include "platform/Engine.h"
 
 namespace tamrelData {
@@ -56,10 +57,7 @@ std::string rtDataNowText() {
     } else {
         now = eng::SystemClock().NowLocal();
     }
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second());
-    return buf;
+    return eng::ToIsoString(now);
 }
 
 }  // namespace tamrelData

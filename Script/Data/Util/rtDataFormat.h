@@ -21,7 +21,7 @@ std::string rtDataNumberText(double value);
 // Writes one line to the process's standard output (the engine's console).
 void rtDataConsoleWrite(std::string_view line);
 
-// The current local date and time as text ("2026-12-26 10:38:22"), from the running
+// The current local date and time as text ("2026-12-26T10:38:22+09:00"), from the running
 // engine's wall clock when there is one, else from the system clock.
 std::string rtDataNowText();
 

@@ -55,7 +55,7 @@ bool rtDataMethod::SetStringFiltering(rtDataEnum::TABLE table) {
         }
     } catch (const rtDataException& e) {
         throw rtDataException(
-            rtDataFormat("message : {0}, Key : {1}, Value : {2}", {e.what(), lastKey, CommDefine::ToText(lastFilter)}));
+            rtDataFormat("message : {0}, Key : {1}, Value : {2}", {e.what(), lastKey, EnumText(lastFilter)}));
     }
     return true;
 }
