@@ -8,7 +8,11 @@
 namespace eng {
 
 void Routine::promise_type::unhandled_exception() {
-    std::string where = state && state->owner ? TypeName(typeid(*state->owner.Get())) : std::string("routine");
+    std::string where = "routine";
+    if (state && state->owner) {
+        const Component& owner = *state->owner.Get();
+        where = TypeName(typeid(owner));
+    }
     try {
         throw;
     } catch (const std::exception& e) {
