@@ -212,6 +212,12 @@ double FloatAsWritten(float value) {
     return d;
 }
 
+JsonValue RealToJson(double value) {
+    if (std::isfinite(value)) return JsonValue(value);
+    if (std::isnan(value)) return JsonValue("NaN");
+    return JsonValue(value > 0 ? "Infinity" : "-Infinity");
+}
+
 }  // namespace json_convert
 
 // ---------------------------------------------------------------------------

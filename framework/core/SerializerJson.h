@@ -59,6 +59,10 @@ bool TryEnumNumber(const JsonValue& token, bool isSigned, int64_t& asSigned, uin
 [[noreturn]] void ThrowNotConvertible(const JsonValue& token, const char* typeName);
 // The shortest text that reads back as the same float, as a double value.
 double FloatAsWritten(float value);
+// A real as a JSON value: a number when finite; "Infinity", "-Infinity" or
+// "NaN" as text otherwise (a JSON number cannot hold them, and the library
+// would write null, which no real member reads back), as the getters read them.
+JsonValue RealToJson(double value);
 }  // namespace json_convert
 
 class SerializerJson {
@@ -282,7 +286,9 @@ JsonValue SerializerJson::ToJson(const T& value) {
     } else if constexpr (std::is_integral_v<T>) {
         return JsonValue(static_cast<uint64_t>(value));
     } else if constexpr (std::is_same_v<T, float>) {
-        return JsonValue(json_convert::FloatAsWritten(value));
+        return json_convert::RealToJson(json_convert::FloatAsWritten(value));
+    } else if constexpr (std::is_same_v<T, double>) {
+        return json_convert::RealToJson(value);
     } else if constexpr (std::is_same_v<T, eng::DateTime>) {
         return JsonValue(eng::ToIsoString(value));
     } else if constexpr (std::is_same_v<T, eng::TimeSpan>) {

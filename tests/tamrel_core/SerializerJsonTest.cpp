@@ -310,4 +310,46 @@ TEST(SerializerJsonTest, SetJsonValueChoosesTheJsonKindByType) {
     EXPECT_THROW(twice.StartJsonEncode(), JsonValueError);
 }
 
+// A real that read as an infinity (a float beyond its range, an infinity or
+// NaN given as text) used to be written as null, which no real member reads back:
+// the saved record then failed to load at that member.
+TEST(SerializerJsonTest, RealsWithoutANumberFormSaveAsTextThatReadsBack) {
+    eng::test::TestEngine t;
+    struct Reals : SerializerJson {
+        float m_fBig = 0, m_fSmall = 0, m_fNan = 0;
+        double m_dBig = 0;
+        JsonPtr JsonEncode() override {
+            SetJsonValue("fBig", m_fBig);
+            SetJsonValue("fSmall", m_fSmall);
+            SetJsonValue("fNan", m_fNan);
+            SetJsonValue("dBig", m_dBig);
+            return m_JsonObject;
+        }
+        void JsonDecode() override {
+            GetJsonValue("fBig", m_fBig);
+            GetJsonValue("fSmall", m_fSmall);
+            GetJsonValue("fNan", m_fNan);
+            GetJsonValue("dBig", m_dBig);
+        }
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    Reals read;
+    ASSERT_TRUE(read.StartJsonDecode(
+        SerializerJson::ParseJson(R"({"fBig": 5.5e50, "fSmall": -1e39, "fNan": "nan", "dBig": "inf"})")));
+    EXPECT_EQ(read.m_fBig, inf);
+    EXPECT_EQ(read.m_fSmall, -inf);
+    EXPECT_TRUE(std::isnan(read.m_fNan));
+    EXPECT_EQ(read.m_dBig, std::numeric_limits<double>::infinity());
+
+    const std::string saved = SerializerJson::GetJsonString(read.StartJsonEncode(), 0);
+    EXPECT_EQ(saved, R"({"fBig":"Infinity","fSmall":"-Infinity","fNan":"NaN","dBig":"Infinity"})");
+    Reals back;
+    ASSERT_TRUE(back.StartJsonDecode(SerializerJson::ParseJson(saved)));
+    EXPECT_EQ(back.m_fBig, inf);
+    EXPECT_EQ(back.m_fSmall, -inf);
+    EXPECT_TRUE(std::isnan(back.m_fNan));
+    EXPECT_EQ(back.m_dBig, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(t.log().Count(LogLevel::Warning, ""), 0);
+}
+
 }  // namespace
