@@ -1,8 +1,14 @@
 # The two entry points are `make run` and `make test`; both install what they need.
-.PHONY: deps build-debug build-release run test clean
+# `make fuzz` and `make bench` are the by-hand runs (README: Fuzzing and benchmarks).
+.PHONY: deps build-debug build-release build-fuzz run test fuzz fuzz-seeds bench clean
 
 FRAMES ?= 600
 JOBS ?= $(shell nproc)
+# Seconds each fuzz target runs; CI passes FUZZ_SECONDS=30.
+FUZZ_SECONDS ?= 3600
+# Fuzz targets run at once.
+FUZZ_JOBS ?= $(JOBS)
+FUZZ_TARGETS ?= $(sort $(basename $(notdir $(wildcard fuzz/targets/*.cpp))))
 
 deps:
 	@scripts/install-deps.sh
@@ -15,11 +21,26 @@ build-debug: deps
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -- -j$(JOBS)
 
+build-fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -- -j$(JOBS)
+
 run: build-release
 	./build/release/app/tamrel_client --settings config/settings.json --frames $(FRAMES)
 
 test: build-debug
 	cd build/debug && ctest --output-on-failure -j$(JOBS)
+
+fuzz: build-fuzz
+	@scripts/run-fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
+
+# Rewrites the committed seed corpora with the project's own writers.
+fuzz-seeds: build-fuzz
+	./build/fuzz/fuzz/tamrel_fuzz_seeds fuzz/corpus
+
+bench: build-release
+	@cmake --build --preset release --target tamrel_benchmarks -- -j$(JOBS)
+	@scripts/run-bench.sh
 
 clean:
 	rm -rf build

@@ -1,0 +1,155 @@
+// Writes the seed corpora of the fuzz targets with the project's own writers:
+//   tamrel_fuzz_seeds <corpus folder>
+// Each target's seeds go to <corpus folder>/<target>/; files of the same name
+// are replaced, others are left alone.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "framework/core/SerializerLib.h"
+#include "fuzz/CodecRow.h"
+#include "fuzz/FuzzSupport.h"
+#include "tests/shared/SampleRecords.h"
+#include "tests/shared/SampleStore.h"
+
+namespace fs = std::filesystem;
+using fuzz::Bytes;
+using namespace tamrelData;
+
+namespace {
+
+fs::path g_corpus;
+
+void Write(const std::string& target, const std::string& name, const Bytes& bytes) {
+    fs::create_directories(g_corpus / target);
+    std::ofstream out(g_corpus / target / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        std::fprintf(stderr, "cannot write %s/%s\n", target.c_str(), name.c_str());
+        std::exit(1);
+    }
+}
+
+Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+Bytes ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Bytes Plain(const Bytes& container) {
+    Bytes plain;
+    auto store = fuzz::MakeFuzzStore();
+    if (!store->DecryptData(container, plain)) {
+        std::fprintf(stderr, "a written template file does not decipher\n");
+        std::exit(1);
+    }
+    return plain;
+}
+
+// Template files of a sample store: the containers, and the plain streams in the stream target's framing.
+void TemplateSeeds(const std::string& name, int32_t rows) {
+    auto store = fuzz::MakeFuzzStore();
+    samples::FillSampleStore(*store, rows);
+    const fs::path& folder = fuzz::FreshScratch();
+    const fs::path mainFile = folder / "TemplateData.bytes";
+    if (!store->SaveToBinary(mainFile)) {
+        std::fprintf(stderr, "the sample store does not save\n");
+        std::exit(1);
+    }
+    const Bytes main = ReadAll(mainFile);
+    Write("data_container", name + "-main", main);
+    const Bytes mainPlain = Plain(main);
+    Bytes framed = {static_cast<uint8_t>(mainPlain.size() & 0xFF), static_cast<uint8_t>(mainPlain.size() >> 8)};
+    framed.insert(framed.end(), mainPlain.begin(), mainPlain.end());
+    Write("data_stream", name + "-main", framed);
+
+    const fs::path languageFile = rtDataMethod::LanguageFileName(mainFile, rtDataEnum::TABLE::LanguageKorean);
+    if (!fs::exists(languageFile)) return;
+    const Bytes language = ReadAll(languageFile);
+    Write("data_container", name + "-language", language);
+    const Bytes languagePlain = Plain(language);
+    framed.insert(framed.end(), languagePlain.begin(), languagePlain.end());
+    Write("data_stream", name + "-main-language", framed);
+}
+
+void CodecSeeds() {
+    auto encode = [](fuzz::CodecRow& row) {
+        rtDataEncodeDecode coder;
+        row.EncodeDecode(ENCODEDECODE::Encode, coder);
+        return coder.m_dataEncoder.GetBuffer();
+    };
+    fuzz::CodecRow empty(rtDataEnum::TABLE::Buff, 1);
+    Write("row_codec", "defaults", encode(empty));
+
+    fuzz::CodecRow row(rtDataEnum::TABLE::Buff, 2);
+    row.m_lValue = -9'000'000'000LL;
+    row.m_ulValue = 0xFFFF'FFFF'FFFF'FFFEULL;
+    row.m_nValue = -123456;
+    row.m_uValue = 4'000'000'000U;
+    row.m_sValue = -32000;
+    row.m_usValue = 65000;
+    row.m_dValue = 3.141592653589793;
+    row.m_fValue = -0.125f;
+    row.m_byValue = 200;
+    row.m_bValue = true;
+    row.m_strValue = "text 텍스트";
+    row.m_dtValue = eng::DateTime(2026, 2, 3, 4, 5, 6, 0, eng::DateTimeKind::Utc);
+    row.m_eTable = rtDataEnum::TABLE::ItemEquip;
+    row.m_eKind = fuzz::CodecKind::CK_Two;
+    row.m_eSigned = fuzz::CodecSigned::CS_Low;
+    row.m_arrLong = {1, -2};
+    row.m_arrULong = {3};
+    row.m_arrInt = {4, 5, 6};
+    row.m_arrUInt = {7};
+    row.m_arrShort = {-8};
+    row.m_arrUShort = {9};
+    row.m_arrDouble = {1.5, -2.5};
+    row.m_arrFloat = {0.25f};
+    row.m_arrByte = {1, 2, 3};
+    row.m_arrBool = {true, false};
+    row.m_arrText = {"a", "", "ü"};
+    row.m_arrKind = {fuzz::CodecKind::CK_One};
+    Write("row_codec", "filled", encode(row));
+}
+
+void RecordSeeds() {
+    for (int32_t items : {0, 1, 3}) {
+        samples::PlayerRecord record = samples::MakePlayer(items);
+        const std::string name = "player-" + std::to_string(items);
+        const std::string indented = record.StartJsonEncodeToString();
+        Write("json_record", name, Text(indented));
+        Write("json_record", name + "-compact", Text(SerializerJson::GetJsonString(record.StartJsonEncode(), 0)));
+
+        Bytes file = {0};
+        const Bytes enciphered = SerializerLib::GetBinaryDataJson(record, true);
+        file.insert(file.end(), enciphered.begin(), enciphered.end());
+        Write("file_store", name + "-file", file);
+        const Bytes clear = SerializerLib::GetBinaryDataJson(record, false);
+        for (uint8_t mode : {1, 2}) {
+            file = {mode};
+            file.insert(file.end(), clear.begin(), clear.end());
+            Write("file_store", name + (mode == 1 ? "-text" : "-clear-file"), file);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tamrel_fuzz_seeds <corpus folder>\n");
+        return 2;
+    }
+    g_corpus = argv[1];
+    fuzz::Start();
+    TemplateSeeds("empty", 0);
+    TemplateSeeds("small", 3);
+    TemplateSeeds("larger", 12);
+    CodecSeeds();
+    RecordSeeds();
+    return 0;
+}
