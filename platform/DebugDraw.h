@@ -19,20 +19,30 @@ public:
         std::vector<Vector3> vertices;
         std::vector<int> triangles;
         std::vector<Vector3> normals;
+        float duration = 0;  // seconds shown; 0 for one pass
     };
 
     // The colour of the shapes drawn next.
     static void SetColor(const Color& color) { s_color = color; }
     static const Color& color() { return s_color; }
 
-    static void DrawLine(const Vector3& from, const Vector3& to) { Add({Kind::Line, from, to}); }
-    static void DrawRay(const Vector3& from, const Vector3& direction) { Add({Kind::Ray, from, direction}); }
-    static void DrawCube(const Vector3& centre, const Vector3& size) { Add({Kind::Cube, centre, size}); }
-    static void DrawWireCube(const Vector3& centre, const Vector3& size) { Add({Kind::WireCube, centre, size}); }
-    static void DrawSphere(const Vector3& centre, float radius) { Add({Kind::Sphere, centre, {}, radius}); }
-    static void DrawWireSphere(const Vector3& centre, float radius) { Add({Kind::WireSphere, centre, {}, radius}); }
+    static void DrawLine(const Vector3& from, const Vector3& to) { Add(Make(Kind::Line, from, to)); }
+    // A line shown for some seconds in the given colour, outside the pass.
+    static void DrawLine(const Vector3& from, const Vector3& to, const Color& color, float duration) {
+        Shape s = Make(Kind::Line, from, to);
+        s.color = color;
+        s.duration = duration;
+        s_shapes.push_back(std::move(s));
+    }
+    static void DrawRay(const Vector3& from, const Vector3& direction) { Add(Make(Kind::Ray, from, direction)); }
+    static void DrawCube(const Vector3& centre, const Vector3& size) { Add(Make(Kind::Cube, centre, size)); }
+    static void DrawWireCube(const Vector3& centre, const Vector3& size) { Add(Make(Kind::WireCube, centre, size)); }
+    static void DrawSphere(const Vector3& centre, float radius) { Add(Make(Kind::Sphere, centre, {}, radius)); }
+    static void DrawWireSphere(const Vector3& centre, float radius) {
+        Add(Make(Kind::WireSphere, centre, {}, radius));
+    }
     static void DrawMesh(std::vector<Vector3> vertices, std::vector<int> triangles, std::vector<Vector3> normals) {
-        Shape s{Kind::Mesh};
+        Shape s = Make(Kind::Mesh, {}, {});
         s.vertices = std::move(vertices);
         s.triangles = std::move(triangles);
         s.normals = std::move(normals);
@@ -43,6 +53,14 @@ public:
     static void Clear() { s_shapes.clear(); }
 
 private:
+    static Shape Make(Kind kind, const Vector3& a, const Vector3& b, float radius = 0) {
+        Shape s;
+        s.kind = kind;
+        s.a = a;
+        s.b = b;
+        s.radius = radius;
+        return s;
+    }
     static void Add(Shape shape) {
         shape.color = s_color;
         s_shapes.push_back(std::move(shape));

@@ -144,6 +144,21 @@ struct Color {
     bool operator==(const Color& o) const = default;
 };
 
+// A 4x4 matrix, indexed (row, column).
+struct Matrix4x4 {
+    float m[4][4] = {};
+    static constexpr Matrix4x4 identity() {
+        Matrix4x4 r;
+        for (int i = 0; i < 4; ++i) r.m[i][i] = 1;
+        return r;
+    }
+    float& operator()(int row, int column) { return m[row][column]; }
+    float operator()(int row, int column) const { return m[row][column]; }
+    Vector4 GetRow(int row) const { return {m[row][0], m[row][1], m[row][2], m[row][3]}; }
+    Vector4 GetColumn(int column) const { return {m[0][column], m[1][column], m[2][column], m[3][column]}; }
+    bool operator==(const Matrix4x4& o) const = default;
+};
+
 // A colour of four bytes, 0 to 255 per channel.
 struct Color32 {
     uint8_t r = 0, g = 0, b = 0, a = 0;
