@@ -74,7 +74,7 @@ void IUITools::PutSprite(eng::Image* image, const eng::Sprite* sprite, bool snap
 
 void IUITools::PutSprite(eng::Image* image, const eng::Sprite* sprite, float width, float height) {
     image->SetSprite(sprite);
-    image->rectTransform()->SetSizeDelta({width, height});
+    image->uiRect()->SetSize({width, height});
 }
 
 void IUITools::PutTextureSprite(eng::Image* image, const eng::Texture* texture, eng::Vector2 pivot,

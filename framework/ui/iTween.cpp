@@ -80,8 +80,8 @@ void iTweenSize::SetInfo(eng::UIRect* rect, const eng::Vector3& end, float time,
     m_rectTran = rect;
     Begin({end.x, end.y, 0}, time, ease);
 }
-eng::Vector3 iTweenSize::Read() const { return m_rectTran->sizeDelta(); }
-void iTweenSize::Write(const eng::Vector3& v) { m_rectTran->SetSizeDelta({v.x, v.y}); }
+eng::Vector3 iTweenSize::Read() const { return m_rectTran->size(); }
+void iTweenSize::Write(const eng::Vector3& v) { m_rectTran->SetSize({v.x, v.y}); }
 
 // --- alpha ---
 
@@ -169,5 +169,5 @@ void iTweenToSize::SetInfo(eng::UIRect* rect, const eng::Vector2& size) {
 }
 void iTweenToSize::SetInfo(eng::UIRect* rect, float factor) { SetInfo(rect, eng::Vector2(factor, factor)); }
 void iTweenToSize::Write() {
-    if (m_tran) m_tran->SetSizeDelta(m_vSize);
+    if (m_tran) m_tran->SetSize(m_vSize);
 }

@@ -212,12 +212,12 @@ float iTweenUIObject::GetAlpha() const { return uiparts::GetAlpha(m_canvasGroup.
 void iTweenUIObject::InitAlpha() { uiparts::InitAlpha(m_canvasGroup.Get(), m_graphic.Get()); }
 
 void iTweenUIObject::SetSize(const eng::Vector2& size) {
-    if (eng::UIRect* r = m_rectTran.Get()) r->SetSizeDelta(size);
+    if (eng::UIRect* r = m_rectTran.Get()) r->SetSize(size);
 }
 
 eng::Vector2 iTweenUIObject::GetSize() const {
     eng::UIRect* r = m_rectTran.Get();
-    return r ? r->sizeDelta() : eng::Vector2::zero();
+    return r ? r->size() : eng::Vector2::zero();
 }
 
 void iTweenUIObject::OnLocalMove(const eng::Vector3& start, const eng::Vector3& end, float time, EaseType ease,

@@ -239,7 +239,7 @@ TEST(SpriteAnimationTest, OnceClipEndsOnItsLastFrame) {
     EXPECT_FALSE(r.player->IsPlay());
     EXPECT_EQ(done, 1);
     EXPECT_EQ(r.img->sprite()->name(), "burst3");
-    EXPECT_EQ(r.img->rectTransform()->sizeDelta(), Vector2(13, 10));  // native size
+    EXPECT_EQ(r.img->uiRect()->size(), Vector2(13, 10));  // native size
     r.t.Step(4);
     EXPECT_EQ(r.img->sprite()->name(), "burst3");
 }

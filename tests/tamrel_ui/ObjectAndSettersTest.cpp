@@ -187,20 +187,20 @@ TEST(IUIToolsTest, SpritesByNameAtlasAndTexture) {
     auto* img = r.Widget<Image>();
     IUITools::SetSprite(img, "icon", true);
     ASSERT_NE(img->sprite(), nullptr);
-    EXPECT_EQ(img->rectTransform()->sizeDelta(), Vector2(64, 48));
+    EXPECT_EQ(img->uiRect()->size(), Vector2(64, 48));
     IUITools::SetSprite(img, "icon", 10.0f, 12.0f);
-    EXPECT_EQ(img->rectTransform()->sizeDelta(), Vector2(10, 12));
+    EXPECT_EQ(img->uiRect()->size(), Vector2(10, 12));
     IUITools::SetSprite(img, "no such sprite");
     EXPECT_EQ(img->sprite(), nullptr);
     IUITools::SetSpriteAtlas(img, "gem", true);
     EXPECT_EQ(img->sprite()->name(), "gem");
-    EXPECT_EQ(img->rectTransform()->sizeDelta(), Vector2(20, 30));
+    EXPECT_EQ(img->uiRect()->size(), Vector2(20, 30));
 
     Texture tex("photo", 256, 128);
     IUITools::SetSprite(img, &tex, true);
     EXPECT_EQ(img->sprite()->rect(), Rect(0, 0, 256, 128));
     EXPECT_EQ(img->sprite()->pivot(), Vector2(0, 0));
-    EXPECT_EQ(img->rectTransform()->sizeDelta(), Vector2(256, 128));
+    EXPECT_EQ(img->uiRect()->size(), Vector2(256, 128));
 
     auto* sr = r.Widget<SpriteRenderer>();
     IUITools::SetSprite(std::vector<SpriteRenderer*>{sr}, "icon");
@@ -209,7 +209,7 @@ TEST(IUIToolsTest, SpritesByNameAtlasAndTexture) {
     auto* raw = r.Widget<RawImage>();
     IUITools::SetRawImage(raw, &tex, true);
     EXPECT_EQ(raw->texture(), &tex);
-    EXPECT_EQ(raw->rectTransform()->sizeDelta(), Vector2(256, 128));
+    EXPECT_EQ(raw->uiRect()->size(), Vector2(256, 128));
 }
 
 TEST(IUIToolsTest, ShowAndEnableIgnoreEmptyAndDestroyedTargets) {

@@ -165,17 +165,17 @@ TEST(TweenTest, EveryKindDrivesItsProperty) {
     F::DoAnchorMove(rect, {8, 4, 99}, 1, EaseType::linear);
     r.t.Step(2);
     EXPECT_NEAR(r.tran->localEulerAngles().z, 180, 1e-3f);
-    EXPECT_EQ(rect->sizeDelta(), Vector2(20, 30));
+    EXPECT_EQ(rect->size(), Vector2(20, 30));
     EXPECT_FLOAT_EQ(group->alpha(), 0.5f);
     EXPECT_FLOAT_EQ(img->color().a, 0.75f);
     EXPECT_EQ(rect->anchoredPosition(), Vector2(4, 2));
     EXPECT_EQ(ui->transform()->localPosition().z, 0);
     r.t.Step(2);
-    EXPECT_EQ(rect->sizeDelta(), Vector2(30, 40));
+    EXPECT_EQ(rect->size(), Vector2(30, 40));
 
     TamrelTween::Sequence().Append(F::ToSize(rect, {7, 8})).Append(F::ToAlpha(img, 0.25f));
     r.t.Step(2);
-    EXPECT_EQ(rect->sizeDelta(), Vector2(7, 8));
+    EXPECT_EQ(rect->size(), Vector2(7, 8));
     EXPECT_FLOAT_EQ(img->color().a, 0.25f);
     EXPECT_EQ(r.tw->IdleTweenCount(iTweenType::Tween_ToSize), 1u);
 }

@@ -17,7 +17,7 @@ inline eng::test::TestEngineOptions QuarterSecondFrames() {
 inline eng::SceneObject* MakeUI(eng::Engine& e, const char* name, eng::Transform* parent = nullptr,
                                 eng::Vector2 size = {100, 100}) {
     eng::SceneObject* o = e.CreateObject(name, parent);
-    eng::UIRect::Of(o)->SetSizeDelta(size);
+    eng::UIRect::Of(o)->SetSize(size);
     return o;
 }
 
