@@ -106,7 +106,15 @@ protected:
     FaderVector3 m_fader;
 };
 
-class iTweenMove : public iTweenVector3Base {
+// The timed vector kinds that drive a transform.
+class iTweenOnTransform : public iTweenVector3Base {
+protected:
+    bool HasTarget() const override { return static_cast<bool>(m_tran); }
+
+    eng::Ref<eng::Transform> m_tran;
+};
+
+class iTweenMove : public iTweenOnTransform {
 public:
     iTweenType GetTweenType() const override { return iTweenType::Tween_Move; }
     // From the position found now to the end.
@@ -115,11 +123,8 @@ public:
 protected:
     virtual void SetPosition(const eng::Vector3& v);
     virtual eng::Vector3 GetPosition() const;
-    bool HasTarget() const override { return static_cast<bool>(m_tran); }
     eng::Vector3 Read() const override { return GetPosition(); }
     void Write(const eng::Vector3& v) override { SetPosition(v); }
-
-    eng::Ref<eng::Transform> m_tran;
 };
 
 class iTweenLocalMove : public iTweenMove {
@@ -147,34 +152,26 @@ private:
     eng::Ref<eng::UIRect> m_rectTran;
 };
 
-class iTweenScale : public iTweenVector3Base {
+class iTweenScale : public iTweenOnTransform {
 public:
     iTweenType GetTweenType() const override { return iTweenType::Tween_Scale; }
     void SetInfo(eng::Transform* tran, const eng::Vector3& end, float time, EaseType ease);
     void SetInfo(eng::Transform* tran, float end, float time, EaseType ease);
 
 protected:
-    bool HasTarget() const override { return static_cast<bool>(m_tran); }
     eng::Vector3 Read() const override;
     void Write(const eng::Vector3& v) override;
-
-private:
-    eng::Ref<eng::Transform> m_tran;
 };
 
 // Local rotation as Euler degrees, each component on its own (no shortest path).
-class iTweenRotation : public iTweenVector3Base {
+class iTweenRotation : public iTweenOnTransform {
 public:
     iTweenType GetTweenType() const override { return iTweenType::Tween_Rotation; }
     void SetInfo(eng::Transform* tran, const eng::Vector3& end, float time, EaseType ease);
 
 protected:
-    bool HasTarget() const override { return static_cast<bool>(m_tran); }
     eng::Vector3 Read() const override;
     void Write(const eng::Vector3& v) override;
-
-private:
-    eng::Ref<eng::Transform> m_tran;
 };
 
 // Width and height of a UI rectangle (z stays 0).
