@@ -45,6 +45,7 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     m_routines.StopEverything();
+    m_web.reset();
     for (SceneObject* root : RootObjects()) DestroyImmediate(root);
     // Destroy hooks may have made new objects; they go without hooks now.
     m_objects.clear();
@@ -300,6 +301,7 @@ void Engine::Tick(float unscaledDelta) {
     m_time.time += m_time.deltaTime;
 
     m_phase = FramePhase::Input;
+    if (m_web) Guard("web requests", nullptr, [this] { m_web->Poll(); });
     RunHooks(FramePhase::Input);
 
     m_phase = FramePhase::Starts;
@@ -404,6 +406,16 @@ void Engine::BuildScene(const std::string& name) {
 }
 
 // --- application ---
+
+WebBackend& Engine::webBackend() {
+    if (!m_web) {
+        WebTimeouts t;
+        t.connectSeconds = static_cast<int>(m_settings.GetInt("/network/connectTimeoutSeconds", t.connectSeconds));
+        t.lowSpeedSeconds = static_cast<int>(m_settings.GetInt("/network/lowSpeedSeconds", t.lowSpeedSeconds));
+        m_web = MakeCurlWebBackend(t);
+    }
+    return *m_web;
+}
 
 void Engine::OpenURL(const std::string& url) {
     m_appRecord.openedUrls.push_back(url);

@@ -4,7 +4,7 @@
 // device facts). One engine exists at a time; Engine::Get() reaches it.
 //
 // One Tick is one frame, in this fixed order:
-//   1. Input        frame hooks (input snapshot, network pumps)
+//   1. Input        web backend poll, frame hooks (input snapshot)
 //   2. Starts       Start() of every enabled component not started yet
 //   3. Update       Update() of started components, in registration order
 //   4. Routines     routines waiting for the next frame, seconds or a predicate
@@ -31,6 +31,7 @@
 #include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/Settings.h"
+#include "platform/WebRequest.h"
 
 namespace eng {
 
@@ -135,6 +136,9 @@ public:
     DeviceInfo& device() { return m_device; }
     Display& display() { return m_display; }
     ApplicationRecord& application() { return m_appRecord; }
+    // The web backend; the libcurl one, made on first use, unless a test installed another.
+    WebBackend& webBackend();
+    void SetWebBackend(std::unique_ptr<WebBackend> backend) { m_web = std::move(backend); }
     void OpenURL(const std::string& url);
     void Vibrate();
 
@@ -174,6 +178,7 @@ private:
     DeviceInfo m_device;
     Display m_display;
     ApplicationRecord m_appRecord;
+    std::unique_ptr<WebBackend> m_web;
 
     FrameTime m_time;
     FramePhase m_phase = FramePhase::SceneLoad;

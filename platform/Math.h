@@ -122,6 +122,9 @@ struct Quaternion {
     }
     static float Angle(const Quaternion& a, const Quaternion& b);
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    // The rotation whose forward axis points along forward, its up axis as close to up as it can be.
+    // A zero forward gives the identity.
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
 
     // Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const;

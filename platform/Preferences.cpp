@@ -13,6 +13,15 @@
 
 namespace eng {
 
+namespace {
+AtomicWriteHook& WriteHook() {
+    static AtomicWriteHook hook;
+    return hook;
+}
+}  // namespace
+
+void SetAtomicWriteHook(AtomicWriteHook hook) { WriteHook() = std::move(hook); }
+
 bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + ": " + std::strerror(errno);
@@ -38,6 +47,10 @@ bool WriteFileAtomically(const std::filesystem::path& file, const std::string& b
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         ::unlink(tmp.c_str());
         return fail("cannot flush " + tmp.string());
+    }
+    if (WriteHook() && !WriteHook()(tmp)) {
+        if (error) *error = "interrupted before replacing " + file.string();
+        return false;
     }
     if (::rename(tmp.c_str(), file.c_str()) != 0) {
         ::unlink(tmp.c_str());

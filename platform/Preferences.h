@@ -4,6 +4,7 @@
 // file path it lives in memory only (tests).
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -42,5 +43,12 @@ private:
 // Writes bytes to a file through a temporary file in the same folder and a
 // rename, so a crash never leaves a half-written file. False on failure.
 bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes, std::string* error = nullptr);
+
+// Test hook: runs after the temporary file is written and flushed, just before
+// the rename. Returning false stops the write there, as if the process had died
+// at that moment: the temporary file stays behind, the target is untouched and
+// WriteFileAtomically reports failure. An empty function removes the hook.
+using AtomicWriteHook = std::function<bool(const std::filesystem::path& temporary)>;
+void SetAtomicWriteHook(AtomicWriteHook hook);
 
 }  // namespace eng

@@ -1,0 +1,87 @@
+#pragma once
+// Pool of plain objects (not scene objects): the objects in use in an ordered
+// active list, recycled objects on a stack (the last recycled is reused first)
+// and an optional factory for new ones. Objects are shared, so one that the
+// pool forgets (Remove) stays alive for whoever still holds it. The pool never
+// resets an object: a recycled one comes back as it was left.
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+template <class T>
+class ClassPoolManager {
+public:
+    using Ptr = std::shared_ptr<T>;
+
+    ClassPoolManager() = default;
+
+    // The factory used when no recycled object is left; an empty function removes it.
+    void SetEvent(std::function<Ptr()> factory) { EventCreateClass = std::move(factory); }
+
+    // A recycled object when there is one, else a new one; it joins the end of the active list.
+    Ptr Pop() {
+        Ptr object;
+        if (!m_stackInactive.empty()) {
+            object = std::move(m_stackInactive.back());
+            m_stackInactive.pop_back();
+        } else {
+            if (EventCreateClass) object = EventCreateClass();
+            // A factory that hands back nothing, or an object already in use,
+            // must not put one object in the active list twice.
+            if (!object || IsActive(object.get())) object = std::make_shared<T>();
+        }
+        m_listActive.push_back(object);
+        return object;
+    }
+
+    // Forgets the object for good: it leaves the active list without being recycled.
+    void Remove(const T* object) {
+        auto it = std::find_if(m_listActive.begin(), m_listActive.end(),
+                               [object](const Ptr& p) { return p.get() == object; });
+        if (it != m_listActive.end()) m_listActive.erase(it);
+    }
+    void Remove(const Ptr& object) { Remove(object.get()); }
+
+    // Recycles the active entry at the index; nothing past the end.
+    void RemoveAt(size_t index) {
+        if (index >= m_listActive.size()) return;
+        Recycle(m_listActive[index]);
+        m_listActive.erase(m_listActive.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+
+    // Recycles every active entry in list order, so the last active ends on top.
+    void Init() {
+        for (auto& object : m_listActive) Recycle(object);
+        m_listActive.clear();
+    }
+
+    // The live list, not a copy. Callers iterate it and may clear it; they must
+    // not change it while the pool does.
+    std::vector<Ptr>& GetActiveList() { return m_listActive; }
+    const std::vector<Ptr>& GetActiveList() const { return m_listActive; }
+    Ptr GetActiveFirst() const { return m_listActive.empty() ? nullptr : m_listActive.front(); }
+    Ptr GetActiveAt(size_t index) const { return index < m_listActive.size() ? m_listActive[index] : nullptr; }
+    int GetActiveCount() const { return static_cast<int>(m_listActive.size()); }
+
+    std::function<Ptr()> EventCreateClass;
+
+private:
+    bool IsActive(const T* object) const {
+        return std::any_of(m_listActive.begin(), m_listActive.end(),
+                           [object](const Ptr& p) { return p.get() == object; });
+    }
+    // Recycling an object that already waits on the stack does nothing, so it
+    // can never be handed out twice.
+    void Recycle(const Ptr& object) {
+        if (!object) return;
+        bool waiting = std::any_of(m_stackInactive.begin(), m_stackInactive.end(),
+                                   [&object](const Ptr& p) { return p.get() == object.get(); });
+        if (!waiting) m_stackInactive.push_back(object);
+    }
+
+    std::vector<Ptr> m_listActive;
+    std::vector<Ptr> m_stackInactive;
+};

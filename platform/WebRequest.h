@@ -1,0 +1,96 @@
+#pragma once
+// Web requests: URL-encoded form posts, multipart posts and GETs, performed
+// by a backend that the engine drives once per frame (Input phase). No
+// threads and no blocking wait: a routine waits with
+//   co_await eng::WaitUntil([req] { return req->isDone(); });
+//
+// The real backend is libcurl's multi interface; tests may install an
+// in-process fake with Engine::SetWebBackend.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+enum class WebResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+
+// "InProgress", "Success", "ConnectionError", "ProtocolError", "DataProcessingError".
+const char* WebResultName(WebResult result);
+
+struct MultipartSection {
+    std::string name;
+    std::string data;
+    std::string fileName;  // set for file sections
+    bool isFile = false;
+};
+
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
+public:
+    enum class Method { Get, PostForm, PostMultipart };
+
+    // A form post with URL-encoded fields.
+    static std::shared_ptr<WebRequest> PostForm(std::string url, std::vector<std::pair<std::string, std::string>> fields);
+    static std::shared_ptr<WebRequest> PostMultipart(std::string url, std::vector<MultipartSection> sections);
+    static std::shared_ptr<WebRequest> Get(std::string url);
+
+    // Hands the request to the engine's backend. A request is sent once.
+    void Send();
+    // Stops a transfer under way; the request completes as a connection error.
+    void Abort();
+
+    Method method() const { return m_method; }
+    const std::string& url() const { return m_url; }
+    const std::vector<std::pair<std::string, std::string>>& fields() const { return m_fields; }
+    const std::vector<MultipartSection>& sections() const { return m_sections; }
+
+    // Whole-transfer time-out in seconds; 0 means none.
+    int timeoutSeconds = 0;
+    // Connect time-out and low-speed abort, in seconds; 0 takes the engine's settings.
+    int connectTimeoutSeconds = 0;
+    int lowSpeedSeconds = 0;
+
+    bool isDone() const { return m_result != WebResult::InProgress; }
+    bool isSent() const { return m_sent; }
+    WebResult result() const { return m_result; }
+    long responseCode() const { return m_responseCode; }
+    const std::string& error() const { return m_error; }
+    // The downloaded body (text or bytes).
+    const std::string& downloadedText() const { return m_body; }
+
+    // For backends: completes the request.
+    void Complete(WebResult result, long responseCode, std::string error, std::string body);
+
+private:
+    WebRequest(Method m, std::string url) : m_method(m), m_url(std::move(url)) {}
+    Method m_method;
+    std::string m_url;
+    std::vector<std::pair<std::string, std::string>> m_fields;
+    std::vector<MultipartSection> m_sections;
+    bool m_sent = false;
+    WebResult m_result = WebResult::InProgress;
+    long m_responseCode = 0;
+    std::string m_error;
+    std::string m_body;
+};
+
+class WebBackend {
+public:
+    virtual ~WebBackend() = default;
+    virtual void Start(const std::shared_ptr<WebRequest>& request) = 0;
+    // Advances transfers without blocking and completes those that finished.
+    virtual void Poll() = 0;
+    virtual void Abort(WebRequest* request) = 0;
+    virtual size_t ActiveCount() const = 0;
+};
+
+struct WebTimeouts {
+    int connectSeconds = 10;
+    int lowSpeedSeconds = 10;
+};
+
+// libcurl's multi interface. Certificate and host checks stay on.
+std::unique_ptr<WebBackend> MakeCurlWebBackend(WebTimeouts defaults);
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#include "platform/testing/FakeWebBackend.h"
+
+#include <algorithm>
+
+namespace eng::test {
+
+void FakeWebBackend::Start(const std::shared_ptr<WebRequest>& request) {
+    m_all.push_back(request);
+    m_pending.push_back({request, m_handler(*request)});
+}
+
+void FakeWebBackend::Poll() {
+    std::vector<Pending> due;
+    for (auto& p : m_pending)
+        if (--p.reply.framesUntilDone <= 0) due.push_back(p);
+    std::erase_if(m_pending, [](const Pending& p) { return p.reply.framesUntilDone <= 0; });
+    for (auto& p : due) p.request->Complete(p.reply.result, p.reply.status, p.reply.error, p.reply.body);
+}
+
+void FakeWebBackend::Abort(WebRequest* request) {
+    for (auto& p : m_pending)
+        if (p.request.get() == request) p.request->Complete(WebResult::ConnectionError, 0, "Request aborted", "");
+    std::erase_if(m_pending, [request](const Pending& p) { return p.request.get() == request; });
+}
+
+}  // namespace eng::test

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "platform/testing/FakeWebBackend.h"
+#include "platform/testing/LoopbackHttpServer.h"
+#include "platform/testing/TestEngine.h"
+
+using namespace eng;
+using eng::test::HttpExchange;
+using eng::test::HttpReply;
+using eng::test::LoopbackHttpServer;
+using eng::test::TestEngine;
+
+namespace {
+
+// Steps real-time frames until the request completes (bounded).
+bool Finish(TestEngine& t, const std::shared_ptr<WebRequest>& r, int maxFrames = 2000) {
+    for (int i = 0; i < maxFrames && !r->isDone(); ++i) {
+        t.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return r->isDone();
+}
+
+TEST(WebRequestTest, FormPostCarriesOneUrlEncodedField) {
+    TestEngine t;
+    LoopbackHttpServer server([](const HttpExchange& ex) { return HttpReply{200, "reply to " + ex.path}; });
+    auto r = WebRequest::PostForm(server.baseUrl() + "auth/login", {{"data", "a+b/c==&x"}});
+    r->timeoutSeconds = 5000;
+    r->Send();
+    EXPECT_FALSE(r->isDone());
+    ASSERT_TRUE(Finish(t, r));
+    EXPECT_EQ(r->result(), WebResult::Success);
+    EXPECT_EQ(r->downloadedText(), "reply to /auth/login");
+    auto ex = server.Exchanges();
+    ASSERT_EQ(ex.size(), 1u);
+    ASSERT_EQ(ex[0].fields.size(), 1u);
+    EXPECT_EQ(ex[0].fields[0], (std::pair<std::string, std::string>{"data", "a+b/c==&x"}));
+}
+
+TEST(WebRequestTest, MultipartSectionsArriveInOrder) {
+    TestEngine t;
+    LoopbackHttpServer server([](const HttpExchange&) { return HttpReply{}; });
+    auto r = WebRequest::PostMultipart(server.baseUrl() + "up",
+                                       {{"data", "body", "", false}, {"file", "AAA", "a.png", true},
+                                        {"file", "BB", "b.png", true}});
+    r->Send();
+    ASSERT_TRUE(Finish(t, r));
+    auto ex = server.Exchanges();
+    ASSERT_EQ(ex.size(), 1u);
+    ASSERT_EQ(ex[0].fields.size(), 3u);
+    EXPECT_EQ(ex[0].fields[0].first, "data");
+    EXPECT_EQ(ex[0].fields[0].second, "body");
+    EXPECT_EQ(ex[0].fileNames, (std::vector<std::string>{"a.png", "b.png"}));
+}
+
+TEST(WebRequestTest, ResultKindsOfFailures) {
+    TestEngine t;
+    LoopbackHttpServer server([](const HttpExchange& ex) {
+        if (ex.path == "/stall") return HttpReply{200, "late", "text/plain", 10000};
+        return HttpReply{500, "broken"};
+    });
+    auto http500 = WebRequest::Get(server.baseUrl() + "fail");
+    http500->Send();
+    auto refused = WebRequest::Get("http://127.0.0.1:" + std::to_string(LoopbackHttpServer::UnusedPort()) + "/");
+    refused->Send();
+    auto stalled = WebRequest::Get(server.baseUrl() + "stall");
+    stalled->lowSpeedSeconds = 1;
+    stalled->Send();
+    ASSERT_TRUE(Finish(t, http500));
+    ASSERT_TRUE(Finish(t, refused));
+    ASSERT_TRUE(Finish(t, stalled));
+    EXPECT_EQ(http500->result(), WebResult::ProtocolError);
+    EXPECT_EQ(http500->responseCode(), 500);
+    EXPECT_EQ(http500->downloadedText(), "broken");
+    EXPECT_EQ(refused->result(), WebResult::ConnectionError);
+    EXPECT_FALSE(refused->error().empty());
+    EXPECT_EQ(stalled->result(), WebResult::ConnectionError);
+}
+
+TEST(WebRequestTest, FakeBackendCompletesAfterTheGivenFrames) {
+    TestEngine t;
+    auto fake = std::make_unique<test::FakeWebBackend>([](const WebRequest& r) {
+        return test::FakeWebReply{WebResult::Success, 200, "echo " + r.url(), "", 2};
+    });
+    auto* backend = fake.get();
+    t->SetWebBackend(std::move(fake));
+    auto r = WebRequest::Get("http://game.test/x");
+    r->Send();
+    t.Step();
+    EXPECT_FALSE(r->isDone());
+    t.Step();
+    EXPECT_TRUE(r->isDone());
+    EXPECT_EQ(r->downloadedText(), "echo http://game.test/x");
+    EXPECT_EQ(backend->Requests().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+#include <openssl/err.h>
+
+#include "framework/core/Security.h"
+#include "platform/testing/TestEngine.h"
+
+namespace {
+
+// Test keys only; the game's keys live in the settings file.
+const std::string kTestKey = "0123456789abcdef0123456789abcdef";
+
+Security::Bytes FromHex(const std::string& hex) {
+    Security::Bytes out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+eng::test::TestEngineOptions WithRequestKey(const std::string& key) {
+    eng::test::TestEngineOptions o;
+    o.settings.Set("/security/requestKey", key);
+    return o;
+}
+
+// Reference values made with the openssl command-line tool, e.g.
+//   printf '{"code":0}' | openssl enc -aes-256-cbc -K <hex of key> -iv <hex of its first 16 characters> -base64
+TEST(SecurityTest, RequestCipherMatchesReferenceVectors) {
+    eng::test::TestEngine t(WithRequestKey(kTestKey));
+    EXPECT_EQ(Security::GetDefaultKey(), kTestKey);
+    EXPECT_EQ(Security::GetIV(), "0123456789abcdef");
+    EXPECT_EQ(Security::AESEncrypt256("", Security::GetDefaultKey()), "OK6Do+3SKnHs8pZTnd9zIA==");
+    EXPECT_EQ(Security::AESEncrypt256("{\"code\":0}", Security::GetDefaultKey()), "AfHAJhphwD8zCn8eZsM48Q==");
+    for (std::string text : {std::string(""), std::string("{\"code\":0,\"data\":{}}"), std::string("héllo 世界 🚀"),
+                             std::string(1000, 'x')}) {
+        EXPECT_EQ(Security::AESDecrypt256(Security::AESEncrypt256(text, kTestKey), kTestKey), text);
+    }
+}
+
+TEST(SecurityTest, KeyChangesAndTheSecuritySwitch) {
+    auto t = std::make_unique<eng::test::TestEngine>(WithRequestKey(kTestKey));
+    Security::ChangeDefaultKey("abcdefghijklmnopqrstuvwxyz012345");
+    EXPECT_EQ(Security::GetIV(), "abcdefghijklmnop");
+    EXPECT_EQ(Security::MakeIV(), "abcdefghijklmnop");
+    // The vector is the stored one whatever key is passed.
+    EXPECT_NE(Security::AESEncrypt256("{\"code\":0}", kTestKey), "AfHAJhphwD8zCn8eZsM48Q==");
+
+    Security::UseSecurity(false);
+    EXPECT_EQ(Security::GetDefaultKey(), "");
+    EXPECT_EQ(Security::AESEncrypt256("plain", kTestKey), "plain");
+    EXPECT_EQ(Security::MD5("plain"), "plain");
+    EXPECT_EQ(Security::Base64Encode("plain"), "plain");
+    Security::UseSecurity(true);
+    EXPECT_EQ(Security::Base64Encode("plain"), "cGxhaW4=");
+    EXPECT_EQ(Security::Base64Decode("cGxh aW4="), "plain");
+
+    // A new engine run starts again from the settings.
+    t.reset();
+    eng::test::TestEngine next(WithRequestKey(std::string(32, 'k')));
+    EXPECT_EQ(Security::GetDefaultKey(), std::string(32, 'k'));
+}
+
+TEST(SecurityTest, BadInputRaisesAndLeavesNothingBehind) {
+    eng::test::TestEngine t(WithRequestKey(kTestKey));
+    const std::string good = Security::AESEncrypt256("{\"code\":0}", kTestKey);
+    const std::string bad[] = {
+        "not base64!",                         // not Base64
+        "QUJD",                                // 3 bytes: not a whole block
+        "",                                    // no block at all
+        Security::ToBase64(Security::Bytes(16, 0)),  // a block whose padding is wrong
+    };
+    for (const auto& text : bad) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Security::AESDecrypt256(text, kTestKey), SecurityError);
+        EXPECT_EQ(ERR_peek_error(), 0u);
+        // One failure never leaks into the next call.
+        EXPECT_EQ(Security::AESDecrypt256(good, kTestKey), "{\"code\":0}");
+    }
+    EXPECT_THROW(Security::AESDecrypt256(good, "0123456789abcdef0123456789abcdeX"), SecurityError);
+    EXPECT_THROW(Security::AESEncrypt256("x", "short"), SecurityError);
+    EXPECT_THROW(Security::Base64Decode("QQ=A"), SecurityError);
+}
+
+TEST(SecurityTest, TripleDesAndDigests) {
+    eng::test::TestEngine t;
+    const Security::Bytes key = Security::MakeMD5Hash(std::string("testkey"));
+    EXPECT_EQ(Security::MakeMD5HashToString("testkey"), "221b368d7f5f597867f525971f28ff75");
+    EXPECT_EQ(key, FromHex("221b368d7f5f597867f525971f28ff75"));
+    // printf '{"code":0}' | openssl enc -des-ede-ecb -K 221b368d7f5f597867f525971f28ff75 | xxd -p
+    const std::string plain = "{\"code\":0}";
+    const Security::Bytes cipher = FromHex("11045c51a35d169dad2763b0c3a8fd63");
+    EXPECT_EQ(Security::Encrypt3DEString(Security::Bytes(plain.begin(), plain.end()), key), cipher);
+    const Security::Bytes back = Security::Decrypt3DEString(cipher, key);
+    EXPECT_EQ(std::string(back.begin(), back.end()), plain);
+    EXPECT_EQ(Security::Encrypt3DEString({}, key), FromHex("d92365b90d02462b"));
+
+    EXPECT_THROW(Security::Decrypt3DEString(Security::Bytes(7, 1), key), SecurityError);
+    EXPECT_THROW(Security::Decrypt3DEString(Security::Bytes(8, 1), key), SecurityError);
+    EXPECT_THROW(Security::Encrypt3DEString(cipher, Security::Bytes(5, 1)), SecurityError);
+
+    EXPECT_EQ(Security::MakeSHA1HashToString("testkey"), "913a73b565c8e2c8ed94497580f619397709b8b6");
+    EXPECT_EQ(Security::MakeSHA256HashToString("héllo"),
+              "3c48591d8d098a4538f5e013dfcf406e948eac4d3277b10bf614e295d6068179");
+    EXPECT_EQ(Security::MakeSHA384Hash(Security::Bytes{}).size(), 48u);
+    EXPECT_EQ(Security::MakeSHA512HashToString("anything").size(), 128u);
+    EXPECT_EQ(Security::MD5("testkey"), "221b368d7f5f597867f525971f28ff75");
+}
+
+TEST(SecurityTest, PasswordBasedPairRoundTrips) {
+    eng::test::TestEngine t;
+    for (std::string text : {std::string(""), std::string("héllo 世界 🚀")}) {
+        std::string sealed = Security::AESEncrypt128(text, "pass word 12");
+        EXPECT_EQ(Security::AESDecrypt128(sealed, "pass word 12"), text);
+        EXPECT_NE(sealed, Security::AESEncrypt128(text, "pass word 13"));
+    }
+    EXPECT_THROW(Security::AESDecrypt128("QUJD", "pw"), SecurityError);
+}
+
+}  // namespace
