@@ -17,11 +17,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/core/EnumNames.h"
 #include "framework/core/TextFormat.h"
 #include "framework/core/Utf16.h"
 #include "framework/core/iRandom.h"
 #include "platform/DateTime.h"
-#include "platform/EnumNames.h"
 #include "platform/Math.h"
 
 // How a value exactly halfway between two neighbours is rounded.
@@ -215,10 +215,9 @@ public:
     static double ToDecimal(std::string_view _value);
     static bool IsNumber(std::string_view _value);
     // The member named exactly by the text; the member of value 0 otherwise.
-    template <eng::NamedEnum T>
+    template <HasEnumNames T>
     static T ToEnum(std::string_view _value) {
-        T out{};
-        return eng::TryParseEnumName(_value, out) ? out : T{};
+        return EnumFromName<T>(_value).value_or(T{});
     }
     static std::vector<uint8_t> ToBytes(std::string_view _str);
     // Copies the text's bytes into _dst from its start, at most _dst's length.

@@ -18,34 +18,6 @@ Matrix4x4 FromRows(const Vector3& r0, const Vector3& r1, const Vector3& r2, cons
     return m;
 }
 
-// The rotation that turns forward (0, 0, 1) to `forward` with its up toward `up`.
-eng::Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
-    const Vector3 f = forward.normalized();
-    if (f == Vector3::zero()) return eng::Quaternion::identity();
-    Vector3 r = Vector3::Cross(up, f).normalized();
-    if (r == Vector3::zero()) r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3::up() : Vector3::right(), f).normalized();
-    const Vector3 u = Vector3::Cross(f, r);
-    // Rotation matrix with the columns r, u, f.
-    const float m00 = r.x, m01 = u.x, m02 = f.x;
-    const float m10 = r.y, m11 = u.y, m12 = f.y;
-    const float m20 = r.z, m21 = u.z, m22 = f.z;
-    const float trace = m00 + m11 + m22;
-    eng::Quaternion q;
-    if (trace > 0) {
-        const float s = std::sqrt(trace + 1.0f) * 2;
-        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
-    } else if (m00 > m11 && m00 > m22) {
-        const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2;
-        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
-    } else if (m11 > m22) {
-        const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2;
-        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
-    } else {
-        const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2;
-        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
-    }
-    return q.normalized();
-}
 }  // namespace
 
 Matrix4x4 TamrelMatrix::SetLocalMatrix(const Vector3& position, const Vector3& direction, const Vector3& up,
@@ -80,7 +52,7 @@ Matrix4x4 TamrelMatrix::AxisAngle(float degrees, const Vector3& axis) {
 eng::Quaternion TamrelMatrix::QuaternionFromMatrix(const Matrix4x4& m) {
     const eng::Vector4 forward = m.GetColumn(2);
     const eng::Vector4 up = m.GetColumn(1);
-    return LookRotation({forward.x, forward.y, forward.z}, {up.x, up.y, up.z});
+    return eng::Quaternion::LookRotation({forward.x, forward.y, forward.z}, {up.x, up.y, up.z});
 }
 
 Matrix4x4 TamrelMatrix::SetRotationMatrix(const Vector3& r) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/EnumNames.h"
+#include "framework/core/EnumNames.h"
 
 class FormatArg {
 public:
@@ -36,8 +36,8 @@ public:
     template <class E>
         requires std::is_enum_v<E>
     FormatArg(E v) : FormatArg(static_cast<std::underlying_type_t<E>>(v)) {  // NOLINT
-        if constexpr (eng::NamedEnum<E>) {
-            if (std::string_view name = eng::EnumName(v); !name.empty()) {
+        if constexpr (HasEnumNames<E>) {
+            if (std::string_view name = EnumToName(v); !name.empty()) {
                 m_kind = Kind::Text;
                 m_text = std::string(name);
             }

@@ -13,9 +13,9 @@ using Bytes = std::vector<uint8_t>;
 namespace {
 
 enum class Fruit { F_None = 0, F_Apple = 1, F_Pear = 2 };
-inline constexpr eng::EnumEntry<Fruit> kFruitNames[] = {
+inline constexpr EnumName<Fruit> kFruitNames[] = {
     {Fruit::F_None, "F_None"}, {Fruit::F_Apple, "F_Apple"}, {Fruit::F_Pear, "F_Pear"}};
-constexpr std::span<const eng::EnumEntry<Fruit>> EnumNameTable(Fruit) { return kFruitNames; }
+std::span<const EnumName<Fruit>> EnumNames(Fruit) { return kFruitNames; }
 
 Bytes B(std::string_view s) { return {s.begin(), s.end()}; }
 
@@ -86,6 +86,7 @@ TEST(TamrelFunctionTextTest, BooleansAndEnumerations) {
     EXPECT_EQ(TF::ToEnum<Fruit>("f_pear"), Fruit::F_None);
     EXPECT_EQ(TF::ToEnum<Fruit>("2"), Fruit::F_None);
     EXPECT_EQ(TF::ToEnum<Fruit>(""), Fruit::F_None);
+    EXPECT_EQ(TF::Format("{0}/{1}", Fruit::F_Pear, static_cast<Fruit>(7)), "F_Pear/7");
 }
 
 TEST(TamrelFunctionTextTest, BytesAndHex) {
