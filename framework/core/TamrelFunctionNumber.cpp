@@ -71,34 +71,27 @@ const std::vector<std::string>& TamrelFunction::Measures() {
     return g_strMeasure;
 }
 
-std::string TamrelFunction::ParseUnitString(std::string_view t) {
+namespace {
+// The leading digits, then up to `decimals` more after "." when they are
+// not all 0 (cut off, never rounded), then the unit of index (n - 4) / 3.
+std::string UnitText(std::string_view t, size_t decimals, const std::vector<std::string>& units) {
     const int n = static_cast<int>(t.size());
     if (n < 4) return std::string(t);
     const int u = std::min((n - 4) / 3, 90);
-    const int lead = n - 3 * u - 3;
+    const size_t lead = static_cast<size_t>(n - 3 * u - 3);
     std::string out(t.substr(0, lead));
-    // Two more digits when either is not 0: cut off, never rounded.
-    if (t[lead] != '0' || t[lead + 1] != '0') {
+    const std::string_view more = t.substr(lead, decimals);
+    if (more.find_first_not_of('0') != std::string_view::npos) {
         out += ".";
-        out += t.substr(lead, 2);
+        out += more;
     }
-    out += Measures()[u];
-    return Built(std::move(out));
+    out += units[u];
+    return out;
 }
+}  // namespace
 
-std::string TamrelFunction::ParseUnitStringP1(std::string_view t) {
-    const int n = static_cast<int>(t.size());
-    if (n < 4) return std::string(t);
-    const int u = std::min((n - 4) / 3, 90);
-    const int lead = n - 3 * u - 3;
-    std::string out(t.substr(0, lead));
-    if (t[lead] != '0') {
-        out += ".";
-        out.push_back(t[lead]);
-    }
-    out += Measures()[u];
-    return Built(std::move(out));
-}
+std::string TamrelFunction::ParseUnitString(std::string_view t) { return Built(UnitText(t, 2, Measures())); }
+std::string TamrelFunction::ParseUnitStringP1(std::string_view t) { return Built(UnitText(t, 1, Measures())); }
 
 namespace {
 // 10^digits computed in single precision and made an integer; saturates at

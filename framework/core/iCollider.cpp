@@ -33,6 +33,42 @@ struct Steps {
         return remaining < 0 ? radius + remaining : radius;
     }
 };
+// Writes a hit found at distance d between the own shape's point `own` and the
+// other's point `toward`: the direction toward the other and the hit position
+// on the own surface. False, writing nothing, beyond reach.
+bool Touch(float d, float reach, const Vector3& own, const Vector3& toward, float R, Vector3& direction,
+           Vector3& hitPosition, float& hitLength) {
+    if (d > reach) return false;
+    direction = (toward - own).normalized();
+    hitPosition = own + direction * R;
+    hitLength = d;
+    return true;
+}
+
+// Walks the other capsule from `previous` toward `current` in steps of its
+// radius; `nearest(A, B, own, other)` gives the distance of the moved capsule
+// A-B and its nearest point pair. On the first step within reach the outputs
+// are written and `current` is moved to where the two shapes just touch.
+template <class Nearest>
+bool SweepCapsule(const iColliderCapsule& other, const Vector3& previous, Vector3& current, float R, Nearest nearest,
+                  Vector3& direction, Vector3& hitPosition, float& hitLength) {
+    const Vector3 m = (current - previous).normalized();
+    const float r = other.GetRadius();
+    Vector3 Q = previous, A = other.GetP1Pos(), B = other.GetP2Pos();
+    Steps steps((current - previous).magnitude(), r);
+    for (int i = 0; i < steps.count; ++i) {
+        const Vector3 move = m * steps.Next();
+        Q += move;
+        A += move;
+        B += move;
+        Vector3 own, hit;
+        if (Touch(nearest(A, B, own, hit), R + r, own, hit, R, direction, hitPosition, hitLength)) {
+            current = Q + ((own + direction * (R + r)) - hit);
+            return true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 const eng::Color& iCollider::DebugColor(bool hit) {
@@ -125,56 +161,32 @@ float iColliderCapsule::GetMaxLen(const Vector3& centre) const {
 
 bool iColliderCapsule::ColTestCapsule(const Vector3& start, const Vector3& end, float radius, Vector3& direction,
                                       Vector3& hitPosition, float& hitLength) {
-    m_bCol = false;
     Vector3 I0, I1;
     const float d = TamrelMath::GetDistanceSegment(GetP1Pos(), GetP2Pos(), start, end, I0, I1);
-    if (d > m_fRadius + radius) return false;
-    direction = (I1 - I0).normalized();
-    hitPosition = I0 + direction * m_fRadius;
-    hitLength = d;
-    m_bCol = true;
-    return true;
+    m_bCol = Touch(d, m_fRadius + radius, I0, I1, m_fRadius, direction, hitPosition, hitLength);
+    return m_bCol;
 }
 
 bool iColliderCapsule::ColTestSphere(const Vector3& centre, float radius, Vector3& direction, Vector3& hitPosition,
                                      float& hitLength) {
-    m_bCol = false;
     Vector3 N;
     const float d = TamrelMath::GetDistancePointLine(centre, GetP1Pos(), GetP2Pos(), N);
-    if (d > m_fRadius + radius) return false;
-    direction = (centre - N).normalized();
-    hitPosition = N + direction * m_fRadius;
-    hitLength = d;
-    m_bCol = true;
-    return true;
+    m_bCol = Touch(d, m_fRadius + radius, N, centre, m_fRadius, direction, hitPosition, hitLength);
+    return m_bCol;
 }
 
 bool iColliderCapsule::ColTestCapsuleMoving(const iColliderCapsule& other, const Vector3& previous, Vector3& current,
                                             Vector3& direction, Vector3& hitPosition, float& hitLength) {
-    m_bCol = false;
-    const Vector3 m = (current - previous).normalized();
-    const float L = (current - previous).magnitude();
-    const float r = other.GetRadius(), R = m_fRadius;
-    Vector3 Q = previous, A = other.GetP1Pos(), B = other.GetP2Pos();
-    Steps steps(L, r);
-    for (int i = 0; i < steps.count; ++i) {
-        const Vector3 move = m * steps.Next();
-        Q += move;
-        A += move;
-        B += move;
-        Vector3 I0, I1;
-        float d = 0;
-        TamrelMath::GetNearestPointOnSegment(A, B, GetP1Pos(), GetP2Pos(), I0, I1, d);
-        if (d <= R + r) {
-            direction = (I0 - I1).normalized();
-            hitPosition = I1 + direction * R;
-            hitLength = d;
-            current = Q + ((I1 + direction * (R + r)) - I0);
-            m_bCol = true;
-            return true;
-        }
-    }
-    return false;
+    const Vector3 p1 = GetP1Pos(), p2 = GetP2Pos();
+    m_bCol = SweepCapsule(
+        other, previous, current, m_fRadius,
+        [&](const Vector3& A, const Vector3& B, Vector3& own, Vector3& hit) {
+            float d = 0;
+            TamrelMath::GetNearestPointOnSegment(A, B, p1, p2, hit, own, d);
+            return d;
+        },
+        direction, hitPosition, hitLength);
+    return m_bCol;
 }
 
 bool iColliderCapsule::ColTestSphereMoving(const iColliderSphere& other, const Vector3& previous, Vector3& current,
@@ -254,57 +266,32 @@ float iColliderSphere::GetMaxLen(const Vector3& centre) const { return (centre -
 
 bool iColliderSphere::ColTestCapsule(const Vector3& start, const Vector3& end, float radius, Vector3& direction,
                                      Vector3& hitPosition, float& hitLength) {
-    m_bCol = false;
     const Vector3 C = GetPos();
     Vector3 N;
     const float d = TamrelMath::GetDistancePointLine(C, start, end, N);
-    if (d > m_fRadius + radius) return false;
-    direction = (N - C).normalized();
-    hitPosition = C + direction * m_fRadius;
-    hitLength = d;
-    m_bCol = true;
-    return true;
+    m_bCol = Touch(d, m_fRadius + radius, C, N, m_fRadius, direction, hitPosition, hitLength);
+    return m_bCol;
 }
 
 bool iColliderSphere::ColTestSphere(const Vector3& centre, float radius, Vector3& direction, Vector3& hitPosition,
                                     float& hitLength) {
-    m_bCol = false;
     const Vector3 C = GetPos();
-    const float d = (C - centre).magnitude();
-    if (d > m_fRadius + radius) return false;
-    direction = (centre - C).normalized();
-    hitPosition = C + direction * m_fRadius;
-    hitLength = d;
-    m_bCol = true;
-    return true;
+    m_bCol = Touch((C - centre).magnitude(), m_fRadius + radius, C, centre, m_fRadius, direction, hitPosition,
+                   hitLength);
+    return m_bCol;
 }
 
 bool iColliderSphere::ColTestCapsuleMoving(const iColliderCapsule& other, const Vector3& previous, Vector3& current,
                                            Vector3& direction, Vector3& hitPosition, float& hitLength) {
-    m_bCol = false;
-    const Vector3 m = (current - previous).normalized();
-    const float L = (current - previous).magnitude();
-    const float r = other.GetRadius(), R = m_fRadius;
     const Vector3 C = GetPos();
-    Vector3 Q = previous, A = other.GetP1Pos(), B = other.GetP2Pos();
-    Steps steps(L, r);
-    for (int i = 0; i < steps.count; ++i) {
-        const Vector3 move = m * steps.Next();
-        Q += move;
-        A += move;
-        B += move;
-        Vector3 N;
-        const float d = TamrelMath::GetDistancePointLine(C, A, B, N);
-        if (d <= R + r) {
-            direction = (N - C).normalized();
-            hitPosition = C + direction * R;
-            hitLength = d;
-            current = Q + ((C + direction * (R + r)) - N);
-            m_bCol = true;
-            return true;
-        }
-    }
-    return false;
+    m_bCol = SweepCapsule(
+        other, previous, current, m_fRadius,
+        [&](const Vector3& A, const Vector3& B, Vector3& own, Vector3& hit) {
+            own = C;
+            return TamrelMath::GetDistancePointLine(C, A, B, hit);
+        },
+        direction, hitPosition, hitLength);
+    return m_bCol;
 }
 
 bool iColliderSphere::ColTestSphereMoving(const iColliderSphere& other, const Vector3& previous, Vector3& current,
@@ -316,14 +303,9 @@ bool iColliderSphere::ColTestSphereMoving(const iColliderSphere& other, const Ve
     const Vector3 C = GetPos();
     const Vector3 S = other.GetPos();
     const Vector3 N = TamrelMath::GetNearestPointOnLine(C, S, S + m * L);
-    const float d = (C - N).magnitude();
-    if (d > R + r) return false;
-    direction = (N - C).normalized();
-    hitPosition = C + direction * R;
-    hitLength = d;
-    current = C + direction * (R + r) - other.GetOffset();
-    m_bCol = true;
-    return true;
+    m_bCol = Touch((C - N).magnitude(), R + r, C, N, R, direction, hitPosition, hitLength);
+    if (m_bCol) current = C + direction * (R + r) - other.GetOffset();
+    return m_bCol;
 }
 
 void iColliderSphere::OnDrawDebug() {

@@ -2,26 +2,21 @@
 
 namespace eng::test {
 
-int ScriptedRandom::Range(int a, int b) {
-    m_intRanges.emplace_back(a, b);
-    if (m_ints.empty()) {
-        ++m_misses;
+namespace {
+template <class T>
+T NextDraw(std::deque<T>& queue, std::vector<std::pair<T, T>>& ranges, int& misses, T a, T b) {
+    ranges.emplace_back(a, b);
+    if (queue.empty()) {
+        ++misses;
         return a;
     }
-    int v = m_ints.front();
-    m_ints.pop_front();
+    T v = queue.front();
+    queue.pop_front();
     return v;
 }
+}  // namespace
 
-float ScriptedRandom::Range(float a, float b) {
-    m_floatRanges.emplace_back(a, b);
-    if (m_floats.empty()) {
-        ++m_misses;
-        return a;
-    }
-    float v = m_floats.front();
-    m_floats.pop_front();
-    return v;
-}
+int ScriptedRandom::Range(int a, int b) { return NextDraw(m_ints, m_intRanges, m_misses, a, b); }
+float ScriptedRandom::Range(float a, float b) { return NextDraw(m_floats, m_floatRanges, m_misses, a, b); }
 
 }  // namespace eng::test

@@ -2,6 +2,7 @@
 
 #include "framework/core/iColliderObject.h"
 #include "platform/DebugDraw.h"
+#include "platform/testing/ExpectVector.h"
 #include "platform/testing/TestEngine.h"
 
 using eng::Quaternion;
@@ -9,11 +10,8 @@ using eng::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-5f);
-    EXPECT_NEAR(a.y, b.y, 1e-5f);
-    EXPECT_NEAR(a.z, b.z, 1e-5f);
-}
+using eng::test::ExpectNear;
+
 
 iColliderSphere Sphere(const Vector3& centre, float radius) {
     iColliderSphere s;

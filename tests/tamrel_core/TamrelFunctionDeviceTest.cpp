@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "framework/core/TamrelFunction.h"
+#include "platform/testing/ExpectVector.h"
 #include "platform/testing/TestEngine.h"
 
 using TF = TamrelFunction;
@@ -14,11 +15,7 @@ using eng::test::TestEngine;
 
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-6f);
-    EXPECT_NEAR(a.y, b.y, 1e-6f);
-    EXPECT_NEAR(a.z, b.z, 1e-6f);
-}
+void ExpectNear(const Vector3& a, const Vector3& b) { eng::test::ExpectNear(a, b, 1e-6f); }
 
 TEST(TamrelFunctionDeviceTest, ReachabilityAndVibration) {
     TestEngine t;

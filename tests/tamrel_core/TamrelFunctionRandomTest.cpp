@@ -7,6 +7,7 @@
 
 #include "framework/core/TamrelFunction.h"
 #include "platform/testing/ScriptedRandom.h"
+#include "platform/testing/ExpectVector.h"
 #include "platform/testing/TestEngine.h"
 
 using TF = TamrelFunction;
@@ -17,11 +18,8 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-5f);
-    EXPECT_NEAR(a.y, b.y, 1e-5f);
-    EXPECT_NEAR(a.z, b.z, 1e-5f);
-}
+using eng::test::ExpectNear;
+
 
 struct RandomPickTest : ::testing::Test {
     TestEngine t;

@@ -3,6 +3,7 @@
 #include "framework/core/TamrelMath.h"
 #include "framework/core/TamrelMatrix.h"
 #include "platform/DebugDraw.h"
+#include "platform/testing/ExpectVector.h"
 #include "platform/testing/TestEngine.h"
 
 using eng::Color;
@@ -12,11 +13,8 @@ using TM = TamrelMath;
 
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-5f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using eng::test::ExpectNear;
+
 
 TEST(TamrelMathTest, NearestPointsAndDistances) {
     const Vector3 a(0, 0, 0), aa(4, 0, 0);
