@@ -98,8 +98,8 @@ bool NormalizeReal(std::string_view text, bool allowExponent, bool allowTrailing
     plain.clear();
     if (negative) plain.push_back('-');
     plain += intDigits.empty() ? "0" : intDigits;
-    if (!fracDigits.empty()) plain += "." + fracDigits;
-    if (!exponent.empty()) plain += "e" + exponent;
+    if (!fracDigits.empty()) plain.append(".").append(fracDigits);
+    if (!exponent.empty()) plain.append("e").append(exponent);
 
     size_t lead = intDigits.find_first_not_of('0');
     if (lead != std::string::npos) {
@@ -193,7 +193,7 @@ void RoundAt(Digits& n, int pos) {
         int i = pos - 1;
         while (i >= 0 && n.d[i] == '9') --i;
         if (i < 0) {
-            n.d = "1";
+            n.d.assign(1, '1');
             n.scale += 1;
         } else {
             n.d[i] = static_cast<char>(n.d[i] + 1);
@@ -245,7 +245,7 @@ bool ParseStandard(std::string_view format, Standard& out) {
 std::string Fixed(Digits n, int decimals, bool grouped, const NumberSeparators& sep) {
     RoundAt(n, n.scale + decimals);
     std::string intPart = IntegerDigits(n);
-    if (intPart.empty()) intPart = "0";
+    if (intPart.empty()) intPart.assign(1, '0');
     std::string out = n.negative && !n.IsZero() ? "-" : "";
     out += grouped ? Group(intPart, sep.groupSeparator) : intPart;
     if (decimals > 0) {
@@ -264,7 +264,7 @@ std::string General(Digits n, int precision, const NumberSeparators& sep) {
     const int limit = precision > 0 ? precision : std::numeric_limits<int>::max();
     if (exponent > -5 && exponent < limit) {
         if (n.scale <= 0) {
-            out += "0" + sep.decimalSeparator + std::string(-n.scale, '0') + n.d;
+            out.append("0").append(sep.decimalSeparator).append(static_cast<size_t>(-n.scale), '0').append(n.d);
         } else {
             out += IntegerDigits(n);
             if (digits > n.scale) out += sep.decimalSeparator + n.d.substr(n.scale);
@@ -439,7 +439,8 @@ std::string Custom(const Digits& value, std::string_view format, const NumberSep
     }
     Digits n = rounded(value, first);
     std::string body = ApplySection(first, n, sep);
-    return n.negative && !n.IsZero() ? "-" + body : body;
+    if (n.negative && !n.IsZero()) body.insert(body.begin(), '-');
+    return body;
 }
 
 bool IsHexLetter(char c) { return c == 'X' || c == 'x'; }

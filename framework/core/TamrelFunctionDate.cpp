@@ -39,9 +39,9 @@ std::string TamrelFunction::FormatDateString(const eng::DateTime& _date, std::st
                                              std::string_view _strMonth, std::string_view _strDay, bool _bFM) {
     std::string out = Component(_date.Year(), _bFM);
     out += _strYear;
-    out += " " + Component(_date.Month(), _bFM);
+    out.append(" ").append(Component(_date.Month(), _bFM));
     out += _strMonth;
-    out += " " + Component(_date.Day(), _bFM);
+    out.append(" ").append(Component(_date.Day(), _bFM));
     out += _strDay;
     return Built(std::move(out));
 }

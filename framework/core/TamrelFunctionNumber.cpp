@@ -64,7 +64,7 @@ const std::vector<std::string>& TamrelFunction::Measures() {
         std::string list = "K:M:B:T";
         for (int repeat = 2; repeat <= 5; ++repeat) {
             const char last = repeat == 5 ? 'I' : 'Z';
-            for (char c = 'A'; c <= last; ++c) list += ":" + std::string(repeat, c);
+            for (char c = 'A'; c <= last; ++c) list.append(":").append(static_cast<size_t>(repeat), c);
         }
         g_strMeasure = ParsingArrayString(list, ':');
     }
