@@ -51,6 +51,16 @@ TEST_F(RandomPickTest, WeightedPickIsExactlyProportional) {
     EXPECT_EQ(PicksPerElement({0, 5}, script), (std::vector<int>{0, 5}));
     EXPECT_EQ(PicksPerElement({3, 0, 2, 4}, script), (std::vector<int>{3, 0, 2, 4}));
     EXPECT_EQ(script.intRanges().front(), std::make_pair(0, 2));
+
+    // The first pick of the several-picks without repeats follows the same rule.
+    const Strings list = {"A", "B", "C"};
+    const std::vector<int> weights = {2, 0, 3};
+    std::map<std::string, int> firsts;
+    for (int draw = 0; draw < 5; ++draw) {
+        script.PushInts({draw});
+        ++firsts[TF::RandomList(1, list, weights).at(0)];
+    }
+    EXPECT_EQ(firsts, (std::map<std::string, int>{{"A", 2}, {"C", 3}}));
 }
 
 TEST_F(RandomPickTest, WeightedPickEdgeCases) {
