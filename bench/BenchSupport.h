@@ -1,0 +1,16 @@
+#pragma once
+// What the benchmark programs share: one main (BenchMain.cpp) that starts an
+// engine with the sample app settings (config/settings.json: the cipher keys),
+// runs the registered benchmarks and then prints, for each declared pair, the
+// time of a whole operation against the raw operation it is built on.
+
+namespace bench {
+
+// Declares that every instance of the benchmark `full` ("BM_Name", any
+// arguments) is measured against the instance of `raw` with the same
+// arguments; goal is the largest ratio the project accepts (0: none).
+struct Ratio {
+    Ratio(const char* full, const char* raw, double goal = 0);
+};
+
+}  // namespace bench
