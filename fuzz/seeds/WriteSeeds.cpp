@@ -63,6 +63,10 @@ void TemplateSeeds(const std::string& name, int32_t rows) {
     const Bytes main = ReadAll(mainFile);
     Write("data_container", name + "-main", main);
     const Bytes mainPlain = Plain(main);
+    if (mainPlain.size() > 0xFFFF) {
+        std::fprintf(stderr, "the %s stream is too long for the stream target's 16-bit length\n", name.c_str());
+        std::exit(1);
+    }
     Bytes framed = {static_cast<uint8_t>(mainPlain.size() & 0xFF), static_cast<uint8_t>(mainPlain.size() >> 8)};
     framed.insert(framed.end(), mainPlain.begin(), mainPlain.end());
     Write("data_stream", name + "-main", framed);
