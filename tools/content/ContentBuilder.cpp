@@ -190,6 +190,7 @@ private:
         if (!m_store.SaveToBinary(staging / (std::string(tamrelData::theManagerData::DefaultFileName) + "." +
                                              std::string(tamrelData::theManagerData::DefaultFileExt)))) {
             Fail("the template files could not be written (see the lines above)");
+            fs::remove_all(staging, ec);
             return;
         }
         for (const char* kind : kInfoKinds) {
@@ -206,10 +207,12 @@ private:
                     Fail(Shown(file) + ": cannot be written to " + target.string());
             }
         }
-        if (!m_errors.empty()) return;
-        fs::remove_all(m_out, ec);
-        fs::rename(staging, m_out, ec);
-        if (ec) Fail(m_out.string() + ": cannot be replaced: " + ec.message());
+        if (m_errors.empty()) {
+            fs::remove_all(m_out, ec);
+            fs::rename(staging, m_out, ec);
+            if (ec) Fail(m_out.string() + ": cannot be replaced: " + ec.message());
+        }
+        fs::remove_all(staging, ec);
     }
 
     fs::path m_source;
