@@ -54,15 +54,10 @@ TEST(PatchManifestTest, DiffAndJsonForm) {
     EXPECT_NE(PatchSystemManager::Instance(), nullptr);
 }
 
-// A row with one patchable field.
-class PatchRow : public rtData {
+// A row whose one field is also its patch field.
+class PatchRow : public OtherRow {
 public:
-    using rtData::rtData;
-    int32_t m_nValue = 0;
-    bool EncodeDecode(ENCODEDECODE d, rtDataEncodeDecode& c) override {
-        c.EncodeDecode(d, m_nValue);
-        return !c.HasError();
-    }
+    using OtherRow::OtherRow;
     bool PatchData(ENCODEDECODE d, rtDataEncodeDecode& c) override { return EncodeDecode(d, c); }
     bool PatchData(const rtData& other) override {
         m_nValue = dynamic_cast<const PatchRow&>(other).m_nValue;

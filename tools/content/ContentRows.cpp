@@ -33,22 +33,8 @@ public:
     void Field(std::string_view name, int32_t& value) override {
         if (const Json* member = Take(name)) ReadInt(name, *member, value);
     }
-    void Field(std::string_view name, float& value) override {
-        if (const Json* member = Take(name)) {
-            if (member->is_number())
-                value = member->get<float>();
-            else
-                Fail(name, "expects a number");
-        }
-    }
-    void Field(std::string_view name, double& value) override {
-        if (const Json* member = Take(name)) {
-            if (member->is_number())
-                value = member->get<double>();
-            else
-                Fail(name, "expects a number");
-        }
-    }
+    void Field(std::string_view name, float& value) override { ReadReal(name, value); }
+    void Field(std::string_view name, double& value) override { ReadReal(name, value); }
     void Field(std::string_view name, bool& value) override {
         if (const Json* member = Take(name)) {
             if (member->is_boolean())
@@ -99,6 +85,15 @@ private:
         return &*it;
     }
     void Fail(std::string_view name, const std::string& problem) { m_fault(std::string(name), problem); }
+    template <class T>
+    void ReadReal(std::string_view name, T& value) {
+        const Json* member = Take(name);
+        if (!member) return;
+        if (member->is_number())
+            value = member->get<T>();
+        else
+            Fail(name, "expects a number");
+    }
     void ReadInt(std::string_view name, const Json& member, int32_t& value) {
         if (member.is_number_integer() && std::in_range<int32_t>(member.get<int64_t>()) &&
             !(member.is_number_unsigned() && member.get<uint64_t>() > INT32_MAX))
