@@ -15,16 +15,23 @@
 // - After the last failed attempt the callbacks run inside the exchange,
 //   while the type is still busy.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/core/ClassPoolManager.h"
 #include "framework/core/WebData.h"
 #include "framework/core/iWebNetwork.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
+
+// Callbacks of the text forms of sendWebPacket.
+template <class S, class F>
+concept TextCallbacks = std::is_invocable_v<S&, const std::string&> && std::is_invocable_v<F&, int, const std::string&>;
 
 template <class T>
 class iWebNetworkGame : public iWebNetwork<T> {
@@ -104,23 +111,27 @@ public:
         record->EventFail = std::move(fail);
         LogQueued("[iWebNetworkGame] sendWebPacket : m_listNetwrokDataPacket ADD FOR FILE DATA -> Sending : ");
     }
-    // The text forms: the callbacks receive the data as text.
-    void sendWebPacket(std::shared_ptr<iWebNetworkData> packet, SuccessTextEvent success, FailTextEvent fail,
-                       DoneEvent done) {
+    // The text forms: the callbacks receive the data as text. They are
+    // templates so that null callbacks choose the object forms above.
+    template <class S, class F>
+        requires TextCallbacks<S, F>
+    void sendWebPacket(std::shared_ptr<iWebNetworkData> packet, S success, F fail, DoneEvent done) {
         sendWebPacket(std::move(packet), FileList(), std::move(success), std::move(fail), std::move(done));
     }
+    template <class S, class F>
+        requires TextCallbacks<S, F>
     void sendWebPacket(std::shared_ptr<iWebNetworkData> packet, const std::string& fileName,
-                       std::optional<std::vector<uint8_t>> fileBytes, SuccessTextEvent success, FailTextEvent fail,
-                       DoneEvent done) {
+                       std::optional<std::vector<uint8_t>> fileBytes, S success, F fail, DoneEvent done) {
         sendWebPacket(std::move(packet), OneFile(fileName, std::move(fileBytes)), std::move(success), std::move(fail),
                       std::move(done));
     }
-    void sendWebPacket(std::shared_ptr<iWebNetworkData> packet, FileList files, SuccessTextEvent success,
-                       FailTextEvent fail, DoneEvent done) {
+    template <class S, class F>
+        requires TextCallbacks<S, F>
+    void sendWebPacket(std::shared_ptr<iWebNetworkData> packet, FileList files, S success, F fail, DoneEvent done) {
         std::shared_ptr<WebData> record = Enqueue(std::move(packet), std::move(files), std::move(done));
         if (!record) return;
-        record->EventSuccess_Old = std::move(success);
-        record->EventFail_Old = std::move(fail);
+        record->EventSuccess_Old = SuccessTextEvent(std::move(success));
+        record->EventFail_Old = FailTextEvent(std::move(fail));
         LogQueued("[OLD iWebNetworkGame] sendWebPacket : m_listNetwrokDataPacket ADD FOR FILE DATA -> Sending : ");
     }
 

@@ -9,11 +9,13 @@
 // HTTP 503 and counted, so a client that loops forever fails its test
 // instead of hanging it; stalls and trickles end when the server stops.
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/core/SerializerJson.h"
@@ -53,15 +55,17 @@ enum class ProtocolFault {
 };
 
 struct ProtocolReply {
-    std::optional<int> code = 0;  // no "code" member when empty
+    std::optional<JsonValue> code = JsonValue(0);  // no "code" member when empty; any JSON value
     std::optional<JsonValue> data = JsonValue::object();  // no "data" member when empty
     ProtocolFault fault = ProtocolFault::None;
 
-    static ProtocolReply Ok(JsonValue data = JsonValue::object()) { return {0, std::move(data), ProtocolFault::None}; }
-    static ProtocolReply Code(int code, std::optional<JsonValue> data = std::nullopt) {
-        return {code, std::move(data), ProtocolFault::None};
+    static ProtocolReply Ok(JsonValue data = JsonValue::object()) {
+        return {JsonValue(0), std::move(data), ProtocolFault::None};
     }
-    static ProtocolReply Fault(ProtocolFault fault) { return {0, JsonValue::object(), fault}; }
+    static ProtocolReply Code(int code, std::optional<JsonValue> data = std::nullopt) {
+        return {JsonValue(code), std::move(data), ProtocolFault::None};
+    }
+    static ProtocolReply Fault(ProtocolFault fault) { return {JsonValue(0), JsonValue::object(), fault}; }
     // The envelope's plain text.
     std::string EnvelopeText() const;
 };
@@ -102,5 +106,23 @@ private:
     int m_overLimit = 0;
     eng::test::LoopbackHttpServer m_http;  // last: stops first, before the state it uses goes
 };
+
+// One frame as on a device: the engine's step, the wall clock moved by the
+// same span, and a moment of real time for the loopback server to answer.
+inline void DeviceFrame(eng::test::TestEngine& t) {
+    t.Step();
+    t.AdvanceWallClock(eng::TimeSpan(static_cast<int64_t>(t.frameStep() * eng::TimeSpan::kTicksPerSecond)));
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+}
+
+// Device frames until the predicate holds; false after maxFrames.
+template <class Pred>
+bool RunDeviceFrames(eng::test::TestEngine& t, Pred pred, int maxFrames = 6000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) return true;
+        DeviceFrame(t);
+    }
+    return pred();
+}
 
 }  // namespace tamrel_test

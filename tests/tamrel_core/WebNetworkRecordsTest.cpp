@@ -174,9 +174,12 @@ TEST(WebNetworkRecordsTest, RequestBodyFormAndMultipart) {
     EXPECT_EQ((*withFiles.multipart)[2].fileName, "b.png");
 }
 
-TEST(WebNetworkRecordsTest, ErrorCodeNames) {
-    eng::test::TestEngine t(ProtocolTestOptions());
+TEST(WebNetworkRecordsTest, DefaultAddressAndErrorCodeNames) {
+    eng::test::TestEngineOptions options = ProtocolTestOptions();
+    options.settings.Set("/network/defaultAddress", "http://127.0.0.1:9/");
+    eng::test::TestEngine t(std::move(options));
     iWebNetworkCore core;
+    EXPECT_EQ(core.GetAddress(), "http://127.0.0.1:9/");
     EXPECT_EQ(core.GetErrorCodeTypeString(-2), "ECT_WEB_SERVER_ERROR");
     EXPECT_EQ(core.GetErrorCodeTypeString(9), "ECT_WEB_DB_ERROR");
     EXPECT_EQ(core.GetErrorCodeTypeString(7), "7");

@@ -26,8 +26,10 @@ public:
 struct FrameReply : iWebNetworkResponseData {
     std::string name;
     std::vector<std::string>* out = nullptr;
+    bool raise = false;
     void OnSendResult() override {
         out->push_back(name + "@" + std::to_string(eng::Time().frameCount) + ":" + std::to_string(m_nCode));
+        if (raise) throw std::runtime_error("callback failed");
     }
 };
 
@@ -52,6 +54,14 @@ TEST(WebNetworkTransportTest, RepliesCompletedTogetherAreHandedOutInConsecutiveF
     EXPECT_TRUE(handed.empty());
     t.Step(3);
     EXPECT_EQ(handed, (std::vector<std::string>{"a@2:3", "b@3:3"}));
+
+    // A reply whose callbacks raise is still handed out once.
+    auto raising = Reply("raising", handed);
+    raising->raise = true;
+    transport->Post("c", raising);
+    t.Step(4);
+    EXPECT_EQ(handed.size(), 3u);
+    EXPECT_TRUE(t.log().Contains(eng::LogLevel::Error, "callback failed"));
 }
 
 TEST(WebNetworkTransportTest, ConnectionErrorsGoToOnErrorOnly) {

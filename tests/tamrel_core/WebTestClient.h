@@ -1,10 +1,7 @@
 #pragma once
-// A game-server client for the request-queue tests, with two request types,
-// and frame stepping that moves the wall clock along with the frames.
+// A game-server client for the request-queue tests, with test request types.
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/core/iWebNetworkGame.h"
@@ -52,23 +49,5 @@ public:
     }
     bool HasPool(int type) const { return m_dicWebPacketDataPool.count(type) != 0; }
 };
-
-// One frame as on a device: the engine's step, the wall clock moved by the
-// same span, and a moment of real time for the loopback server to answer.
-inline void DeviceFrame(eng::test::TestEngine& t) {
-    t.Step();
-    t.AdvanceWallClock(eng::TimeSpan(static_cast<int64_t>(t.frameStep() * eng::TimeSpan::kTicksPerSecond)));
-    std::this_thread::sleep_for(std::chrono::microseconds(300));
-}
-
-// Device frames until the predicate holds; false after maxFrames.
-template <class Pred>
-bool RunDeviceFrames(eng::test::TestEngine& t, Pred pred, int maxFrames = 6000) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (pred()) return true;
-        DeviceFrame(t);
-    }
-    return pred();
-}
 
 }  // namespace webtest
