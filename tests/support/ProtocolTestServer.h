@@ -44,7 +44,7 @@ struct ProtocolRequest {
 
 enum class ProtocolFault {
     None,
-    Stall,      // holds the reply back until the server stops
+    Stall,      // holds the reply back (30 s at most; it ends when the server stops)
     Trickle,    // the right reply, a few bytes at a time
     Reset,      // headers, then the connection is cut
     Http500,    // HTTP 500
