@@ -11,6 +11,11 @@
 // A routine runs synchronously up to its first wait. Write routines as member
 // functions or free functions taking their arguments by value; a lambda's
 // captures do not live in the coroutine frame.
+//
+// An awaiter that owns something (WaitUntil with a capturing predicate) is a
+// named local, `eng::WaitUntil done(pred); co_await done;`: GCC 12 destroys a
+// temporary operand of co_await twice. A child routine is awaited as
+// `co_await coChild()` or, holding it first, `co_await std::move(child)`.
 
 #include <coroutine>
 #include <cstdint>
