@@ -12,10 +12,10 @@
 // functions or free functions taking their arguments by value; a lambda's
 // captures do not live in the coroutine frame.
 //
-// An awaiter that owns something (WaitUntil with a capturing predicate) is a
-// named local, `eng::WaitUntil done(pred); co_await done;`: GCC 12 destroys a
-// temporary operand of co_await twice. A child routine is awaited as
-// `co_await coChild()` or, holding it first, `co_await std::move(child)`.
+// Awaited temporaries may own things (`co_await eng::WaitUntil([req] {...})`)
+// because the project builds with clang; GCC 12 destroys such temporaries
+// twice. A child routine is awaited as `co_await coChild()` or, holding it
+// first, `co_await std::move(child)`.
 
 #include <coroutine>
 #include <cstdint>
