@@ -5,8 +5,8 @@
 
 #include "Script/Data/Engine/theManagerData.h"
 #include "Script/Data/LanguageCode.h"
-#include "Script/Data/Util/rtDataFormat.h"
 #include "framework/core/SerializerLib.h"
+#include "framework/core/TamrelFunction.h"
 #include "platform/Log.h"
 
 using tamrelData::rtDataMethod;
@@ -73,9 +73,8 @@ LoadLanguageErrorCode TamrelDataManager::LoadLanguageData(const std::optional<By
         eng::Log::Warning("TemplateDataLanguage is already loaded.");
         return LoadLanguageErrorCode::LL_ERR_ALREADY_LOAD;
     }
-    const std::string name = tamrelData::EnumText(table);
     if (!bytes) {
-        eng::Log::Error(tamrelData::rtDataFormat("TemplateDataLanguage {0} is null", {name}));
+        eng::Log::Error(TamrelFunction::Format("TemplateDataLanguage {0} is null", table));
         if (table == TABLE::LanguageEnglish) return LoadLanguageErrorCode::LL_ERR_DATA_IS_NULL;
         return LoadLanguageData(TABLE::LanguageEnglish);
     }
@@ -87,13 +86,13 @@ LoadLanguageErrorCode TamrelDataManager::LoadLanguageData(const std::optional<By
         loaded = theManagerData::Instance().Load(*bytes, static_cast<int32_t>(bytes->size()), true);
     } catch (const std::exception& e) {
         // The rows read before the fault are dropped, so the file can be read again later.
-        eng::Log::Error(tamrelData::rtDataFormat("TemplateData_Language{0} Load Error : {1}", {name, e.what()}));
+        eng::Log::Error(TamrelFunction::Format("TemplateData_Language{0} Load Error : {1}", table, e.what()));
         GetMethod()->RemoveTable(table);
         if (table == TABLE::LanguageEnglish) return LoadLanguageErrorCode::LL_ERR_MGR_LOAD_FAIL;
         return LoadLanguageData(TABLE::LanguageEnglish);
     }
     if (!loaded) {
-        eng::Log::Error(tamrelData::rtDataFormat("TemplateData_Language{0} Load Error", {name}));
+        eng::Log::Error(TamrelFunction::Format("TemplateData_Language{0} Load Error", table));
         return LoadLanguageErrorCode::LL_ERR_MGR_LOAD_FAIL;
     }
     if (!SetLanguage(table)) {

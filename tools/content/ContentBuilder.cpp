@@ -161,7 +161,9 @@ private:
                 continue;
             }
             int32_t index = 0;
-            for (const auto& [key, value] : texts.items()) {
+            for (const auto& entry : texts.items()) {
+                const std::string& key = entry.key();
+                const Json& value = entry.value();
                 ++index;
                 const RowFault fault = RowFaults(shown, *table, index);
                 auto* row = m_store.AllocRow<tamrelData::rtDataLanguage>(*table, index);
