@@ -8,11 +8,8 @@
 namespace eng {
 
 void Routine::promise_type::unhandled_exception() {
-    std::string where = "routine";
-    if (state && state->owner) {
-        const Component& owner = *state->owner.Get();
-        where = TypeName(typeid(owner));
-    }
+    const Component* owner = state ? state->owner.Get() : nullptr;
+    std::string where = owner ? TypeName(typeid(*owner)) : std::string("routine");
     try {
         throw;
     } catch (const std::exception& e) {
