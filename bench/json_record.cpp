@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchSupport.h"
-#include "tests/shared/SampleRecords.h"
+#include "tests/support/SampleRecords.h"
 
 namespace {
 

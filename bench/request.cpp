@@ -7,7 +7,7 @@
 #include "Script/Data/Engine/CryptoAES.h"
 #include "bench/BenchSupport.h"
 #include "framework/core/Security.h"
-#include "tests/shared/SampleRecords.h"
+#include "tests/support/SampleRecords.h"
 
 namespace {
 

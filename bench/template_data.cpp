@@ -1,5 +1,7 @@
 // Loading template data (a main file and one language file) against deciphering
-// the same files alone, and the bare AES decipher of bytes of the same size.
+// the same files alone, and the bare AES decipher of bytes of the same size:
+// the game's sample content through the data manager, as the game loads it,
+// and stores of the test rows in three sizes.
 
 #include <benchmark/benchmark.h>
 
@@ -8,8 +10,10 @@
 #include <map>
 
 #include "Script/Data/Engine/CryptoAES.h"
+#include "Script/Data/Engine/theManagerData.h"
+#include "Script/Data/TamrelDataManager.h"
 #include "bench/BenchSupport.h"
-#include "tests/shared/SampleStore.h"
+#include "tests/support/SampleStore.h"
 
 namespace {
 
@@ -18,6 +22,7 @@ using tamrelData::rtDataEnum::TABLE;
 
 bench::Ratio g_load("BM_TemplateLoad", "BM_TemplateDecipher", 2.0);
 bench::Ratio g_decipher("BM_TemplateDecipher", "BM_TemplateAes");
+bench::Ratio g_contentLoad("BM_ContentLoad", "BM_ContentDecipher", 2.0);
 
 struct SampleFiles {
     Bytes main;
@@ -102,6 +107,51 @@ void BM_TemplateAes(benchmark::State& state) {
     SetBytes(state, files);
 }
 
+// The built sample content: the main file and the English texts.
+const SampleFiles& Content() {
+    static const SampleFiles files = [] {
+        const std::filesystem::path folder = TAMREL_BENCH_CONTENT;
+        SampleFiles f;
+        f.main = ReadAll(folder / "TemplateData.bytes");
+        f.language = ReadAll(folder / "TemplateData_LanguageEnglish.bytes");
+        return f;
+    }();
+    return files;
+}
+
+void BM_ContentLoad(benchmark::State& state) {
+    const SampleFiles& files = Content();
+    const std::optional<Bytes> main = files.main, language = files.language;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TamrelDataManager::Unload();
+        state.ResumeTiming();
+        bool loaded = TamrelDataManager::LoadTemplateData(main) &&
+                      TamrelDataManager::LoadLanguageData(language, TABLE::LanguageEnglish) ==
+                          LoadLanguageErrorCode::LL_ERR_SUCCESS;
+        if (!loaded) state.SkipWithError("the sample content does not load");
+    }
+    TamrelDataManager::Unload();
+    SetBytes(state, files);
+}
+
+void BM_ContentDecipher(benchmark::State& state) {
+    const SampleFiles& files = Content();
+    auto store = std::make_unique<tamrelData::rtDataMethod>();
+    store->Init();
+    Bytes plain;
+    for (auto _ : state) {
+        bool deciphered = store->DecryptData(files.main, plain);
+        benchmark::DoNotOptimize(plain.data());
+        deciphered = store->DecryptData(files.language, plain) && deciphered;
+        benchmark::DoNotOptimize(plain.data());
+        if (!deciphered) state.SkipWithError("the sample content does not decipher");
+    }
+    SetBytes(state, files);
+}
+
+BENCHMARK(BM_ContentLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ContentDecipher)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TemplateLoad)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TemplateDecipher)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TemplateAes)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

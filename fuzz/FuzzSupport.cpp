@@ -121,6 +121,12 @@ std::string FuzzStore::Dump() const {
 
 std::unique_ptr<FuzzStore> MakeFuzzStore() { return datatest::MakeStore<FuzzStore>(); }
 
+std::unique_ptr<FuzzStore> MakeGameStore() {
+    auto store = std::make_unique<FuzzStore>();
+    store->Init();
+    return store;
+}
+
 bool TryLoad(FuzzStore& store, std::span<const uint8_t> file, bool isLanguage) {
     try {
         return store.LoadFromBinary(file, static_cast<int32_t>(file.size()), isLanguage);
@@ -129,13 +135,13 @@ bool TryLoad(FuzzStore& store, std::span<const uint8_t> file, bool isLanguage) {
     }
 }
 
-void CheckStoreRoundTrip(const FuzzStore& loaded) {
+void CheckStoreRoundTrip(const FuzzStore& loaded, std::unique_ptr<FuzzStore> (*makeStore)()) {
     const std::filesystem::path& folder = FreshScratch();
     const std::filesystem::path mainFile = folder / "TemplateData.bytes";
     // Saving reads the rows' fields only; the store keeps them as they were.
     if (!const_cast<FuzzStore&>(loaded).SaveToBinary(mainFile)) return;
 
-    auto again = MakeFuzzStore();
+    auto again = makeStore();
     Check(TryLoad(*again, ReadAll(mainFile), false), "the written main file does not load");
     for (int32_t id = static_cast<int32_t>(rtDataEnum::TABLE::LanguageBegin) + 1;
          id < static_cast<int32_t>(rtDataEnum::TABLE::LanguageMax); ++id) {

@@ -37,15 +37,18 @@ public:
     // codes them and its links' targets: equal dumps mean equal stores.
     std::string Dump() const;
 };
+// With the test row classes registered ahead of the game's (every field kind, every link kind).
 std::unique_ptr<FuzzStore> MakeFuzzStore();
+// With the game's row classes only, as the game loads its data.
+std::unique_ptr<FuzzStore> MakeGameStore();
 
 // Loads a file into the store; false for a file the reader refuses (wrong
 // signature, failed decipher, or a malformed file reported by rtDataException).
 bool TryLoad(FuzzStore& store, std::span<const uint8_t> file, bool isLanguage);
 
 // Writes the store as the writer does, loads what was written into a fresh
-// store and checks that it reads back the same. A store the writer refuses to
+// store (of the same row classes) and checks that it reads back the same. A store the writer refuses to
 // write (it reports why) has nothing to check.
-void CheckStoreRoundTrip(const FuzzStore& loaded);
+void CheckStoreRoundTrip(const FuzzStore& loaded, std::unique_ptr<FuzzStore> (*makeStore)() = MakeFuzzStore);
 
 }  // namespace fuzz

@@ -9,11 +9,13 @@
 #include <iterator>
 #include <string>
 
+#include "framework/core/Security.h"
 #include "framework/core/SerializerLib.h"
 #include "fuzz/CodecRow.h"
 #include "fuzz/FuzzSupport.h"
-#include "tests/shared/SampleRecords.h"
-#include "tests/shared/SampleStore.h"
+#include "tests/support/ProtocolTestServer.h"
+#include "tests/support/SampleRecords.h"
+#include "tests/support/SampleStore.h"
 
 namespace fs = std::filesystem;
 using fuzz::Bytes;
@@ -141,6 +143,61 @@ void RecordSeeds() {
     }
 }
 
+// The built sample content (the content tool's output, through the same writer):
+// its files as containers, and the main file with each language in the whole-load framing.
+void ContentSeeds() {
+    const fs::path folder = TAMREL_FUZZ_CONTENT;
+    const Bytes main = ReadAll(folder / "TemplateData.bytes");
+    if (main.empty()) {
+        std::fprintf(stderr, "the built sample content is missing: %s\n", folder.string().c_str());
+        std::exit(1);
+    }
+    Write("data_container", "content-main", main);
+    const Bytes mainPlain = Plain(main);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        const std::string prefix = "TemplateData_Language";
+        if (file.rfind(prefix, 0) != 0) continue;
+        const std::string language = entry.path().stem().string().substr(prefix.size());
+        const Bytes container = ReadAll(entry.path());
+        Write("data_container", "content-" + language, container);
+        const Bytes languagePlain = Plain(container);
+        rtDataEnum::TABLE table = rtDataEnum::TABLE::None;
+        for (int32_t id = 21; id < 32; ++id)
+            if (EnumText(static_cast<rtDataEnum::TABLE>(id)) == "Language" + language)
+                table = static_cast<rtDataEnum::TABLE>(id);
+        const auto size = static_cast<uint32_t>(mainPlain.size());
+        Bytes framed = {static_cast<uint8_t>(static_cast<int32_t>(table) - 21), static_cast<uint8_t>(size),
+                        static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size >> 16),
+                        static_cast<uint8_t>(size >> 24)};
+        framed.insert(framed.end(), mainPlain.begin(), mainPlain.end());
+        framed.insert(framed.end(), languagePlain.begin(), languagePlain.end());
+        Write("data_whole_load", "content-" + language, framed);
+    }
+}
+
+// Reply envelopes as the server stand-in writes them, sealed and plain.
+void ReplySeeds() {
+    using tamrel_test::ProtocolReply;
+    samples::PlayerRecord player = samples::MakePlayer(2);
+    const JsonValue data = *player.StartJsonEncode();
+    const std::vector<std::pair<std::string, ProtocolReply>> replies = {
+        {"ok-player", ProtocolReply::Ok(data)},
+        {"ok-empty", ProtocolReply::Ok()},
+        {"code-with-object", ProtocolReply::Code(7, JsonValue::parse(R"({"b":2})"))},
+        {"code-with-array", ProtocolReply::Code(5, JsonValue::parse("[1,2]"))},
+        {"code-with-text", ProtocolReply::Code(5, JsonValue("why"))},
+        {"code-only", ProtocolReply::Code(105)},
+        {"data-only", ProtocolReply{std::nullopt, JsonValue::parse(R"({"a":1,"accessToken":"t"})")}},
+    };
+    const std::string key = Security::GetDefaultKey();
+    for (const auto& [name, reply] : replies) {
+        const std::string text = reply.EnvelopeText();
+        Write("web_reply", name + "-sealed", Text(std::string(1, '\0') + tamrel_test::ProtocolTestServer::Seal(text, key)));
+        Write("web_reply", name + "-plain", Text(std::string(1, '\1') + text));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,7 +210,9 @@ int main(int argc, char** argv) {
     TemplateSeeds("empty", 0);
     TemplateSeeds("small", 3);
     TemplateSeeds("larger", 12);
+    ContentSeeds();
     CodecSeeds();
     RecordSeeds();
+    ReplySeeds();
     return 0;
 }

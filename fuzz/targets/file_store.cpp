@@ -6,7 +6,7 @@
 
 #include "framework/core/SerializerLib.h"
 #include "fuzz/FuzzSupport.h"
-#include "tests/shared/SampleRecords.h"
+#include "tests/support/SampleRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Start();

@@ -3,7 +3,7 @@
 // updated by a failed decode) must encode to text that decodes to the same record.
 
 #include "fuzz/FuzzSupport.h"
-#include "tests/shared/SampleRecords.h"
+#include "tests/support/SampleRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Start();
