@@ -98,6 +98,13 @@ struct Vector3 {
 };
 inline Vector3 operator*(float s, const Vector3& v) { return v * s; }
 
+struct Vector4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    bool operator==(const Vector4& o) const = default;
+};
+
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
     constexpr Quaternion() = default;
@@ -114,6 +121,9 @@ struct Quaternion {
     }
     static float Angle(const Quaternion& a, const Quaternion& b);
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    // The rotation whose forward axis points along forward, its up axis as close to up as it can be.
+    // A zero forward gives the identity.
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
 
     // Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const;

@@ -1,0 +1,444 @@
+#include "platform/Animation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace eng {
+
+namespace {
+// A step that would run more passes than this (a tiny clip and a long frame)
+// drops the rest, so one frame never spins.
+constexpr int kMaxPassesPerStep = 1000;
+
+struct MethodEntry {
+    std::type_index type;
+    std::function<bool(Component*, const AnimationEventInfo&)> invoke;
+};
+
+std::unordered_map<std::string, std::vector<MethodEntry>>& MethodTable() {
+    static std::unordered_map<std::string, std::vector<MethodEntry>> table;
+    return table;
+}
+}  // namespace
+
+// --- AnimationClip ---
+
+AnimationClip& AnimationClip::AddEvent(AnimationEventInfo e) {
+    auto at = std::upper_bound(m_events.begin(), m_events.end(), e.time,
+                               [](float t, const AnimationEventInfo& x) { return t < x.time; });
+    m_events.insert(at, std::move(e));
+    return *this;
+}
+
+AnimationClip& AnimationClip::AddEvent(float time, std::string functionName, std::string stringParameter) {
+    return AddEvent(AnimationEventInfo{time, std::move(functionName), std::move(stringParameter), 0, 0});
+}
+
+AnimationClip& AnimationClip::AddEvent(float time, std::string functionName, float floatParameter) {
+    return AddEvent(AnimationEventInfo{time, std::move(functionName), {}, floatParameter, 0});
+}
+
+AnimationClip& AnimationClip::AddEvent(float time, std::string functionName, int intParameter) {
+    return AddEvent(AnimationEventInfo{time, std::move(functionName), {}, 0, intParameter});
+}
+
+// --- AnimationMethods ---
+
+void AnimationMethods::AddEntry(const std::string& name, std::type_index type, Invoker invoker) {
+    auto& entries = MethodTable()[name];
+    for (auto& e : entries)
+        if (e.type == type) {
+            e.invoke = std::move(invoker);
+            return;
+        }
+    entries.push_back({type, std::move(invoker)});
+}
+
+int AnimationMethods::Send(SceneObject* target, const AnimationEventInfo& e) {
+    if (!target) return 0;
+    auto it = MethodTable().find(e.functionName);
+    if (it == MethodTable().end()) return 0;
+    // A receiver may add or remove components; walk what was there.
+    std::vector<Ref<Component>> receivers;
+    for (auto& c : target->components())
+        if (!c->IsDestroyPending()) receivers.emplace_back(c.get());
+    int count = 0;
+    for (auto& ref : receivers) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        auto entries = it->second;  // a receiver may register methods
+        for (auto& entry : entries)
+            if (entry.invoke(c, e)) {
+                ++count;
+                break;
+            }
+    }
+    return count;
+}
+
+// --- ClipCursor ---
+
+void ClipCursor::Start(std::shared_ptr<const AnimationClip> clip, float normalizedTime) {
+    m_clip = std::move(clip);
+    m_forward = true;
+    m_passes = 0;
+    m_endReported = false;
+    m_playing = static_cast<bool>(m_clip);
+    float length = m_clip ? m_clip->length() : 0;
+    m_time = length > 0 ? mathf::Clamp(normalizedTime, 0.0f, 1.0f) * length : 0;
+    m_next = 0;
+    if (m_clip)
+        while (m_next < static_cast<int>(m_clip->events().size()) && m_clip->events()[m_next].time < m_time) ++m_next;
+}
+
+void ClipCursor::Clear() {
+    m_clip.reset();
+    m_playing = false;
+    m_time = 0;
+    m_passes = 0;
+}
+
+float ClipCursor::normalizedTime() const {
+    if (!m_clip || m_clip->length() <= 0) return m_playing ? 0.0f : 1.0f;
+    float part = m_time / m_clip->length();
+    if (!m_forward) part = 1.0f - part;
+    return static_cast<float>(m_passes) + part;
+}
+
+ClipCursor::Step ClipCursor::Advance(float dt, const Fire& fire) {
+    if (!m_playing || !m_clip) return Step::Running;
+    // An event handler may start another clip on this cursor; keep this one alive meanwhile.
+    const std::shared_ptr<const AnimationClip> clip = m_clip;
+    const auto& events = clip->events();
+    const int count = static_cast<int>(events.size());
+    const float length = clip->length();
+    const WrapMode wrap = length > 0 ? clip->wrapMode() : WrapMode::Once;
+    float remaining = std::max(dt, 0.0f);
+    for (int pass = 0; pass < kMaxPassesPerStep; ++pass) {
+        if (m_forward) {
+            float target = m_time + remaining;
+            float limit = std::min(target, std::max(length, 0.0f));
+            while (m_next < count && events[m_next].time <= limit) {
+                if (!fire(events[m_next++])) return Step::Interrupted;
+            }
+            if (target < length) {
+                m_time = target;
+                return Step::Running;
+            }
+            remaining = target - std::max(length, 0.0f);
+            m_time = std::max(length, 0.0f);
+            switch (wrap) {
+                case WrapMode::Loop:
+                    ++m_passes;
+                    m_time = 0;
+                    m_next = 0;
+                    break;
+                case WrapMode::PingPong:
+                    ++m_passes;
+                    m_forward = false;
+                    m_next = count - 1;
+                    while (m_next >= 0 && events[m_next].time > length) --m_next;
+                    break;
+                case WrapMode::ClampForever:
+                    if (m_endReported) return Step::Running;
+                    m_endReported = true;
+                    return Step::Ended;
+                case WrapMode::Once:
+                default:
+                    m_playing = false;
+                    return Step::Ended;
+            }
+        } else {
+            float target = m_time - remaining;
+            float limit = std::max(target, 0.0f);
+            while (m_next >= 0 && events[m_next].time >= limit) {
+                if (!fire(events[m_next--])) return Step::Interrupted;
+            }
+            if (target > 0) {
+                m_time = target;
+                return Step::Running;
+            }
+            remaining = -target;
+            ++m_passes;
+            m_time = 0;
+            m_forward = true;
+            m_next = 0;
+        }
+    }
+    return Step::Running;
+}
+
+// --- ClipPlayer ---
+
+void ClipPlayer::OnEnable() {
+    m_hook = engine().AddFrameHook(FramePhase::Animation, [self = Ref<ClipPlayer>(this)] {
+        ClipPlayer* p = self.Get();
+        if (p && p->isActiveAndEnabled()) p->Sample(p->engine().time().deltaTime * p->m_speed);
+    });
+}
+
+void ClipPlayer::OnDisable() {
+    if (m_hook) engine().RemoveFrameHook(m_hook);
+    m_hook = 0;
+}
+
+ClipCursor::Step ClipPlayer::AdvanceCursor(ClipCursor& cursor, float dt) {
+    Ref<ClipPlayer> self(this);
+    const uint64_t id = m_playId;
+    const std::string clipName = cursor.clip() ? cursor.clip()->name() : std::string();
+    return cursor.Advance(dt, [&](const AnimationEventInfo& e) {
+        if (AnimationMethods::Send(sceneObject(), e) == 0)
+            Log::Warning("Animation event '" + e.functionName + "' of clip '" + clipName +
+                         "' reached no component on '" + name() + "'");
+        // Only read this player once the handle says it still exists.
+        return self && m_playId == id && m_hook != 0;
+    });
+}
+
+// --- Animation ---
+
+void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
+    if (!clip) return;
+    RemoveClip(clip->name());
+    m_clips.push_back(std::move(clip));
+}
+
+void Animation::RemoveClip(const std::string& name) {
+    std::erase_if(m_clips, [&](const auto& c) { return c->name() == name; });
+}
+
+std::shared_ptr<const AnimationClip> Animation::Find(const std::string& name) const {
+    for (auto& c : m_clips)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+const AnimationClip* Animation::GetClip(const std::string& name) const { return Find(name).get(); }
+
+void Animation::SetDefaultClip(std::shared_ptr<const AnimationClip> clip) {
+    m_default = clip;
+    AddClip(std::move(clip));
+}
+
+bool Animation::IsPlaying(const std::string& name) const { return m_cursor.playing() && m_current == name; }
+
+bool Animation::Start(std::shared_ptr<const AnimationClip> clip, const std::string& clipName) {
+    ++m_playId;
+    m_current = clipName;
+    if (!clip) {
+        m_cursor.Clear();
+        Log::Warning("Animation clip '" + clipName + "' is missing on '" + name() + "'; it ends at once");
+        NotifyEnd(clipName);
+        return false;
+    }
+    m_cursor.Start(std::move(clip));
+    return true;
+}
+
+bool Animation::Play() {
+    if (!m_default) {
+        Log::Warning("Animation on '" + name() + "' has no default clip to play");
+        return false;
+    }
+    return Start(m_default, m_default->name());
+}
+
+bool Animation::Play(const std::string& clipName) { return Start(Find(clipName), clipName); }
+
+void Animation::Stop() {
+    ++m_playId;
+    m_cursor.Clear();
+}
+
+void Animation::OnEnable() {
+    ClipPlayer::OnEnable();
+    if (m_playAutomatically && m_default) Play();
+}
+
+void Animation::Sample(float dt) {
+    if (!m_cursor.playing()) return;
+    Ref<Animation> self(this);
+    const std::string clipName = m_current;
+    if (AdvanceCursor(m_cursor, dt) == ClipCursor::Step::Ended && self) NotifyEnd(clipName);
+}
+
+// --- AnimatorController ---
+
+AnimatorController& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
+                                                 float speed) {
+    std::string clipName = clip ? clip->name() : std::string();
+    return AddState(std::move(name), std::move(clipName), std::move(clip), speed);
+}
+
+AnimatorController& AnimatorController::AddState(std::string name, std::string clipName,
+                                                 std::shared_ptr<const AnimationClip> clip, float speed) {
+    m_states.push_back({std::move(name), std::move(clipName), std::move(clip), speed});
+    return *this;
+}
+
+AnimatorController& AnimatorController::AddParameter(std::string name, AnimatorParameterType type, int defaultValue) {
+    m_parameters.push_back({std::move(name), type, defaultValue});
+    return *this;
+}
+
+AnimatorController& AnimatorController::AddTransition(AnimatorTransition transition) {
+    m_transitions.push_back(std::move(transition));
+    return *this;
+}
+
+const AnimatorState* AnimatorController::FindState(const std::string& name) const {
+    for (auto& s : m_states)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+// --- Animator ---
+
+const AnimatorState* Animator::State() const {
+    if (!m_controller || m_state < 0 || m_state >= static_cast<int>(m_controller->states().size())) return nullptr;
+    return &m_controller->states()[static_cast<size_t>(m_state)];
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    m_controller = std::move(controller);
+    m_values.clear();
+    m_state = -1;
+    m_cursor.Clear();
+    ++m_playId;
+    if (!m_controller) return;
+    for (auto& p : m_controller->parameters())
+        m_values.push_back({p.name, {p.type, p.type == AnimatorParameterType::Trigger ? 0 : p.defaultValue}});
+    if (!m_controller->states().empty()) Enter(m_controller->states().front(), 0);
+}
+
+Animator::Value* Animator::Param(const std::string& name, AnimatorParameterType type, const char* what) {
+    return const_cast<Value*>(std::as_const(*this).Param(name, type, what));
+}
+
+const Animator::Value* Animator::Param(const std::string& name, AnimatorParameterType type,
+                                       const char* what) const {
+    if (!m_controller) return nullptr;
+    for (auto& [n, v] : m_values)
+        if (n == name && v.type == type) return &v;
+    Log::Warning("Animator on '" + this->name() + "' has no " + what + " parameter '" + name + "'");
+    return nullptr;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    if (Value* v = Param(name, AnimatorParameterType::Trigger, "trigger")) v->value = 1;
+}
+void Animator::ResetTrigger(const std::string& name) {
+    if (Value* v = Param(name, AnimatorParameterType::Trigger, "trigger")) v->value = 0;
+}
+void Animator::SetBool(const std::string& name, bool value) {
+    if (Value* v = Param(name, AnimatorParameterType::Bool, "bool")) v->value = value ? 1 : 0;
+}
+bool Animator::GetBool(const std::string& name) const {
+    const Value* v = Param(name, AnimatorParameterType::Bool, "bool");
+    return v && v->value != 0;
+}
+void Animator::SetInteger(const std::string& name, int value) {
+    if (Value* v = Param(name, AnimatorParameterType::Int, "int")) v->value = value;
+}
+int Animator::GetInteger(const std::string& name) const {
+    const Value* v = Param(name, AnimatorParameterType::Int, "int");
+    return v ? v->value : 0;
+}
+
+const std::string& Animator::currentStateName() const {
+    static const std::string kNone;
+    const AnimatorState* s = State();
+    return s ? s->name : kNone;
+}
+
+const std::string& Animator::currentClipName() const {
+    static const std::string kNone;
+    const AnimatorState* s = State();
+    return s ? s->clipName : kNone;
+}
+
+float Animator::normalizedTime() const {
+    const AnimatorState* s = State();
+    if (!s) return 0;
+    return s->clip ? m_cursor.normalizedTime() : 1.0f;
+}
+
+void Animator::Play(const std::string& state, float normalizedTime) {
+    const AnimatorState* s = m_controller ? m_controller->FindState(state) : nullptr;
+    if (!s) {
+        Log::Warning("Animator on '" + name() + "' has no state '" + state + "'");
+        return;
+    }
+    Enter(*s, normalizedTime);
+}
+
+void Animator::Enter(const AnimatorState& state, float normalizedTime) {
+    const uint64_t id = ++m_playId;
+    m_state = static_cast<int>(&state - m_controller->states().data());
+    if (state.clip) m_cursor.Start(state.clip, normalizedTime);
+    else m_cursor.Clear();
+    Ref<Animator> self(this);
+    m_onStateEnter.Invoke(state.name);
+    if (!self || m_playId != id || state.clip || state.clipName.empty()) return;
+    Log::Warning("Animation clip '" + state.clipName + "' of state '" + state.name + "' is missing on '" + name() +
+                 "'; it ends at once");
+    NotifyEnd(state.clipName);
+}
+
+bool Animator::Holds(const AnimatorTransition& t) const {
+    if (!t.hasExitTime && t.conditions.empty()) return false;
+    if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
+    for (auto& c : t.conditions) {
+        const Value* v = nullptr;
+        for (auto& [n, value] : m_values)
+            if (n == c.parameter) v = &value;
+        if (!v) return false;
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: ok = v->value != 0; break;
+            case AnimatorConditionMode::IfNot: ok = v->value == 0; break;
+            case AnimatorConditionMode::Greater: ok = v->value > c.threshold; break;
+            case AnimatorConditionMode::Less: ok = v->value < c.threshold; break;
+            case AnimatorConditionMode::Equals: ok = v->value == c.threshold; break;
+            case AnimatorConditionMode::NotEqual: ok = v->value != c.threshold; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::Sample(float dt) {
+    const AnimatorState* state = State();
+    if (!state) return;
+    Ref<Animator> self(this);
+    const uint64_t id = m_playId;
+    if (m_cursor.playing()) {
+        const std::string clipName = state->clipName;
+        ClipCursor::Step step = AdvanceCursor(m_cursor, dt * state->speed);
+        if (step == ClipCursor::Step::Interrupted) return;
+        if (step == ClipCursor::Step::Ended) {
+            NotifyEnd(clipName);
+            if (!self || m_playId != id) return;
+        }
+    }
+    for (auto& t : m_controller->transitions()) {
+        if (!t.from.empty() && t.from != state->name) continue;
+        if (!Holds(t)) continue;
+        const AnimatorState* target = m_controller->FindState(t.to);
+        if (!target) {
+            Log::Warning("Animator on '" + name() + "' has no state '" + t.to + "'");
+            continue;
+        }
+        for (auto& c : t.conditions)
+            for (auto& [n, v] : m_values)
+                if (n == c.parameter && v.type == AnimatorParameterType::Trigger) v.value = 0;
+        Enter(*target, 0);
+        return;
+    }
+}
+
+}  // namespace eng

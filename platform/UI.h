@@ -1,0 +1,281 @@
+#pragma once
+// The UI widget model. Nothing is drawn: every widget is a component holding
+// the state a renderer would read, and every piece of that state can be read
+// back by a test. Widgets place themselves with the object's UIRect
+// (platform/UIRect.h); a test finds an object by path and calls Click,
+// SetText or Scroll on the widget as a finger would.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/Sprite.h"
+#include "platform/UIEvent.h"
+#include "platform/UIRect.h"
+
+namespace eng {
+
+class Canvas : public Component {
+public:
+    int sortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    bool overrideSorting() const { return m_overrideSorting; }
+    void SetOverrideSorting(bool v) { m_overrideSorting = v; }
+
+private:
+    int m_sortingOrder = 0;
+    bool m_overrideSorting = false;
+};
+
+class CanvasGroup : public Component {
+public:
+    float alpha() const { return m_alpha; }
+    // Kept within [0, 1].
+    void SetAlpha(float alpha);
+    bool interactable() const { return m_interactable; }
+    void SetInteractable(bool v) { m_interactable = v; }
+    bool blocksRaycasts() const { return m_blocksRaycasts; }
+    void SetBlocksRaycasts(bool v) { m_blocksRaycasts = v; }
+    bool ignoreParentGroups() const { return m_ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool v) { m_ignoreParentGroups = v; }
+
+private:
+    float m_alpha = 1.0f;
+    bool m_interactable = true;
+    bool m_blocksRaycasts = true;
+    bool m_ignoreParentGroups = false;
+};
+
+// Any UI widget with a colour.
+class Graphic : public Component {
+public:
+    const Color& color() const { return m_color; }
+    void SetColor(const Color& c) { m_color = c; }
+    bool raycastTarget() const { return m_raycastTarget; }
+    void SetRaycastTarget(bool v) { m_raycastTarget = v; }
+    // The object's rectangle, added when it has none.
+    UIRect* rectTransform() const { return UIRect::Of(sceneObject()); }
+
+private:
+    Color m_color = Color::white();
+    bool m_raycastTarget = true;
+};
+
+enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+
+class Image : public Graphic {
+public:
+    // Null when none is set or its owner freed it.
+    const Sprite* sprite() const { return m_sprite.Get(); }
+    // A sprite owned elsewhere (the resource provider).
+    void SetSprite(const Sprite* sprite) { m_sprite.Set(sprite); }
+    // A sprite this image keeps alive (one made over a texture).
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { m_sprite.Set(std::move(sprite)); }
+    void SetSprite(std::nullptr_t) { m_sprite.Set(static_cast<const Sprite*>(nullptr)); }
+    ImageType type() const { return m_type; }
+    void SetType(ImageType t) { m_type = t; }
+    float fillAmount() const { return m_fillAmount; }
+    // Kept within [0, 1]; a value that is not a number counts as 0.
+    void SetFillAmount(float amount);
+    bool preserveAspect() const { return m_preserveAspect; }
+    void SetPreserveAspect(bool v) { m_preserveAspect = v; }
+    // The rectangle takes the sprite's own pixel size; nothing without a sprite.
+    void SetNativeSize();
+
+private:
+    SpriteSlot m_sprite;
+    ImageType m_type = ImageType::Simple;
+    float m_fillAmount = 1.0f;
+    bool m_preserveAspect = false;
+};
+
+class RawImage : public Graphic {
+public:
+    const Texture* texture() const { return m_texture.Get(); }
+    void SetTexture(const Texture* texture) { m_texture = texture; }
+    const Rect& uvRect() const { return m_uvRect; }
+    void SetUVRect(const Rect& r) { m_uvRect = r; }
+    // The rectangle takes the texture's pixel size; nothing without a texture.
+    void SetNativeSize();
+
+private:
+    Ref<const Texture> m_texture;
+    Rect m_uvRect{0, 0, 1, 1};
+};
+
+class TextLabel : public Graphic {
+public:
+    const std::string& text() const { return m_text; }
+    void SetText(std::string text) { m_text = std::move(text); }
+    int fontSize() const { return m_fontSize; }
+    void SetFontSize(int size) { m_fontSize = size; }
+
+private:
+    std::string m_text;
+    int m_fontSize = 14;
+};
+
+// A label whose text may carry markup tags; the tags are kept as written.
+class RichTextLabel : public Graphic {
+public:
+    const std::string& text() const { return m_text; }
+    void SetText(std::string text) { m_text = std::move(text); }
+    float fontSize() const { return m_fontSize; }
+    void SetFontSize(float size) { m_fontSize = size; }
+
+private:
+    std::string m_text;
+    float m_fontSize = 36.0f;
+};
+
+// A sprite placed in the world (not on a canvas).
+class Renderer : public Component {
+public:
+    int sortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+
+private:
+    int m_sortingOrder = 0;
+};
+
+class SpriteRenderer : public Renderer {
+public:
+    const Sprite* sprite() const { return m_sprite.Get(); }
+    void SetSprite(const Sprite* sprite) { m_sprite.Set(sprite); }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { m_sprite.Set(std::move(sprite)); }
+    void SetSprite(std::nullptr_t) { m_sprite.Set(static_cast<const Sprite*>(nullptr)); }
+    const Color& color() const { return m_color; }
+    void SetColor(const Color& c) { m_color = c; }
+    bool flipX() const { return m_flipX; }
+    void SetFlipX(bool v) { m_flipX = v; }
+    bool flipY() const { return m_flipY; }
+    void SetFlipY(bool v) { m_flipY = v; }
+
+private:
+    SpriteSlot m_sprite;
+    Color m_color = Color::white();
+    bool m_flipX = false;
+    bool m_flipY = false;
+};
+
+// Base of the widgets a finger can use.
+class Selectable : public Component {
+public:
+    bool interactable() const { return m_interactable; }
+    void SetInteractable(bool v) { m_interactable = v; }
+    // Usable now: interactable itself, active and enabled, and no canvas group
+    // above it (up to one that ignores its parents) turns interaction off.
+    bool IsInteractable() const;
+
+private:
+    bool m_interactable = true;
+};
+
+class Button : public Selectable {
+public:
+    UIEvent<>& onClick() { return m_onClick; }
+    // A tap: runs the click listeners when the button is usable; false otherwise.
+    bool Click();
+
+private:
+    UIEvent<> m_onClick;
+};
+
+class Toggle : public Selectable {
+public:
+    bool isOn() const { return m_isOn; }
+    // Notifies the listeners when the state changes.
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on) { m_isOn = on; }
+    UIEvent<bool>& onValueChanged() { return m_onValueChanged; }
+    // A tap: flips the state when the toggle is usable.
+    bool Click();
+
+private:
+    bool m_isOn = false;
+    UIEvent<bool> m_onValueChanged;
+};
+
+// A rectangle (the viewport) through which a larger content rectangle is seen.
+// Moving the content by any means is reported once, in the late step of the
+// frame, to the value-changed listeners with the normalised position.
+class ScrollView : public Component {
+public:
+    UIRect* content() const { return m_content.Get(); }
+    void SetContent(UIRect* content) { m_content = content; }
+    // The viewport; the scroll view's own rectangle when none is set.
+    UIRect* viewport() const;
+    void SetViewport(UIRect* viewport) { m_viewport = viewport; }
+    bool horizontal() const { return m_horizontal; }
+    void SetHorizontal(bool v) { m_horizontal = v; }
+    bool vertical() const { return m_vertical; }
+    void SetVertical(bool v) { m_vertical = v; }
+    const Vector2& velocity() const { return m_velocity; }
+    void SetVelocity(Vector2 v) { m_velocity = v; }
+    void StopMovement() { m_velocity = Vector2::zero(); }
+
+    // 0 is the left and the bottom, 1 the right and the top; a content no
+    // larger than the viewport reads 0 or 1 by which side it overhangs.
+    Vector2 normalizedPosition() const;
+    void SetNormalizedPosition(Vector2 position);
+    float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+    float verticalNormalizedPosition() const { return normalizedPosition().y; }
+    void SetHorizontalNormalizedPosition(float v);
+    void SetVerticalNormalizedPosition(float v);
+
+    UIEvent<Vector2>& onValueChanged() { return m_onValueChanged; }
+    // A drag: moves the content along the enabled axes when the view is enabled.
+    void Scroll(Vector2 delta);
+
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    struct Bounds {
+        Vector2 min, size;
+    };
+    Bounds ViewBounds() const;
+    Bounds ContentBounds() const;
+    void SetAxis(int axis, float value);
+
+    Ref<UIRect> m_content;
+    Ref<UIRect> m_viewport;
+    bool m_horizontal = true;
+    bool m_vertical = true;
+    Vector2 m_velocity;
+    Vector2 m_lastContentPosition;
+    bool m_hasLast = false;
+    UIEvent<Vector2> m_onValueChanged;
+};
+
+class InputField : public Selectable {
+public:
+    const std::string& text() const { return m_text; }
+    // Cut to the character limit; notifies the value-changed listeners on a change.
+    void SetText(std::string text);
+    void SetTextWithoutNotify(std::string text);
+    // 0: no limit. Counted in code points.
+    int characterLimit() const { return m_characterLimit; }
+    void SetCharacterLimit(int limit) { m_characterLimit = limit < 0 ? 0 : limit; }
+    TextLabel* textComponent() const { return m_textComponent.Get(); }
+    void SetTextComponent(TextLabel* label) { m_textComponent = label; }
+    UIEvent<const std::string&>& onValueChanged() { return m_onValueChanged; }
+    UIEvent<const std::string&>& onEndEdit() { return m_onEndEdit; }
+    // The finger leaves the field: the end-edit listeners get the text.
+    void EndEdit() { m_onEndEdit.Invoke(m_text); }
+
+private:
+    std::string Limited(std::string text) const;
+
+    std::string m_text;
+    int m_characterLimit = 0;
+    Ref<TextLabel> m_textComponent;
+    UIEvent<const std::string&> m_onValueChanged;
+    UIEvent<const std::string&> m_onEndEdit;
+};
+
+}  // namespace eng
