@@ -1,0 +1,169 @@
+#pragma once
+// The template-data store: every template row, filed by table, by table group
+// and in one combined map, with the key/value settings, the current language's
+// texts and the string filter. It reads the template-data files and writes
+// them back (the authoring side). The store owns its rows; lookups hand out
+// read-only rows.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Script/Data/CommDefine.h"
+#include "Script/Data/Engine/rtData.h"
+#include "Script/Data/Engine/rtDataEnum.h"
+#include "Script/Data/Engine/rtDataException.h"
+#include "Script/Data/Util/rtDataOrderedMap.h"
+
+namespace tamrelData {
+
+class rtDataKeyValue;
+
+// A factory of one table id: a new row, or null.
+using rtDataAlloc = std::function<std::unique_ptr<rtData>(rtDataEnum::TABLE table, int32_t index)>;
+// Rows of one table (or one group) by index, in load order.
+using rtDataRowMap = rtDataOrderedMap<int32_t, const rtData*>;
+
+class rtDataMethod {
+public:
+    static constexpr std::string_view m_strSignature = "relation template data signature";
+    static constexpr std::string_view m_strKeyDefined = "$strKey_";
+
+    rtDataMethod() = default;
+    virtual ~rtDataMethod() = default;
+    rtDataMethod(const rtDataMethod&) = delete;
+    rtDataMethod& operator=(const rtDataMethod&) = delete;
+
+    // Registers the factories of the tables this build knows.
+    virtual void Init();
+    // Drops every factory and all data; the store is not used afterwards.
+    virtual bool UnInit();
+
+    // ---- rows ----
+    // Registers a factory unless the id has one (the first stays).
+    void AddAlloc(rtDataEnum::TABLE table, rtDataAlloc factory);
+    // A new row filed under its table, its group and the combined keys; null with
+    // TableNotFound, DuplicatedIndex (within the table or its group) or AllocateDataFailed.
+    rtData* Alloc(rtDataEnum::TABLE table, int32_t index, rtDataEnum::Error& error);
+    // Alloc for building a store in code: the row as its class T; throws
+    // rtDataException with the loader's message when the row cannot be made.
+    template <class T>
+    T* AllocRow(rtDataEnum::TABLE table, int32_t index);
+    // A new row from the id's factory, stored nowhere; null without a factory.
+    std::unique_ptr<rtData> AllocOnly(rtDataEnum::TABLE table, int32_t index) const;
+    // Files an existing row under the id, using the row's own index; a duplicate throws rtDataException.
+    void AddData(rtDataEnum::TABLE table, std::unique_ptr<rtData> row);
+    // Removes a removable row from its table and group; no row class is removable.
+    bool RemoveData(rtDataEnum::TABLE table, int32_t index);
+
+    const rtData* GetData(rtDataEnum::TABLE table, int32_t index) const;
+    // Any row of the group's tables (indexes are unique across a group).
+    const rtData* GetData(rtDataEnum::GROUP group, int32_t index) const;
+    // Null when no row of the id was ever allocated.
+    const rtDataRowMap* GetTable(rtDataEnum::TABLE table) const;
+    const rtDataRowMap* GetTable(rtDataEnum::GROUP group) const;
+    const std::unordered_map<int64_t, const rtData*>& GetProtoDictonary() const { return m_dicProto; }
+    // The combined key: the id (table id or group number) above the index, which is zero-extended.
+    static int64_t MakeProtoKey(int32_t id, int32_t index);
+
+    // ---- key/value settings (table 99) ----
+    const rtDataKeyValue* GetKeyValue(const std::string& key) const;
+    // The row's integer value narrowed to the result (AsDouble converts it); a
+    // missing key gives 0 (the empty text) and raises the error flag.
+    int32_t AsInt(const std::string& key) const;
+    int16_t AsShort(const std::string& key) const;
+    uint8_t AsByte(const std::string& key) const;
+    double AsDouble(const std::string& key) const;
+    std::string AsString(const std::string& key) const;
+    // Builds the key/value store from table 99 after a main file; throws on a duplicate key.
+    bool PreProcessData(bool isLanguage);
+    // True for a language file, otherwise whether no key/value lookup has failed.
+    bool InitializeKeyValue(bool isLanguage) const { return isLanguage || !m_boolHasError; }
+    bool IsLoaded() const { return m_isLoaded; }
+
+    // Empties every map (rows included); the loaded flag stays.
+    void ClearAllData();
+
+    // ---- template-data files ----
+    // Reads one file from memory (the size argument is not used: the whole span is
+    // the file). False for a wrong signature or a failed decipher; a malformed file
+    // throws rtDataException and leaves the rows read before the fault in the store.
+    bool LoadFromBinary(std::span<const uint8_t> buffer, int32_t size, bool isLanguage);
+    // Reads the file at the path and loads it; false when it cannot be read or loaded.
+    bool LoadFromFile(const std::filesystem::path& path, bool isLanguage);
+    // The container layer alone: false for a wrong signature or a failed decipher;
+    // a length or offset that does not fit the file throws rtDataException.
+    bool DecryptData(std::span<const uint8_t> source, std::vector<uint8_t>& plain) const;
+
+    // Writes the main file and one file per language table in the store
+    // ("TemplateData.bytes" gives "TemplateData_LanguageKorean.bytes"). Nothing is
+    // written, and false comes back, when a row or link cannot be written whole or
+    // the language file names cannot be made; false too when any file write fails.
+    bool SaveToBinary(const std::filesystem::path& fileName);
+    bool SaveToBinaryLanguage(const std::filesystem::path& fileName, rtDataEnum::TABLE table,
+                              const std::vector<const rtData*>& rows);
+    // Enciphers and writes one file atomically, then reads it back and checks it.
+    bool SaveToFile(std::span<const uint8_t> plain, const std::filesystem::path& fileName) const;
+    bool EncypteFile(std::span<const uint8_t> plain, const std::filesystem::path& fileName) const;
+    // The container bytes for the plain stream under the given key, IV and split offset.
+    static std::vector<uint8_t> BuildContainer(std::span<const uint8_t> cipher, std::span<const uint8_t> key,
+                                               std::span<const uint8_t> iv, int32_t split);
+    // The name of a language file made from the main file's name; empty when the
+    // main name has no "TemplateData." to replace.
+    static std::filesystem::path LanguageFileName(const std::filesystem::path& mainFileName, rtDataEnum::TABLE table);
+
+    // ---- languages ----
+    // The current language's text; the key when missing; the key and
+    // " : must call SetLanguage(only client)" while no language is current.
+    std::string GetLanguageByKey(const std::string& key) const;
+    rtDataEnum::TABLE GetCurrentLanguage() const { return m_eCurrentLanguage; }
+
+    // ---- string filter ----
+    // Files every row of the table in the filter map; throws rtDataException
+    // ("message : {0}, Key : {1}, Value : {2}") for a missing table, a key with a blank or a duplicate.
+    bool SetStringFiltering(rtDataEnum::TABLE table);
+    const std::map<std::string, CommDefine::StringFilter>& LoadStringFiltering() const { return m_dicStringFilter; }
+    // The filter with every white-space character taken out of the keys; throws when two keys become equal.
+    std::map<std::string, CommDefine::StringFilter> DumpWithTrim() const;
+
+    // The message of a failed Alloc, as the loader reports it.
+    static std::string AllocErrorMessage(rtDataEnum::Error error, rtDataEnum::TABLE table, int32_t index);
+
+protected:
+    bool m_isLoaded = false;
+    // Raised by a key/value lookup of a missing key.
+    mutable bool m_boolHasError = false;
+    std::unordered_map<rtDataEnum::TABLE, rtDataAlloc> m_dicAlloc;
+    rtDataOrderedMap<rtDataEnum::TABLE, std::unique_ptr<rtDataRowMap>> m_dicTable;
+    rtDataOrderedMap<rtDataEnum::GROUP, std::unique_ptr<rtDataRowMap>> m_dicGroup;
+    std::unordered_map<int64_t, const rtData*> m_dicProto;
+    std::unordered_map<std::string, std::string> m_dicLanguageCurrent;
+    rtDataEnum::TABLE m_eCurrentLanguage = rtDataEnum::TABLE::None;
+    rtDataOrderedMap<std::string, const rtDataKeyValue*> m_dicKeyValueStore;
+    std::map<std::string, CommDefine::StringFilter> m_dicStringFilter;
+
+private:
+    rtDataRowMap& TableOf(rtDataEnum::TABLE table);
+    rtDataRowMap& GroupOf(rtDataEnum::GROUP group);
+    // Rows are owned here; every map points into this arena.
+    std::vector<std::unique_ptr<rtData>> m_listRows;
+};
+
+template <class T>
+T* rtDataMethod::AllocRow(rtDataEnum::TABLE table, int32_t index) {
+    rtDataEnum::Error error = rtDataEnum::Error::Success;
+    rtData* row = Alloc(table, index, error);
+    if (!row) throw rtDataException(AllocErrorMessage(error, table, index));
+    T* typed = dynamic_cast<T*>(row);
+    if (!typed) throw rtDataException(AllocErrorMessage(rtDataEnum::Error::AllocateDataFailed, table, index));
+    return typed;
+}
+
+}  // namespace tamrelData
