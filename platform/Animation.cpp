@@ -143,7 +143,7 @@ ClipCursor::Step ClipCursor::Advance(float dt, const Fire& fire) {
                     m_next = count - 1;
                     while (m_next >= 0 && events[m_next].time > length) --m_next;
                     break;
-                case WrapMode::ClampForever:
+                case WrapMode::Hold:
                     if (m_endReported) return Step::Running;
                     m_endReported = true;
                     return Step::Ended;
@@ -256,7 +256,7 @@ void Animation::Stop() {
 
 void Animation::OnEnable() {
     ClipPlayer::OnEnable();
-    if (m_playAutomatically && m_default) Play();
+    if (m_autoPlay && m_default) Play();
 }
 
 void Animation::Sample(float dt) {
@@ -266,31 +266,31 @@ void Animation::Sample(float dt) {
     if (AdvanceCursor(m_cursor, dt) == ClipCursor::Step::Ended && self) NotifyEnd(clipName);
 }
 
-// --- AnimatorController ---
+// --- AnimatorGraph ---
 
-AnimatorController& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
+AnimatorGraph& AnimatorGraph::AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
                                                  float speed) {
     std::string clipName = clip ? clip->name() : std::string();
     return AddState(std::move(name), std::move(clipName), std::move(clip), speed);
 }
 
-AnimatorController& AnimatorController::AddState(std::string name, std::string clipName,
+AnimatorGraph& AnimatorGraph::AddState(std::string name, std::string clipName,
                                                  std::shared_ptr<const AnimationClip> clip, float speed) {
     m_states.push_back({std::move(name), std::move(clipName), std::move(clip), speed});
     return *this;
 }
 
-AnimatorController& AnimatorController::AddParameter(std::string name, AnimatorParameterType type, int defaultValue) {
+AnimatorGraph& AnimatorGraph::AddParameter(std::string name, AnimatorParameterType type, int defaultValue) {
     m_parameters.push_back({std::move(name), type, defaultValue});
     return *this;
 }
 
-AnimatorController& AnimatorController::AddTransition(AnimatorTransition transition) {
+AnimatorGraph& AnimatorGraph::AddTransition(AnimatorTransition transition) {
     m_transitions.push_back(std::move(transition));
     return *this;
 }
 
-const AnimatorState* AnimatorController::FindState(const std::string& name) const {
+const AnimatorState* AnimatorGraph::FindState(const std::string& name) const {
     for (auto& s : m_states)
         if (s.name == name) return &s;
     return nullptr;
@@ -303,7 +303,7 @@ const AnimatorState* Animator::State() const {
     return &m_controller->states()[static_cast<size_t>(m_state)];
 }
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+void Animator::SetController(std::shared_ptr<const AnimatorGraph> controller) {
     m_controller = std::move(controller);
     m_values.clear();
     m_state = -1;
@@ -399,11 +399,11 @@ bool Animator::Holds(const AnimatorTransition& t) const {
         if (!v) return false;
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = v->value != 0; break;
-            case AnimatorConditionMode::IfNot: ok = v->value == 0; break;
-            case AnimatorConditionMode::Greater: ok = v->value > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = v->value < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = v->value == c.threshold; break;
+            case AnimatorConditionMode::IsTrue: ok = v->value != 0; break;
+            case AnimatorConditionMode::IsFalse: ok = v->value == 0; break;
+            case AnimatorConditionMode::Above: ok = v->value > c.threshold; break;
+            case AnimatorConditionMode::Below: ok = v->value < c.threshold; break;
+            case AnimatorConditionMode::Equal: ok = v->value == c.threshold; break;
             case AnimatorConditionMode::NotEqual: ok = v->value != c.threshold; break;
         }
         if (!ok) return false;

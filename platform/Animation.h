@@ -27,7 +27,7 @@
 
 namespace eng {
 
-enum class WrapMode { Once = 0, Loop = 1, PingPong = 2, ClampForever = 3 };
+enum class WrapMode { Once = 0, Loop = 1, PingPong = 2, Hold = 3 };
 
 struct AnimationEventInfo {
     float time = 0;
@@ -168,8 +168,8 @@ public:
     // The clip Play() plays; it is added to the clips as well.
     void SetDefaultClip(std::shared_ptr<const AnimationClip> clip);
     const AnimationClip* defaultClip() const { return m_default.get(); }
-    bool playAutomatically() const { return m_playAutomatically; }
-    void SetPlayAutomatically(bool v) { m_playAutomatically = v; }
+    bool autoPlay() const { return m_autoPlay; }
+    void SetAutoPlay(bool v) { m_autoPlay = v; }
 
     // Starts the clip from its beginning. False when it is missing: it is then
     // logged and ends at once.
@@ -194,17 +194,17 @@ private:
 
     std::vector<std::shared_ptr<const AnimationClip>> m_clips;
     std::shared_ptr<const AnimationClip> m_default;
-    bool m_playAutomatically = true;
+    bool m_autoPlay = true;
     ClipCursor m_cursor;
     std::string m_current;
 };
 
 enum class AnimatorParameterType { Int = 0, Bool = 1, Trigger = 2 };
-enum class AnimatorConditionMode { If = 0, IfNot = 1, Greater = 2, Less = 3, Equals = 4, NotEqual = 5 };
+enum class AnimatorConditionMode { IsTrue = 0, IsFalse = 1, Above = 2, Below = 3, Equal = 4, NotEqual = 5 };
 
-// If and IfNot test a bool or a trigger; the others compare an int with the threshold.
+// IsTrue and IsFalse test a bool or a trigger; the others compare an int with the threshold.
 struct AnimatorCondition {
-    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    AnimatorConditionMode mode = AnimatorConditionMode::IsTrue;
     std::string parameter;
     int threshold = 0;
 };
@@ -231,15 +231,15 @@ struct AnimatorParameter {
 };
 
 // The states, parameters and transitions; shared by every animator using it.
-class AnimatorController {
+class AnimatorGraph {
 public:
     // The first state added is the one an animator enters first. A state whose
     // clip is missing names it and passes a null clip.
-    AnimatorController& AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1.0f);
-    AnimatorController& AddState(std::string name, std::string clipName, std::shared_ptr<const AnimationClip> clip,
+    AnimatorGraph& AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1.0f);
+    AnimatorGraph& AddState(std::string name, std::string clipName, std::shared_ptr<const AnimationClip> clip,
                                  float speed = 1.0f);
-    AnimatorController& AddParameter(std::string name, AnimatorParameterType type, int defaultValue = 0);
-    AnimatorController& AddTransition(AnimatorTransition transition);
+    AnimatorGraph& AddParameter(std::string name, AnimatorParameterType type, int defaultValue = 0);
+    AnimatorGraph& AddTransition(AnimatorTransition transition);
 
     const std::vector<AnimatorState>& states() const { return m_states; }
     const std::vector<AnimatorParameter>& parameters() const { return m_parameters; }
@@ -255,8 +255,8 @@ private:
 class Animator : public ClipPlayer {
 public:
     // Resets the parameters to their defaults and enters the first state.
-    void SetController(std::shared_ptr<const AnimatorController> controller);
-    const AnimatorController* controller() const { return m_controller.get(); }
+    void SetController(std::shared_ptr<const AnimatorGraph> controller);
+    const AnimatorGraph* controller() const { return m_controller.get(); }
 
     // Unknown parameters are logged and ignored.
     void SetTrigger(const std::string& name);
@@ -289,7 +289,7 @@ private:
     void Enter(const AnimatorState& state, float normalizedTime);
     bool Holds(const AnimatorTransition& t) const;
 
-    std::shared_ptr<const AnimatorController> m_controller;
+    std::shared_ptr<const AnimatorGraph> m_controller;
     std::vector<std::pair<std::string, Value>> m_values;
     const AnimatorState* State() const;
 

@@ -10,12 +10,12 @@ void CanvasGroup::SetAlpha(float alpha) { m_alpha = std::isnan(alpha) ? 0.0f : m
 void Image::SetFillAmount(float amount) { m_fillAmount = std::isnan(amount) ? 0.0f : mathf::Clamp01(amount); }
 
 void Image::SetNativeSize() {
-    if (const Sprite* s = sprite()) rectTransform()->SetSizeDelta(s->size());
+    if (const Sprite* s = sprite()) uiRect()->SetSize(s->size());
 }
 
 void RawImage::SetNativeSize() {
     if (const Texture* t = texture())
-        rectTransform()->SetSizeDelta({static_cast<float>(t->width()), static_cast<float>(t->height())});
+        uiRect()->SetSize({static_cast<float>(t->width()), static_cast<float>(t->height())});
 }
 
 bool Selectable::IsInteractable() const {
@@ -25,7 +25,7 @@ bool Selectable::IsInteractable() const {
         for (CanvasGroup* g : t->sceneObject()->GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
             if (!g->interactable()) return false;
-            ignoreParents = ignoreParents || g->ignoreParentGroups();
+            ignoreParents = ignoreParents || g->ignoreParents();
         }
         if (ignoreParents) break;
     }
@@ -69,7 +69,7 @@ ScrollView::Bounds ScrollView::ContentBounds() const {
     UIRect* c = content();
     if (!view || !c) return {};
     Vector2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
-    for (const Vector3& corner : c->GetWorldCorners()) {
+    for (const Vector3& corner : c->WorldCorners()) {
         Vector3 p = view->transform()->InverseTransformPoint(corner);
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
@@ -141,12 +141,12 @@ void ScrollView::LateUpdate() {
 // --- InputField ---
 
 std::string InputField::Limited(std::string text) const {
-    if (m_characterLimit <= 0) return text;
+    if (m_maxCharacters <= 0) return text;
     int points = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         // Count lead bytes only, so a code point is never cut in two.
         if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (points++ == m_characterLimit) {
+        if (points++ == m_maxCharacters) {
             text.resize(i);
             break;
         }
@@ -156,7 +156,7 @@ std::string InputField::Limited(std::string text) const {
 
 void InputField::SetTextWithoutNotify(std::string text) {
     m_text = Limited(std::move(text));
-    if (TextLabel* label = textComponent()) label->SetText(m_text);
+    if (TextLabel* shown = label()) shown->SetText(m_text);
 }
 
 void InputField::SetText(std::string text) {

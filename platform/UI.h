@@ -21,14 +21,11 @@ namespace eng {
 
 class Canvas : public Component {
 public:
-    int sortingOrder() const { return m_sortingOrder; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
-    bool overrideSorting() const { return m_overrideSorting; }
-    void SetOverrideSorting(bool v) { m_overrideSorting = v; }
+    int sortOrder() const { return m_sortOrder; }
+    void SetSortOrder(int order) { m_sortOrder = order; }
 
 private:
-    int m_sortingOrder = 0;
-    bool m_overrideSorting = false;
+    int m_sortOrder = 0;
 };
 
 class CanvasGroup : public Component {
@@ -38,16 +35,13 @@ public:
     void SetAlpha(float alpha);
     bool interactable() const { return m_interactable; }
     void SetInteractable(bool v) { m_interactable = v; }
-    bool blocksRaycasts() const { return m_blocksRaycasts; }
-    void SetBlocksRaycasts(bool v) { m_blocksRaycasts = v; }
-    bool ignoreParentGroups() const { return m_ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool v) { m_ignoreParentGroups = v; }
+    bool ignoreParents() const { return m_ignoreParents; }
+    void SetIgnoreParents(bool v) { m_ignoreParents = v; }
 
 private:
     float m_alpha = 1.0f;
     bool m_interactable = true;
-    bool m_blocksRaycasts = true;
-    bool m_ignoreParentGroups = false;
+    bool m_ignoreParents = false;
 };
 
 // Any UI widget with a colour.
@@ -55,17 +49,12 @@ class Graphic : public Component {
 public:
     const Color& color() const { return m_color; }
     void SetColor(const Color& c) { m_color = c; }
-    bool raycastTarget() const { return m_raycastTarget; }
-    void SetRaycastTarget(bool v) { m_raycastTarget = v; }
     // The object's rectangle, added when it has none.
-    UIRect* rectTransform() const { return UIRect::Of(sceneObject()); }
+    UIRect* uiRect() const { return UIRect::Of(sceneObject()); }
 
 private:
     Color m_color = Color::white();
-    bool m_raycastTarget = true;
 };
-
-enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 
 class Image : public Graphic {
 public:
@@ -76,35 +65,26 @@ public:
     // A sprite this image keeps alive (one made over a texture).
     void SetSprite(std::shared_ptr<const Sprite> sprite) { m_sprite.Set(std::move(sprite)); }
     void SetSprite(std::nullptr_t) { m_sprite.Set(static_cast<const Sprite*>(nullptr)); }
-    ImageType type() const { return m_type; }
-    void SetType(ImageType t) { m_type = t; }
     float fillAmount() const { return m_fillAmount; }
     // Kept within [0, 1]; a value that is not a number counts as 0.
     void SetFillAmount(float amount);
-    bool preserveAspect() const { return m_preserveAspect; }
-    void SetPreserveAspect(bool v) { m_preserveAspect = v; }
     // The rectangle takes the sprite's own pixel size; nothing without a sprite.
     void SetNativeSize();
 
 private:
     SpriteSlot m_sprite;
-    ImageType m_type = ImageType::Simple;
     float m_fillAmount = 1.0f;
-    bool m_preserveAspect = false;
 };
 
 class RawImage : public Graphic {
 public:
     const Texture* texture() const { return m_texture.Get(); }
     void SetTexture(const Texture* texture) { m_texture = texture; }
-    const Rect& uvRect() const { return m_uvRect; }
-    void SetUVRect(const Rect& r) { m_uvRect = r; }
     // The rectangle takes the texture's pixel size; nothing without a texture.
     void SetNativeSize();
 
 private:
     Ref<const Texture> m_texture;
-    Rect m_uvRect{0, 0, 1, 1};
 };
 
 class TextLabel : public Graphic {
@@ -135,11 +115,11 @@ private:
 // A sprite placed in the world (not on a canvas).
 class Renderer : public Component {
 public:
-    int sortingOrder() const { return m_sortingOrder; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    int sortOrder() const { return m_sortOrder; }
+    void SetSortOrder(int order) { m_sortOrder = order; }
 
 private:
-    int m_sortingOrder = 0;
+    int m_sortOrder = 0;
 };
 
 class SpriteRenderer : public Renderer {
@@ -150,16 +130,10 @@ public:
     void SetSprite(std::nullptr_t) { m_sprite.Set(static_cast<const Sprite*>(nullptr)); }
     const Color& color() const { return m_color; }
     void SetColor(const Color& c) { m_color = c; }
-    bool flipX() const { return m_flipX; }
-    void SetFlipX(bool v) { m_flipX = v; }
-    bool flipY() const { return m_flipY; }
-    void SetFlipY(bool v) { m_flipY = v; }
 
 private:
     SpriteSlot m_sprite;
     Color m_color = Color::white();
-    bool m_flipX = false;
-    bool m_flipY = false;
 };
 
 // Base of the widgets a finger can use.
@@ -259,23 +233,23 @@ public:
     void SetText(std::string text);
     void SetTextWithoutNotify(std::string text);
     // 0: no limit. Counted in code points.
-    int characterLimit() const { return m_characterLimit; }
-    void SetCharacterLimit(int limit) { m_characterLimit = limit < 0 ? 0 : limit; }
-    TextLabel* textComponent() const { return m_textComponent.Get(); }
-    void SetTextComponent(TextLabel* label) { m_textComponent = label; }
+    int maxCharacters() const { return m_maxCharacters; }
+    void SetMaxCharacters(int limit) { m_maxCharacters = limit < 0 ? 0 : limit; }
+    TextLabel* label() const { return m_label.Get(); }
+    void SetLabel(TextLabel* label) { m_label = label; }
     UIEvent<const std::string&>& onValueChanged() { return m_onValueChanged; }
-    UIEvent<const std::string&>& onEndEdit() { return m_onEndEdit; }
+    UIEvent<const std::string&>& onEditEnd() { return m_onEditEnd; }
     // The finger leaves the field: the end-edit listeners get the text.
-    void EndEdit() { m_onEndEdit.Invoke(m_text); }
+    void FinishEdit() { m_onEditEnd.Invoke(m_text); }
 
 private:
     std::string Limited(std::string text) const;
 
     std::string m_text;
-    int m_characterLimit = 0;
-    Ref<TextLabel> m_textComponent;
+    int m_maxCharacters = 0;
+    Ref<TextLabel> m_label;
     UIEvent<const std::string&> m_onValueChanged;
-    UIEvent<const std::string&> m_onEndEdit;
+    UIEvent<const std::string&> m_onEditEnd;
 };
 
 }  // namespace eng

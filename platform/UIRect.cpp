@@ -35,11 +35,11 @@ Rect UIRect::rect() const {
         Rect pr = parent->rect();
         span = {pr.width * (m_anchorMax.x - m_anchorMin.x), pr.height * (m_anchorMax.y - m_anchorMin.y)};
     }
-    Vector2 size = span + m_sizeDelta;
+    Vector2 size = span + m_size;
     return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 
-std::array<Vector3, 4> UIRect::GetWorldCorners() const {
+std::array<Vector3, 4> UIRect::WorldCorners() const {
     Rect r = rect();
     const Transform* t = transform();
     return {t->TransformPoint({r.xMin(), r.yMin(), 0}), t->TransformPoint({r.xMin(), r.yMax(), 0}),

@@ -22,8 +22,8 @@ public:
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
     // The size added to the span of the anchors (the full size when both anchors meet).
-    const Vector2& sizeDelta() const { return m_sizeDelta; }
-    void SetSizeDelta(Vector2 size) { m_sizeDelta = size; }
+    const Vector2& size() const { return m_size; }
+    void SetSize(Vector2 size) { m_size = size; }
     const Vector2& anchorMin() const { return m_anchorMin; }
     const Vector2& anchorMax() const { return m_anchorMax; }
     void SetAnchorMin(Vector2 a) { m_anchorMin = a; }
@@ -36,12 +36,12 @@ public:
     // The rectangle in its own local space, the pivot at the origin.
     Rect rect() const;
     // Corners in world space: bottom left, top left, top right, bottom right.
-    std::array<Vector3, 4> GetWorldCorners() const;
+    std::array<Vector3, 4> WorldCorners() const;
 
 private:
     Vector2 AnchorReference() const;
 
-    Vector2 m_sizeDelta{100.0f, 100.0f};
+    Vector2 m_size{100.0f, 100.0f};
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};
     Vector2 m_pivot{0.5f, 0.5f};

@@ -70,7 +70,7 @@ TEST(AnimationTest, EventsFireOncePerPassInTimeOrder) {
         {WrapMode::Once, 5.0f, {"a", "b", "c"}, true},
         {WrapMode::Loop, 2.2f, {"a", "b", "c", "a", "b", "c", "a"}, false},
         {WrapMode::PingPong, 2.2f, {"a", "b", "c", "c", "b", "a", "a"}, false},
-        {WrapMode::ClampForever, 3.0f, {"a", "b", "c"}, true},
+        {WrapMode::Hold, 3.0f, {"a", "b", "c"}, true},
     };
     for (const Case& c : cases) {
         Rig r;
@@ -190,7 +190,7 @@ struct AnimatorRig {
         auto idle = AnimationClip::Make("Idle", 1.0f, WrapMode::Loop);
         auto shot = AnimationClip::Make("Shot", 0.3f);
         shot->AddEvent(0.2f, "Hit", "shot");
-        auto c = std::make_shared<AnimatorController>();
+        auto c = std::make_shared<AnimatorGraph>();
         c->AddState("Idle", idle)
             .AddState("Shot", shot)
             .AddState("Dead", "Dead", nullptr)
@@ -199,11 +199,11 @@ struct AnimatorRig {
             .AddParameter("Dead", AnimatorParameterType::Trigger)
             .AddParameter("Left", AnimatorParameterType::Bool)
             .AddParameter("Change", AnimatorParameterType::Int, 5)
-            .AddTransition({"Idle", "Shot", {{AnimatorConditionMode::If, "Shot"}}})
+            .AddTransition({"Idle", "Shot", {{AnimatorConditionMode::IsTrue, "Shot"}}})
             .AddTransition({"Shot", "Idle", {}, true, 1.0f})
-            .AddTransition({"", "Dead", {{AnimatorConditionMode::If, "Dead"}}})
+            .AddTransition({"", "Dead", {{AnimatorConditionMode::IsTrue, "Dead"}}})
             .AddTransition({"Idle", "Walk",
-                            {{AnimatorConditionMode::If, "Left"}, {AnimatorConditionMode::Greater, "Change", 50}}});
+                            {{AnimatorConditionMode::IsTrue, "Left"}, {AnimatorConditionMode::Above, "Change", 50}}});
         animator->onStateEnter().AddListener([this](const std::string& s) { entered.push_back(s); });
         animator->SetController(c);
     }

@@ -14,7 +14,7 @@ namespace {
 
 SceneObject* MakeUI(TestEngine& t, const char* name, Transform* parent, Vector2 size) {
     SceneObject* o = t->CreateObject(name, parent);
-    UIRect::Of(o)->SetSizeDelta(size);
+    UIRect::Of(o)->SetSize(size);
     return o;
 }
 
@@ -67,12 +67,12 @@ TEST(UIWidgetTest, ImageKeepsFillInRangeAndTakesItsSpriteSize) {
     EXPECT_EQ(img->fillAmount(), 0.0f);
 
     img->SetNativeSize();  // no sprite: nothing changes
-    EXPECT_EQ(img->rectTransform()->sizeDelta(), Vector2(1, 1));
+    EXPECT_EQ(img->uiRect()->size(), Vector2(1, 1));
     {
         auto sprite = std::make_unique<Sprite>("icon", Rect(0, 0, 64, 32));
         img->SetSprite(sprite.get());
         img->SetNativeSize();
-        EXPECT_EQ(img->rectTransform()->sizeDelta(), Vector2(64, 32));
+        EXPECT_EQ(img->uiRect()->size(), Vector2(64, 32));
     }
     // The provider freed the sprite: the image reads it as gone.
     EXPECT_EQ(img->sprite(), nullptr);
@@ -99,7 +99,7 @@ TEST(UIWidgetTest, ButtonClicksOnlyWhenUsable) {
     outer->SetInteractable(false);
     EXPECT_FALSE(b->Click());
     // A group that ignores its parents shields the button from the outer one.
-    panel->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    panel->AddComponent<CanvasGroup>()->SetIgnoreParents(true);
     EXPECT_TRUE(b->Click());
 
     panel->SetActive(false);
@@ -157,14 +157,14 @@ TEST(UIWidgetTest, InputFieldCutsToTheLimitWithoutSplittingCharacters) {
     SceneObject* o = MakeUI(t, "input", nullptr, {10, 10});
     InputField* in = o->AddComponent<InputField>();
     TextLabel* label = MakeUI(t, "text", o->transform(), {10, 10})->AddComponent<TextLabel>();
-    in->SetTextComponent(label);
-    in->SetCharacterLimit(3);
+    in->SetLabel(label);
+    in->SetMaxCharacters(3);
     std::vector<std::string> changes, ends;
     in->onValueChanged().AddListener([&](const std::string& s) { changes.push_back(s); });
-    in->onEndEdit().AddListener([&](const std::string& s) { ends.push_back(s); });
+    in->onEditEnd().AddListener([&](const std::string& s) { ends.push_back(s); });
     in->SetText("h\xC3\xA9llo");  // h, e-acute, l, l, o
     in->SetText("h\xC3\xA9l");    // the same once cut: no second notice
-    in->EndEdit();
+    in->FinishEdit();
     EXPECT_EQ(in->text(), "h\xC3\xA9l");
     EXPECT_EQ(label->text(), "h\xC3\xA9l");
     EXPECT_EQ(changes.size(), 1u);
