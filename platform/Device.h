@@ -3,10 +3,12 @@
 // the settings file; tests set them directly.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Network.h"
 
 namespace eng {
 
@@ -20,6 +22,12 @@ struct DeviceInfo {
     std::string appIdentifier = "com.example.game";
     // The name the app is shown under; stored preference keys of the framework carry it.
     std::string productName = "Game";
+    // Number texts of the device's current locale.
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    // Resolves the device's own host entry; the operating system's resolver when empty.
+    HostResolver hostResolver;
 };
 
 // The screen and the display settings the game applies to it.

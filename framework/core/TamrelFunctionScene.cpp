@@ -1,18 +1,12 @@
-#include <algorithm>
-#include <cctype>
-
 #include "framework/core/TamrelFunction.h"
+#include "framework/core/UnicodeText.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/UIRect.h"
 
 namespace {
 
-std::string LowerName(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
+std::string LowerName(std::string_view text) { return utext::ToLower(text); }
 
 eng::Transform* FindIncludeName(eng::Transform* parent, const std::string& lowerText) {
     for (eng::Transform* child : parent->children()) {
