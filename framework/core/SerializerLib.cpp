@@ -8,6 +8,7 @@
 
 #include "framework/core/RunSetting.h"
 #include "framework/core/Security.h"
+#include "framework/core/SerializerXml.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/TextAssets.h"
@@ -207,6 +208,32 @@ bool SerializerLib::SaveToBinaryJson(const std::filesystem::path& filePath, Seri
 
 bool SerializerLib::SaveToBinaryFile(const std::filesystem::path& filePath, const Bytes& bytes, bool encrypt) {
     return WriteWhole(filePath, AsText(encrypt ? EncryptByte(bytes) : bytes));
+}
+
+bool SerializerLib::LoadResourceToBinaryXml(const std::string& path, SerializerXml& record, bool decrypt) {
+    auto bytes = Load(path);
+    if (!bytes) {
+        eng::Log::Warning("File is null (LoadResourceToBinaryXml) - Path :" + path);
+        return false;
+    }
+    LoadToBinaryXml(record, *bytes, decrypt);
+    return true;
+}
+
+void SerializerLib::LoadToBinaryXml(SerializerXml& record, const Bytes& bytes, bool decrypt) {
+    std::optional<Bytes> plain = decrypt ? TryDecrypt(bytes, FileKeyDigest(GetKey())) : std::optional(bytes);
+    if (!plain) return;
+    record.StartXmlDecode(AsText(*plain));
+}
+
+SerializerLib::Bytes SerializerLib::GetBinaryDataXml(SerializerXml& record, bool encrypt) {
+    std::string text = record.StartXmlEncode();
+    Bytes bytes(text.begin(), text.end());
+    return encrypt ? EncryptByte(bytes) : bytes;
+}
+
+bool SerializerLib::SaveToBinaryXml(const std::filesystem::path& filePath, SerializerXml& record, bool encrypt) {
+    return WriteWhole(filePath, AsText(GetBinaryDataXml(record, encrypt)));
 }
 
 bool SerializerLib::WriteWhole(const std::filesystem::path& filePath, const std::string& bytes) {

@@ -27,6 +27,8 @@
 
 #include "framework/core/SerializerJson.h"
 
+class SerializerXml;
+
 class SerializerLib {
 public:
     using Bytes = std::vector<uint8_t>;
@@ -75,6 +77,12 @@ public:
     static bool SaveToBinaryJson(const std::filesystem::path& filePath, SerializerJson& record, bool encrypt,
                                  const std::filesystem::path& debugPath = {});
     static bool SaveToBinaryFile(const std::filesystem::path& filePath, const Bytes& bytes, bool encrypt);
+
+    // The XML counterparts of the JSON loads and saves (no debug copies).
+    static bool LoadResourceToBinaryXml(const std::string& path, SerializerXml& record, bool decrypt);
+    static void LoadToBinaryXml(SerializerXml& record, const Bytes& bytes, bool decrypt);
+    static Bytes GetBinaryDataXml(SerializerXml& record, bool encrypt);
+    static bool SaveToBinaryXml(const std::filesystem::path& filePath, SerializerXml& record, bool encrypt);
 
 private:
     static void EnsureKey();
