@@ -22,6 +22,53 @@ void PlaceInWorld(eng::SceneObject* o, const eng::Vector3& position, const eng::
 
 eng::Quaternion Look(const eng::Vector3& direction) { return eng::Quaternion::LookRotation(direction, eng::Vector3::up()); }
 
+// An instance from the manager's singleton through take(manager); null for an empty name.
+template <class M, class Take>
+auto TakeFrom(const std::string& name, Take take) -> decltype(take(*M::Instance())) {
+    if (name.empty()) return nullptr;
+    M* pool = M::Instance();
+    return pool ? take(*pool) : nullptr;
+}
+
+// The object of an instance, or of its pooled-effect component.
+eng::SceneObject* SceneObjectOf(eng::SceneObject* o) { return o; }
+eng::SceneObject* SceneObjectOf(ManagedParticleRes* fx) { return fx->sceneObject(); }
+
+// Under the parent (world placement kept), then local position zero, scale one
+// and the rotation identity, locally or in the world.
+template <class R>
+R* PlaceUnder(R* taken, eng::Transform* parent, bool worldRotation, const std::string& layer) {
+    if (!taken) return nullptr;
+    eng::Transform* t = SceneObjectOf(taken)->transform();
+    t->SetParent(parent, true);
+    t->SetLocalPosition(eng::Vector3::zero());
+    if (worldRotation) t->SetRotation(eng::Quaternion::identity());
+    else t->SetLocalRotation(eng::Quaternion::identity());
+    t->SetLocalScale(eng::Vector3::one());
+    ApplyLayer(SceneObjectOf(taken), layer, false);
+    return taken;
+}
+
+// Under the canvas parent when one is given, then the world placement.
+template <class R>
+R* PlaceAt(R* taken, eng::Transform* canvas, const eng::Vector3& position, const eng::Quaternion& rotation,
+           const std::string& layer, bool alwaysLayer) {
+    if (!taken) return nullptr;
+    eng::SceneObject* o = SceneObjectOf(taken);
+    if (canvas) o->transform()->SetParent(canvas, true);
+    PlaceInWorld(o, position, rotation);
+    ApplyLayer(o, layer, alwaysLayer);
+    return taken;
+}
+
+// Attached under the parent with the placement reset.
+eng::SceneObject* Attach(eng::SceneObject* o, eng::Transform* parent, const std::string& layer, bool alwaysLayer) {
+    if (!o) return nullptr;
+    TamrelFunction::AttachParentObject(o->transform(), parent, true);
+    ApplyLayer(o, layer, alwaysLayer);
+    return o;
+}
+
 }  // namespace
 
 // --- ObjectPoolManager ---
@@ -66,28 +113,14 @@ eng::SceneObject* EffectPoolManager::AddEffectObject(const std::string& name) { 
 
 ManagedParticleRes* EffectPoolManager::AddEffectParticle(const std::string& name, eng::Transform* parent,
                                                          const std::string& layer) {
-    if (name.empty()) return nullptr;
-    EffectPoolManager* pool = Instance();
-    ManagedParticleRes* effect = pool ? pool->AddEffectParticle(name) : nullptr;
-    if (!effect) return nullptr;
-    eng::Transform* t = effect->transform();
-    t->SetParent(parent, true);
-    t->SetLocalPosition(eng::Vector3::zero());
-    t->SetLocalRotation(eng::Quaternion::identity());
-    t->SetLocalScale(eng::Vector3::one());
-    ApplyLayer(effect->sceneObject(), layer, false);
-    return effect;
+    auto* fx = TakeFrom<EffectPoolManager>(name, [&](EffectPoolManager& m) { return m.AddEffectParticle(name); });
+    return PlaceUnder(fx, parent, false, layer);
 }
 
 ManagedParticleRes* EffectPoolManager::AddEffectParticle(const std::string& name, const eng::Vector3& position,
                                                          const eng::Quaternion& rotation, const std::string& layer) {
-    if (name.empty()) return nullptr;
-    EffectPoolManager* pool = Instance();
-    ManagedParticleRes* effect = pool ? pool->AddEffectParticle(name) : nullptr;
-    if (!effect) return nullptr;
-    PlaceInWorld(effect->sceneObject(), position, rotation);
-    ApplyLayer(effect->sceneObject(), layer, false);
-    return effect;
+    auto* fx = TakeFrom<EffectPoolManager>(name, [&](EffectPoolManager& m) { return m.AddEffectParticle(name); });
+    return PlaceAt(fx, nullptr, position, rotation, layer, false);
 }
 
 ManagedParticleRes* EffectPoolManager::AddEffectParticle(const std::string& name, const eng::Vector3& position,
@@ -97,13 +130,8 @@ ManagedParticleRes* EffectPoolManager::AddEffectParticle(const std::string& name
 
 eng::SceneObject* EffectPoolManager::AddEffectObject(const std::string& name, const eng::Vector3& position,
                                                      const eng::Quaternion& rotation, const std::string& layer) {
-    if (name.empty()) return nullptr;
-    EffectPoolManager* pool = Instance();
-    eng::SceneObject* o = pool ? pool->AddEffectObject(name) : nullptr;
-    if (!o) return nullptr;
-    PlaceInWorld(o, position, rotation);
-    ApplyLayer(o, layer, false);
-    return o;
+    auto* o = TakeFrom<EffectPoolManager>(name, [&](EffectPoolManager& m) { return m.AddEffectObject(name); });
+    return PlaceAt(o, nullptr, position, rotation, layer, false);
 }
 
 eng::SceneObject* EffectPoolManager::AddEffectObject(const std::string& name, const eng::Vector3& position,
@@ -113,13 +141,8 @@ eng::SceneObject* EffectPoolManager::AddEffectObject(const std::string& name, co
 
 eng::SceneObject* EffectPoolManager::AddEffectObject(const std::string& name, eng::Transform* parent,
                                                      const std::string& layer) {
-    if (name.empty()) return nullptr;
-    EffectPoolManager* pool = Instance();
-    eng::SceneObject* o = pool ? pool->AddEffectObject(name) : nullptr;
-    if (!o) return nullptr;
-    TamrelFunction::AttachParentObject(o->transform(), parent, true);
-    ApplyLayer(o, layer, false);
-    return o;
+    auto* o = TakeFrom<EffectPoolManager>(name, [&](EffectPoolManager& m) { return m.AddEffectObject(name); });
+    return Attach(o, parent, layer, false);
 }
 
 // --- CanvasEffectPoolManager ---
@@ -135,30 +158,17 @@ ManagedParticleRes* CanvasEffectPoolManager::AddEffectParticle(const std::string
 
 ManagedParticleRes* CanvasEffectPoolManager::AddEffectParticle(const std::string& name, eng::Transform* parent,
                                                                const std::string& layer) {
-    if (name.empty()) return nullptr;
-    CanvasEffectPoolManager* pool = Instance();
-    ManagedParticleRes* effect = pool ? pool->AddEffectParticle(name) : nullptr;
-    if (!effect) return nullptr;
-    eng::Transform* t = effect->transform();
-    t->SetParent(parent, true);
-    t->SetLocalPosition(eng::Vector3::zero());
-    t->SetRotation(eng::Quaternion::identity());
-    t->SetLocalScale(eng::Vector3::one());
-    ApplyLayer(effect->sceneObject(), layer, false);
-    return effect;
+    auto* fx =
+        TakeFrom<CanvasEffectPoolManager>(name, [&](CanvasEffectPoolManager& m) { return m.AddEffectParticle(name); });
+    return PlaceUnder(fx, parent, true, layer);
 }
 
 ManagedParticleRes* CanvasEffectPoolManager::AddEffectParticle(const std::string& name, const eng::Vector3& position,
                                                                const eng::Quaternion& rotation,
                                                                const std::string& layer) {
-    if (name.empty()) return nullptr;
-    CanvasEffectPoolManager* pool = Instance();
-    ManagedParticleRes* effect = pool ? pool->AddEffectParticle(name) : nullptr;
-    if (!effect) return nullptr;
-    if (eng::Transform* canvas = pool->GetCanvasParent()) effect->transform()->SetParent(canvas, true);
-    PlaceInWorld(effect->sceneObject(), position, rotation);
-    ApplyLayer(effect->sceneObject(), layer, false);
-    return effect;
+    auto* fx =
+        TakeFrom<CanvasEffectPoolManager>(name, [&](CanvasEffectPoolManager& m) { return m.AddEffectParticle(name); });
+    return PlaceAt(fx, fx ? Instance()->GetCanvasParent() : nullptr, position, rotation, layer, false);
 }
 
 ManagedParticleRes* CanvasEffectPoolManager::AddEffectParticle(const std::string& name, const eng::Vector3& position,
@@ -178,14 +188,8 @@ eng::SceneObject* CanvasObjectPoolManager::AddObject(const std::string& name) { 
 
 eng::SceneObject* CanvasObjectPoolManager::AddObject(const std::string& name, const eng::Vector3& position,
                                                      const eng::Quaternion& rotation, const std::string& layer) {
-    if (name.empty()) return nullptr;
-    CanvasObjectPoolManager* pool = Instance();
-    eng::SceneObject* o = pool ? pool->AddObject(name) : nullptr;
-    if (!o) return nullptr;
-    if (eng::Transform* canvas = pool->GetCanvasParent()) o->transform()->SetParent(canvas, true);
-    PlaceInWorld(o, position, rotation);
-    ApplyLayer(o, layer, true);
-    return o;
+    auto* o = TakeFrom<CanvasObjectPoolManager>(name, [&](CanvasObjectPoolManager& m) { return m.AddObject(name); });
+    return PlaceAt(o, o ? Instance()->GetCanvasParent() : nullptr, position, rotation, layer, true);
 }
 
 eng::SceneObject* CanvasObjectPoolManager::AddObject(const std::string& name, const eng::Vector3& position,
@@ -195,11 +199,6 @@ eng::SceneObject* CanvasObjectPoolManager::AddObject(const std::string& name, co
 
 eng::SceneObject* CanvasObjectPoolManager::AddObject(const std::string& name, eng::Transform* parent,
                                                      const std::string& layer) {
-    if (name.empty()) return nullptr;
-    CanvasObjectPoolManager* pool = Instance();
-    eng::SceneObject* o = pool ? pool->AddObject(name) : nullptr;
-    if (!o) return nullptr;
-    TamrelFunction::AttachParentObject(o->transform(), parent, true);
-    ApplyLayer(o, layer, true);
-    return o;
+    auto* o = TakeFrom<CanvasObjectPoolManager>(name, [&](CanvasObjectPoolManager& m) { return m.AddObject(name); });
+    return Attach(o, parent, layer, true);
 }

@@ -103,14 +103,20 @@ std::optional<std::vector<std::string>> SerializerLib::LoadToText(const std::fil
     return lines;
 }
 
-bool SerializerLib::LoadResourceToBinaryJson(const std::string& path, SerializerJson& record, bool decrypt) {
+std::optional<SerializerLib::Bytes> SerializerLib::LoadRecordAsset(const std::string& path, const char* caller) {
     auto bytes = Load(path);
-    if (!bytes) {
-        eng::Log::Warning("File is null (LoadResourceToBinaryJson) - Path :" + path);
-        return false;
-    }
-    LoadToBinaryJson(record, *bytes, decrypt);
-    return true;
+    if (!bytes) eng::Log::Warning(std::string("File is null (") + caller + ") - Path :" + path);
+    return bytes;
+}
+
+std::optional<SerializerLib::Bytes> SerializerLib::Plain(const Bytes& bytes, bool decrypt) {
+    return decrypt ? TryDecrypt(bytes, FileKeyDigest(GetKey())) : std::optional(bytes);
+}
+
+bool SerializerLib::LoadResourceToBinaryJson(const std::string& path, SerializerJson& record, bool decrypt) {
+    auto bytes = LoadRecordAsset(path, "LoadResourceToBinaryJson");
+    if (bytes) LoadToBinaryJson(record, *bytes, decrypt);
+    return bytes.has_value();
 }
 
 bool SerializerLib::LoadToBinaryJson(const std::filesystem::path& filePath, SerializerJson& record, bool decrypt,
@@ -129,14 +135,14 @@ bool SerializerLib::LoadToBinaryJson(const std::filesystem::path& filePath, Seri
     }
     LoadToBinaryJson(record, bytes, decrypt);
     if (!debugPath.empty()) {
-        std::optional<Bytes> plain = decrypt ? TryDecrypt(bytes, FileKeyDigest(GetKey())) : std::optional(bytes);
+        std::optional<Bytes> plain = Plain(bytes, decrypt);
         if (plain) WriteDebugCopy(debugPath, AsText(*plain));
     }
     return true;
 }
 
 void SerializerLib::LoadToBinaryJson(SerializerJson& record, const Bytes& bytes, bool decrypt) {
-    std::optional<Bytes> plain = decrypt ? TryDecrypt(bytes, FileKeyDigest(GetKey())) : std::optional(bytes);
+    std::optional<Bytes> plain = Plain(bytes, decrypt);
     if (!plain) return;
     record.StartJsonDecode(SerializerJson::ParseJson(AsText(*plain)));
 }
@@ -211,17 +217,13 @@ bool SerializerLib::SaveToBinaryFile(const std::filesystem::path& filePath, cons
 }
 
 bool SerializerLib::LoadResourceToBinaryXml(const std::string& path, SerializerXml& record, bool decrypt) {
-    auto bytes = Load(path);
-    if (!bytes) {
-        eng::Log::Warning("File is null (LoadResourceToBinaryXml) - Path :" + path);
-        return false;
-    }
-    LoadToBinaryXml(record, *bytes, decrypt);
-    return true;
+    auto bytes = LoadRecordAsset(path, "LoadResourceToBinaryXml");
+    if (bytes) LoadToBinaryXml(record, *bytes, decrypt);
+    return bytes.has_value();
 }
 
 void SerializerLib::LoadToBinaryXml(SerializerXml& record, const Bytes& bytes, bool decrypt) {
-    std::optional<Bytes> plain = decrypt ? TryDecrypt(bytes, FileKeyDigest(GetKey())) : std::optional(bytes);
+    std::optional<Bytes> plain = Plain(bytes, decrypt);
     if (!plain) return;
     record.StartXmlDecode(AsText(*plain));
 }

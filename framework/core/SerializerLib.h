@@ -85,6 +85,10 @@ public:
     static bool SaveToBinaryXml(const std::filesystem::path& filePath, SerializerXml& record, bool encrypt);
 
 private:
+    // The asset's bytes, or a warning naming the caller.
+    static std::optional<Bytes> LoadRecordAsset(const std::string& path, const char* caller);
+    // The bytes deciphered when asked; nullopt, with a warning, when they do not decipher.
+    static std::optional<Bytes> Plain(const Bytes& bytes, bool decrypt);
     static void EnsureKey();
     static bool WriteWhole(const std::filesystem::path& filePath, const std::string& bytes);
     static void WriteDebugCopy(const std::filesystem::path& debugPath, const std::string& text);
