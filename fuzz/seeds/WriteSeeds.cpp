@@ -16,6 +16,7 @@
 #include "tests/support/ProtocolTestServer.h"
 #include "tests/support/SampleRecords.h"
 #include "tests/support/SampleStore.h"
+#include "tests/support/SampleXmlRecords.h"
 
 namespace fs = std::filesystem;
 using fuzz::Bytes;
@@ -176,6 +177,23 @@ void ContentSeeds() {
     }
 }
 
+void XmlSeeds() {
+    for (int32_t items : {0, 1, 3}) {
+        samples::XmlPlayer record = samples::MakeXmlPlayer(items);
+        const std::string name = "player-" + std::to_string(items);
+        Bytes file = {0};
+        const Bytes enciphered = SerializerLib::GetBinaryDataXml(record, true);
+        file.insert(file.end(), enciphered.begin(), enciphered.end());
+        Write("xml_record", name + "-file", file);
+        const Bytes clear = SerializerLib::GetBinaryDataXml(record, false);
+        for (uint8_t mode : {1, 2}) {
+            file = {mode};
+            file.insert(file.end(), clear.begin(), clear.end());
+            Write("xml_record", name + (mode == 1 ? "-text" : "-clear-file"), file);
+        }
+    }
+}
+
 // Reply envelopes as the server stand-in writes them, sealed and plain.
 void ReplySeeds() {
     using tamrel_test::ProtocolReply;
@@ -214,5 +232,6 @@ int main(int argc, char** argv) {
     CodecSeeds();
     RecordSeeds();
     ReplySeeds();
+    XmlSeeds();
     return 0;
 }
