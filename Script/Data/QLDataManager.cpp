@@ -104,15 +104,9 @@ const QLDataManager::RowList<rtDataSetItemSkill>& QLDataManager::GetDataSetItemS
 }
 
 const rtDataBulletPlayer* QLDataManager::GetDataBulletPlayer(int32_t bulletGroup, int32_t level) {
-    auto it = m_dicBulletPlayerInfo.find(bulletGroup);
-    if (it == m_dicBulletPlayerInfo.end()) {
-        RowList<rtDataBulletPlayer> group;
-        ForEachRow<rtDataBulletPlayer>(TABLE::BulletPlayer, [&](const rtDataBulletPlayer& row) {
-            if (row.m_nGroup == bulletGroup) group.push_back(&row);
-        });
-        it = m_dicBulletPlayerInfo.emplace(bulletGroup, std::move(group)).first;
-    }
-    for (const rtDataBulletPlayer* row : it->second)
+    const auto& group = CachedGroup(m_dicBulletPlayerInfo, bulletGroup, TABLE::BulletPlayer,
+                                    [&](const rtDataBulletPlayer& row) { return row.m_nGroup == bulletGroup; });
+    for (const rtDataBulletPlayer* row : group)
         if (row->m_nLevel == level) return row;
     return nullptr;
 }

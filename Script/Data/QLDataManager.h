@@ -216,6 +216,20 @@ private:
         auto it = map.find(key);
         return it == map.end() ? nullptr : &it->second;
     }
+    // The cached rows of a group, gathered from the table in table order on first use.
+    template <class T, class Belongs>
+    static const RowList<T>& CachedGroup(std::unordered_map<int32_t, RowList<T>>& cache, int32_t key,
+                                         tamrelData::rtDataEnum::TABLE table, Belongs&& belongs) {
+        auto it = cache.find(key);
+        if (it == cache.end()) {
+            RowList<T> group;
+            ForEachRow<T>(table, [&](const T& row) {
+                if (belongs(row)) group.push_back(&row);
+            });
+            it = cache.emplace(key, std::move(group)).first;
+        }
+        return it->second;
+    }
     static void ClearIndexes();
     static void BuildShopDictionary();
     // The pay items and chip counts of the item's class below its level.

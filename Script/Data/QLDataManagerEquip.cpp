@@ -19,15 +19,8 @@ void AddCount(QLDataManager::RefundItemMap& map, int32_t index, int64_t count) {
 }  // namespace
 
 const QLDataManager::RowList<rtDataItemEquip>& QLDataManager::GetDataItmEquipGradeGroup(int32_t gradeGroupId) {
-    auto it = m_dicItemEquipGradeGroup.find(gradeGroupId);
-    if (it == m_dicItemEquipGradeGroup.end()) {
-        RowList<rtDataItemEquip> group;
-        ForEachRow<rtDataItemEquip>(TABLE::ItemEquip, [&](const rtDataItemEquip& row) {
-            if (row.m_nGradeGroupId == gradeGroupId) group.push_back(&row);
-        });
-        it = m_dicItemEquipGradeGroup.emplace(gradeGroupId, std::move(group)).first;
-    }
-    return it->second;
+    return CachedGroup(m_dicItemEquipGradeGroup, gradeGroupId, TABLE::ItemEquip,
+                       [&](const rtDataItemEquip& row) { return row.m_nGradeGroupId == gradeGroupId; });
 }
 
 namespace {
