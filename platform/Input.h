@@ -1,0 +1,50 @@
+#pragma once
+// The input snapshot: the keys that went down during this frame, the keys
+// held, and the number of touches on the screen. The platform (or a test)
+// reports key presses and the touch count at any time; the engine takes the
+// snapshot at the start of each frame (Input phase), so every reader in one
+// frame sees the same answer and a held key is "down" only in its first frame.
+
+#include <set>
+#include <vector>
+
+namespace eng {
+
+// The keys a phone's system bar sends (the back key arrives as Escape).
+enum class KeyCode { None = 0, Escape = 1, Home = 2, Menu = 3 };
+
+class Input {
+public:
+    // Reports: the key goes down, or up, at the next snapshot.
+    void PressKey(KeyCode key) { m_events.push_back({key, true}); }
+    void ReleaseKey(KeyCode key) { m_events.push_back({key, false}); }
+    // Down at the next snapshot and up at the one after.
+    void TapKey(KeyCode key) {
+        PressKey(key);
+        m_releaseAfterNext.push_back(key);
+    }
+    void SetTouchCount(int count) { m_pendingTouchCount = count < 0 ? 0 : count; }
+
+    // The snapshot of this frame.
+    bool GetKeyDown(KeyCode key) const { return m_down.count(key) != 0; }
+    bool GetKey(KeyCode key) const { return m_held.count(key) != 0; }
+    int touchCount() const { return m_touchCount; }
+
+    // Called by the engine at the start of each frame.
+    void TakeSnapshot();
+
+private:
+    struct Event {
+        KeyCode key;
+        bool down;
+    };
+    std::vector<Event> m_events;
+    std::vector<KeyCode> m_releaseAfterNext;
+    std::vector<KeyCode> m_releaseNow;
+    std::set<KeyCode> m_down;
+    std::set<KeyCode> m_held;
+    int m_pendingTouchCount = 0;
+    int m_touchCount = 0;
+};
+
+}  // namespace eng
