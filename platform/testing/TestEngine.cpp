@@ -38,4 +38,29 @@ void TestEngine::StepSeconds(float seconds) {
     while (m_engine->time().unscaledTime < end) Step();
 }
 
+bool TestEngine::Tap(SceneObject* object) {
+    Vector2 at;
+    if (!EventSystem::ScreenPointOf(object, at)) return false;
+    m_engine->input().PointerDown(at);
+    m_engine->input().PointerUp(at);
+    Step();
+    return true;
+}
+
+bool TestEngine::Drag(SceneObject* object, Vector2 screenDelta, int steps) {
+    Vector2 at;
+    if (!EventSystem::ScreenPointOf(object, at)) return false;
+    if (steps < 1) steps = 1;
+    m_engine->input().PointerDown(at);
+    Step();
+    for (int i = 0; i < steps; ++i) {
+        at += screenDelta / static_cast<float>(steps);
+        m_engine->input().PointerMove(at);
+        Step();
+    }
+    m_engine->input().PointerUp(at);
+    Step();
+    return true;
+}
+
 }  // namespace eng::test
