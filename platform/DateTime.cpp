@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+
 namespace eng {
 
 namespace {
@@ -74,6 +77,31 @@ DateTime DateTime::FromUnixSeconds(double seconds, DateTimeKind kind) {
 
 double DateTime::ToUnixSeconds() const {
     return static_cast<double>(m_ticks - kUnixEpochTicks) / TimeSpan::kTicksPerSecond;
+}
+
+namespace {
+const WallClock& CurrentClock() {
+    static const SystemClock system;
+    Engine* engine = Engine::Current();
+    if (engine) return engine->clock();
+    return system;
+}
+}  // namespace
+
+DateTime DateTime::ToLocalTime() const { return ToLocalTime(CurrentClock()); }
+DateTime DateTime::ToUniversalTime() const { return ToUniversalTime(CurrentClock()); }
+
+DateTime DateTime::ToLocalTime(const WallClock& clock) const {
+    if (m_kind == DateTimeKind::Local) return *this;
+    return Add(clock.LocalOffset(WithKind(DateTimeKind::Utc))).WithKind(DateTimeKind::Local);
+}
+
+DateTime DateTime::ToUniversalTime(const WallClock& clock) const {
+    if (m_kind == DateTimeKind::Utc) return *this;
+    // The offset belongs to the UTC instant; a first guess from the local
+    // value itself finds it, also across a change of the zone's offset.
+    const DateTime guess = Add(-clock.LocalOffset(WithKind(DateTimeKind::Utc))).WithKind(DateTimeKind::Utc);
+    return Add(-clock.LocalOffset(guess)).WithKind(DateTimeKind::Utc);
 }
 
 int DateTime::Year() const {

@@ -7,6 +7,8 @@
 
 namespace eng {
 
+class WallClock;
+
 enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
 enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
@@ -78,6 +80,15 @@ public:
     constexpr DateTimeKind Kind() const { return m_kind; }
     DateTime WithKind(DateTimeKind kind) const { return DateTime(m_ticks, kind); }
     double ToUnixSeconds() const;
+
+    // The same instant as local time (kind Local) or as UTC (kind Utc), by the
+    // wall clock's offset from UTC; the running engine's clock when none is
+    // given. An Unspecified value counts as UTC for ToLocalTime and as local
+    // time for ToUniversalTime; a value already of the target kind is kept.
+    DateTime ToLocalTime() const;
+    DateTime ToLocalTime(const WallClock& clock) const;
+    DateTime ToUniversalTime() const;
+    DateTime ToUniversalTime(const WallClock& clock) const;
 
     int Year() const;
     int Month() const;

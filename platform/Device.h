@@ -3,10 +3,12 @@
 // the settings file; tests set them directly.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Network.h"
 
 namespace eng {
 
@@ -18,6 +20,12 @@ struct DeviceInfo {
     std::string platform = "Android";
     std::string appVersion = "1.0.0";
     std::string appIdentifier = "com.example.game";
+    // Number texts of the device's current locale.
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    // Resolves the device's own host entry; the operating system's resolver when empty.
+    HostResolver hostResolver;
 };
 
 // The screen and the display settings the game applies to it.

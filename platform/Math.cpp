@@ -158,5 +158,11 @@ std::ostream& operator<<(std::ostream& os, const Quaternion& q) {
 std::ostream& operator<<(std::ostream& os, const Color& c) {
     return os << "RGBA(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ')';
 }
+std::ostream& operator<<(std::ostream& os, const Color32& c) {
+    return os << "RGBA(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ')';
+}
+std::ostream& operator<<(std::ostream& os, const Vector4& v) {
+    return os << '(' << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ')';
+}
 
 }  // namespace eng

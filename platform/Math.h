@@ -3,6 +3,7 @@
 // All arithmetic is single precision, as the game computes.
 
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 
 namespace eng {
@@ -146,6 +147,29 @@ struct Color {
     bool operator==(const Color& o) const = default;
 };
 
+// A 4x4 matrix, indexed (row, column).
+struct Matrix4x4 {
+    float m[4][4] = {};
+    static constexpr Matrix4x4 identity() {
+        Matrix4x4 r;
+        for (int i = 0; i < 4; ++i) r.m[i][i] = 1;
+        return r;
+    }
+    float& operator()(int row, int column) { return m[row][column]; }
+    float operator()(int row, int column) const { return m[row][column]; }
+    Vector4 GetRow(int row) const { return {m[row][0], m[row][1], m[row][2], m[row][3]}; }
+    Vector4 GetColumn(int column) const { return {m[0][column], m[1][column], m[2][column], m[3][column]}; }
+    bool operator==(const Matrix4x4& o) const = default;
+};
+
+// A colour of four bytes, 0 to 255 per channel.
+struct Color32 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr Color32() = default;
+    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    bool operator==(const Color32& o) const = default;
+};
+
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     constexpr Rect() = default;
@@ -164,5 +188,7 @@ std::ostream& operator<<(std::ostream& os, const Vector2& v);
 std::ostream& operator<<(std::ostream& os, const Vector3& v);
 std::ostream& operator<<(std::ostream& os, const Quaternion& q);
 std::ostream& operator<<(std::ostream& os, const Color& c);
+std::ostream& operator<<(std::ostream& os, const Color32& c);
+std::ostream& operator<<(std::ostream& os, const Vector4& v);
 
 }  // namespace eng

@@ -8,17 +8,14 @@
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
+#include "platform/testing/ExpectVector.h"
 #include "platform/testing/TestEngine.h"
 
 using namespace eng;
 
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+void ExpectNear(const Vector3& a, const Vector3& b) { eng::test::ExpectNear(a, b, 1e-4f); }
 
 TEST(MathTest, EulerAnglesAreNormalisedAndRoundTrip) {
     EXPECT_NEAR(Quaternion::Euler(0, 0, -90).eulerAngles().z, 270.0f, 1e-3f);

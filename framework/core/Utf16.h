@@ -1,0 +1,39 @@
+#pragma once
+// Texts are UTF-8; where the game counts or cuts characters it counts UTF-16
+// code units, as its original runtime did. These helpers are the one place
+// that does so.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace utf16 {
+
+// Invalid UTF-8 bytes become U+FFFD.
+std::u16string FromUtf8(std::string_view text);
+// Unpaired surrogates become U+FFFD.
+std::string ToUtf8(std::u16string_view text);
+
+// The number of UTF-16 code units of the text.
+int Length(std::string_view text);
+// Code units [start, start + length) (to the end when length is negative),
+// limited to the text; a surrogate pair cut in half becomes U+FFFD.
+std::string Substring(std::string_view text, int start, int length = -1);
+
+// Decodes one code point at `pos` and advances it; U+FFFD for an invalid byte.
+char32_t DecodeUtf8(std::string_view text, size_t& pos);
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+}  // namespace utf16
+
+// A text encoding between UTF-16 code units and bytes.
+class TextEncoding {
+public:
+    virtual ~TextEncoding() = default;
+    virtual std::vector<uint8_t> GetBytes(std::u16string_view text) const = 0;
+    virtual std::u16string GetChars(std::span<const uint8_t> bytes) const = 0;
+
+    static const TextEncoding& UTF8();
+};

@@ -1,0 +1,136 @@
+#pragma once
+// The game's own hit shapes: capsules and spheres. A hit is a distance of at
+// most the sum of the radii. Every test writes its outputs (direction from the
+// own shape toward the other, hit position on the own surface, hit length)
+// only on a hit, and leaves m_bCol telling whether the last test hit.
+
+#include <utility>
+
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+enum class ColliderType : int32_t { CT_Capsule = 0, CT_Sphere = 1 };
+
+// An anchor: a transform and an offset in its rotated frame.
+struct stColPosition {
+    eng::Ref<eng::Transform> m_tran;
+    eng::Vector3 m_vOffset;
+};
+
+class iColliderCapsule;
+class iColliderSphere;
+
+class iCollider {
+public:
+    virtual ~iCollider() = default;
+
+    bool m_bCol = false;
+
+    virtual bool ColTestCapsule(const eng::Vector3& start, const eng::Vector3& end, float radius,
+                                eng::Vector3& direction, eng::Vector3& hitPosition, float& hitLength) = 0;
+    virtual bool ColTestSphere(const eng::Vector3& centre, float radius, eng::Vector3& direction,
+                               eng::Vector3& hitPosition, float& hitLength) = 0;
+    // Against a shape moving from `previous` to `current`; on a hit `current`
+    // is corrected to where the other shape just touches this one.
+    virtual bool ColTestCapsuleMoving(const iColliderCapsule& other, const eng::Vector3& previous,
+                                      eng::Vector3& current, eng::Vector3& direction, eng::Vector3& hitPosition,
+                                      float& hitLength) = 0;
+    virtual bool ColTestSphereMoving(const iColliderSphere& other, const eng::Vector3& previous,
+                                     eng::Vector3& current, eng::Vector3& direction, eng::Vector3& hitPosition,
+                                     float& hitLength) = 0;
+    virtual void SetScale(float scale) = 0;
+    virtual ColliderType GetColliderType() const = 0;
+    virtual float GetRadius() const = 0;
+    // The farthest reach of the shape from a point.
+    virtual float GetMaxLen(const eng::Vector3& centre) const = 0;
+    // Draws the shape in the debug-drawing pass: yellow after a hit, red otherwise.
+    virtual void OnDrawDebug() {}
+
+    // Tests against another shape of either kind; false for none.
+    bool ColTestActorCollider(const iCollider* other, eng::Vector3& direction, eng::Vector3& hitPosition,
+                              float& hitLength);
+    bool ColTestActorColliderMoving(const iCollider* other, const eng::Vector3& previous, eng::Vector3& current,
+                                    eng::Vector3& direction, eng::Vector3& hitPosition, float& hitLength);
+
+protected:
+    static const eng::Color& DebugColor(bool hit);
+};
+
+// A segment between two end points with a radius.
+class iColliderCapsule : public iCollider {
+public:
+    eng::Vector3 m_vPos_1;
+    eng::Vector3 m_vOffset_1;
+    eng::Vector3 m_vOrgOffset_1;
+    eng::Quaternion m_qRot_1;
+    eng::Vector3 m_vPos_2;
+    eng::Vector3 m_vOffset_2;
+    eng::Vector3 m_vOrgOffset_2;
+    eng::Quaternion m_qRot_2;
+    float m_fRadius = 0;
+    float m_fOrgRadius = 0;
+    float m_fScale = 1;
+
+    void SetInfo(const stColPosition& p1, const stColPosition& p2, float radius);
+    void SetInfo(const eng::Vector3& pos1, const eng::Vector3& offset1, const eng::Quaternion& rot1,
+                 const eng::Vector3& pos2, const eng::Vector3& offset2, const eng::Quaternion& rot2, float radius);
+    // Takes the anchors' placement and offsets again, keeping the scale.
+    void OnUpdate(const stColPosition& p1, const stColPosition& p2);
+    void OnUpdate(const eng::Vector3& pos1, const eng::Quaternion& rot1, const eng::Vector3& offset1,
+                  const eng::Vector3& pos2, const eng::Quaternion& rot2, const eng::Vector3& offset2);
+
+    eng::Vector3 GetP1Pos() const { return m_vPos_1 + m_qRot_1 * m_vOffset_1; }
+    eng::Vector3 GetP2Pos() const { return m_vPos_2 + m_qRot_2 * m_vOffset_2; }
+    std::pair<eng::Vector3, eng::Vector3> GetOffset() const { return {m_vOffset_1, m_vOffset_2}; }
+
+    bool ColTestCapsule(const eng::Vector3& start, const eng::Vector3& end, float radius, eng::Vector3& direction,
+                        eng::Vector3& hitPosition, float& hitLength) override;
+    bool ColTestSphere(const eng::Vector3& centre, float radius, eng::Vector3& direction, eng::Vector3& hitPosition,
+                       float& hitLength) override;
+    bool ColTestCapsuleMoving(const iColliderCapsule& other, const eng::Vector3& previous, eng::Vector3& current,
+                              eng::Vector3& direction, eng::Vector3& hitPosition, float& hitLength) override;
+    bool ColTestSphereMoving(const iColliderSphere& other, const eng::Vector3& previous, eng::Vector3& current,
+                             eng::Vector3& direction, eng::Vector3& hitPosition, float& hitLength) override;
+    void SetScale(float scale) override;
+    ColliderType GetColliderType() const override { return ColliderType::CT_Capsule; }
+    float GetRadius() const override { return m_fRadius; }
+    float GetMaxLen(const eng::Vector3& centre) const override;
+    void OnDrawDebug() override;
+    // Wire spheres at both ends and, with `lines`, six lines joining them
+    // shifted by the radius along the world axes; in the current colour.
+    static void DrawCapsule(const eng::Vector3& p1, const eng::Vector3& p2, float radius, bool lines);
+};
+
+// A centre with a radius.
+class iColliderSphere : public iCollider {
+public:
+    eng::Vector3 m_vPos;
+    eng::Vector3 m_vOffset;
+    eng::Quaternion m_qRot;
+    eng::Vector3 m_vOrgOffset;
+    float m_fRadius = 0;
+    float m_fOrgRadius = 0;
+
+    void SetInfo(const stColPosition& p, float radius);
+    void SetInfo(const eng::Vector3& pos, const eng::Vector3& offset, const eng::Quaternion& rot, float radius);
+    // Takes the anchor's placement again; the offset from SetInfo stays.
+    void OnUpdate(const stColPosition& p);
+    void OnUpdate(const eng::Vector3& pos, const eng::Quaternion& rot);
+
+    eng::Vector3 GetPos() const { return m_vPos + m_qRot * m_vOffset; }
+    eng::Vector3 GetOffset() const { return m_vOffset; }
+
+    bool ColTestCapsule(const eng::Vector3& start, const eng::Vector3& end, float radius, eng::Vector3& direction,
+                        eng::Vector3& hitPosition, float& hitLength) override;
+    bool ColTestSphere(const eng::Vector3& centre, float radius, eng::Vector3& direction, eng::Vector3& hitPosition,
+                       float& hitLength) override;
+    bool ColTestCapsuleMoving(const iColliderCapsule& other, const eng::Vector3& previous, eng::Vector3& current,
+                              eng::Vector3& direction, eng::Vector3& hitPosition, float& hitLength) override;
+    bool ColTestSphereMoving(const iColliderSphere& other, const eng::Vector3& previous, eng::Vector3& current,
+                             eng::Vector3& direction, eng::Vector3& hitPosition, float& hitLength) override;
+    void SetScale(float scale) override;
+    ColliderType GetColliderType() const override { return ColliderType::CT_Sphere; }
+    float GetRadius() const override { return m_fRadius; }
+    float GetMaxLen(const eng::Vector3& centre) const override;
+    void OnDrawDebug() override;
+};
