@@ -226,7 +226,7 @@ void Animation::SetDefaultClip(std::shared_ptr<const AnimationClip> clip) {
 
 bool Animation::IsPlaying(const std::string& name) const { return m_cursor.playing() && m_current == name; }
 
-bool Animation::Start(std::shared_ptr<const AnimationClip> clip, const std::string& clipName) {
+bool Animation::StartClip(std::shared_ptr<const AnimationClip> clip, const std::string& clipName) {
     ++m_playId;
     m_current = clipName;
     if (!clip) {
@@ -244,10 +244,10 @@ bool Animation::Play() {
         Log::Warning("Animation on '" + name() + "' has no default clip to play");
         return false;
     }
-    return Start(m_default, m_default->name());
+    return StartClip(m_default, m_default->name());
 }
 
-bool Animation::Play(const std::string& clipName) { return Start(Find(clipName), clipName); }
+bool Animation::Play(const std::string& clipName) { return StartClip(Find(clipName), clipName); }
 
 void Animation::Stop() {
     ++m_playId;

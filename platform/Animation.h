@@ -190,7 +190,7 @@ protected:
 
 private:
     std::shared_ptr<const AnimationClip> Find(const std::string& name) const;
-    bool Start(std::shared_ptr<const AnimationClip> clip, const std::string& name);
+    bool StartClip(std::shared_ptr<const AnimationClip> clip, const std::string& name);
 
     std::vector<std::shared_ptr<const AnimationClip>> m_clips;
     std::shared_ptr<const AnimationClip> m_default;

@@ -122,7 +122,7 @@ bool Preferences::Save() {
         return true;
     }
     nlohmann::json doc = nlohmann::json::object();
-    for (auto& [key, v] : m_values) std::visit([&](auto& x) { doc[key] = x; }, v);
+    for (auto& entry : m_values) std::visit([&](auto& x) { doc[entry.first] = x; }, entry.second);
     std::string error;
     if (!WriteFileAtomically(m_file, doc.dump(1), &error)) {
         Log::Error("Preferences not saved: " + error);

@@ -8,7 +8,8 @@
 namespace eng {
 
 void Routine::promise_type::unhandled_exception() {
-    std::string where = state && state->owner ? TypeName(typeid(*state->owner.Get())) : std::string("routine");
+    const Component* owner = state ? state->owner.Get() : nullptr;
+    std::string where = owner ? TypeName(typeid(*owner)) : std::string("routine");
     try {
         throw;
     } catch (const std::exception& e) {

@@ -11,6 +11,11 @@
 // A routine runs synchronously up to its first wait. Write routines as member
 // functions or free functions taking their arguments by value; a lambda's
 // captures do not live in the coroutine frame.
+//
+// Awaited temporaries may own things (`co_await eng::WaitUntil([req] {...})`)
+// because the project builds with clang; GCC 12 destroys such temporaries
+// twice. A child routine is awaited as `co_await coChild()` or, holding it
+// first, `co_await std::move(child)`.
 
 #include <coroutine>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <mutex>
 
@@ -74,6 +75,30 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+// The stall check. libcurl's own low-speed abort averages the speed over
+// several seconds, so the request body just sent keeps a silent peer above
+// the limit for a while; this one aborts once no byte has moved either way
+// for the given seconds.
+struct StallWatch {
+    std::chrono::seconds limit{0};
+    curl_off_t moved = -1;
+    std::chrono::steady_clock::time_point lastMove = std::chrono::steady_clock::now();
+    bool stalled = false;
+};
+
+int CheckStall(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+    auto* watch = static_cast<StallWatch*>(user);
+    auto now = std::chrono::steady_clock::now();
+    if (downloaded + uploaded != watch->moved) {
+        watch->moved = downloaded + uploaded;
+        watch->lastMove = now;
+        return 0;
+    }
+    if (now - watch->lastMove < watch->limit) return 0;
+    watch->stalled = true;
+    return 1;
+}
+
 class CurlWebBackend final : public WebBackend {
 public:
     explicit CurlWebBackend(WebTimeouts defaults) : m_defaults(defaults) {
@@ -107,6 +132,11 @@ public:
         if (lowSpeed > 0) {
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(lowSpeed));
+            t.stall = std::make_unique<StallWatch>();
+            t.stall->limit = std::chrono::seconds(lowSpeed);
+            curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, CheckStall);
+            curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.stall.get());
+            curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         }
         if (request->timeoutSeconds > 0)
             curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request->timeoutSeconds));
@@ -182,6 +212,7 @@ private:
         std::shared_ptr<WebRequest> request;
         std::unique_ptr<std::string> body;
         std::unique_ptr<std::string> formBody;
+        std::unique_ptr<StallWatch> stall;
         curl_mime* mime = nullptr;
     };
 
@@ -200,6 +231,12 @@ private:
             } else {
                 t.request->Complete(WebResult::Success, status, "", body);
             }
+            return;
+        }
+        if (code == CURLE_ABORTED_BY_CALLBACK && t.stall && t.stall->stalled) {
+            t.request->Complete(WebResult::ConnectionError, status,
+                                "Operation too slow: no data for " + std::to_string(t.stall->limit.count()) + " seconds",
+                                body);
             return;
         }
         WebResult kind = WebResult::ConnectionError;

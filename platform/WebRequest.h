@@ -2,7 +2,8 @@
 // Web requests: URL-encoded form posts, multipart posts and GETs, performed
 // by a backend that the engine drives once per frame (Input phase). No
 // threads and no blocking wait: a routine waits with
-//   co_await eng::WaitUntil([req] { return req->isDone(); });
+//   eng::WaitUntil done([req] { return req->isDone(); });
+//   co_await done;
 //
 // The real backend is libcurl's multi interface; tests may install an
 // in-process fake with Engine::SetWebBackend.

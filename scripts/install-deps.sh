@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev libcpp-httplib-dev
   libsqlite3-dev libpugixml-dev libicu-dev
-  clang
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -269,14 +269,22 @@ std::string Security::GetIV() {
 std::string Security::AESEncrypt256(const std::string& text, const std::string& key) {
     EnsureKey();
     if (!m_bUseSecurity) return text;
-    Bytes vector = ToBytes(iv);
-    return ToBase64(RunCipher(EVP_aes_256_cbc(), ToBytes(key), &vector, ToBytes(text), true));
+    return AESEncrypt256(text, key, iv);
 }
 
 std::string Security::AESDecrypt256(const std::string& text, const std::string& key) {
     EnsureKey();
     if (!m_bUseSecurity) return text;
-    Bytes vector = ToBytes(iv);
+    return AESDecrypt256(text, key, iv);
+}
+
+std::string Security::AESEncrypt256(const std::string& text, const std::string& key, const std::string& ivText) {
+    Bytes vector = ToBytes(ivText);
+    return ToBase64(RunCipher(EVP_aes_256_cbc(), ToBytes(key), &vector, ToBytes(text), true));
+}
+
+std::string Security::AESDecrypt256(const std::string& text, const std::string& key, const std::string& ivText) {
+    Bytes vector = ToBytes(ivText);
     return ToText(RunCipher(EVP_aes_256_cbc(), ToBytes(key), &vector, FromBase64(text), false));
 }
 

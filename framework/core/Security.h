@@ -39,6 +39,11 @@ public:
     // The request cipher. The vector is always the stored one, whatever key is passed.
     static std::string AESEncrypt256(const std::string& text, const std::string& key);
     static std::string AESDecrypt256(const std::string& text, const std::string& key);
+    // The same cipher under an explicit key and vector, whatever the stored
+    // ones are; it reads no shared state, so a peer (a loopback server on its
+    // own thread) can use it beside the client.
+    static std::string AESEncrypt256(const std::string& text, const std::string& key, const std::string& ivText);
+    static std::string AESDecrypt256(const std::string& text, const std::string& key, const std::string& ivText);
 
     // Triple-DES, ECB mode, PKCS #7 padding; a 16-byte key gives the two-key form, 24 bytes the three-key one.
     static Bytes Encrypt3DEString(const Bytes& value, const Bytes& key);

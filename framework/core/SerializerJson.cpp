@@ -281,6 +281,9 @@ JsonPtr SerializerJson::ParseJson(const std::string& text) {
         error = std::string("the text holds a JSON ") + parsed->type_name() + ", not an object";
     } catch (const std::exception& e) {
         error = e.what();
+        // The parser quotes the input it read last, which may be part of a secret value.
+        size_t quoted = error.find("; last read: ");
+        if (quoted != std::string::npos) error.erase(quoted);
     }
     eng::Log::Warning("json error : " + error);
     eng::Log::Warning("Unable to parse json : " + HideSecretsForLog(text));
@@ -317,6 +320,8 @@ void SerializerJson::RethrowForMember(const std::string& name) {
     try {
         throw;
     } catch (const std::exception& e) {
+        // The reason quotes the value, which must not reach the log for a secret member.
+        if (IsSecretMember(name)) throw JsonValueError("member \"" + name + "\" does not convert");
         throw JsonValueError("member \"" + name + "\": " + e.what());
     }
 }
@@ -336,10 +341,52 @@ JsonPtr SerializerJson::GetJsonArrayValue(const JsonPtr& object, const std::stri
     return member && member->is_array() ? ShareJsonPart(object, *member) : nullptr;
 }
 
+namespace {
+
+// Members whose values never reach a log line: the game server's access
+// token and the identity service's token.
+constexpr std::string_view kSecretMembers[] = {"accessToken", "firebaseIdToken"};
+
+// The end of the JSON value that starts at `i` (at most the text's end): a
+// text up to its closing quote, an object or array up to its matching
+// bracket, anything else up to the next separator.
+size_t SkipJsonValue(const std::string& text, size_t i) {
+    auto skipString = [&text](size_t at) {
+        ++at;
+        while (at < text.size() && text[at] != '"') at += text[at] == '\\' ? 2 : 1;
+        return std::min(at + 1, text.size());
+    };
+    if (i >= text.size()) return i;
+    if (text[i] == '"') return skipString(i);
+    if (text[i] == '{' || text[i] == '[') {
+        int depth = 0;
+        while (i < text.size()) {
+            char c = text[i];
+            if (c == '"') {
+                i = skipString(i);
+                continue;
+            }
+            if (c == '{' || c == '[') ++depth;
+            if (c == '}' || c == ']') --depth;
+            ++i;
+            if (depth == 0) break;
+        }
+        return i;
+    }
+    while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']' && text[i] != '\n') ++i;
+    return i;
+}
+
+}  // namespace
+
+bool SerializerJson::IsSecretMember(std::string_view name) {
+    return std::find(std::begin(kSecretMembers), std::end(kSecretMembers), name) != std::end(kSecretMembers);
+}
+
 std::string SerializerJson::HideSecretsForLog(std::string_view text) {
-    static constexpr std::string_view kSecretMembers[] = {"\"accessToken\""};
     std::string out(text);
-    for (std::string_view key : kSecretMembers) {
+    for (std::string_view name : kSecretMembers) {
+        const std::string key = "\"" + std::string(name) + "\"";
         size_t pos = 0;
         while ((pos = out.find(key, pos)) != std::string::npos) {
             size_t i = pos + key.size();
@@ -350,17 +397,7 @@ std::string SerializerJson::HideSecretsForLog(std::string_view text) {
             }
             ++i;
             while (i < out.size() && IsSpace(out[i])) ++i;
-            size_t end = i;
-            if (end < out.size() && out[end] == '"') {
-                // A text value: up to the closing quote that is not escaped (or the end).
-                ++end;
-                while (end < out.size() && out[end] != '"') end += out[end] == '\\' ? 2 : 1;
-                end = std::min(end + 1, out.size());
-            } else {
-                while (end < out.size() && out[end] != ',' && out[end] != '}' && out[end] != ']' && out[end] != '\n')
-                    ++end;
-            }
-            out.replace(i, end - i, "\"\"");
+            out.replace(i, SkipJsonValue(out, i) - i, "\"\"");
             pos = i + 2;
         }
     }

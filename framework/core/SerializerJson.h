@@ -133,8 +133,11 @@ public:
     template <class T>
     static bool GetJsonValueFromString(const std::string& json, const std::string& name, T& value);
 
-    // The text with the values of secret members ("accessToken") left out, for log lines.
+    // The text with the values of secret members ("accessToken",
+    // "firebaseIdToken") left out wherever they appear, nested ones included,
+    // for log lines. Works on text that does not parse as well.
     static std::string HideSecretsForLog(std::string_view jsonText);
+    static bool IsSecretMember(std::string_view name);
 
 protected:
     // Builders for nested members during JsonEncode: an empty object or array from the record's pools.

@@ -26,6 +26,11 @@ struct HttpReply {
     std::string contentType = "text/plain";
     // Holds the reply back this long (stall); bounded by the server's life.
     int delayMs = 0;
+    // Sends the body in pieces of this many bytes, trickleMs apart (a slow peer).
+    size_t trickleBytes = 0;
+    int trickleMs = 0;
+    // Sends the headers and then cuts the connection before any of the body.
+    bool dropAfterHeaders = false;
 };
 
 class LoopbackHttpServer {

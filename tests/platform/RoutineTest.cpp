@@ -47,6 +47,17 @@ struct Recorder : Component {
         co_await NextFrame{};
         throw std::runtime_error("boom");
     }
+    // Temporaries in the awaited expression own a shared value; each must be destroyed exactly once.
+    Routine coTemporaries(std::shared_ptr<int> value, long* countAfter) {
+        co_await WaitUntil([value] { return *value == 1; });
+        co_await WaitUntil([value] { return Time().frameCount >= 2; });
+        co_await coHolding(value);
+        *countAfter = value.use_count();
+    }
+    Routine coHolding(std::shared_ptr<int> value) {
+        co_await NextFrame{};
+        events.push_back("held " + std::to_string(*value));
+    }
     Routine coUntil(bool* flag) {
         co_await WaitUntil([flag] { return *flag; });
         events.push_back("until@" + std::to_string(Time().frameCount));
@@ -91,6 +102,16 @@ TEST_F(RoutineFixture, ParentResumesInTheFrameItsChildEnds) {
 TEST_F(RoutineFixture, ChildThatEndsAtOnceLetsTheParentGoOnSynchronously) {
     rec->StartRoutine(rec->coParentOfImmediate());
     EXPECT_EQ(rec->events, std::vector<std::string>{"after immediate child"});
+}
+
+TEST_F(RoutineFixture, AwaitedTemporariesAreDestroyedOnce) {
+    auto value = std::make_shared<int>(1);
+    long countAfter = 0;
+    rec->StartRoutine(rec->coTemporaries(value, &countAfter));
+    t.Step(4);
+    EXPECT_EQ(rec->events, std::vector<std::string>{"held 1"});
+    EXPECT_EQ(countAfter, 2);  // ours and the routine's parameter
+    EXPECT_EQ(value.use_count(), 1);
 }
 
 TEST_F(RoutineFixture, PredicateWaitIsCheckedEachFrame) {

@@ -66,15 +66,23 @@ TEST(WebRequestTest, ResultKindsOfFailures) {
     auto stalled = WebRequest::Get(server.baseUrl() + "stall");
     stalled->lowSpeedSeconds = 1;
     stalled->Send();
+    // The request body just sent must not keep a silent peer alive.
+    auto stalledPost = WebRequest::PostForm(server.baseUrl() + "stall", {{"data", std::string(4000, 'x')}});
+    stalledPost->lowSpeedSeconds = 1;
+    stalledPost->timeoutSeconds = 5000;
+    stalledPost->Send();
     ASSERT_TRUE(Finish(t, http500));
     ASSERT_TRUE(Finish(t, refused));
     ASSERT_TRUE(Finish(t, stalled));
+    ASSERT_TRUE(Finish(t, stalledPost));
     EXPECT_EQ(http500->result(), WebResult::ProtocolError);
     EXPECT_EQ(http500->responseCode(), 500);
     EXPECT_EQ(http500->downloadedText(), "broken");
     EXPECT_EQ(refused->result(), WebResult::ConnectionError);
     EXPECT_FALSE(refused->error().empty());
     EXPECT_EQ(stalled->result(), WebResult::ConnectionError);
+    EXPECT_EQ(stalledPost->result(), WebResult::ConnectionError);
+    EXPECT_EQ(stalledPost->error(), "Operation too slow: no data for 1 seconds");
 }
 
 TEST(WebRequestTest, FakeBackendCompletesAfterTheGivenFrames) {

@@ -250,6 +250,31 @@ TEST(SerializerJsonTest, ParseJsonWarnsForAnythingButOneObject) {
     EXPECT_EQ(SerializerJson::GetJsonString(SerializerJson::ParseJson(R"({"b": 1, "a": 2})"), 0), R"({"b":1,"a":2})");
 }
 
+TEST(SerializerJsonTest, SecretsAreLeftOutOfLogText) {
+    struct Case {
+        const char* text;
+        const char* hidden;
+    };
+    const Case cases[] = {
+        {R"({"accessToken": "tok-SECRET", "a": 1})", R"({"accessToken": "", "a": 1})"},
+        {R"({"user":{"firebaseIdToken":"id-SECRET\"x"}})", R"({"user":{"firebaseIdToken":""}})"},
+        {R"({"accessToken":{"v":["tok-SECRET","}"]},"b":2})", R"({"accessToken":"","b":2})"},
+        {R"({"accessToken": 12345, "b": 2})", R"({"accessToken": "", "b": 2})"},
+        {R"({"note":"accessToken","accessToken":"tok-SECRET")", R"({"note":"accessToken","accessToken":"")"},
+        {R"({"accessToken": "tok-SECRET-cut)", R"({"accessToken": "")"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SerializerJson::HideSecretsForLog(c.text), c.hidden) << c.text;
+
+    // Neither the parser's reason nor a conversion failure quotes a secret value.
+    eng::test::TestEngine t;
+    EXPECT_EQ(SerializerJson::ParseJson("{\"accessToken\": \"tok-SECRET\x01\"}"), nullptr);
+    struct TokenAsNumber : Sample {
+        void JsonDecode() override { GetJsonValue("accessToken", m_nCount); }
+    } number;
+    EXPECT_FALSE(number.StartJsonDecode(SerializerJson::ParseJson(R"({"accessToken": "tok-SECRET"})")));
+    for (const auto& line : t.log().Lines()) EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
+}
+
 TEST(SerializerJsonTest, EncodeTextIsIndentedAndKeepsMemberOrder) {
     Sample s;
     s.m_strName = "héllo";

@@ -1,0 +1,55 @@
+#include "framework/core/WebData.h"
+
+#include "framework/core/iWebNetwork.h"
+#include "platform/Log.h"
+
+void WebData::Init() {
+    iWebNetworkResponseData::Init();
+    packet = nullptr;
+    listFileData = nullptr;
+    EventSuccess = nullptr;
+    EventFail = nullptr;
+    EventDone = nullptr;
+}
+
+std::string WebData::DataText() const {
+    if (m_JsonTokenData) {
+        if (m_JsonTokenData->is_string()) return m_JsonTokenData->get<std::string>();
+        if (m_JsonTokenData->is_null()) return "";
+        return GetJsonString(*m_JsonTokenData, 1);
+    }
+    return m_JsonObjectData ? GetJsonString(*m_JsonObjectData, 1) : std::string();
+}
+
+void WebData::OnSendResult() {
+    using Call = std::function<void()>;
+    auto invoke = [](const char* what, const Call& call) { iWebNetworkCore::InvokeCallback(what, call); };
+    const std::string typeName = packet ? packet->GetNetworkDataTypeString() : std::string();
+
+    if (!m_strError.empty()) {
+        if (EventFail) {
+            invoke("EventFail", [&] { EventFail(m_nCode, nullptr); });
+        } else if (EventFail_Old) {
+            invoke("EventFail_Old", [&] { EventFail_Old(m_nCode, m_strError); });
+        }
+        if (EventNetworkError) invoke("EventNetworkError", [&] { EventNetworkError(m_strError); });
+    } else if (m_nCode != static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_SUCCESS)) {
+        if (m_bDebugLog) eng::Log::Info("[WebData] " + typeName + " Fail!");
+        if (EventFail) {
+            invoke("EventFail", [&] { EventFail(m_nCode, m_JsonObjectData); });
+        } else if (EventFail_Old) {
+            invoke("EventFail_Old", [&] { EventFail_Old(m_nCode, DataText()); });
+        } else if (EventErrorDefault) {
+            invoke("EventErrorDefault", [&] { EventErrorDefault(m_nCode, DataText()); });
+        }
+    } else {
+        if (m_bDebugLog) eng::Log::Info("[WebData] " + typeName + " Success!");
+        if (EventSuccess) invoke("EventSuccess", [&] { EventSuccess(m_JsonObjectData); });
+        if (EventSuccess_Old) {
+            std::string text = m_JsonObjectData ? GetJsonString(*m_JsonObjectData, 1) : std::string();
+            invoke("EventSuccess_Old", [&] { EventSuccess_Old(text); });
+        }
+    }
+    if (EventDone) invoke("EventDone", [&] { EventDone(); });
+    if (EventInactive) invoke("EventInactive", [&] { EventInactive(*this); });
+}
