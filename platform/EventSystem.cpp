@@ -23,10 +23,11 @@ bool Execute(SceneObject* object, const char* what, const std::function<void(H&)
     std::vector<std::pair<Component*, H*>> targets;
     for (auto& c : object->components())
         if (auto* h = dynamic_cast<H*>(c.get()); h && pointer_detail::Takes(c.get())) targets.push_back({c.get(), h});
-    for (auto& [component, handler] : targets) {
-        Ref<Component> alive = component;
-        if (!alive) continue;
-        Engine::Guard(what, component, [&] { send(*handler); });
+    for (auto& target : targets) {
+        // An earlier handler may have switched this one off (components are freed only at the frame's end).
+        if (!pointer_detail::Takes(target.first)) continue;
+        H* handler = target.second;
+        Engine::Guard(what, target.first, [&] { send(*handler); });
     }
     return !targets.empty();
 }
