@@ -71,6 +71,27 @@ bool ListScrollMovement::ChangeStartIndex(int n) {
 
 void ListScrollMovement::InitScrollView() { m_nStartIndex = -1; }
 
+eng::Vector2 ListScrollMovement::FitContentToViewport() {
+    eng::Vector2 view = ViewportSize();
+    m_vScrollSize = view;
+    if (eng::UIRect* c = m_Rect.Get()) c->SetSize(view);
+    return view;
+}
+
+void ListScrollMovement::FitContentToRows(int axis, int dataCount, int perLine) {
+    eng::Vector2 view = ViewportSize();
+    m_vScrollSize = view;
+    int n = m_bShowEmptySlotCount ? std::max(dataCount, m_nShowFullCount) : dataCount;
+    int lines = Lines(n, perLine);
+    eng::Vector2 gridAt = m_Grid ? m_Grid->anchoredPosition() : eng::Vector2();
+    int grid = static_cast<int>(axis == kX ? gridAt.x : gridAt.y);
+    int needed = std::abs(grid) + m_nItemSize * (lines - 1) + m_nItemSize / 2 + m_nStartOffset;
+    float& along = axis == kX ? m_vScrollSize.x : m_vScrollSize.y;
+    if (along < static_cast<float>(needed)) along = static_cast<float>(needed);
+    along += static_cast<float>(m_nRectSizeOffset);
+    if (eng::UIRect* c = m_Rect.Get()) c->SetSize(m_vScrollSize);
+}
+
 void ListScrollMovement::ScrollTo(int axis, float target, bool animate, float seconds,
                                   std::function<void()> callback) {
     if (animate) m_faderAutoScroll.Start(ContentAlong(axis), target, seconds, EaseType::easeOutCubic, std::move(callback));
@@ -85,27 +106,13 @@ void ListScrollMovementVertical::InitScrollView() {
 }
 
 void ListScrollMovementVertical::CalScrollSize() {
-    eng::Vector2 view = ViewportSize();
-    m_vScrollSize = view;
-    if (eng::UIRect* c = m_Rect.Get()) c->SetSize(view);
-    // An item size under 1 leaves only the margin slots (a template fault, never a division by zero).
+    eng::Vector2 view = FitContentToViewport();
     int size = std::abs(m_nItemSize);
     int inView = size > 0 ? static_cast<int>(view.y / static_cast<float>(size)) : 0;
     m_nShowFullCount = m_nHorizontalCount * (inView + 2);
 }
 
-void ListScrollMovementVertical::CalRectScroll(int dataCount) {
-    eng::Vector2 view = ViewportSize();
-    m_vScrollSize = view;
-    int n = m_bShowEmptySlotCount ? std::max(dataCount, m_nShowFullCount) : dataCount;
-    int lines = Lines(n, m_nHorizontalCount);
-    int grid = m_Grid ? static_cast<int>(m_Grid->anchoredPosition().y) : 0;
-    int needed = std::abs(grid) + m_nItemSize * (lines - 1) + m_nItemSize / 2 + m_nStartOffset;
-    float along = view.y < static_cast<float>(needed) ? static_cast<float>(needed) : view.y;
-    along += static_cast<float>(m_nRectSizeOffset);
-    m_vScrollSize.y = along;
-    if (eng::UIRect* c = m_Rect.Get()) c->SetSize({view.x, along});
-}
+void ListScrollMovementVertical::CalRectScroll(int dataCount) { FitContentToRows(kY, dataCount, m_nHorizontalCount); }
 
 void ListScrollMovementVertical::CalNextItemPosition(float& x, float& y, float w, float h) {
     x += w;
@@ -169,27 +176,14 @@ void ListScrollMovementHorizontal::InitScrollView() {
 }
 
 void ListScrollMovementHorizontal::CalScrollSize() {
-    eng::Vector2 view = ViewportSize();
-    m_vScrollSize = view;
-    if (eng::UIRect* c = m_Rect.Get()) c->SetSize(view);
+    eng::Vector2 view = FitContentToViewport();
     int size = std::abs(m_nItemSize);
     // The nearest whole number of slots, a half going to the even neighbour.
     int inView = size > 0 ? static_cast<int>(std::nearbyint(view.x / static_cast<float>(size))) : 0;
     m_nShowFullCount = m_nVerticalCount * (inView + 2);
 }
 
-void ListScrollMovementHorizontal::CalRectScroll(int dataCount) {
-    eng::Vector2 view = ViewportSize();
-    m_vScrollSize = view;
-    int n = m_bShowEmptySlotCount ? std::max(dataCount, m_nShowFullCount) : dataCount;
-    int lines = Lines(n, m_nVerticalCount);
-    int grid = m_Grid ? static_cast<int>(m_Grid->anchoredPosition().x) : 0;
-    int needed = std::abs(grid) + m_nItemSize * (lines - 1) + m_nItemSize / 2 + m_nStartOffset;
-    float along = view.x < static_cast<float>(needed) ? static_cast<float>(needed) : view.x;
-    along += static_cast<float>(m_nRectSizeOffset);
-    m_vScrollSize.x = along;
-    if (eng::UIRect* c = m_Rect.Get()) c->SetSize({along, view.y});
-}
+void ListScrollMovementHorizontal::CalRectScroll(int dataCount) { FitContentToRows(kX, dataCount, m_nVerticalCount); }
 
 void ListScrollMovementHorizontal::CalNextItemPosition(float& x, float& y, float w, float h) {
     y -= h;

@@ -73,6 +73,13 @@ protected:
     // The viewport, else the scroll view's own rectangle.
     eng::UIRect* Viewport() const;
     eng::Vector2 ViewportSize() const;
+    // Stores the viewport size and gives it to the content (CalScrollSize); an
+    // item size under 1 leaves only the margin slots, never a division by zero.
+    eng::Vector2 FitContentToViewport();
+    // The content size along the axis for the data rows, perLine slots to a
+    // line: the rows (with the grid's offset and the start offset), at least
+    // the viewport, plus the rect-size offset (CalRectScroll).
+    void FitContentToRows(int axis, int dataCount, int perLine);
     float ContentAlong(int axis) const;
     void SetContentAlong(int axis, float v);
     // The scroll to a target along the axis: animated or at once.

@@ -20,6 +20,16 @@ struct TestEngineOptions {
     bool quietConsole = true;
 };
 
+// Options with the given fixed frame step (0.25 and 0.1 keep timed values exact or nearly).
+inline TestEngineOptions WithFrameStep(float step) {
+    TestEngineOptions o;
+    o.frameStep = step;
+    return o;
+}
+
+// A new object with a UI rectangle of the size.
+SceneObject* MakeUI(Engine& engine, const char* name, Transform* parent = nullptr, Vector2 size = {100, 100});
+
 class TestEngine {
 public:
     explicit TestEngine(TestEngineOptions options = {});

@@ -11,12 +11,6 @@ using eng::test::TestEngine;
 
 namespace {
 
-eng::test::TestEngineOptions QuarterSeconds() {
-    eng::test::TestEngineOptions o;
-    o.frameStep = 0.25f;
-    return o;
-}
-
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,7 +21,7 @@ protected:
         ASSERT_TRUE(hit && music);
         source = t->CreateObject("speaker")->AddComponent<AudioSource>();
     }
-    TestEngine t{QuarterSeconds()};
+    TestEngine t{eng::test::WithFrameStep(0.25f)};
     std::shared_ptr<const AudioClip> hit, music;
     AudioSource* source = nullptr;
 };

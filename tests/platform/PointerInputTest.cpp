@@ -14,9 +14,7 @@ using eng::test::TestEngine;
 namespace {
 
 SceneObject* MakeUI(TestEngine& t, const char* name, Transform* parent, Vector2 size) {
-    SceneObject* o = t->CreateObject(name, parent);
-    UIRect::Of(o)->SetSize(size);
-    return o;
+    return eng::test::MakeUI(t.engine(), name, parent, size);
 }
 
 // A camera at the position drawing a canvas with a full-screen back image.

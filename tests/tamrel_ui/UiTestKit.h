@@ -13,19 +13,10 @@
 namespace uitest {
 
 // Quarter-second frames: exact in binary, so timed values land exactly.
-inline eng::test::TestEngineOptions QuarterSecondFrames() {
-    eng::test::TestEngineOptions o;
-    o.frameStep = 0.25f;
-    return o;
-}
+inline eng::test::TestEngineOptions QuarterSecondFrames() { return eng::test::WithFrameStep(0.25f); }
 
 // An object with a UI rectangle of the given size.
-inline eng::SceneObject* MakeUI(eng::Engine& e, const char* name, eng::Transform* parent = nullptr,
-                                eng::Vector2 size = {100, 100}) {
-    eng::SceneObject* o = e.CreateObject(name, parent);
-    eng::UIRect::Of(o)->SetSize(size);
-    return o;
-}
+using eng::test::MakeUI;
 
 // The registry's resource provider for a test: sound clips declared in a
 // manifest text (looked up by their asset names) and popup templates by id,
