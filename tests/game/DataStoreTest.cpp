@@ -246,8 +246,8 @@ TEST_F(TemplateStoreTest, LoaderFailuresCarryTheirMessages) {
         "Table Not Found: table(StringFilter), index(1)");
     add("an id with no member", [](auto& s) { s.Header().Section(BODYTYPE::Body, 1).Row(static_cast<TABLE>(111), 2); },
         "Table Not Found: table(111), index(2)");
-    add("a factory that makes nothing", [](auto& s) { s.Header().Section(BODYTYPE::Body, 1).Row(TABLE::UnitPlayer, 4); },
-        "data alloc failed : table(UnitPlayer), index(4)");
+    add("a factory that makes nothing", [](auto& s) { s.Header().Section(BODYTYPE::Body, 1).Row(TABLE::Mode, 4); },
+        "data alloc failed : table(Mode), index(4)");
     add("no link section", [](auto& s) { s.Header().Section(BODYTYPE::Body, 0).Section(BODYTYPE::Body, 0); },
         "link not exist!!");
     add("a missing owner",
@@ -272,7 +272,7 @@ TEST_F(TemplateStoreTest, LoaderFailuresCarryTheirMessages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto store = MakeStore();
-        store->AddAlloc(TABLE::UnitPlayer, rtDataLanguage::Alloc);
+        store->AddAlloc(TABLE::Mode, rtDataLanguage::Alloc);
         const Bytes file = Seal(c.stream.Plain());
         EXPECT_EQ(CaughtMessage<rtDataException>([&] { store->LoadFromBinary(file, 0, false); }), c.message);
         EXPECT_FALSE(store->IsLoaded());

@@ -16,6 +16,7 @@
 namespace tamrelData {
 
 class rtDataLink;
+class rtDataFieldVisitor;
 
 class rtData {
 public:
@@ -39,6 +40,13 @@ public:
     // Table patches: rows take nothing by default.
     virtual bool PatchData(ENCODEDECODE direction, rtDataEncodeDecode& coder) { return true; }
     virtual bool PatchData(const rtData& other) { return true; }
+    // Named access to the fields, in file order (rtDataFields.h); rows without
+    // a field list have none.
+    virtual void VisitFields(rtDataFieldVisitor& visitor) {}
+
+    // The field list of the base: nothing (rtDataFields.h).
+    template <class V>
+    void CodeFields(V&) {}
 
     // The current language's text for GetDataName() (the key itself when no store is loaded).
     std::string Name() const;

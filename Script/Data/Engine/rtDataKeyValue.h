@@ -5,31 +5,20 @@
 #include <memory>
 #include <string>
 
-#include "Script/Data/Engine/rtData.h"
+#include "Script/Data/Engine/rtDataFields.h"
 
 namespace tamrelData {
 
 class rtDataKeyValue : public rtData {
+    RTDATA_ROW(rtDataKeyValue, rtData)
 public:
-    using rtData::rtData;
-
     std::string m_strKey;
     int32_t m_nValue = 0;
     double m_dValue = 0.0;
     std::string m_strValue;
+    RTDATA_FIELDS(rtData, m_strKey, m_nValue, m_dValue, m_strValue)
 
-    bool EncodeDecode(ENCODEDECODE direction, rtDataEncodeDecode& coder) override {
-        coder.EncodeDecode(direction, m_strKey);
-        coder.EncodeDecode(direction, m_nValue);
-        coder.EncodeDecode(direction, m_dValue);
-        coder.EncodeDecode(direction, m_strValue);
-        return !coder.HasError();
-    }
     std::string GetDataName() const override { return m_strKey; }
-
-    static std::unique_ptr<rtData> Alloc(rtDataEnum::TABLE table, int32_t index) {
-        return std::make_unique<rtDataKeyValue>(table, index);
-    }
 };
 
 }  // namespace tamrelData

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Script/Data/Engine/rtData.h"
+#include "Script/Data/Engine/rtDataFields.h"
 
 namespace tamrelData {
 
@@ -15,25 +15,17 @@ public:
 
     std::string m_strKey;
     std::string m_strValue;
+    RTDATA_FIELDS(rtData, m_strKey, m_strValue)
 
-    bool EncodeDecode(ENCODEDECODE direction, rtDataEncodeDecode& coder) override {
-        coder.EncodeDecode(direction, m_strKey);
-        coder.EncodeDecode(direction, m_strValue);
-        return !coder.HasError();
-    }
     std::string GetDataName() const override { return m_strKey; }
 
     // The base class makes no rows; only the per-language subclasses do.
     static std::unique_ptr<rtData> Alloc(rtDataEnum::TABLE, int32_t) { return nullptr; }
 };
 
-#define TAMREL_LANGUAGE_ROW(Language)                                                   \
-    class rtDataLanguage##Language : public rtDataLanguage {                           \
-    public:                                                                             \
-        using rtDataLanguage::rtDataLanguage;                                           \
-        static std::unique_ptr<rtData> Alloc(rtDataEnum::TABLE table, int32_t index) { \
-            return std::make_unique<rtDataLanguage##Language>(table, index);            \
-        }                                                                               \
+#define TAMREL_LANGUAGE_ROW(Language)                                  \
+    class rtDataLanguage##Language : public rtDataLanguage {          \
+        RTDATA_ROW(rtDataLanguage##Language, rtDataLanguage)           \
     };
 TAMREL_LANGUAGE_ROW(English)
 TAMREL_LANGUAGE_ROW(Korean)

@@ -2,7 +2,9 @@
 
 #include "Script/Data/Engine/rtDataKeyValue.h"
 #include "Script/Data/Engine/rtDataLanguage.h"
+#include "Script/Data/Engine/rtDataPatch.h"
 #include "Script/Data/Util/rtDataFormat.h"
+#include "Script/Data/rtDataRows.h"
 
 namespace tamrelData {
 
@@ -24,7 +26,10 @@ void rtDataMethod::Init() {
     AddAlloc(TABLE::LanguageRussian, rtDataLanguageRussian::Alloc);
     AddAlloc(TABLE::LanguageIsrael, rtDataLanguageIsrael::Alloc);
     AddAlloc(TABLE::KeyValue, rtDataKeyValue::Alloc);
+    qlData::AddGameRowAllocs(*this);
+    InitPatch();
 }
+
 
 bool rtDataMethod::UnInit() {
     m_dicAlloc.clear();
@@ -144,6 +149,8 @@ const rtDataRowMap* rtDataMethod::GetTable(GROUP group) const {
     auto* rows = m_dicGroup.Find(group);
     return rows ? rows->get() : nullptr;
 }
+
+void rtDataMethod::RemoveTable(TABLE table) { m_dicTable.Erase(table); }
 
 const rtDataKeyValue* rtDataMethod::GetKeyValue(const std::string& key) const { return m_dicKeyValueStore.Get(key); }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "Script/Data/Engine/rtData.h"
 #include "Script/Data/Engine/rtDataEnum.h"
 #include "Script/Data/Engine/rtDataException.h"
+#include "Script/Data/Engine/rtDataPatch.h"
 #include "Script/Data/Util/rtDataOrderedMap.h"
 
 namespace tamrelData {
@@ -49,6 +51,8 @@ public:
     // ---- rows ----
     // Registers a factory unless the id has one (the first stays).
     void AddAlloc(rtDataEnum::TABLE table, rtDataAlloc factory);
+    bool HasAlloc(rtDataEnum::TABLE table) const { return m_dicAlloc.count(table) != 0; }
+    size_t GetAllocCount() const { return m_dicAlloc.size(); }
     // A new row filed under its table, its group and the combined keys; null with
     // TableNotFound, DuplicatedIndex (within the table or its group) or AllocateDataFailed.
     rtData* Alloc(rtDataEnum::TABLE table, int32_t index, rtDataEnum::Error& error);
@@ -69,6 +73,8 @@ public:
     // Null when no row of the id was ever allocated.
     const rtDataRowMap* GetTable(rtDataEnum::TABLE table) const;
     const rtDataRowMap* GetTable(rtDataEnum::GROUP group) const;
+    // Drops a table from the table map; its rows stay reachable through GetData.
+    void RemoveTable(rtDataEnum::TABLE table);
     const std::unordered_map<int64_t, const rtData*>& GetProtoDictonary() const { return m_dicProto; }
     // The combined key: the id (table id or group number) above the index, which is zero-extended.
     static int64_t MakeProtoKey(int32_t id, int32_t index);
@@ -120,10 +126,43 @@ public:
     static std::filesystem::path LanguageFileName(const std::filesystem::path& mainFileName, rtDataEnum::TABLE table);
 
     // ---- languages ----
+    // Makes the language table current: its texts replace the current ones and
+    // the table leaves the table map (its rows stay reachable through GetData).
+    // A missing table takes the English one, whose table stays. Throws
+    // rtDataException ("message : {0}, Key : {1}, Value : {2}") for an id that
+    // is no language, when neither table is loaded, or for a key the table has
+    // twice (logged with both texts); the current language then stays as it was.
+    bool SetLanguage(rtDataEnum::TABLE table);
     // The current language's text; the key when missing; the key and
     // " : must call SetLanguage(only client)" while no language is current.
     std::string GetLanguageByKey(const std::string& key) const;
     rtDataEnum::TABLE GetCurrentLanguage() const { return m_eCurrentLanguage; }
+
+    // ---- all languages at once (authoring and server side) ----
+    // Loads "TemplateData_Language<Name>.bytes" of every language table 21 to 31
+    // from the folder and files each text under its key, "_" and the table's
+    // name. False when loaded before ("already loaded langugae all" logged) or
+    // at the first language whose file gives no table; a key filed twice throws.
+    bool LoadLanguageAll(const std::filesystem::path& folder);
+    // The text of the key in that language; the key when missing; a notice
+    // while LoadLanguageAll has not run.
+    std::string GetLanguageByKey(rtDataEnum::TABLE table, const std::string& key) const;
+
+    // ---- table patches ----
+    // Registers the store's table patches (none in the game); Init runs it.
+    virtual bool InitPatch() { return true; }
+    // Applies replacement rows to the table's patch: true with nothing done when
+    // the patch is already at the version or newer; false without a patch, when
+    // the patch refuses the rows, or when a row cannot be allocated or taken
+    // (the rows patched before stay, the version stays). Rows the table lacks
+    // are logged and skipped unless the patch may append them.
+    bool PatchData(rtDataEnum::TABLE table, int64_t version, std::vector<std::unique_ptr<rtData>> rows);
+    // The same from a patch body (section head, then table id, index and patch fields per row).
+    bool PatchData(rtDataEnum::TABLE table, int64_t version, std::span<const uint8_t> body);
+    // The last applied patch as a patch body; nothing when there is none or it had no rows.
+    std::optional<std::vector<uint8_t>> PatchDumpBinary(rtDataEnum::TABLE table) const;
+    // 0 when the table has no patch.
+    int64_t PatchVersionGet(rtDataEnum::TABLE table) const;
 
     // ---- string filter ----
     // Files every row of the table in the filter map; throws rtDataException
@@ -148,6 +187,9 @@ protected:
     rtDataEnum::TABLE m_eCurrentLanguage = rtDataEnum::TABLE::None;
     rtDataOrderedMap<std::string, const rtDataKeyValue*> m_dicKeyValueStore;
     std::map<std::string, CommDefine::StringFilter> m_dicStringFilter;
+    // Absent until LoadLanguageAll.
+    std::unique_ptr<std::unordered_map<std::string, std::string>> m_dicLanguageAll;
+    std::unordered_map<rtDataEnum::TABLE, std::unique_ptr<rtDataPatch>> m_dicPatch;
 
 private:
     rtDataRowMap& TableOf(rtDataEnum::TABLE table);
