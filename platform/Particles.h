@@ -1,6 +1,6 @@
 #pragma once
-// Renderers and particle systems as small state models. Nothing is drawn: a
-// renderer is its sorting order and materials; a particle system is a play
+// Particle systems and trails as small state models (renderers are in
+// platform/UI.h). Nothing is drawn: a particle system is a play
 // state (stopped, playing, paused) that emits for its duration (or forever
 // when looping) and stays alive until its last particles have lived their
 // start lifetime. Systems advance on scaled game time in LateUpdate, so the
@@ -10,37 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Material.h"
 #include "platform/Object.h"
+#include "platform/UI.h"
 
 namespace eng {
-
-// A shader is known by name; Find gives the one shared shader of that name.
-class Shader {
-public:
-    explicit Shader(std::string name) : m_name(std::move(name)) {}
-    const std::string& name() const { return m_name; }
-    static const Shader* Find(const std::string& name);
-
-private:
-    std::string m_name;
-};
-
-struct Material {
-    const Shader* shader = nullptr;
-};
-
-class Renderer : public Component {
-public:
-    int sortingOrder() const { return m_sortingOrder; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
-    // The materials the renderer shares with others; entries may be null.
-    std::vector<std::shared_ptr<Material>>& sharedMaterials() { return m_sharedMaterials; }
-    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return m_sharedMaterials; }
-
-private:
-    int m_sortingOrder = 0;
-    std::vector<std::shared_ptr<Material>> m_sharedMaterials;
-};
 
 class ParticleSystemRenderer : public Renderer {};
 

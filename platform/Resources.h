@@ -33,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -58,31 +59,17 @@ private:
 enum class AssetKind { TextAsset, Texture, Sprite, SpriteAtlas, AudioClip, Template };
 
 template <class T>
-struct AssetKindOf;
-template <>
-struct AssetKindOf<TextAsset> {
-    static constexpr AssetKind value = AssetKind::TextAsset;
-};
-template <>
-struct AssetKindOf<Texture> {
-    static constexpr AssetKind value = AssetKind::Texture;
-};
-template <>
-struct AssetKindOf<Sprite> {
-    static constexpr AssetKind value = AssetKind::Sprite;
-};
-template <>
-struct AssetKindOf<SpriteAtlas> {
-    static constexpr AssetKind value = AssetKind::SpriteAtlas;
-};
-template <>
-struct AssetKindOf<AudioClip> {
-    static constexpr AssetKind value = AssetKind::AudioClip;
-};
-template <>
-struct AssetKindOf<Template> {
-    static constexpr AssetKind value = AssetKind::Template;
-};
+constexpr AssetKind AssetKindOf() {
+    if constexpr (std::is_same_v<T, TextAsset>) return AssetKind::TextAsset;
+    else if constexpr (std::is_same_v<T, Texture>) return AssetKind::Texture;
+    else if constexpr (std::is_same_v<T, Sprite>) return AssetKind::Sprite;
+    else if constexpr (std::is_same_v<T, SpriteAtlas>) return AssetKind::SpriteAtlas;
+    else if constexpr (std::is_same_v<T, AudioClip>) return AssetKind::AudioClip;
+    else {
+        static_assert(std::is_same_v<T, Template>, "not a kind of asset the store holds");
+        return AssetKind::Template;
+    }
+}
 
 // The last segment of a resource path.
 std::string AssetNameOfPath(std::string_view path);
@@ -132,14 +119,14 @@ public:
     // when none is declared (or, for text assets, no file exists).
     template <class T>
     std::shared_ptr<const T> Load(std::string_view path) {
-        return std::static_pointer_cast<const T>(LoadKind(AssetKindOf<T>::value, path));
+        return std::static_pointer_cast<const T>(LoadKind(AssetKindOf<T>(), path));
     }
     // Every declared asset of that kind under the folder and its subfolders,
     // in declaration order, each loaded. Text assets are not listed.
     template <class T>
     std::vector<std::shared_ptr<const T>> LoadAll(std::string_view folder) {
         std::vector<std::shared_ptr<const T>> out;
-        for (auto& asset : LoadAllKind(AssetKindOf<T>::value, folder))
+        for (auto& asset : LoadAllKind(AssetKindOf<T>(), folder))
             out.push_back(std::static_pointer_cast<const T>(asset));
         return out;
     }

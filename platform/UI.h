@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Camera.h"
+#include "platform/Material.h"
 #include "platform/Object.h"
 #include "platform/PointerEvents.h"
 #include "platform/Sprite.h"
@@ -131,9 +132,13 @@ class Renderer : public Component {
 public:
     int sortOrder() const { return m_sortOrder; }
     void SetSortOrder(int order) { m_sortOrder = order; }
+    // The materials the renderer shares with others; entries may be null.
+    std::vector<std::shared_ptr<Material>>& sharedMaterials() { return m_sharedMaterials; }
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return m_sharedMaterials; }
 
 private:
     int m_sortOrder = 0;
+    std::vector<std::shared_ptr<Material>> m_sharedMaterials;
 };
 
 class SpriteRenderer : public Renderer {
