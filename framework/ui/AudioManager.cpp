@@ -1,5 +1,6 @@
 #include "framework/ui/AudioManager.h"
 
+#include "framework/core/AssetBundleResourceManager.h"
 #include "framework/core/Tamrel.h"
 #include "platform/Animation.h"
 #include "platform/Log.h"
@@ -164,9 +165,8 @@ void EffectSound::AudioSourceInfo::SetVolume(float rate) {
 
 const eng::AudioClip* EffectSound::GetAudioClip(const std::string& name, bool fromRegistry) {
     if (fromRegistry) return Tamrel::GetAudioClip(name);
-    // The game loads every sound from its built-in resources; asset bundles carry none.
-    eng::Log::Warning("[AudioManager] No asset-bundle sound is available: " + name);
-    return nullptr;
+    AssetBundleResourceManager* bundles = AssetBundleResourceManager::Instance();
+    return bundles ? bundles->GetAudioClip(name) : nullptr;
 }
 
 EffectSound::AudioSourceInfo* EffectSound::TakeFreeSource() {

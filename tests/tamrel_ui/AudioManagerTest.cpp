@@ -228,6 +228,15 @@ TEST_F(AudioManagerTest, SettingsMissingClipsAndOneShots) {
     EXPECT_TRUE(t->audio().Playing().empty());
 }
 
+TEST_F(AudioManagerTest, TheAssetBundleLookupFindsNothingInThisGame) {
+    struct BundleSound : EffectSound {
+        const AudioClip* FromBundles(const std::string& name) { return GetAudioClip(name, false); }
+        const AudioClip* FromRegistry(const std::string& name) { return GetAudioClip(name, true); }
+    } sound;
+    EXPECT_EQ(sound.FromBundles("hit"), nullptr);
+    EXPECT_EQ(sound.FromRegistry("hit"), res.Clip("hit"));
+}
+
 TEST_F(AudioManagerTest, AnimationEventsPlaySoundsAndMusic) {
     SceneObject* o = t->CreateObject("fx");
     o->AddComponent<EventSound>();
