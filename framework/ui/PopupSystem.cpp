@@ -35,13 +35,17 @@ UIPopup* PopupSystem::FindOrCreate(int id) {
         object->engine().Destroy(object);
         return nullptr;
     }
+    Adopt(popup);
+    return popup;
+}
+
+void PopupSystem::Adopt(UIPopup* popup) {
     eng::Ref<PopupSystem> self = this;
     popup->Init([self](UIPopup* closed) {
         if (PopupSystem* system = self.Get()) system->ClosePopup(closed);
     });
     IUITools::SetActive(popup, false);
     m_listPopupUI.push_back(popup);
-    return popup;
 }
 
 UIPopup* PopupSystem::OpenPopup(int id) {
@@ -134,13 +138,7 @@ bool PopupSystem::OnUpdateAndroidKey(AndroidKeyReult key) {
 }
 
 void PopupSystem::OnRegisterPopupUI(UIPopup* popup) {
-    if (!popup) return;
-    eng::Ref<PopupSystem> self = this;
-    popup->Init([self](UIPopup* closed) {
-        if (PopupSystem* system = self.Get()) system->ClosePopup(closed);
-    });
-    IUITools::SetActive(popup, false);
-    m_listPopupUI.push_back(popup);
+    if (popup) Adopt(popup);
 }
 
 UIPopup* PopupSystem::ReservePopupUI(int id) {

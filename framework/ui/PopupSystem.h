@@ -70,6 +70,8 @@ public:
 
 private:
     UIPopup* FindOrCreate(int id);
+    // Gives the popup this system's close callback, hides it and lists it as made.
+    void Adopt(UIPopup* popup);
 
     eng::Transform* m_tran;
     eng::Ref<UIPopup> m_UITopOpenPopup;
