@@ -57,6 +57,7 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     options.device.region = settings->GetString("/device/region", options.device.region);
     options.device.appVersion = settings->GetString("/app/version", options.device.appVersion);
     options.device.appIdentifier = settings->GetString("/app/identifier", options.device.appIdentifier);
+    options.device.productName = settings->GetString("/app/productName", options.device.productName);
     options.display.screenWidth = static_cast<int>(settings->GetInt("/display/screenWidth", 1080));
     options.display.screenHeight = static_cast<int>(settings->GetInt("/display/screenHeight", 1920));
     options.settings = std::move(*settings);

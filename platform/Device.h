@@ -20,6 +20,8 @@ struct DeviceInfo {
     std::string platform = "Android";
     std::string appVersion = "1.0.0";
     std::string appIdentifier = "com.example.game";
+    // The name the app is shown under; stored preference keys of the framework carry it.
+    std::string productName = "Game";
     // Number texts of the device's current locale.
     std::string decimalSeparator = ".";
     std::string groupSeparator = ",";

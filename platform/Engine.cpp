@@ -41,6 +41,7 @@ Engine::Engine(EngineOptions options)
     g_current = this;
     ++g_runId;
     m_random.Seed(options.randomSeed ? options.randomSeed : static_cast<uint64_t>(m_clock->NowUtc().Ticks()));
+    m_layers.ReadSettings(m_settings);
 }
 
 Engine::~Engine() {
@@ -301,6 +302,9 @@ void Engine::Tick(float unscaledDelta) {
     m_time.time += m_time.deltaTime;
 
     m_phase = FramePhase::Input;
+    Guard("audio", nullptr, [this] { m_audio.Advance(m_time.unscaledDeltaTime, m_time.unscaledTime); });
+    m_input.TakeSnapshot();
+    Guard("pointer events", nullptr, [this] { m_eventSystem.Process(m_input.pointerReports()); });
     if (m_web) Guard("web requests", nullptr, [this] { m_web->Poll(); });
     RunHooks(FramePhase::Input);
 

@@ -4,7 +4,8 @@
 // device facts). One engine exists at a time; Engine::Get() reaches it.
 //
 // One Tick is one frame, in this fixed order:
-//   1. Input        web backend poll, frame hooks (input snapshot)
+//   1. Input        audio playback advanced, input snapshot, pointer events,
+//                   web backend poll, frame hooks
 //   2. Starts       Start() of every enabled component not started yet
 //   3. Update       Update() of started components, in registration order
 //   4. Routines     routines waiting for the next frame, seconds or a predicate
@@ -24,11 +25,16 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/EventSystem.h"
+#include "platform/Input.h"
+#include "platform/Layers.h"
 #include "platform/Object.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/Routine.h"
 #include "platform/Settings.h"
 #include "platform/WebRequest.h"
@@ -136,6 +142,15 @@ public:
     DeviceInfo& device() { return m_device; }
     Display& display() { return m_display; }
     ApplicationRecord& application() { return m_appRecord; }
+    // Keys and touches; the snapshot is taken at the start of each frame.
+    Input& input() { return m_input; }
+    // The pointer hit test and the delivery of this frame's pointer reports.
+    EventSystem& eventSystem() { return m_eventSystem; }
+    // What the audio sources play.
+    AudioMixer& audio() { return m_audio; }
+    LayerTable& layers() { return m_layers; }
+    // Textures, sprites, atlases, audio clips, templates and text assets by resource path.
+    Resources& resources() { return m_resources; }
     // The web backend; the libcurl one, made on first use, unless a test installed another.
     WebBackend& webBackend();
     void SetWebBackend(std::unique_ptr<WebBackend> backend) { m_web = std::move(backend); }
@@ -178,6 +193,10 @@ private:
     DeviceInfo m_device;
     Display m_display;
     ApplicationRecord m_appRecord;
+    Input m_input;
+    EventSystem m_eventSystem;
+    AudioMixer m_audio;
+    LayerTable m_layers;
     std::unique_ptr<WebBackend> m_web;
 
     FrameTime m_time;
@@ -197,6 +216,8 @@ private:
     };
     std::vector<Hook> m_hooks;
     int m_nextHookId = 1;
+
+    Resources m_resources;
 
     std::map<std::string, SceneBuilder> m_scenes;
     std::string m_activeScene;

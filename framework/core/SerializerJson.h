@@ -179,6 +179,9 @@ private:
     static T Convert(const JsonValue& token);
     template <class T>
     static bool ReadEnum(const JsonValue& token, T& value);
+
+public:
+    // The JSON token a value is written as (enumerations as their number).
     template <class T>
     static JsonValue ToJson(const T& value);
 };

@@ -8,6 +8,7 @@
 
 #include "framework/core/RunSetting.h"
 #include "framework/core/Security.h"
+#include "framework/core/SerializerXml.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/TextAssets.h"
@@ -102,14 +103,20 @@ std::optional<std::vector<std::string>> SerializerLib::LoadToText(const std::fil
     return lines;
 }
 
-bool SerializerLib::LoadResourceToBinaryJson(const std::string& path, SerializerJson& record, bool decrypt) {
+std::optional<SerializerLib::Bytes> SerializerLib::LoadRecordAsset(const std::string& path, const char* caller) {
     auto bytes = Load(path);
-    if (!bytes) {
-        eng::Log::Warning("File is null (LoadResourceToBinaryJson) - Path :" + path);
-        return false;
-    }
-    LoadToBinaryJson(record, *bytes, decrypt);
-    return true;
+    if (!bytes) eng::Log::Warning(std::string("File is null (") + caller + ") - Path :" + path);
+    return bytes;
+}
+
+std::optional<SerializerLib::Bytes> SerializerLib::Plain(const Bytes& bytes, bool decrypt) {
+    return decrypt ? TryDecrypt(bytes, FileKeyDigest(GetKey())) : std::optional(bytes);
+}
+
+bool SerializerLib::LoadResourceToBinaryJson(const std::string& path, SerializerJson& record, bool decrypt) {
+    auto bytes = LoadRecordAsset(path, "LoadResourceToBinaryJson");
+    if (bytes) LoadToBinaryJson(record, *bytes, decrypt);
+    return bytes.has_value();
 }
 
 bool SerializerLib::LoadToBinaryJson(const std::filesystem::path& filePath, SerializerJson& record, bool decrypt,
@@ -128,14 +135,14 @@ bool SerializerLib::LoadToBinaryJson(const std::filesystem::path& filePath, Seri
     }
     LoadToBinaryJson(record, bytes, decrypt);
     if (!debugPath.empty()) {
-        std::optional<Bytes> plain = decrypt ? TryDecrypt(bytes, FileKeyDigest(GetKey())) : std::optional(bytes);
+        std::optional<Bytes> plain = Plain(bytes, decrypt);
         if (plain) WriteDebugCopy(debugPath, AsText(*plain));
     }
     return true;
 }
 
 void SerializerLib::LoadToBinaryJson(SerializerJson& record, const Bytes& bytes, bool decrypt) {
-    std::optional<Bytes> plain = decrypt ? TryDecrypt(bytes, FileKeyDigest(GetKey())) : std::optional(bytes);
+    std::optional<Bytes> plain = Plain(bytes, decrypt);
     if (!plain) return;
     record.StartJsonDecode(SerializerJson::ParseJson(AsText(*plain)));
 }
@@ -207,6 +214,28 @@ bool SerializerLib::SaveToBinaryJson(const std::filesystem::path& filePath, Seri
 
 bool SerializerLib::SaveToBinaryFile(const std::filesystem::path& filePath, const Bytes& bytes, bool encrypt) {
     return WriteWhole(filePath, AsText(encrypt ? EncryptByte(bytes) : bytes));
+}
+
+bool SerializerLib::LoadResourceToBinaryXml(const std::string& path, SerializerXml& record, bool decrypt) {
+    auto bytes = LoadRecordAsset(path, "LoadResourceToBinaryXml");
+    if (bytes) LoadToBinaryXml(record, *bytes, decrypt);
+    return bytes.has_value();
+}
+
+void SerializerLib::LoadToBinaryXml(SerializerXml& record, const Bytes& bytes, bool decrypt) {
+    std::optional<Bytes> plain = Plain(bytes, decrypt);
+    if (!plain) return;
+    record.StartXmlDecode(AsText(*plain));
+}
+
+SerializerLib::Bytes SerializerLib::GetBinaryDataXml(SerializerXml& record, bool encrypt) {
+    std::string text = record.StartXmlEncode();
+    Bytes bytes(text.begin(), text.end());
+    return encrypt ? EncryptByte(bytes) : bytes;
+}
+
+bool SerializerLib::SaveToBinaryXml(const std::filesystem::path& filePath, SerializerXml& record, bool encrypt) {
+    return WriteWhole(filePath, AsText(GetBinaryDataXml(record, encrypt)));
 }
 
 bool SerializerLib::WriteWhole(const std::filesystem::path& filePath, const std::string& bytes) {

@@ -27,6 +27,8 @@
 
 #include "framework/core/SerializerJson.h"
 
+class SerializerXml;
+
 class SerializerLib {
 public:
     using Bytes = std::vector<uint8_t>;
@@ -76,7 +78,17 @@ public:
                                  const std::filesystem::path& debugPath = {});
     static bool SaveToBinaryFile(const std::filesystem::path& filePath, const Bytes& bytes, bool encrypt);
 
+    // The XML counterparts of the JSON loads and saves (no debug copies).
+    static bool LoadResourceToBinaryXml(const std::string& path, SerializerXml& record, bool decrypt);
+    static void LoadToBinaryXml(SerializerXml& record, const Bytes& bytes, bool decrypt);
+    static Bytes GetBinaryDataXml(SerializerXml& record, bool encrypt);
+    static bool SaveToBinaryXml(const std::filesystem::path& filePath, SerializerXml& record, bool encrypt);
+
 private:
+    // The asset's bytes, or a warning naming the caller.
+    static std::optional<Bytes> LoadRecordAsset(const std::string& path, const char* caller);
+    // The bytes deciphered when asked; nullopt, with a warning, when they do not decipher.
+    static std::optional<Bytes> Plain(const Bytes& bytes, bool decrypt);
     static void EnsureKey();
     static bool WriteWhole(const std::filesystem::path& filePath, const std::string& bytes);
     static void WriteDebugCopy(const std::filesystem::path& debugPath, const std::string& text);

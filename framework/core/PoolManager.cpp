@@ -1,0 +1,187 @@
+#include "framework/core/PoolManager.h"
+
+#include "framework/core/AssetBundleResourceManager.h"
+#include "framework/core/ManagedParticleRes.h"
+#include "framework/core/Tamrel.h"
+#include "framework/core/TamrelFunction.h"
+#include "platform/Engine.h"
+#include "platform/Particles.h"
+
+// --- Pool ---
+
+void Pool::Instantiate(const eng::Template* tpl) {
+    m_objResource = tpl ? tpl->Instantiate(nullptr) : nullptr;
+}
+
+void Pool::Active() {
+    if (eng::SceneObject* o = m_objResource.Get()) o->SetActive(true);
+}
+
+void Pool::Inactive() {
+    if (eng::SceneObject* o = m_objResource.Get()) o->SetActive(false);
+}
+
+void Pool::Destroy() {
+    if (eng::SceneObject* o = m_objResource.Get()) o->engine().Destroy(o);
+}
+
+void Pool::SetPosition(const eng::Vector3& position) {
+    if (eng::SceneObject* o = m_objResource.Get()) o->transform()->SetPosition(position);
+}
+
+void Pool::SetRotation(const eng::Quaternion& rotation) {
+    if (eng::SceneObject* o = m_objResource.Get()) o->transform()->SetRotation(rotation);
+}
+
+// --- PoolGroup ---
+
+void PoolGroup::Init(int32_t max, bool overCreate, bool nonDestroy) {
+    m_nCreateMaxCount = max;
+    m_bOverCreate = max == 0 ? true : overCreate;
+    m_bNonDestroy = nonDestroy;
+}
+
+void PoolGroup::Destroy() {
+    if (eng::Transform* node = m_tranParent.Get()) TamrelFunction::DeleteObject(node);
+}
+
+std::shared_ptr<Pool> PoolGroup::GetUnuseResource() {
+    // An instance destroyed while parked is forgotten.
+    while (!m_stackUnuseResource.empty()) {
+        std::shared_ptr<Pool> top = std::move(m_stackUnuseResource.back());
+        m_stackUnuseResource.pop_back();
+        if (top->GetGameObject()) return top;
+    }
+    return nullptr;
+}
+
+Pool* PoolGroup::AddResource(const std::string& name) {
+    std::shared_ptr<Pool> pool = GetUnuseResource();
+    if (!pool) {
+        if (!m_bOverCreate &&
+            static_cast<int32_t>(m_listUseResource.size() + m_stackUnuseResource.size()) >= m_nCreateMaxCount)
+            return nullptr;
+        pool = CreateResourcePool(name);
+        if (!pool) return nullptr;
+    }
+    m_listUseResource.push_back(pool);
+    pool->Active();
+    return pool.get();
+}
+
+void PoolGroup::PopUseResource(const eng::SceneObject* object) {
+    if (!object) return;
+    for (auto it = m_listUseResource.begin(); it != m_listUseResource.end(); ++it) {
+        if ((*it)->GetGameObject() != object) continue;
+        std::shared_ptr<Pool> pool = *it;
+        m_listUseResource.erase(it);
+        PushUnuseResource(std::move(pool));
+        return;
+    }
+}
+
+void PoolGroup::PushUnuseResource(std::shared_ptr<Pool> pool) {
+    MoveObjectPoolParent(*pool);
+    pool->Inactive();
+    m_stackUnuseResource.push_back(std::move(pool));
+}
+
+void PoolGroup::MoveObjectPoolParent(Pool& pool) {
+    eng::SceneObject* o = pool.GetGameObject();
+    if (!o) return;
+    eng::Transform* t = o->transform();
+    t->SetParent(m_tranParent.Get(), true);
+    t->SetLocalPosition({0, -2000, 0});
+    t->SetLocalRotation(eng::Quaternion::identity());
+    t->SetLocalScale(eng::Vector3::one());
+}
+
+void PoolGroup::SetAllUnuseResource() {
+    std::vector<std::shared_ptr<Pool>> inUse = std::move(m_listUseResource);
+    m_listUseResource.clear();
+    for (auto& pool : inUse)
+        if (pool->GetGameObject()) PushUnuseResource(pool);
+}
+
+int32_t PoolGroup::ReadyCreatablePreResource() {
+    SetAllUnuseResource();
+    return m_nCreateMaxCount - static_cast<int32_t>(m_listUseResource.size() + m_stackUnuseResource.size());
+}
+
+Pool* PoolGroup::CreatePreResource(const std::string& name) {
+    int32_t n = ReadyCreatablePreResource();
+    Pool* first = nullptr;
+    if (n >= 1) {
+        for (int32_t i = 0; i < n; ++i) {
+            std::shared_ptr<Pool> pool = CreateResourcePool(name);
+            if (!pool) continue;
+            if (!first) first = pool.get();
+            PushUnuseResource(std::move(pool));
+        }
+    } else {
+        for (int32_t i = 0; i < -n && !m_stackUnuseResource.empty(); ++i) {
+            std::shared_ptr<Pool> pool = std::move(m_stackUnuseResource.back());
+            m_stackUnuseResource.pop_back();
+            pool->Destroy();
+        }
+    }
+    m_bPreLoadDone = true;
+    return first;
+}
+
+void PoolGroup::DeleteResourcePool() {
+    if (m_stackUnuseResource.empty()) return;
+    std::shared_ptr<Pool> pool = std::move(m_stackUnuseResource.back());
+    m_stackUnuseResource.pop_back();
+    pool->Destroy();
+}
+
+void PoolGroup::AllDeleteResource() {
+    for (auto& pool : m_listUseResource) pool->Destroy();
+    m_listUseResource.clear();
+    while (!m_stackUnuseResource.empty()) DeleteResourcePool();
+}
+
+void PoolGroup::CreateParent(eng::Transform* parent, const std::string& name) {
+    m_tranParent = TamrelFunction::CreateObject(parent, name)->transform();
+}
+
+// --- the two group kinds ---
+
+std::shared_ptr<Pool> ObjectPoolGroup::CreateResourcePool(const std::string& name) {
+    if (!EventLoadResource) return nullptr;
+    const eng::Template* tpl = EventLoadResource(name);
+    if (!tpl) {
+        eng::Log::Error("Create Unit Resource Failed. neme = " + name);
+        return nullptr;
+    }
+    auto pool = std::make_shared<ObjectPool>();
+    pool->Instantiate(tpl);
+    MoveObjectPoolParent(*pool);
+    return pool;
+}
+
+std::shared_ptr<Pool> EffectPoolGroup::CreateResourcePool(const std::string& name) {
+    const eng::Template* tpl = Tamrel::GetEffectPrefab(name);
+    if (!tpl) {
+        eng::Log::Error("ResourcePool.DoLoadFailed() - failed. name = " + name);
+        return nullptr;
+    }
+    auto pool = std::make_shared<ObjectPool>();
+    pool->Instantiate(tpl);
+    if (eng::SceneObject* o = pool->GetGameObject(); o && o->GetComponentInChildren<eng::ParticleSystem>()) {
+        auto* managed = o->GetComponent<ManagedParticleRes>();
+        if (!managed) managed = o->AddComponent<ManagedParticleRes>();
+        managed->SetResourceName(name);
+        managed->JoinPoolGroup(shared_from_this());
+    }
+    MoveObjectPoolParent(*pool);
+    return pool;
+}
+
+void PoolUnloadUnitAsset(const std::string& name) {
+    if (AssetBundleResourceManager* bundles = AssetBundleResourceManager::Instance())
+        bundles->OnUnLoadUnitAssetBundle(name);
+}
+
+void PoolUnloadUnusedAssets() { eng::Engine::Get().resources().UnloadUnusedAssets(); }

@@ -1,0 +1,190 @@
+#pragma once
+// Pools of template instances keyed by template name. A pool manager (one
+// scene singleton per kind) owns its groups; a group owns the records of all
+// instances of one template: those handed out (in use, anywhere in the
+// scene) and those parked (hidden under the group's node, 2000 units below
+// it, the most recently parked on top and reused first).
+//
+// A group is shared: pooled effects keep a weak handle to theirs, so an
+// instance whose group was destroyed at the end of a preload pass destroys
+// itself instead of returning to a group that is gone.
+//
+// A preload pass (StartPreLoad, CreatePreResource per template, EndPreLoad)
+// stocks each named group to its limit and destroys the groups it did not
+// name (unless they are non-destroy).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/core/ComponentSingleton.h"
+#include "platform/Object.h"
+#include "platform/Template.h"
+
+// One pooled instance.
+class Pool {
+public:
+    virtual ~Pool() = default;
+    // Makes an instance of the template at the scene root.
+    virtual void Instantiate(const eng::Template* tpl);
+    virtual void Active();
+    virtual void Inactive();
+    virtual void Destroy();
+    eng::SceneObject* GetGameObject() const { return m_objResource.Get(); }
+    void SetPosition(const eng::Vector3& position);
+    void SetRotation(const eng::Quaternion& rotation);
+
+    eng::Ref<eng::SceneObject> m_objResource;
+};
+
+class ObjectPool : public Pool {};
+
+class PoolGroup : public std::enable_shared_from_this<PoolGroup> {
+public:
+    using Loader = std::function<const eng::Template*(const std::string& name)>;
+
+    explicit PoolGroup(Loader loader) : EventLoadResource(std::move(loader)) {}
+    virtual ~PoolGroup() = default;
+
+    // Makes (but does not list) one instance; null when the template cannot be had.
+    virtual std::shared_ptr<Pool> CreateResourcePool(const std::string& name) = 0;
+    // A limit of 0 turns over-creation on.
+    virtual void Init(int32_t max, bool overCreate, bool nonDestroy);
+    // Destroys the group's node and every instance still under it.
+    virtual void Destroy();
+    virtual void AllDeleteResource();
+    // The top of the parked stack, or null.
+    virtual std::shared_ptr<Pool> GetUnuseResource();
+
+    // A parked instance, else a new one within the limit; null when refused.
+    Pool* AddResource(const std::string& name);
+    // Parks the in-use instance of that scene object; nothing when none is listed.
+    void PopUseResource(const eng::SceneObject* object);
+    void PushUnuseResource(std::shared_ptr<Pool> pool);
+    // Under the group's node at (0, -2000, 0), rotation identity, scale one; not hidden.
+    void MoveObjectPoolParent(Pool& pool);
+    void SetAllUnuseResource();
+    Pool* CreatePreResource(const std::string& name);
+    int32_t ReadyCreatablePreResource();
+    void DeleteResourcePool();
+    void CreateParent(eng::Transform* parent, const std::string& name);
+    bool IsNonDestroy() const { return m_bNonDestroy; }
+
+    eng::Ref<eng::Transform> m_tranParent;
+    int32_t m_nCreateMaxCount = 0;
+    bool m_bOverCreate = true;
+    bool m_bNonDestroy = false;
+    bool m_bPreLoadDone = false;
+    std::vector<std::shared_ptr<Pool>> m_listUseResource;
+    std::vector<std::shared_ptr<Pool>> m_stackUnuseResource;
+    Loader EventLoadResource;
+};
+
+class ObjectPoolGroup : public PoolGroup {
+public:
+    using PoolGroup::PoolGroup;
+    // From the loader; an error log when it has no template of that name.
+    std::shared_ptr<Pool> CreateResourcePool(const std::string& name) override;
+    eng::SceneObject* AddObjectPool(const std::string& name) {
+        Pool* pool = AddResource(name);
+        return pool ? pool->GetGameObject() : nullptr;
+    }
+};
+
+class EffectPoolGroup : public PoolGroup {
+public:
+    using PoolGroup::PoolGroup;
+    // From the registry's effect templates, whatever loader the group holds;
+    // an instance with particle systems gets its pooled-effect component.
+    std::shared_ptr<Pool> CreateResourcePool(const std::string& name) override;
+};
+
+// Tells the asset-bundle manager to drop a unit asset (kept out of this header).
+void PoolUnloadUnitAsset(const std::string& name);
+// Asks the engine to free the assets nothing holds any more.
+void PoolUnloadUnusedAssets();
+
+template <class T>
+class PoolManager : public ComponentSingleton<T> {
+public:
+    using Loader = PoolGroup::Loader;
+
+    void Init(Loader loader) { EventLoadResource = std::move(loader); }
+
+    Pool* AddResource(const std::string& name) {
+        if (name.empty()) return nullptr;
+        PoolGroup* group = GetPoolGroup(name);
+        if (!group) group = CreatePoolGroup(name, 0, true, false).get();
+        return group ? group->AddResource(name) : nullptr;
+    }
+    void SubResource(const eng::SceneObject* object) {
+        for (const std::string& name : m_listGroupOrder) m_dicPoolGroup[name]->PopUseResource(object);
+    }
+    void SetAllUnuseResource() {
+        for (const std::string& name : m_listGroupOrder) m_dicPoolGroup[name]->SetAllUnuseResource();
+    }
+    PoolGroup* GetPoolGroup(const std::string& name) const {
+        auto it = m_dicPoolGroup.find(name);
+        return it == m_dicPoolGroup.end() ? nullptr : it->second.get();
+    }
+    std::shared_ptr<PoolGroup> SharePoolGroup(const std::string& name) const {
+        auto it = m_dicPoolGroup.find(name);
+        return it == m_dicPoolGroup.end() ? nullptr : it->second;
+    }
+    // Group names in the order the groups were made.
+    const std::vector<std::string>& GetPoolGroupNames() const { return m_listGroupOrder; }
+
+    void StartPreLoad() {
+        m_bPreLoadingReadyDone = true;
+        for (auto& [name, group] : m_dicPoolGroup) group->m_bPreLoadDone = false;
+    }
+    eng::SceneObject* CreatePreResource(const std::string& name, int32_t max, bool overCreate, bool nonDestroy) {
+        if (!m_bPreLoadingReadyDone) {
+            eng::Log::Error("PreLoading Not Ready!!!! Please StartPreLoad() Call");
+            return nullptr;
+        }
+        PoolGroup* group = GetPoolGroup(name);
+        if (group) group->Init(max, overCreate, nonDestroy);
+        else group = CreatePoolGroup(name, max, overCreate, nonDestroy).get();
+        if (!group) return nullptr;
+        Pool* first = group->CreatePreResource(name);
+        return first ? first->GetGameObject() : nullptr;
+    }
+    void EndPreLoad() {
+        m_bPreLoadingReadyDone = false;
+        std::vector<std::string> names = m_listGroupOrder;
+        for (const std::string& name : names) {
+            std::shared_ptr<PoolGroup> group = m_dicPoolGroup[name];
+            if (group->m_bPreLoadDone || group->IsNonDestroy()) continue;
+            group->Destroy();
+            PoolUnloadUnitAsset(name);
+            m_dicPoolGroup.erase(name);
+            std::erase(m_listGroupOrder, name);
+        }
+        PoolUnloadUnusedAssets();
+    }
+
+    std::unordered_map<std::string, std::shared_ptr<PoolGroup>> m_dicPoolGroup;
+    bool m_bPreLoadingReadyDone = false;
+    Loader EventLoadResource;
+
+protected:
+    // Makes the manager's group class, initialises it, hangs its node under the manager and lists it.
+    virtual std::shared_ptr<PoolGroup> CreatePoolGroup(const std::string& name, int32_t max, bool overCreate,
+                                                       bool nonDestroy) = 0;
+    template <class G>
+    std::shared_ptr<PoolGroup> MakeGroup(const std::string& name, int32_t max, bool overCreate, bool nonDestroy,
+                                         const std::string& nodeName) {
+        auto group = std::make_shared<G>(EventLoadResource);
+        group->Init(max, overCreate, nonDestroy);
+        group->CreateParent(this->transform(), nodeName);
+        m_dicPoolGroup[name] = group;
+        m_listGroupOrder.push_back(name);
+        return group;
+    }
+
+    std::vector<std::string> m_listGroupOrder;
+};
