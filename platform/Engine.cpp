@@ -302,7 +302,9 @@ void Engine::Tick(float unscaledDelta) {
     m_time.time += m_time.deltaTime;
 
     m_phase = FramePhase::Input;
+    Guard("audio", nullptr, [this] { m_audio.Advance(m_time.unscaledDeltaTime, m_time.unscaledTime); });
     m_input.TakeSnapshot();
+    Guard("pointer events", nullptr, [this] { m_eventSystem.Process(m_input.pointerReports()); });
     if (m_web) Guard("web requests", nullptr, [this] { m_web->Poll(); });
     RunHooks(FramePhase::Input);
 

@@ -4,7 +4,8 @@
 // device facts). One engine exists at a time; Engine::Get() reaches it.
 //
 // One Tick is one frame, in this fixed order:
-//   1. Input        input snapshot, web backend poll, frame hooks
+//   1. Input        audio playback advanced, input snapshot, pointer events,
+//                   web backend poll, frame hooks
 //   2. Starts       Start() of every enabled component not started yet
 //   3. Update       Update() of started components, in registration order
 //   4. Routines     routines waiting for the next frame, seconds or a predicate
@@ -24,8 +25,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/Object.h"
@@ -141,6 +144,10 @@ public:
     ApplicationRecord& application() { return m_appRecord; }
     // Keys and touches; the snapshot is taken at the start of each frame.
     Input& input() { return m_input; }
+    // The pointer hit test and the delivery of this frame's pointer reports.
+    EventSystem& eventSystem() { return m_eventSystem; }
+    // What the audio sources play.
+    AudioMixer& audio() { return m_audio; }
     LayerTable& layers() { return m_layers; }
     // Textures, sprites, atlases, audio clips, templates and text assets by resource path.
     Resources& resources() { return m_resources; }
@@ -187,6 +194,8 @@ private:
     Display m_display;
     ApplicationRecord m_appRecord;
     Input m_input;
+    EventSystem m_eventSystem;
+    AudioMixer m_audio;
     LayerTable m_layers;
     std::unique_ptr<WebBackend> m_web;
 

@@ -16,6 +16,18 @@ void Input::TakeSnapshot() {
     }
     m_events.clear();
     m_touchCount = m_pendingTouchCount;
+    m_pointerThisFrame = std::move(m_pointerReports);
+    m_pointerReports.clear();
+}
+
+void Input::PointerDown(Vector2 position, int pointerId) {
+    m_pointerReports.push_back({PointerAction::Down, pointerId, position});
+    ++m_pendingTouchCount;
+}
+
+void Input::PointerUp(Vector2 position, int pointerId) {
+    m_pointerReports.push_back({PointerAction::Up, pointerId, position});
+    if (m_pendingTouchCount > 0) --m_pendingTouchCount;
 }
 
 }  // namespace eng

@@ -4,9 +4,15 @@
 // reports key presses and the touch count at any time; the engine takes the
 // snapshot at the start of each frame (Input phase), so every reader in one
 // frame sees the same answer and a held key is "down" only in its first frame.
+//
+// Fingers: a reported pointer down, move or up joins the next snapshot, whose
+// event system (platform/EventSystem.h) delivers them in the order reported.
+// A down adds a touch and an up takes one away, on top of SetTouchCount.
 
 #include <set>
 #include <vector>
+
+#include "platform/Math.h"
 
 namespace eng {
 
@@ -24,6 +30,20 @@ public:
         m_releaseAfterNext.push_back(key);
     }
     void SetTouchCount(int count) { m_pendingTouchCount = count < 0 ? 0 : count; }
+
+    enum class PointerAction { Down, Move, Up };
+    struct PointerReport {
+        PointerAction action;
+        int pointerId;
+        Vector2 position;  // screen pixels, 0, 0 at the lower left
+    };
+    void PointerDown(Vector2 position, int pointerId = 0);
+    void PointerMove(Vector2 position, int pointerId = 0) {
+        m_pointerReports.push_back({PointerAction::Move, pointerId, position});
+    }
+    void PointerUp(Vector2 position, int pointerId = 0);
+    // The pointer reports of this frame's snapshot, in the order reported.
+    const std::vector<PointerReport>& pointerReports() const { return m_pointerThisFrame; }
 
     // The snapshot of this frame.
     bool GetKeyDown(KeyCode key) const { return m_down.count(key) != 0; }
@@ -45,6 +65,8 @@ private:
     std::set<KeyCode> m_held;
     int m_pendingTouchCount = 0;
     int m_touchCount = 0;
+    std::vector<PointerReport> m_pointerReports;
+    std::vector<PointerReport> m_pointerThisFrame;
 };
 
 }  // namespace eng

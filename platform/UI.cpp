@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/EventSystem.h"
+
 namespace eng {
 
 void CanvasGroup::SetAlpha(float alpha) { m_alpha = std::isnan(alpha) ? 0.0f : mathf::Clamp01(alpha); }
@@ -116,6 +118,23 @@ void ScrollView::Scroll(Vector2 delta) {
     if (m_horizontal) p.x += delta.x;
     if (m_vertical) p.y += delta.y;
     c->SetAnchoredPosition(p);
+}
+
+void ScrollView::OnBeginDrag(PointerEventData&) { StopMovement(); }
+
+void ScrollView::OnDrag(PointerEventData& e) {
+    UIRect* c = content();
+    if (!c || !isActiveAndEnabled()) return;
+    // The finger's movement in the space the content is placed in.
+    const Transform* space = c->transform()->parent();
+    Vector3 plane = c->transform()->position();
+    Vector3 now = EventSystem::ScreenToWorld(e.pressEventCamera, e.position, plane);
+    Vector3 before = EventSystem::ScreenToWorld(e.pressEventCamera, e.position - e.delta, plane);
+    if (space) {
+        now = space->InverseTransformPoint(now);
+        before = space->InverseTransformPoint(before);
+    }
+    Scroll((now - before).xy());
 }
 
 void ScrollView::Start() {

@@ -3,7 +3,8 @@
 // the state a renderer would read, and every piece of that state can be read
 // back by a test. Widgets place themselves with the object's UIRect
 // (platform/UIRect.h); a test finds an object by path and calls Click,
-// SetText or Scroll on the widget as a finger would.
+// SetText or Scroll on the widget as a finger would, or taps and drags it
+// through the pointer hit test (platform/EventSystem.h).
 
 #include <cstdint>
 #include <functional>
@@ -12,21 +13,30 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Camera.h"
 #include "platform/Material.h"
 #include "platform/Object.h"
+#include "platform/PointerEvents.h"
 #include "platform/Sprite.h"
 #include "platform/UIEvent.h"
 #include "platform/UIRect.h"
 
 namespace eng {
 
+// The root of a set of widgets. A canvas with a camera is drawn by that
+// camera (in its depth order, culled by its mask); one without a camera, and
+// under no canvas that has one, is drawn straight onto the screen above every
+// camera, its world units being screen pixels.
 class Canvas : public Component {
 public:
     int sortOrder() const { return m_sortOrder; }
     void SetSortOrder(int order) { m_sortOrder = order; }
+    Camera* worldCamera() const { return m_worldCamera.Get(); }
+    void SetWorldCamera(Camera* camera) { m_worldCamera = camera; }
 
 private:
     int m_sortOrder = 0;
+    Ref<Camera> m_worldCamera;
 };
 
 class CanvasGroup : public Component {
@@ -52,9 +62,13 @@ public:
     void SetColor(const Color& c) { m_color = c; }
     // The object's rectangle, added when it has none.
     UIRect* uiRect() const { return UIRect::Of(sceneObject()); }
+    // Whether the pointer hit test finds this graphic (and so blocks what lies below it).
+    bool raycastTarget() const { return m_raycastTarget; }
+    void SetRaycastTarget(bool v) { m_raycastTarget = v; }
 
 private:
     Color m_color = Color::white();
+    bool m_raycastTarget = true;
 };
 
 class Image : public Graphic {
@@ -154,17 +168,18 @@ private:
     bool m_interactable = true;
 };
 
-class Button : public Selectable {
+class Button : public Selectable, public IPointerClickHandler {
 public:
     UIEvent<>& onClick() { return m_onClick; }
     // A tap: runs the click listeners when the button is usable; false otherwise.
     bool Click();
+    void OnPointerClick(PointerEventData&) override { Click(); }
 
 private:
     UIEvent<> m_onClick;
 };
 
-class Toggle : public Selectable {
+class Toggle : public Selectable, public IPointerClickHandler {
 public:
     bool isOn() const { return m_isOn; }
     // Notifies the listeners when the state changes.
@@ -173,6 +188,7 @@ public:
     UIEvent<bool>& onValueChanged() { return m_onValueChanged; }
     // A tap: flips the state when the toggle is usable.
     bool Click();
+    void OnPointerClick(PointerEventData&) override { Click(); }
 
 private:
     bool m_isOn = false;
@@ -182,7 +198,9 @@ private:
 // A rectangle (the viewport) through which a larger content rectangle is seen.
 // Moving the content by any means is reported once, in the late step of the
 // frame, to the value-changed listeners with the normalised position.
-class ScrollView : public Component {
+// A finger dragging over it (or over a child that takes no drag itself)
+// moves the content by the finger's movement in the content's units.
+class ScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     UIRect* content() const { return m_content.Get(); }
     void SetContent(UIRect* content) { m_content = content; }
@@ -209,6 +227,10 @@ public:
     UIEvent<Vector2>& onValueChanged() { return m_onValueChanged; }
     // A drag: moves the content along the enabled axes when the view is enabled.
     void Scroll(Vector2 delta);
+    // A finger drag stops any running movement and scrolls by the finger's movement.
+    void OnBeginDrag(PointerEventData& e) override;
+    void OnDrag(PointerEventData& e) override;
+    void OnEndDrag(PointerEventData&) override {}
 
     void Start() override;
     void LateUpdate() override;

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "framework/core/Tamrel.h"
 #include "framework/core/TextFormat.h"
+#include "platform/Camera.h"
 #include "platform/DebugDraw.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -472,6 +474,21 @@ float TamrelMath::GetPosForCenterSortStart(int _nFullCount, int, float _fGap) {
 
 float TamrelMath::GetPosForCenterSort(int _nFullCount, int _nIndex, float _fGap) {
     return static_cast<float>(_nIndex) * _fGap + GetPosForCenterSortStart(_nFullCount, _nIndex, _fGap);
+}
+
+Vector3 TamrelMath::CalcFollowPosition(const eng::Camera* gameCamera, const eng::Camera* uiCamera,
+                                       const eng::Transform* target) {
+    if (!gameCamera || !uiCamera || !target) return Vector3::zero();
+    Vector3 p = uiCamera->ViewportToWorldPoint(gameCamera->WorldToViewportPoint(target->position()));
+    p.z = 0;
+    return p;
+}
+
+Vector3 TamrelMath::GetLocalPositionFromWorldPosition(const eng::Camera& camera, const Vector3& world) {
+    const Vector3 v = camera.WorldToViewportPoint(world);
+    const float w = Tamrel::GetResolutionScreenWidth();
+    const float h = Tamrel::GetResolutionScreenHeight();
+    return {v.x * w - w * 0.5f, v.y * h - h * 0.5f, v.z};
 }
 
 Vector3 TamrelMath::GetCenterPosition(std::span<eng::Transform* const> _trans) {

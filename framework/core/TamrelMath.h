@@ -13,6 +13,11 @@
 #include "platform/Math.h"
 
 namespace eng {
+class Camera;
+class Transform;
+}  // namespace eng
+
+namespace eng {
 class Transform;
 }
 
@@ -66,6 +71,14 @@ public:
     // The plane holds the points x with n . x + d = 0.
     static bool GetPointRayOnPlan(const eng::Vector3& o, const eng::Vector3& direction, const eng::Vector3& n,
                                   float d, eng::Vector3& r);
+
+    // ---- Screen ----------------------------------------------------------------------
+    // The UI camera's world point over the target as the game camera sees it (z 0);
+    // zero when either camera is missing. Keeps UI markers over world objects.
+    static eng::Vector3 CalcFollowPosition(const eng::Camera* gameCamera, const eng::Camera* uiCamera,
+                                           const eng::Transform* target);
+    // A world position as seen by the camera, relative to the centre of the registry's resolution.
+    static eng::Vector3 GetLocalPositionFromWorldPosition(const eng::Camera& camera, const eng::Vector3& world);
 
     // ---- Layout ----------------------------------------------------------------------
     // The offset of item _nIndex in a row of _nFullCount items centred on 0.

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -18,6 +19,16 @@ struct TestEngineOptions {
     Settings settings;
     bool quietConsole = true;
 };
+
+// Options with the given fixed frame step (0.25 and 0.1 keep timed values exact or nearly).
+inline TestEngineOptions WithFrameStep(float step) {
+    TestEngineOptions o;
+    o.frameStep = step;
+    return o;
+}
+
+// A new object with a UI rectangle of the size.
+SceneObject* MakeUI(Engine& engine, const char* name, Transform* parent = nullptr, Vector2 size = {100, 100});
 
 class TestEngine {
 public:
@@ -37,6 +48,15 @@ public:
     // Steps frames until at least the given real seconds have passed.
     void StepSeconds(float seconds);
     void AdvanceWallClock(TimeSpan span) { m_clock->Advance(span); }
+
+    // A finger on the centre of the object's UI rectangle (as its canvas's
+    // camera shows it) that lets go in the same frame; one frame is stepped.
+    // False, stepping nothing, when the object is missing or has no rectangle.
+    bool Tap(SceneObject* object);
+    bool Tap(std::string_view path) { return Tap(m_engine->Find(path)); }
+    // Down on the object's centre (one frame), then moves by screenDelta in
+    // equal steps (one frame each), then up (one frame).
+    bool Drag(SceneObject* object, Vector2 screenDelta, int steps = 4);
     void Seed(uint64_t seed) { m_engine->random().Seed(seed); }
     float frameStep() const { return m_step; }
 

@@ -13,9 +13,7 @@ using eng::test::TestEngine;
 namespace {
 
 SceneObject* MakeUI(TestEngine& t, const char* name, Transform* parent, Vector2 size) {
-    SceneObject* o = t->CreateObject(name, parent);
-    UIRect::Of(o)->SetSize(size);
-    return o;
+    return eng::test::MakeUI(t.engine(), name, parent, size);
 }
 
 TEST(UIRectTest, AnchoredPositionIsRelativeToTheAnchorReference) {

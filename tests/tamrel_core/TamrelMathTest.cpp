@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/core/Tamrel.h"
 #include "framework/core/TamrelMath.h"
+#include "platform/Camera.h"
 #include "framework/core/TamrelMatrix.h"
 #include "platform/DebugDraw.h"
 #include "platform/testing/ExpectVector.h"
@@ -80,6 +82,27 @@ TEST(TamrelMathTest, RayAndPlaneHits) {
     EXPECT_TRUE(TM::GetPointRayOnPlan({1, 5, 0}, {0, -1, 0}, {0, 1, 0}, -2, r));
     ExpectNear(r, {1, 2, 0});
     EXPECT_FALSE(TM::GetPointRayOnPlan({1, 5, 0}, {0, 1, 0}, {0, 1, 0}, -2, r));
+}
+
+TEST(TamrelMathTest, ScreenPositionsThroughCameras) {
+    eng::test::TestEngine t;
+    t->display().screenWidth = 720;
+    t->display().screenHeight = 1280;
+    Tamrel::SetResolution(720, 1280, Tamrel::ResolutionStandardType::RST_Base);
+    auto* game = t->CreateObject("GameCamera")->AddComponent<eng::Camera>();
+    game->transform()->SetPosition({0, 0, -10});
+    game->SetOrthographicSize(5);
+    auto* ui = t->CreateObject("UICamera")->AddComponent<eng::Camera>();
+    ui->transform()->SetPosition({100, 0, -10});
+    ui->SetOrthographicSize(640);
+    auto* target = t->CreateObject("Target")->transform();
+    target->SetPosition({0, 5, 0});  // top centre of the game camera's view
+
+    ExpectNear(TM::CalcFollowPosition(game, ui, target), Vector3(100, 640, 0));
+    ExpectNear(TM::CalcFollowPosition(nullptr, ui, target), Vector3::zero());
+    Vector3 local = TM::GetLocalPositionFromWorldPosition(*game, target->position());
+    EXPECT_NEAR(local.x, 0, 1e-3f);
+    EXPECT_NEAR(local.y, 640, 1e-3f);
 }
 
 TEST(TamrelMathTest, Layout) {

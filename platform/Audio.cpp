@@ -1,0 +1,149 @@
+#include "platform/Audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace eng {
+
+void AudioSource::SetClip(const AudioClip* clip) {
+    if (clip == m_clip.Get()) return;
+    m_clip = clip;
+    m_playing = false;
+    m_paused = false;
+    m_time = 0;
+}
+
+void AudioSource::SetVolume(float volume) { m_volume = std::isnan(volume) ? 0.0f : mathf::Clamp01(volume); }
+
+bool AudioSource::CanPlay(const char* what) const {
+    if (isActiveAndEnabled()) return true;
+    Log::Warning(std::string("AudioSource.") + what + ": can not play a disabled audio source");
+    return false;
+}
+
+void AudioSource::Play() {
+    if (!CanPlay("Play")) return;
+    if (m_paused) {
+        UnPause();
+        return;
+    }
+    const AudioClip* c = clip();
+    if (!c) return;
+    m_playing = true;
+    m_time = 0;
+    engine().audio().RecordStart(c->name());
+}
+
+void AudioSource::Stop() {
+    m_playing = false;
+    m_paused = false;
+    m_time = 0;
+    m_oneShots.clear();
+}
+
+void AudioSource::Pause() {
+    if (m_playing) m_paused = true;
+}
+
+void AudioSource::UnPause() { m_paused = false; }
+
+void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
+    if (!clip || !CanPlay("PlayOneShot")) return;
+    m_oneShots.push_back({clip, 0, volumeScale});
+    engine().audio().RecordStart(clip->name());
+}
+
+bool AudioSource::isPlaying() const {
+    if (isMainVoicePlaying()) return true;
+    return std::any_of(m_oneShots.begin(), m_oneShots.end(), [](const Voice& v) { return v.clip.Get() != nullptr; });
+}
+
+void AudioSource::OnEnable() {
+    engine().audio().Register(this);
+    if (m_playOnAwake && clip()) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+    engine().audio().Unregister(this);
+}
+
+void AudioSource::Advance(float seconds) {
+    if (m_playing && !m_paused) {
+        const AudioClip* c = clip();
+        if (!c) {
+            m_playing = false;
+            m_time = 0;
+        } else {
+            m_time += seconds;
+            if (m_time >= c->length()) {
+                if (m_loop && c->length() > 0) {
+                    m_time = std::fmod(m_time, c->length());
+                } else {
+                    m_playing = false;
+                    m_time = 0;
+                }
+            }
+        }
+    }
+    for (Voice& v : m_oneShots) v.time += seconds;
+    std::erase_if(m_oneShots, [](const Voice& v) { return !v.clip || v.time >= v.clip->length(); });
+}
+
+// --- mixer ---
+
+void AudioMixer::Register(AudioSource* source) {
+    std::erase_if(m_sources, [](const Ref<AudioSource>& s) { return !s; });
+    for (auto& s : m_sources)
+        if (s.Get() == source) return;
+    m_sources.push_back(source);
+}
+
+void AudioMixer::Unregister(const AudioSource* source) {
+    std::erase_if(m_sources, [source](const Ref<AudioSource>& s) { return !s || s.Get() == source; });
+}
+
+void AudioMixer::Advance(float unscaledDelta, double now) {
+    m_now = now;
+    auto sources = m_sources;
+    for (auto& s : sources)
+        if (AudioSource* a = s.Get()) a->Advance(unscaledDelta);
+    std::erase_if(m_sources, [](const Ref<AudioSource>& s) { return !s; });
+}
+
+std::vector<PlayingSound> AudioMixer::Playing() const {
+    std::vector<PlayingSound> out;
+    for (auto& s : m_sources) {
+        const AudioSource* a = s.Get();
+        if (!a) continue;
+        if (a->isMainVoicePlaying()) {
+            const AudioClip* c = a->clip();
+            PlayingSound p{a, c->name(), a->volume(), a->loop(), false, a->time(), c->length()};
+            if (!a->loop()) p.endsAt = m_now + (c->length() - a->time());
+            out.push_back(p);
+        }
+        for (const AudioSource::Voice& v : a->oneShots()) {
+            const AudioClip* c = v.clip.Get();
+            if (!c) continue;
+            out.push_back({a, c->name(), a->volume() * v.volumeScale, false, true, v.time, c->length(),
+                           m_now + (c->length() - v.time)});
+        }
+    }
+    return out;
+}
+
+int AudioMixer::CountPlaying(const std::string& clipName) const {
+    int n = 0;
+    for (const PlayingSound& p : Playing())
+        if (p.clipName == clipName) ++n;
+    return n;
+}
+
+int AudioMixer::CountStarted(const std::string& clipName) const {
+    return static_cast<int>(std::count(m_started.begin(), m_started.end(), clipName));
+}
+
+}  // namespace eng

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/EventSystem.h"
+#include "platform/UI.h"
+#include "platform/testing/TestEngine.h"
+
+using namespace eng;
+using eng::test::TestEngine;
+
+namespace {
+
+SceneObject* MakeUI(TestEngine& t, const char* name, Transform* parent, Vector2 size) {
+    return eng::test::MakeUI(t.engine(), name, parent, size);
+}
+
+// A camera at the position drawing a canvas with a full-screen back image.
+struct Layer {
+    Camera* camera;
+    SceneObject* canvas;
+    SceneObject* back;
+};
+Layer MakeLayer(TestEngine& t, const char* name, Vector3 at, float depth, float size = 10) {
+    SceneObject* root = t->CreateObject(name);
+    root->transform()->SetPosition(at);
+    auto* cam = t->CreateObject("Camera", root->transform())->AddComponent<Camera>();
+    cam->SetDepth(depth);
+    cam->SetOrthographicSize(size);
+    SceneObject* canvas = MakeUI(t, "Canvas", root->transform(), {size * 2 * cam->aspect(), size * 2});
+    canvas->AddComponent<Canvas>()->SetWorldCamera(cam);
+    SceneObject* back = MakeUI(t, "Back", canvas->transform(), {size * 2 * cam->aspect(), size * 2});
+    back->AddComponent<Image>();
+    return {cam, canvas, back};
+}
+
+Button* MakeButton(TestEngine& t, const char* name, Transform* parent, Vector2 size, int* clicks) {
+    SceneObject* o = MakeUI(t, name, parent, size);
+    o->AddComponent<Image>();
+    auto* b = o->AddComponent<Button>();
+    b->onClick().AddListener([clicks] { ++*clicks; });
+    return b;
+}
+
+TEST(CameraTest, MapsWorldAndScreenThroughItsOrthographicBox) {
+    TestEngine t;  // a 720 x 1280 screen
+    auto* cam = t->CreateObject("cam")->AddComponent<Camera>();
+    cam->transform()->SetPosition({0, -50, -10});
+    cam->SetOrthographicSize(10);
+    EXPECT_FLOAT_EQ(cam->aspect(), 720.0f / 1280.0f);
+    EXPECT_EQ(cam->WorldToScreenPoint({0, -50, 0}).xy(), Vector2(360, 640));
+    EXPECT_EQ(cam->WorldToScreenPoint({10 * 0.5625f, -40, 0}).xy(), Vector2(720, 1280));
+    EXPECT_EQ(cam->WorldToScreenPoint({-10 * 0.5625f, -60, 0}).xy(), Vector2(0, 0));
+    EXPECT_FLOAT_EQ(cam->WorldToScreenPoint({0, -50, 3}).z, 13);
+    Vector3 back = cam->ScreenToWorldPoint({100, 200, 10});
+    EXPECT_EQ(cam->WorldToScreenPoint(back), Vector3(100, 200, 10));
+
+    cam->SetCullingMask((1u << 5) | 1u);
+    EXPECT_TRUE(cam->Culls(0));
+    EXPECT_TRUE(cam->Culls(5));
+    EXPECT_FALSE(cam->Culls(3));
+    EXPECT_FALSE(cam->Culls(40));
+}
+
+TEST(CameraTest, AllCamerasAreInDepthOrderWithoutSwitchedOffOnes) {
+    TestEngine t;
+    auto* a = t->CreateObject("a")->AddComponent<Camera>();
+    auto* b = t->CreateObject("b")->AddComponent<Camera>();
+    auto* c = t->CreateObject("c")->AddComponent<Camera>();
+    a->SetDepth(105);
+    b->SetDepth(100);
+    c->SetDepth(110);
+    c->sceneObject()->SetActive(false);
+    EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{b, a}));
+}
+
+TEST(PointerHitTest, TheTopmostCameraBlocksTheOnesBelow) {
+    TestEngine t;
+    int clicks = 0;
+    Layer low = MakeLayer(t, "low", {0, -50, 0}, 100);
+    MakeButton(t, "OK", low.canvas->transform(), {4, 2}, &clicks);
+    Layer high = MakeLayer(t, "high", {0, -100, 0}, 105);
+
+    // The higher camera's full-screen back image takes the tap.
+    ASSERT_TRUE(t.Tap("low/Canvas/OK"));
+    EXPECT_EQ(clicks, 0);
+    auto hit = EventSystem::Raycast({360, 640});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject, high.back);
+    EXPECT_EQ(hit->camera, high.camera);
+
+    // A graphic that is no raycast target lets the finger through; so does a camera that is off.
+    high.back->GetComponent<Image>()->SetRaycastTarget(false);
+    t.Tap("low/Canvas/OK");
+    EXPECT_EQ(clicks, 1);
+    high.back->GetComponent<Image>()->SetRaycastTarget(true);
+    high.camera->SetEnabled(false);
+    t.Tap("low/Canvas/OK");
+    EXPECT_EQ(clicks, 2);
+
+    // A camera that does not draw the back image's layer does not find it.
+    high.camera->SetEnabled(true);
+    high.back->SetLayer(3);
+    high.camera->SetCullingMask(~(1u << 3));
+    t.Tap("low/Canvas/OK");
+    EXPECT_EQ(clicks, 3);
+
+    // Outside the button the tap lands on the low back image and clicks nothing.
+    t->input().PointerDown({10, 10});
+    t->input().PointerUp({10, 10});
+    t.Step();
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST(PointerHitTest, ScreenCanvasesSortOrderAndHierarchyDecideTheTop) {
+    TestEngine t;
+    Layer cam = MakeLayer(t, "world", {0, 0, 0}, 100);
+    // A canvas drawn straight onto the screen, in pixels, lies above every camera.
+    SceneObject* screen = MakeUI(t, "Screen", nullptr, {720, 1280});
+    screen->transform()->SetPosition({360, 640, 0});
+    screen->AddComponent<Canvas>();
+    SceneObject* banner = MakeUI(t, "Banner", screen->transform(), {720, 100});
+    banner->AddComponent<Image>();
+    banner->transform()->SetLocalPosition({0, 590, 0});
+
+    EXPECT_EQ(EventSystem::Raycast({360, 1260})->gameObject, banner);
+    EXPECT_EQ(EventSystem::Raycast({360, 640})->gameObject, cam.back);
+
+    // Within one camera: the later sibling is above, unless a canvas sorts higher.
+    SceneObject* first = MakeUI(t, "First", cam.canvas->transform(), {4, 4});
+    first->AddComponent<Image>();
+    SceneObject* second = MakeUI(t, "Second", cam.canvas->transform(), {4, 4});
+    second->AddComponent<Image>();
+    EXPECT_EQ(EventSystem::Raycast({360, 640})->gameObject, second);
+    first->AddComponent<Canvas>()->SetSortOrder(1);
+    EXPECT_EQ(EventSystem::Raycast({360, 640})->gameObject, first);
+    auto all = EventSystem::RaycastAll({360, 640});
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[2].gameObject, cam.back);
+}
+
+TEST(PointerEventsTest, DownUpAndClickFollowTheFinger) {
+    TestEngine t;
+    Layer cam = MakeLayer(t, "world", {0, 0, 0}, 100);
+    SceneObject* pad = MakeUI(t, "Pad", cam.canvas->transform(), {6, 6});
+    pad->AddComponent<Image>();
+    auto* trigger = pad->AddComponent<EventTrigger>();
+    std::vector<std::string> seen;
+    trigger->onPointerDown().AddListener([&](PointerEventData&) { seen.push_back("down"); });
+    trigger->onPointerUp().AddListener([&](PointerEventData&) { seen.push_back("up"); });
+    trigger->onPointerClick().AddListener([&](PointerEventData&) { seen.push_back("click"); });
+
+    t.Tap(pad);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "click"}));
+
+    // Up outside the pad: the pad still gets its up, but no click.
+    seen.clear();
+    t->input().PointerDown({360, 640});
+    t.Step();
+    EXPECT_EQ(t->input().touchCount(), 1);
+    EXPECT_TRUE(t->eventSystem().IsPointerDown());
+    t->input().PointerUp({360, 1200});
+    t.Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "up"}));
+    EXPECT_EQ(t->input().touchCount(), 0);
+}
+
+TEST(PointerEventsTest, DraggingScrollsTheViewAndCancelsTheClick) {
+    TestEngine t;
+    Layer cam = MakeLayer(t, "world", {0, 0, 0}, 100);  // 64 pixels per world unit
+    SceneObject* view = MakeUI(t, "View", cam.canvas->transform(), {10, 10});
+    view->AddComponent<Image>();
+    auto* scroll = view->AddComponent<ScrollView>();
+    scroll->SetHorizontal(false);
+    SceneObject* content = MakeUI(t, "Content", view->transform(), {10, 40});
+    scroll->SetContent(UIRect::Of(content));
+    int clicks = 0;
+    MakeButton(t, "Row", content->transform(), {10, 2}, &clicks);
+    std::vector<Vector2> reported;
+    scroll->onValueChanged().AddListener([&](Vector2 p) { reported.push_back(p); });
+    t.Step();
+
+    // Less than the drag threshold: still a click, nothing scrolls.
+    ASSERT_TRUE(t.Drag(t->Find("world/Canvas/View/Content/Row"), {0, 6}, 2));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(UIRect::Of(content)->anchoredPosition(), Vector2(0, 0));
+
+    // 128 pixels up is 2 world units: the content follows, the row is not clicked.
+    t.Drag(t->Find("world/Canvas/View/Content/Row"), {0, 128}, 4);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(UIRect::Of(content)->anchoredPosition().y, 2.0f, 1e-4f);
+    EXPECT_FALSE(reported.empty());
+}
+
+}  // namespace
