@@ -79,19 +79,21 @@ void BM_TemplateLoad(benchmark::State& state) {
     SetBytes(state, files);
 }
 
-void BM_TemplateDecipher(benchmark::State& state) {
-    const SampleFiles& files = Files(static_cast<int32_t>(state.range(0)));
-    auto store = datatest::MakeStore();
+// Opens both containers (the container layer and the AES decipher) and nothing more.
+void Decipher(benchmark::State& state, const SampleFiles& files) {
+    auto store = std::make_unique<tamrelData::rtDataMethod>();
     Bytes plain;
     for (auto _ : state) {
         bool deciphered = store->DecryptData(files.main, plain);
         benchmark::DoNotOptimize(plain.data());
         deciphered = store->DecryptData(files.language, plain) && deciphered;
         benchmark::DoNotOptimize(plain.data());
-        if (!deciphered) state.SkipWithError("the sample files do not decipher");
+        if (!deciphered) state.SkipWithError("the files do not decipher");
     }
     SetBytes(state, files);
 }
+
+void BM_TemplateDecipher(benchmark::State& state) { Decipher(state, Files(static_cast<int32_t>(state.range(0)))); }
 
 void BM_TemplateAes(benchmark::State& state) {
     const SampleFiles& files = Files(static_cast<int32_t>(state.range(0)));
@@ -135,20 +137,7 @@ void BM_ContentLoad(benchmark::State& state) {
     SetBytes(state, files);
 }
 
-void BM_ContentDecipher(benchmark::State& state) {
-    const SampleFiles& files = Content();
-    auto store = std::make_unique<tamrelData::rtDataMethod>();
-    store->Init();
-    Bytes plain;
-    for (auto _ : state) {
-        bool deciphered = store->DecryptData(files.main, plain);
-        benchmark::DoNotOptimize(plain.data());
-        deciphered = store->DecryptData(files.language, plain) && deciphered;
-        benchmark::DoNotOptimize(plain.data());
-        if (!deciphered) state.SkipWithError("the sample content does not decipher");
-    }
-    SetBytes(state, files);
-}
+void BM_ContentDecipher(benchmark::State& state) { Decipher(state, Content()); }
 
 BENCHMARK(BM_ContentLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ContentDecipher)->Unit(benchmark::kMicrosecond);

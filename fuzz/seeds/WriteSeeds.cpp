@@ -123,6 +123,18 @@ void CodecSeeds() {
     Write("row_codec", "filled", encode(row));
 }
 
+// A record file in each of the record-file targets' modes (RecordFileTarget.h),
+// from the store's bytes of the record enciphered and clear.
+void RecordFileSeeds(const std::string& target, const std::string& name, const Bytes& enciphered, const Bytes& clear) {
+    const std::pair<uint8_t, const char*> modes[] = {{0, "-file"}, {1, "-text"}, {2, "-clear-file"}};
+    for (const auto& [mode, suffix] : modes) {
+        Bytes file = {mode};
+        const Bytes& body = mode == 0 ? enciphered : clear;
+        file.insert(file.end(), body.begin(), body.end());
+        Write(target, name + suffix, file);
+    }
+}
+
 void RecordSeeds() {
     for (int32_t items : {0, 1, 3}) {
         samples::PlayerRecord record = samples::MakePlayer(items);
@@ -130,17 +142,12 @@ void RecordSeeds() {
         const std::string indented = record.StartJsonEncodeToString();
         Write("json_record", name, Text(indented));
         Write("json_record", name + "-compact", Text(SerializerJson::GetJsonString(record.StartJsonEncode(), 0)));
+        RecordFileSeeds("file_store", name, SerializerLib::GetBinaryDataJson(record, true),
+                        SerializerLib::GetBinaryDataJson(record, false));
 
-        Bytes file = {0};
-        const Bytes enciphered = SerializerLib::GetBinaryDataJson(record, true);
-        file.insert(file.end(), enciphered.begin(), enciphered.end());
-        Write("file_store", name + "-file", file);
-        const Bytes clear = SerializerLib::GetBinaryDataJson(record, false);
-        for (uint8_t mode : {1, 2}) {
-            file = {mode};
-            file.insert(file.end(), clear.begin(), clear.end());
-            Write("file_store", name + (mode == 1 ? "-text" : "-clear-file"), file);
-        }
+        samples::XmlPlayer xml = samples::MakeXmlPlayer(items);
+        RecordFileSeeds("xml_record", name, SerializerLib::GetBinaryDataXml(xml, true),
+                        SerializerLib::GetBinaryDataXml(xml, false));
     }
 }
 
@@ -174,23 +181,6 @@ void ContentSeeds() {
         framed.insert(framed.end(), mainPlain.begin(), mainPlain.end());
         framed.insert(framed.end(), languagePlain.begin(), languagePlain.end());
         Write("data_whole_load", "content-" + language, framed);
-    }
-}
-
-void XmlSeeds() {
-    for (int32_t items : {0, 1, 3}) {
-        samples::XmlPlayer record = samples::MakeXmlPlayer(items);
-        const std::string name = "player-" + std::to_string(items);
-        Bytes file = {0};
-        const Bytes enciphered = SerializerLib::GetBinaryDataXml(record, true);
-        file.insert(file.end(), enciphered.begin(), enciphered.end());
-        Write("xml_record", name + "-file", file);
-        const Bytes clear = SerializerLib::GetBinaryDataXml(record, false);
-        for (uint8_t mode : {1, 2}) {
-            file = {mode};
-            file.insert(file.end(), clear.begin(), clear.end());
-            Write("xml_record", name + (mode == 1 ? "-text" : "-clear-file"), file);
-        }
     }
 }
 
@@ -232,6 +222,5 @@ int main(int argc, char** argv) {
     CodecSeeds();
     RecordSeeds();
     ReplySeeds();
-    XmlSeeds();
     return 0;
 }
