@@ -10,7 +10,7 @@ out=build/release/bench/results.txt
   echo "date:    $(date -u '+%Y-%m-%d %H:%M UTC')"
   echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), $(nproc) cores," \
        "$(awk '/MemTotal/ {printf "%.0f GB", $2 / 1048576}' /proc/meminfo)"
-  echo "system:  $(. /etc/os-release && echo "$PRETTY_NAME"), $(g++ --version | head -1)"
+  echo "system:  $(. /etc/os-release && echo "$PRETTY_NAME"), $(clang++ --version | head -1)"
   for program in build/release/bench/bench_*; do
     echo
     echo "== $(basename "$program")"
