@@ -26,9 +26,12 @@ int main(int argc, char** argv) {
     long frames = 0;
     bool fast = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--settings") && i + 1 < argc) settingsPath = argv[++i];
-        else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::strtol(argv[++i], nullptr, 10);
-        else if (!std::strcmp(argv[i], "--fast")) fast = true;
+        if (!std::strcmp(argv[i], "--settings") && i + 1 < argc)
+            settingsPath = argv[++i];
+        else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
+            frames = std::strtol(argv[++i], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--fast"))
+            fast = true;
         else {
             Usage();
             return 2;

@@ -99,8 +99,8 @@ void BM_TemplateAes(benchmark::State& state) {
     const SampleFiles& files = Files(static_cast<int32_t>(state.range(0)));
     using tamrelData::CryptoAES;
     for (auto _ : state) {
-        auto main = CryptoAES::Decrypt(files.cipherMain, 0, static_cast<int32_t>(files.cipherMain.size()), files.key,
-                                       files.iv);
+        auto main =
+            CryptoAES::Decrypt(files.cipherMain, 0, static_cast<int32_t>(files.cipherMain.size()), files.key, files.iv);
         auto language = CryptoAES::Decrypt(files.cipherLanguage, 0, static_cast<int32_t>(files.cipherLanguage.size()),
                                            files.key, files.iv);
         benchmark::DoNotOptimize(main);

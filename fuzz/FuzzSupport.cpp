@@ -40,9 +40,7 @@ std::string EncodedFields(const rtData& row) {
 
 struct ScratchFolder {
     std::filesystem::path path;
-    ScratchFolder() {
-        path = std::filesystem::temp_directory_path() / ("tamrel-fuzz-" + std::to_string(::getpid()));
-    }
+    ScratchFolder() { path = std::filesystem::temp_directory_path() / ("tamrel-fuzz-" + std::to_string(::getpid())); }
     ~ScratchFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
@@ -147,8 +145,8 @@ void CheckStoreRoundTrip(const FuzzStore& loaded, std::unique_ptr<FuzzStore> (*m
          id < static_cast<int32_t>(rtDataEnum::TABLE::LanguageMax); ++id) {
         const auto file = rtDataMethod::LanguageFileName(mainFile, static_cast<rtDataEnum::TABLE>(id));
         if (std::filesystem::exists(file))
-            Check(TryLoad(*again, ReadAll(file), true), "the written language file " + file.filename().string() +
-                                                            " does not load");
+            Check(TryLoad(*again, ReadAll(file), true),
+                  "the written language file " + file.filename().string() + " does not load");
     }
     Check(again->Dump() == loaded.Dump(), "the written files read back different rows or links");
 }

@@ -148,9 +148,7 @@ ClipCursor::Step ClipCursor::Advance(float dt, const Fire& fire) {
                     m_endReported = true;
                     return Step::Ended;
                 case WrapMode::Once:
-                default:
-                    m_playing = false;
-                    return Step::Ended;
+                default: m_playing = false; return Step::Ended;
             }
         } else {
             float target = m_time - remaining;
@@ -268,14 +266,13 @@ void Animation::Sample(float dt) {
 
 // --- AnimatorGraph ---
 
-AnimatorGraph& AnimatorGraph::AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
-                                                 float speed) {
+AnimatorGraph& AnimatorGraph::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed) {
     std::string clipName = clip ? clip->name() : std::string();
     return AddState(std::move(name), std::move(clipName), std::move(clip), speed);
 }
 
 AnimatorGraph& AnimatorGraph::AddState(std::string name, std::string clipName,
-                                                 std::shared_ptr<const AnimationClip> clip, float speed) {
+                                       std::shared_ptr<const AnimationClip> clip, float speed) {
     m_states.push_back({std::move(name), std::move(clipName), std::move(clip), speed});
     return *this;
 }
@@ -319,8 +316,7 @@ Animator::Value* Animator::Param(const std::string& name, AnimatorParameterType 
     return const_cast<Value*>(std::as_const(*this).Param(name, type, what));
 }
 
-const Animator::Value* Animator::Param(const std::string& name, AnimatorParameterType type,
-                                       const char* what) const {
+const Animator::Value* Animator::Param(const std::string& name, AnimatorParameterType type, const char* what) const {
     if (!m_controller) return nullptr;
     for (auto& [n, v] : m_values)
         if (n == name && v.type == type) return &v;
@@ -379,8 +375,10 @@ void Animator::Play(const std::string& state, float normalizedTime) {
 void Animator::Enter(const AnimatorState& state, float normalizedTime) {
     const uint64_t id = ++m_playId;
     m_state = static_cast<int>(&state - m_controller->states().data());
-    if (state.clip) m_cursor.Start(state.clip, normalizedTime);
-    else m_cursor.Clear();
+    if (state.clip)
+        m_cursor.Start(state.clip, normalizedTime);
+    else
+        m_cursor.Clear();
     Ref<Animator> self(this);
     m_onStateEnter.Invoke(state.name);
     if (!self || m_playId != id || state.clip || state.clipName.empty()) return;

@@ -237,7 +237,7 @@ public:
     // clip is missing names it and passes a null clip.
     AnimatorGraph& AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1.0f);
     AnimatorGraph& AddState(std::string name, std::string clipName, std::shared_ptr<const AnimationClip> clip,
-                                 float speed = 1.0f);
+                            float speed = 1.0f);
     AnimatorGraph& AddParameter(std::string name, AnimatorParameterType type, int defaultValue = 0);
     AnimatorGraph& AddTransition(AnimatorTransition transition);
 

@@ -51,7 +51,8 @@ std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> cameras;
     for (Camera* c : e->FindObjectsOfType<Camera>())
         if (c->isActiveAndEnabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     return cameras;
 }
 

@@ -53,13 +53,11 @@ int DateTime::DaysInMonth(int year, int month) {
 }
 
 bool DateTime::IsValid(int year, int month, int day, int hour, int minute, int second) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
-           second >= 0 && second < 60;
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
+           hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : m_kind(kind) {
     if (!IsValid(year, month, day, hour, minute, second) || millisecond < 0 || millisecond > 999) {
         m_ticks = 0;
@@ -71,8 +69,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::FromUnixSeconds(double seconds, DateTimeKind kind) {
-    return DateTime(ClampTicks(kUnixEpochTicks + static_cast<long double>(seconds) * TimeSpan::kTicksPerSecond),
-                    kind);
+    return DateTime(ClampTicks(kUnixEpochTicks + static_cast<long double>(seconds) * TimeSpan::kTicksPerSecond), kind);
 }
 
 double DateTime::ToUnixSeconds() const {

@@ -26,8 +26,8 @@ public:
     constexpr TimeSpan(int hours, int minutes, int seconds)
         : m_ticks(hours * kTicksPerHour + minutes * kTicksPerMinute + seconds * kTicksPerSecond) {}
     constexpr TimeSpan(int days, int hours, int minutes, int seconds)
-        : m_ticks(days * kTicksPerDay + hours * kTicksPerHour + minutes * kTicksPerMinute +
-                  seconds * kTicksPerSecond) {}
+        : m_ticks(days * kTicksPerDay + hours * kTicksPerHour + minutes * kTicksPerMinute + seconds * kTicksPerSecond) {
+    }
 
     // Whole-millisecond rounding of the fractional forms, as the game's runtime does.
     static TimeSpan FromSeconds(double s);
@@ -98,9 +98,7 @@ public:
     int Second() const { return static_cast<int>((m_ticks / TimeSpan::kTicksPerSecond) % 60); }
     int Millisecond() const { return static_cast<int>((m_ticks / TimeSpan::kTicksPerMillisecond) % 1000); }
     int DayOfYear() const;
-    DayOfWeek GetDayOfWeek() const {
-        return static_cast<DayOfWeek>((m_ticks / TimeSpan::kTicksPerDay + 1) % 7);
-    }
+    DayOfWeek GetDayOfWeek() const { return static_cast<DayOfWeek>((m_ticks / TimeSpan::kTicksPerDay + 1) % 7); }
     DateTime Date() const { return DateTime(m_ticks - m_ticks % TimeSpan::kTicksPerDay, m_kind); }
     TimeSpan TimeOfDay() const { return TimeSpan(m_ticks % TimeSpan::kTicksPerDay); }
 

@@ -128,8 +128,8 @@ std::string ToIsoString(const DateTime& value) {
         out += 'Z';
     } else if (value.Kind() == DateTimeKind::Local) {
         if (Engine* engine = Engine::Current()) {
-            int64_t minutes = engine->clock().LocalOffset(value.WithKind(DateTimeKind::Utc)).Ticks() /
-                              TimeSpan::kTicksPerMinute;
+            int64_t minutes =
+                engine->clock().LocalOffset(value.WithKind(DateTimeKind::Utc)).Ticks() / TimeSpan::kTicksPerMinute;
             char sign = minutes < 0 ? '-' : '+';
             if (minutes < 0) minutes = -minutes;
             std::snprintf(buf, sizeof buf, "%c%02d:%02d", sign, static_cast<int>(minutes / 60),
@@ -162,8 +162,8 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view text) {
         }
         if (!s.empty() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
         if (days > (INT64_MAX - TimeSpan::kTicksPerDay) / TimeSpan::kTicksPerDay) return std::nullopt;
-        ticks = days * TimeSpan::kTicksPerDay + hours * TimeSpan::kTicksPerHour +
-                minutes * TimeSpan::kTicksPerMinute + seconds * TimeSpan::kTicksPerSecond + fraction;
+        ticks = days * TimeSpan::kTicksPerDay + hours * TimeSpan::kTicksPerHour + minutes * TimeSpan::kTicksPerMinute +
+                seconds * TimeSpan::kTicksPerSecond + fraction;
     }
     return TimeSpan(negative ? -ticks : ticks);
 }

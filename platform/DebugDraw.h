@@ -38,9 +38,7 @@ public:
     static void DrawCube(const Vector3& centre, const Vector3& size) { Add(Make(Kind::Cube, centre, size)); }
     static void DrawWireCube(const Vector3& centre, const Vector3& size) { Add(Make(Kind::WireCube, centre, size)); }
     static void DrawSphere(const Vector3& centre, float radius) { Add(Make(Kind::Sphere, centre, {}, radius)); }
-    static void DrawWireSphere(const Vector3& centre, float radius) {
-        Add(Make(Kind::WireSphere, centre, {}, radius));
-    }
+    static void DrawWireSphere(const Vector3& centre, float radius) { Add(Make(Kind::WireSphere, centre, {}, radius)); }
     static void DrawMesh(std::vector<Vector3> vertices, std::vector<int> triangles, std::vector<Vector3> normals) {
         Shape s = Make(Kind::Mesh, {}, {});
         s.vertices = std::move(vertices);

@@ -141,8 +141,10 @@ void Engine::PropagateActive(SceneObject* o, bool wasActive) {
         for (auto& ref : comps) {
             Component* c = ref.Get();
             if (!c || c->m_destroyPending) continue;
-            if (now) EnableComponent(c);
-            else DisableComponent(c);
+            if (now)
+                EnableComponent(c);
+            else
+                DisableComponent(c);
             // A hook may have flipped the object again; stop following a stale state.
             if (s->activeInHierarchy() != now) return;
         }

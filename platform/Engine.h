@@ -47,8 +47,8 @@ struct FrameTime {
     float deltaTime = 0;          // scaled
     float unscaledDeltaTime = 0;  // real
     float timeScale = 1;
-    double time = 0;              // scaled time since start
-    double unscaledTime = 0;      // real time since start
+    double time = 0;          // scaled time since start
+    double unscaledTime = 0;  // real time since start
     int64_t frameCount = 0;
 };
 
@@ -65,9 +65,9 @@ using SceneBuilder = std::function<void(Engine&)>;
 
 struct EngineOptions {
     Settings settings;
-    std::unique_ptr<WallClock> clock;        // the system clock when empty
-    std::unique_ptr<Preferences> prefs;      // in memory when empty
-    uint64_t randomSeed = 0;                 // 0: seeded from the clock
+    std::unique_ptr<WallClock> clock;    // the system clock when empty
+    std::unique_ptr<Preferences> prefs;  // in memory when empty
+    uint64_t randomSeed = 0;             // 0: seeded from the clock
     DeviceInfo device;
     Display display;
 };

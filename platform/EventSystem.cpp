@@ -177,8 +177,10 @@ void EventSystem::Down(int id, Vector2 position) {
     p.eligibleForClick = true;
     PointerEventData e = MakeData(id, p, {});
     SceneObject* press = GetEventHandler<IPointerDownHandler>(over);
-    if (press) Execute<IPointerDownHandler>(press, "OnPointerDown", [&](auto& h) { h.OnPointerDown(e); });
-    else press = GetEventHandler<IPointerClickHandler>(over);
+    if (press)
+        Execute<IPointerDownHandler>(press, "OnPointerDown", [&](auto& h) { h.OnPointerDown(e); });
+    else
+        press = GetEventHandler<IPointerClickHandler>(over);
     p.press = press;
     p.drag = GetEventHandler<IDragHandler>(over);
 }

@@ -4,9 +4,7 @@
 
 namespace eng {
 
-float mathf::Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+float mathf::Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 float mathf::NormalizeDegrees(float degrees) {
     float r = Repeat(degrees, 360.0f);
@@ -38,10 +36,8 @@ Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) {
 }
 
 Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x,
-            w * o.w - x * o.x - y * o.y - z * o.z};
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
 Vector3 Quaternion::operator*(const Vector3& v) const {
@@ -86,7 +82,10 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
     t = mathf::Clamp01(t);
     Quaternion e = b;
     float d = Dot(a, b);
-    if (d < 0) { e = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+    if (d < 0) {
+        e = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
     if (d > 0.9995f) {
         Quaternion r{a.x + (e.x - a.x) * t, a.y + (e.y - a.y) * t, a.z + (e.z - a.z) * t, a.w + (e.w - a.w) * t};
         return r.normalized();

@@ -22,8 +22,10 @@ void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
     if (!m_object || !m_object->activeInHierarchy() || m_destroyPending) return;
-    if (enabled) m_object->engine().EnableComponent(this);
-    else m_object->engine().DisableComponent(this);
+    if (enabled)
+        m_object->engine().EnableComponent(this);
+    else
+        m_object->engine().DisableComponent(this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -50,9 +52,7 @@ bool SceneObject::activeInHierarchy() const {
     return true;
 }
 
-bool SceneObject::SurvivesSceneLoad() const {
-    return m_transform->root()->sceneObject()->m_surviveSceneLoad;
-}
+bool SceneObject::SurvivesSceneLoad() const { return m_transform->root()->sceneObject()->m_surviveSceneLoad; }
 
 void SceneObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
@@ -179,12 +179,8 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return {div(p.x, m_localScale.x), div(p.y, m_localScale.y), div(p.z, m_localScale.z)};
 }
 
-Vector3 Transform::position() const {
-    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
-}
+Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
 
-void Transform::SetPosition(const Vector3& p) {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(const Vector3& p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
 
 }  // namespace eng

@@ -69,8 +69,7 @@ public:
     // Starts (from the beginning when stopped) or resumes when paused.
     void Play(bool withChildren = true);
     void Pause(bool withChildren = true);
-    void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     // Removes the live particles.
     void Clear(bool withChildren = true);
     // Playing or paused, or with particles left.

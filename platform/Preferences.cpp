@@ -75,9 +75,12 @@ Preferences::Preferences(std::filesystem::path file) : m_file(std::move(file)) {
         return;
     }
     for (auto& [key, v] : doc.items()) {
-        if (v.is_number_integer()) m_values[key] = v.get<int>();
-        else if (v.is_number()) m_values[key] = v.get<float>();
-        else if (v.is_string()) m_values[key] = v.get<std::string>();
+        if (v.is_number_integer())
+            m_values[key] = v.get<int>();
+        else if (v.is_number())
+            m_values[key] = v.get<float>();
+        else if (v.is_string())
+            m_values[key] = v.get<std::string>();
     }
 }
 

@@ -52,9 +52,9 @@ SubtractiveRandom::SubtractiveRandom(int32_t seed) {
 }
 
 SubtractiveRandom SubtractiveRandom::FromClock() {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now().time_since_epoch())
-                        .count();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     return SubtractiveRandom(static_cast<int32_t>(static_cast<uint32_t>(ms)));
 }
 

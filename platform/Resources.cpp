@@ -118,8 +118,8 @@ bool Resources::ReadManifestText(std::string_view text, const std::string& origi
             if (!pathOk("texture", path)) continue;
             auto w = v.is_object() ? v.find("width") : v.end();
             auto h = v.is_object() ? v.find("height") : v.end();
-            if (!v.is_object() || w == v.end() || h == v.end() || !w->is_number_integer() ||
-                !h->is_number_integer() || w->get<int>() < 0 || h->get<int>() < 0) {
+            if (!v.is_object() || w == v.end() || h == v.end() || !w->is_number_integer() || !h->is_number_integer() ||
+                w->get<int>() < 0 || h->get<int>() < 0) {
                 bad("texture", path);
                 continue;
             }
@@ -208,7 +208,9 @@ void Resources::AddTexture(const std::string& path, int width, int height) {
     e.height = height;
 }
 
-void Resources::AddSprite(const std::string& path, SpriteInfo info) { Declare(AssetKind::Sprite, path).sprite = std::move(info); }
+void Resources::AddSprite(const std::string& path, SpriteInfo info) {
+    Declare(AssetKind::Sprite, path).sprite = std::move(info);
+}
 
 void Resources::AddAtlas(const std::string& path, const std::string& texturePath,
                          std::vector<SpriteAtlas::Entry> sprites) {
@@ -217,7 +219,9 @@ void Resources::AddAtlas(const std::string& path, const std::string& texturePath
     e.atlas = std::move(sprites);
 }
 
-void Resources::AddAudioClip(const std::string& path, float length) { Declare(AssetKind::AudioClip, path).length = length; }
+void Resources::AddAudioClip(const std::string& path, float length) {
+    Declare(AssetKind::AudioClip, path).length = length;
+}
 
 void Resources::AddTemplate(const std::string& path, const std::string& builderName) {
     Declare(AssetKind::Template, path).builder = builderName.empty() ? AssetNameOfPath(path) : builderName;
@@ -242,17 +246,17 @@ const Template::Builder* Resources::FindBuilder(const std::string& builderName) 
 std::shared_ptr<const Object> Resources::Make(Entry& e) {
     std::string name = AssetNameOfPath(e.path);
     switch (e.kind) {
-        case AssetKind::TextAsset:
-            return std::make_shared<TextAsset>(name, e.bytes);
-        case AssetKind::Texture:
-            return std::make_shared<Texture>(name, e.width, e.height);
+        case AssetKind::TextAsset: return std::make_shared<TextAsset>(name, e.bytes);
+        case AssetKind::Texture: return std::make_shared<Texture>(name, e.width, e.height);
         case AssetKind::Sprite: {
             std::shared_ptr<const Texture> texture;
             if (!e.sprite.texture.empty()) {
                 texture = Load<Texture>(e.sprite.texture);
-                if (!texture) Log::Warning("Sprite '" + e.path + "' names a texture that is not declared: " + e.sprite.texture);
+                if (!texture)
+                    Log::Warning("Sprite '" + e.path + "' names a texture that is not declared: " + e.sprite.texture);
             }
-            auto sprite = std::make_shared<Sprite>(name, e.sprite.rect, e.sprite.pivot, e.sprite.pixelsPerUnit, texture.get());
+            auto sprite =
+                std::make_shared<Sprite>(name, e.sprite.rect, e.sprite.pivot, e.sprite.pixelsPerUnit, texture.get());
             if (texture) e.deps.push_back(texture);
             return sprite;
         }
@@ -260,12 +264,12 @@ std::shared_ptr<const Object> Resources::Make(Entry& e) {
             std::shared_ptr<const Texture> texture;
             if (!e.sprite.texture.empty()) {
                 texture = Load<Texture>(e.sprite.texture);
-                if (!texture) Log::Warning("Atlas '" + e.path + "' names a texture that is not declared: " + e.sprite.texture);
+                if (!texture)
+                    Log::Warning("Atlas '" + e.path + "' names a texture that is not declared: " + e.sprite.texture);
             }
             return std::make_shared<SpriteAtlas>(name, texture, e.atlas);
         }
-        case AssetKind::AudioClip:
-            return std::make_shared<AudioClip>(name, e.length);
+        case AssetKind::AudioClip: return std::make_shared<AudioClip>(name, e.length);
         case AssetKind::Template: {
             const Template::Builder* builder = FindBuilder(e.builder);
             if (!builder) {

@@ -27,8 +27,8 @@
 // once the asset is freed.
 
 #include <cstdint>
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,11 +60,16 @@ enum class AssetKind { TextAsset, Texture, Sprite, SpriteAtlas, AudioClip, Templ
 
 template <class T>
 constexpr AssetKind AssetKindOf() {
-    if constexpr (std::is_same_v<T, TextAsset>) return AssetKind::TextAsset;
-    else if constexpr (std::is_same_v<T, Texture>) return AssetKind::Texture;
-    else if constexpr (std::is_same_v<T, Sprite>) return AssetKind::Sprite;
-    else if constexpr (std::is_same_v<T, SpriteAtlas>) return AssetKind::SpriteAtlas;
-    else if constexpr (std::is_same_v<T, AudioClip>) return AssetKind::AudioClip;
+    if constexpr (std::is_same_v<T, TextAsset>)
+        return AssetKind::TextAsset;
+    else if constexpr (std::is_same_v<T, Texture>)
+        return AssetKind::Texture;
+    else if constexpr (std::is_same_v<T, Sprite>)
+        return AssetKind::Sprite;
+    else if constexpr (std::is_same_v<T, SpriteAtlas>)
+        return AssetKind::SpriteAtlas;
+    else if constexpr (std::is_same_v<T, AudioClip>)
+        return AssetKind::AudioClip;
     else {
         static_assert(std::is_same_v<T, Template>, "not a kind of asset the store holds");
         return AssetKind::Template;
@@ -143,12 +148,12 @@ private:
     struct Entry {
         AssetKind kind;
         std::string path;
-        int width = 0, height = 0;                  // texture
-        SpriteInfo sprite;                          // sprite (rect, pivot, texture)
-        std::vector<SpriteAtlas::Entry> atlas;      // atlas sprites (texture in sprite.texture)
-        float length = 0;                           // audio clip
-        std::string builder;                        // template
-        std::vector<uint8_t> bytes;                 // text asset
+        int width = 0, height = 0;              // texture
+        SpriteInfo sprite;                      // sprite (rect, pivot, texture)
+        std::vector<SpriteAtlas::Entry> atlas;  // atlas sprites (texture in sprite.texture)
+        float length = 0;                       // audio clip
+        std::string builder;                    // template
+        std::vector<uint8_t> bytes;             // text asset
         std::shared_ptr<const Object> loaded;
         std::vector<std::shared_ptr<const Object>> deps;
     };

@@ -130,8 +130,10 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     s->running = true;
     s->handle.resume();
     s->running = false;
-    if (s->handle.done()) Finish(s);
-    else if (s->stopped) Kill(s);
+    if (s->handle.done())
+        Finish(s);
+    else if (s->stopped)
+        Kill(s);
 }
 
 void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& s) {
@@ -197,9 +199,7 @@ void RoutineScheduler::RunNextFramePhase() {
             case RoutineWait::Kind::NextFrame: ready = true; break;
             case RoutineWait::Kind::ScaledUntil: ready = t.time >= w.until; break;
             case RoutineWait::Kind::RealUntil: ready = t.unscaledTime >= w.until; break;
-            case RoutineWait::Kind::Predicate:
-                try {
-                    ready = w.predicate();
+            case RoutineWait::Kind::Predicate: try { ready = w.predicate();
                 } catch (const std::exception& e) {
                     Log::Error(std::string("Exception in routine wait predicate: ") + e.what());
                     Kill(s);

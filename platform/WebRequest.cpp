@@ -234,9 +234,9 @@ private:
             return;
         }
         if (code == CURLE_ABORTED_BY_CALLBACK && t.stall && t.stall->stalled) {
-            t.request->Complete(WebResult::ConnectionError, status,
-                                "Operation too slow: no data for " + std::to_string(t.stall->limit.count()) + " seconds",
-                                body);
+            t.request->Complete(
+                WebResult::ConnectionError, status,
+                "Operation too slow: no data for " + std::to_string(t.stall->limit.count()) + " seconds", body);
             return;
         }
         WebResult kind = WebResult::ConnectionError;

@@ -32,7 +32,8 @@ public:
     enum class Method { Get, PostForm, PostMultipart };
 
     // A form post with URL-encoded fields.
-    static std::shared_ptr<WebRequest> PostForm(std::string url, std::vector<std::pair<std::string, std::string>> fields);
+    static std::shared_ptr<WebRequest> PostForm(std::string url,
+                                                std::vector<std::pair<std::string, std::string>> fields);
     static std::shared_ptr<WebRequest> PostMultipart(std::string url, std::vector<MultipartSection> sections);
     static std::shared_ptr<WebRequest> Get(std::string url);
 

@@ -21,15 +21,14 @@ TAMREL_DATA_ENUM(LoginType, int32_t, LT_Guest = 0, LT_Microsoft = 1, LT_Goolgle 
 
 TAMREL_DATA_ENUM(DataCollectionConsentType, int32_t, DCCT_None = 0, DCCT_Agree = 1, DCCT_Diagree = 2)
 
-TAMREL_DATA_ENUM(TutorialType, uint8_t, TT_None = 0, TT_Start = 1, TT_FirstStageClear = 2, TT_Upgrade = 3,
-                 TT_Shop = 4, TT_Equip = 5, TT_Patrol = 6)
+TAMREL_DATA_ENUM(TutorialType, uint8_t, TT_None = 0, TT_Start = 1, TT_FirstStageClear = 2, TT_Upgrade = 3, TT_Shop = 4,
+                 TT_Equip = 5, TT_Patrol = 6)
 
 TAMREL_DATA_ENUM(UnlockContentsType, uint8_t, UCT_None = 0, UCT_FirstPurchase = 1, UCT_Upgrade = 2, UCT_Shop = 3,
                  UCT_Equip = 4, UCT_SevenChallenge = 5, UCT_WelcomBonus = 6, UCT_Membership = 7, UCT_Patrol = 8,
-                 UCT_DailyBonus = 9, UCT_QuickPatrol = 10, UCT_Mission = 11, UCT_Trials = 12,
-                 UCT_ChampionLeague = 13, UCT_GrowthFund = 14, UCT_SergeantFund = 15, UCT_LieutenantFund = 16,
-                 UCT_ProfileUnlock1 = 17, UCT_ProfileUnlock2 = 18, UCT_ProfileUnlock3 = 19,
-                 UCT_ProfileUnlock4 = 20)
+                 UCT_DailyBonus = 9, UCT_QuickPatrol = 10, UCT_Mission = 11, UCT_Trials = 12, UCT_ChampionLeague = 13,
+                 UCT_GrowthFund = 14, UCT_SergeantFund = 15, UCT_LieutenantFund = 16, UCT_ProfileUnlock1 = 17,
+                 UCT_ProfileUnlock2 = 18, UCT_ProfileUnlock3 = 19, UCT_ProfileUnlock4 = 20)
 
 TAMREL_DATA_ENUM(UnlockConditionType, uint8_t, UCT_StagePlay = 1, UCT_TutorialComplete = 2, UCT_StageClear = 3,
                  UCT_Level = 4)
@@ -51,8 +50,7 @@ TAMREL_DATA_ENUM(ChallengeGameModeType, int32_t, CGT_ChampionLeague = 1)
 TAMREL_DATA_ENUM(ChallengeProcessState, int32_t, CPS_Inactive = 0, CPS_Play = 1, CPS_Done = 2, CPS_Rewarded = 3)
 
 // TMDT_Max is a bound: no row has it.
-TAMREL_DATA_ENUM(TrialsMainDifficultyType, uint8_t, TMDT_Class_1 = 1, TMDT_Class_2 = 2, TMDT_Class_3 = 3,
-                 TMDT_Max = 4)
+TAMREL_DATA_ENUM(TrialsMainDifficultyType, uint8_t, TMDT_Class_1 = 1, TMDT_Class_2 = 2, TMDT_Class_3 = 3, TMDT_Max = 4)
 
 TAMREL_DATA_ENUM(TrialsMainState, uint8_t, TMS_None = 0, TMS_Success = 1, TMS_Rewarded = 2)
 
@@ -79,12 +77,11 @@ TAMREL_DATA_ENUM(SkillType, int32_t, ST_UseBuff = 1, ST_SpeedBoost = 10, ST_Conc
                  ST_HomingMissile = 13, ST_GuardianDrone = 14, ST_DeathBombDrone = 15, ST_HunterDrone = 16,
                  ST_FirebugDrone = 17, ST_PlasmaDrone = 18, ST_AssaultDrone = 19, ST_SpinningDrone = 20,
                  ST_UltimateLaser = 50, ST_Rebirth = 100, ST_SkillShuffleFree = 101, ST_StartSkillOpen = 102,
-                 ST_ArmorPiercing = 103, ST_DeathShot = 104, ST_MonsterTypeAttack = 105,
-                 ST_MonsterTypeDamage = 106, ST_StageGoldGain = 107, ST_SkillExpFuelDrop = 108, ST_FirstAid = 110,
-                 ST_InvincibilityDeath = 111, ST_BossKillSkillExpGain = 112, ST_ZoneAllKillSkillExpGain = 113,
-                 ST_SpecialBullet = 114, ST_UseHPHealSkillPlusValue = 115, ST_Splinter = 200,
-                 ST_UltimateLock = 201, ST_ChampionLeagueFirstAddSkill = 202, ST_Shadow = 203, ST_Mujuk = 991,
-                 ST_SpeedHack = 992)
+                 ST_ArmorPiercing = 103, ST_DeathShot = 104, ST_MonsterTypeAttack = 105, ST_MonsterTypeDamage = 106,
+                 ST_StageGoldGain = 107, ST_SkillExpFuelDrop = 108, ST_FirstAid = 110, ST_InvincibilityDeath = 111,
+                 ST_BossKillSkillExpGain = 112, ST_ZoneAllKillSkillExpGain = 113, ST_SpecialBullet = 114,
+                 ST_UseHPHealSkillPlusValue = 115, ST_Splinter = 200, ST_UltimateLock = 201,
+                 ST_ChampionLeagueFirstAddSkill = 202, ST_Shadow = 203, ST_Mujuk = 991, ST_SpeedHack = 992)
 
 TAMREL_DATA_ENUM(SkillActionType, int32_t, SAT_Normal = 1, SAT_Active = 2, SAT_Passive = 3, SAT_Ultimate = 4,
                  SAT_GameItem = 5)
@@ -110,9 +107,8 @@ TAMREL_DATA_ENUM(BonusZoneGroupType, int32_t, BZGT_Gold = 1, BZGT_HP = 2, BZGT_I
 // ---- items and equipment ----
 
 // An IT_PatrolGold count is patrol time in minutes; IT_Exp is account experience.
-TAMREL_DATA_ENUM(ItemType, int32_t, IT_Cash = 1, IT_AD = 2, IT_Currency = 3, IT_Flight = 4, IT_Chip = 5,
-                 IT_Equip = 6, IT_Material = 7, IT_Character = 8, IT_RandomBox = 10, IT_Free = 100, IT_Exp = 101,
-                 IT_PatrolGold = 102)
+TAMREL_DATA_ENUM(ItemType, int32_t, IT_Cash = 1, IT_AD = 2, IT_Currency = 3, IT_Flight = 4, IT_Chip = 5, IT_Equip = 6,
+                 IT_Material = 7, IT_Character = 8, IT_RandomBox = 10, IT_Free = 100, IT_Exp = 101, IT_PatrolGold = 102)
 
 // Free and paid ruby (1, 2) are one ruby balance, free and paid gold (3, 4) one gold balance.
 TAMREL_DATA_ENUM(CurrencyType, int32_t, CT_None = 0, CT_RubyFree = 1, CT_Ruby = 2, CT_GoldFree = 3, CT_Gold = 4,
@@ -125,8 +121,8 @@ TAMREL_DATA_ENUM(EquipClass, int32_t, EC_Common = 0, EC_SClass = 1, EC_Admin = 9
 
 // EG_Legend is the top grade; EG_Max is a bound.
 TAMREL_DATA_ENUM(EquipGrade, int32_t, EG_None = 0, EG_Basic = 1, EG_Normal = 2, EG_Rare = 3, EG_Elite = 4,
-                 EG_Elite1 = 5, EG_Elite2 = 6, EG_Epic = 7, EG_Epic1 = 8, EG_Epic2 = 9, EG_Epic3 = 10,
-                 EG_Legend = 11, EG_Max = 12)
+                 EG_Elite1 = 5, EG_Elite2 = 6, EG_Epic = 7, EG_Epic1 = 8, EG_Epic2 = 9, EG_Epic3 = 10, EG_Legend = 11,
+                 EG_Max = 12)
 
 TAMREL_DATA_ENUM(MergeUseSetIdType, int32_t, MUST_NoUse = 0, MUST_Use = 1)
 
@@ -134,8 +130,8 @@ TAMREL_DATA_ENUM(ActiveOption, int32_t, AO_None = 0, AO_AddActive = 1, AO_Skill 
 
 TAMREL_DATA_ENUM(RandomType, int32_t, RT_Normal = 0, RT_ShopChip = 1)
 
-TAMREL_DATA_ENUM(RandomGrade, int32_t, RG_None = 0, RG_Basic = 1, RG_Normal = 2, RG_Rare = 3, RG_Elite = 4,
-                 RG_Epic = 5, RG_Legend = 6)
+TAMREL_DATA_ENUM(RandomGrade, int32_t, RG_None = 0, RG_Basic = 1, RG_Normal = 2, RG_Rare = 3, RG_Elite = 4, RG_Epic = 5,
+                 RG_Legend = 6)
 
 // ---- shop and paid offers ----
 
@@ -158,8 +154,8 @@ TAMREL_DATA_ENUM(MembershipAbilityType, int32_t, MAT_None = 0, MAT_PatrolGoldAnd
 
 // 1 to 3 free, 11 to 13 premium, 21 to 23 special: one of each per page.
 TAMREL_DATA_ENUM(GrowthFundGradeType, int32_t, GFGT_None = 0, GFGT_Free1 = 1, GFGT_Free2 = 2, GFGT_Free3 = 3,
-                 GFGT_Premium1 = 11, GFGT_Premium2 = 12, GFGT_Premium3 = 13, GFGT_Special1 = 21,
-                 GFGT_Special2 = 22, GFGT_Special3 = 23)
+                 GFGT_Premium1 = 11, GFGT_Premium2 = 12, GFGT_Premium3 = 13, GFGT_Special1 = 21, GFGT_Special2 = 22,
+                 GFGT_Special3 = 23)
 
 TAMREL_DATA_ENUM(GrowthFundPageNumType, int32_t, GFPNT_None = 0, GFPNT_GrowthFund = 1, GFPNT_Sergeant = 2,
                  GFPNT_Lieutenant = 3)
@@ -183,8 +179,8 @@ TAMREL_DATA_ENUM(MissionConditionType, int32_t, MCT_Login = 1, MCT_UserLevel = 2
                  MCT_GameChampionLeague = 11, MCT_GameStagePlay = 20, MCT_GameStageClear = 21,
                  MCT_GameStageEnemyKill = 22, MCT_UpgradeNormal = 30, MCT_UpgradeSpecial = 31,
                  MCT_ItemLevelArrival = 40, MCT_ItemLevelUpCount = 41, MCT_ItemEarn = 42, MCT_ItemPurchase = 43,
-                 MCT_ItemPurchaseIAP = 44, MCT_CurrencyItemEarn = 45, MCT_CurrencyItemSpend = 46,
-                 MCT_OpenBox = 47, MCT_EquipGradeArrival = 50, MCT_EquipMerge = 51, MCT_EquipItemEarn = 52,
+                 MCT_ItemPurchaseIAP = 44, MCT_CurrencyItemEarn = 45, MCT_CurrencyItemSpend = 46, MCT_OpenBox = 47,
+                 MCT_EquipGradeArrival = 50, MCT_EquipMerge = 51, MCT_EquipItemEarn = 52,
                  MCT_EquipLevelArrivalCount = 53, MCT_EquipGradeArrivalCount = 54, MCT_EquipLevelUpCount = 55,
                  MCT_PatrolNormalCount = 60, MCT_PatrolQuickCount = 61, MCT_PatrolRewardCurrency = 62)
 

@@ -22,23 +22,17 @@ TABLE LanguageCode::CodeToTable(const std::string& name) { return CodeToTable(en
 
 TABLE LanguageCode::CodeToTable(eng::SystemLanguage language) {
     switch (language) {
-        case eng::SystemLanguage::Korean:
-            return TABLE::LanguageKorean;
-        case eng::SystemLanguage::Japanese:
-            return TABLE::LanguageJapan;
-        default:
-            return TABLE::LanguageEnglish;
+        case eng::SystemLanguage::Korean: return TABLE::LanguageKorean;
+        case eng::SystemLanguage::Japanese: return TABLE::LanguageJapan;
+        default: return TABLE::LanguageEnglish;
     }
 }
 
 eng::SystemLanguage LanguageCode::TableToCode(TABLE table) {
     switch (table) {
-        case TABLE::LanguageKorean:
-            return eng::SystemLanguage::Korean;
-        case TABLE::LanguageJapan:
-            return eng::SystemLanguage::Japanese;
-        default:
-            return eng::SystemLanguage::English;
+        case TABLE::LanguageKorean: return eng::SystemLanguage::Korean;
+        case TABLE::LanguageJapan: return eng::SystemLanguage::Japanese;
+        default: return eng::SystemLanguage::English;
     }
 }
 
@@ -48,11 +42,8 @@ void LanguageCode::Set(TABLE table) { Set(std::string(eng::SystemLanguageName(Ta
 
 std::string LanguageCode::GetCodeToLanguageString(eng::SystemLanguage language) {
     switch (language) {
-        case eng::SystemLanguage::Korean:
-            return TamrelDataManager::ToLocalize("$strKey_Language_Korean");
-        case eng::SystemLanguage::Japanese:
-            return TamrelDataManager::ToLocalize("$strKey_Language_Japanese");
-        default:
-            return TamrelDataManager::ToLocalize("$strKey_Language_English");
+        case eng::SystemLanguage::Korean: return TamrelDataManager::ToLocalize("$strKey_Language_Korean");
+        case eng::SystemLanguage::Japanese: return TamrelDataManager::ToLocalize("$strKey_Language_Japanese");
+        default: return TamrelDataManager::ToLocalize("$strKey_Language_English");
     }
 }

@@ -26,7 +26,8 @@ constexpr size_t Count(std::string_view list) {
 }
 
 constexpr std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\t'))
+        text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\t')) text.remove_suffix(1);
     return text;
 }
@@ -59,10 +60,10 @@ constexpr std::array<EnumName<E>, N> Parse(std::string_view list) {
 
 }  // namespace tamrelData::enumtext
 
-#define TAMREL_DATA_ENUM(Name, Underlying, ...)                                                        \
-    enum class Name : Underlying { __VA_ARGS__ };                                                       \
-    inline std::span<const EnumName<Name>> EnumNames(Name) {                                           \
-        static constexpr auto kNames =                                                                  \
+#define TAMREL_DATA_ENUM(Name, Underlying, ...)                                                             \
+    enum class Name : Underlying { __VA_ARGS__ };                                                           \
+    inline std::span<const EnumName<Name>> EnumNames(Name) {                                                \
+        static constexpr auto kNames =                                                                      \
             ::tamrelData::enumtext::Parse<Name, ::tamrelData::enumtext::Count(#__VA_ARGS__)>(#__VA_ARGS__); \
-        return kNames;                                                                                  \
+        return kNames;                                                                                      \
     }

@@ -18,7 +18,9 @@ bool QLDataManager::LoadLocalData() {
     return result;
 }
 
-LoadLanguageErrorCode QLDataManager::LoadLanguageData(TABLE table) { return TamrelDataManager::LoadLanguageData(table); }
+LoadLanguageErrorCode QLDataManager::LoadLanguageData(TABLE table) {
+    return TamrelDataManager::LoadLanguageData(table);
+}
 
 bool QLDataManager::IsLoaded() { return TamrelDataManager::IsLoaded(); }
 
@@ -46,8 +48,8 @@ void QLDataManager::InitDataSetting() {
         m_dicUpgradeNormalList.Add(row.m_nLevel, {});
         m_dicUpgradeNormalList.Find(row.m_nLevel)->push_back(&row);
     });
-    ForEachRow<rtDataUpgradeSpecial>(TABLE::UpgradeSpecial,
-                                     [](const rtDataUpgradeSpecial& row) { m_dicUpgradeSpecial.Add(row.m_nLevel, &row); });
+    ForEachRow<rtDataUpgradeSpecial>(
+        TABLE::UpgradeSpecial, [](const rtDataUpgradeSpecial& row) { m_dicUpgradeSpecial.Add(row.m_nLevel, &row); });
     ForEachRow<rtDataDailyBonus>(TABLE::DailyBonus, [](const rtDataDailyBonus& row) {
         if (row.m_eDailyBonusRewardType == CommDefine::DailyBonusRewardType::DBRT_Accrue)
             m_listDailyBonusAccrueReward.push_back(&row);

@@ -138,8 +138,7 @@ public:
     using ShopEnergyStep = std::tuple<Record<qlData::rtDataShopEnergy>, Record<qlData::rtDataShopEnergy>, int32_t>;
     static ShopEnergyStep GetDataShopEnergyFirst(tamrelData::CommDefine::ShopEnergyType type);
     static ShopEnergyStep GetDataShopEnergyNext(tamrelData::CommDefine::ShopEnergyType type, int32_t idx);
-    static Record<qlData::rtDataShopGrowthFund> GetDataShopGrowthFund(
-        tamrelData::CommDefine::GrowthFundGradeType type);
+    static Record<qlData::rtDataShopGrowthFund> GetDataShopGrowthFund(tamrelData::CommDefine::GrowthFundGradeType type);
 
     // ---- load-time indexes ----
     static inline int32_t m_nUserMaxAccountLevel = 1;

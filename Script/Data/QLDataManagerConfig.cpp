@@ -152,7 +152,7 @@ void QLDataManager::SetShopInfo(const JsonPtr& data) {
         m_dicShopSupplyChest.Clear();
         for (auto& row : DecodeRows<rtDataShopSupplyChest>(array))
             AppendUnder<CommDefine::ShopSupplyType, rtDataShopSupplyChest>(m_dicShopSupplyChest, row->m_eSupplyType,
-                                                                            row);
+                                                                           row);
     }
     ReplaceRows(data, "shopRuby", m_listShopRuby);
     if (JsonPtr array = SerializerJson::GetJsonArrayValue(data, "shopGold")) {
@@ -205,7 +205,8 @@ void QLDataManager::SetShopInfo(const JsonPtr& data) {
                 continue;
             }
             RecordList<rtDataRandomBoxProbabilityInfo> infos;
-            if (JsonPtr list = SerializerJson::GetJsonArrayValue(SerializerJson::ShareJsonPart(array, element), "infos"))
+            if (JsonPtr list =
+                    SerializerJson::GetJsonArrayValue(SerializerJson::ShareJsonPart(array, element), "infos"))
                 for (auto& info : DecodeRows<rtDataRandomBoxProbabilityInfo>(list)) infos.push_back(std::move(info));
             if (!m_dicRandomBoxProbabilityInfo.Add(key, std::move(infos)))
                 eng::Log::Warning("[QLDataManager] SetShopInfo : random box odds of key " + std::to_string(key) +
@@ -256,8 +257,7 @@ QLDataManager::Record<rtDataShopDaily> QLDataManager::GetDataShopDaily(int32_t i
 
 void QLDataManager::UpdateStagePackageList(const std::vector<int32_t>& boughtStageNums) {
     std::erase_if(m_listShopStagePackageOpen, [&](const auto& package) {
-        return std::find(boughtStageNums.begin(), boughtStageNums.end(), package->m_nStageNum) !=
-               boughtStageNums.end();
+        return std::find(boughtStageNums.begin(), boughtStageNums.end(), package->m_nStageNum) != boughtStageNums.end();
     });
 }
 
@@ -269,7 +269,8 @@ std::pair<QLDataManager::Record<rtDataShopRubyFree>, int32_t> QLDataManager::Get
 }
 
 QLDataManager::Record<rtDataShopGold> QLDataManager::GetDataShopGoldFreeNext(int32_t idx) {
-    auto group = std::find_if(m_listShopGold.begin(), m_listShopGold.end(), [](const auto& g) { return g.size() >= 2; });
+    auto group =
+        std::find_if(m_listShopGold.begin(), m_listShopGold.end(), [](const auto& g) { return g.size() >= 2; });
     if (group == m_listShopGold.end()) return nullptr;
     for (const auto& row : *group)
         if (row->Index > idx) return row;

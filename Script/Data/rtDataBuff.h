@@ -30,9 +30,9 @@ public:
     std::string m_strEffect;
     std::string m_strHitEffect;
     std::string m_strIconName;
-    RTDATA_FIELDS(rtData, m_strViewName, m_strDescription, m_eBuffType, m_eBuffTargetType, m_eAbilityType,
-                  m_fBuffTime, m_nValue1, m_nValue2, m_dValue1, m_dValue2, m_strValue1, m_strAnimation, m_strEffect,
-                  m_strHitEffect, m_strIconName)
+    RTDATA_FIELDS(rtData, m_strViewName, m_strDescription, m_eBuffType, m_eBuffTargetType, m_eAbilityType, m_fBuffTime,
+                  m_nValue1, m_nValue2, m_dValue1, m_dValue2, m_strValue1, m_strAnimation, m_strEffect, m_strHitEffect,
+                  m_strIconName)
 };
 
 }  // namespace qlData

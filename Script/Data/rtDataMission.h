@@ -25,8 +25,8 @@ public:
     int32_t m_nCount = 0;
     // Mission points granted when claimed.
     int32_t m_nPoint = 0;
-    RTDATA_FIELDS(rtData, m_strViewName, m_strViewDescription, m_eMissionType, m_eConditionType, m_nCondition,
-                  m_nCount, m_nPoint)
+    RTDATA_FIELDS(rtData, m_strViewName, m_strViewDescription, m_eMissionType, m_eConditionType, m_nCondition, m_nCount,
+                  m_nPoint)
 };
 
 class rtDataMissionDaily : public rtDataMission {

@@ -85,8 +85,7 @@ public:
     CommDefine::TrialsMainDifficultyType m_eDifficulty{};
     int32_t m_nRewardItemCount_1 = 0;
     int32_t m_nRewardItemCount_2 = 0;
-    RTDATA_FIELDS(rtData, m_strViewName, m_strDescription, m_eDifficulty, m_nRewardItemCount_1,
-                  m_nRewardItemCount_2)
+    RTDATA_FIELDS(rtData, m_strViewName, m_strDescription, m_eDifficulty, m_nRewardItemCount_1, m_nRewardItemCount_2)
 
     rtDataLinkOne<rtDataStage> linkStage{this, "linkStage"};
     // Given to the monsters or to the player by their m_eSkillUseTargetType.

@@ -30,9 +30,8 @@ public:
     // One is picked at random.
     std::vector<std::string> m_arrExplotionSound;
     std::string m_strIconName;
-    RTDATA_FIELDS(rtData, m_strViewName, m_strDescription, m_eUnitType, m_nAtk, m_nHP, m_fAtkSpeed,
-                  m_nCriticalDmgPer, m_strPrefab, m_strShadowPrefab, m_strExplotionEffect, m_arrExplotionSound,
-                  m_strIconName)
+    RTDATA_FIELDS(rtData, m_strViewName, m_strDescription, m_eUnitType, m_nAtk, m_nHP, m_fAtkSpeed, m_nCriticalDmgPer,
+                  m_strPrefab, m_strShadowPrefab, m_strExplotionEffect, m_arrExplotionSound, m_strIconName)
 };
 
 class rtDataUnitMonster : public rtDataUnit {
@@ -50,8 +49,8 @@ public:
     // The drop group (rtDataMonsterDropGameItem::m_nGroupId).
     int32_t m_nDropGameItemGroupId = 0;
     std::string m_strCameraShakeDead;
-    RTDATA_FIELDS(rtDataUnit, m_eMosnterType, m_nExp, m_nExpFuel, m_nExpFuelCount, m_fHitBodyAtkPer,
-                  m_nBossBattleTime, m_nDropGameItemGroupId, m_strCameraShakeDead)
+    RTDATA_FIELDS(rtDataUnit, m_eMosnterType, m_nExp, m_nExpFuel, m_nExpFuelCount, m_fHitBodyAtkPer, m_nBossBattleTime,
+                  m_nDropGameItemGroupId, m_strCameraShakeDead)
 };
 
 class rtDataUnitPlayer : public rtDataUnit {

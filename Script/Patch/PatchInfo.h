@@ -31,6 +31,5 @@ public:
 
     // First: this manifest's entries that the local one lacks or hashes
     // differently; second: the local entries this one lacks. Both in map order.
-    std::pair<std::vector<PatchInfo>, std::vector<PatchInfo>> GetDiffPatchInfoList(
-        const PatchInfoManager& local) const;
+    std::pair<std::vector<PatchInfo>, std::vector<PatchInfo>> GetDiffPatchInfoList(const PatchInfoManager& local) const;
 };

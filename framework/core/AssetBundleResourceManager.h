@@ -205,24 +205,35 @@ public:
     // The list, then every bundle once; progress in percent while a bundle downloads.
     virtual eng::Routine coDownLoadAssetBundle(std::function<void(float)> evtProgress, std::function<void()> evtFailed);
     eng::Routine coLoadScene(std::string sceneName) { co_await m_SceneResource.coLoadScene(std::move(sceneName)); }
-    eng::Routine coLoadUnitAssetBundle(std::string assetName) { co_await m_UnitPrefabResource.coLoadAsset(std::move(assetName)); }
-    eng::Routine coLoadEffectAssetBundle(std::string assetName) { co_await m_EffectPrefabResource.coLoadAsset(std::move(assetName)); }
-    eng::Routine coLoadAudioAssetBundle(std::string assetName) { co_await m_AudioPrefabResource.coLoadAsset(std::move(assetName)); }
+    eng::Routine coLoadUnitAssetBundle(std::string assetName) {
+        co_await m_UnitPrefabResource.coLoadAsset(std::move(assetName));
+    }
+    eng::Routine coLoadEffectAssetBundle(std::string assetName) {
+        co_await m_EffectPrefabResource.coLoadAsset(std::move(assetName));
+    }
+    eng::Routine coLoadAudioAssetBundle(std::string assetName) {
+        co_await m_AudioPrefabResource.coLoadAsset(std::move(assetName));
+    }
 
     void OnUnLoadUnitAssetBundle(const std::string& assetName) { m_UnitPrefabResource.UnLoadAsset(assetName); }
     void OnUnLoadEffectAssetBundle(const std::string& assetName) { m_EffectPrefabResource.UnLoadAsset(assetName); }
     void OnUnLoadAudioAssetBundle(const std::string& assetName) { m_AudioPrefabResource.UnLoadAsset(assetName); }
     void OnUnusedUnLoadAssetBundle() { m_UnitPrefabResource.UnusedUnLoadAssetBundle(); }
 
-    const eng::Template* GetUnitPrefab(const std::string& assetName) { return m_UnitPrefabResource.GetResource(assetName); }
-    const eng::Template* GetEffectPrefab(const std::string& assetName) { return m_EffectPrefabResource.GetResource(assetName); }
-    const eng::AudioClip* GetAudioClip(const std::string& assetName) { return m_AudioPrefabResource.GetResource(assetName); }
+    const eng::Template* GetUnitPrefab(const std::string& assetName) {
+        return m_UnitPrefabResource.GetResource(assetName);
+    }
+    const eng::Template* GetEffectPrefab(const std::string& assetName) {
+        return m_EffectPrefabResource.GetResource(assetName);
+    }
+    const eng::AudioClip* GetAudioClip(const std::string& assetName) {
+        return m_AudioPrefabResource.GetResource(assetName);
+    }
 
     // Fetches one bundle: from the engine's bundle cache when it holds that
     // version, else downloaded over https and checked against its hash.
     // evtProgress, when given, receives the download's progress (0 to 1) each frame.
-    static eng::Routine coFetchAssetBundle(std::string name, std::string hash,
-                                           std::shared_ptr<AssetBundleFetch> out,
+    static eng::Routine coFetchAssetBundle(std::string name, std::string hash, std::shared_ptr<AssetBundleFetch> out,
                                            std::function<void(float)> evtProgress = nullptr);
     // Whether the address may be fetched from: https only.
     static bool IsAllowedAddress(const std::string& url);

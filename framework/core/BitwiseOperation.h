@@ -10,15 +10,23 @@ class BitwiseOperation {
 public:
     BitwiseOperation() = default;
 
-    static void SetBitSet(int32_t& _nSet, int32_t _nItem) { _nSet = static_cast<int32_t>(Bits32(_nSet) | Mask32(_nItem)); }
-    static void ClearBitSet(int32_t& _nSet, int32_t _nItem) { _nSet = static_cast<int32_t>(Bits32(_nSet) & ~Mask32(_nItem)); }
+    static void SetBitSet(int32_t& _nSet, int32_t _nItem) {
+        _nSet = static_cast<int32_t>(Bits32(_nSet) | Mask32(_nItem));
+    }
+    static void ClearBitSet(int32_t& _nSet, int32_t _nItem) {
+        _nSet = static_cast<int32_t>(Bits32(_nSet) & ~Mask32(_nItem));
+    }
     static bool CheckBitSet(int32_t _nSet, int32_t _nItem) { return (Bits32(_nSet) & Mask32(_nItem)) != 0; }
     static void SetBitSet(uint32_t& _nSet, int32_t _nItem) { _nSet |= Mask32(_nItem); }
     static void ClearBitSet(uint32_t& _nSet, int32_t _nItem) { _nSet &= ~Mask32(_nItem); }
     static bool CheckBitSet(uint32_t _nSet, int32_t _nItem) { return ((_nSet >> (_nItem & 31)) & 1u) == 1u; }
 
-    static void SetBitSet(int64_t& _lSet, int32_t _nItem) { _lSet = static_cast<int64_t>(Bits64(_lSet) | Mask64(_nItem)); }
-    static void ClearBitSet(int64_t& _lSet, int32_t _nItem) { _lSet = static_cast<int64_t>(Bits64(_lSet) & ~Mask64(_nItem)); }
+    static void SetBitSet(int64_t& _lSet, int32_t _nItem) {
+        _lSet = static_cast<int64_t>(Bits64(_lSet) | Mask64(_nItem));
+    }
+    static void ClearBitSet(int64_t& _lSet, int32_t _nItem) {
+        _lSet = static_cast<int64_t>(Bits64(_lSet) & ~Mask64(_nItem));
+    }
     static bool CheckBitSet(int64_t _lSet, int32_t _nItem) { return (Bits64(_lSet) & Mask64(_nItem)) != 0; }
     static void SetBitSet(uint64_t& _lSet, int32_t _nItem) { _lSet |= Mask64(_nItem); }
     static void ClearBitSet(uint64_t& _lSet, int32_t _nItem) { _lSet &= ~Mask64(_nItem); }

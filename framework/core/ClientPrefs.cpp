@@ -8,7 +8,9 @@ std::string ClientPrefs::ConvertKey(const std::string& key) {
     return eng::Engine::Get().device().productName + "_" + key;
 }
 
-int ClientPrefs::GetInt(const std::string& key, int defaultValue) { return eng::Prefs().GetInt(ConvertKey(key), defaultValue); }
+int ClientPrefs::GetInt(const std::string& key, int defaultValue) {
+    return eng::Prefs().GetInt(ConvertKey(key), defaultValue);
+}
 
 float ClientPrefs::GetFloat(const std::string& key, float defaultValue) {
     return eng::Prefs().GetFloat(ConvertKey(key), defaultValue);

@@ -21,7 +21,8 @@ public:
     static bool GetBool(const std::string& key, bool defaultValue = false);
     // The default (the smallest date) when absent; a stored text that is not
     // a date is logged and gives the default too.
-    static eng::DateTime GetDateTime(const std::string& key, const eng::DateTime& defaultValue = eng::DateTime::MinValue());
+    static eng::DateTime GetDateTime(const std::string& key,
+                                     const eng::DateTime& defaultValue = eng::DateTime::MinValue());
     static bool HasKey(const std::string& key);
 
     static void SetInt(const std::string& key, int value);

@@ -40,8 +40,7 @@ void GizmosUtil::DrawShpere(const Vector3& centre, float radius, const eng::Colo
 void GizmosUtil::DrawWireSphere(const Vector3& centre, float radius, const eng::Color& c, float seconds) {
     Queue(GIZEMOS_TYPE::GT_WireSphere, centre, {}, radius, c, seconds);
 }
-void GizmosUtil::DrawBox2D(const Vector3& v1, const Vector3& v2, float thickness, const eng::Color& c,
-                           float seconds) {
+void GizmosUtil::DrawBox2D(const Vector3& v1, const Vector3& v2, float thickness, const eng::Color& c, float seconds) {
     Queue(GIZEMOS_TYPE::GT_Box2D, v1, v2, thickness, c, seconds);
 }
 
@@ -74,10 +73,9 @@ void GizmosUtil::DrawBox2D(const Vector3& v1, const Vector3& v2, float thickness
     const Vector3 d = (v2 - v1).normalized();
     const Vector3 forward = Vector3::forward();
     const Vector3 back(0, 0, -1);
-    std::vector<Vector3> vertices = {v1 + Vector3::Cross(d, back) * thickness,
-                                     v1 + Vector3::Cross(d, forward) * thickness,
-                                     v2 + Vector3::Cross(forward, d) * thickness,
-                                     v2 + Vector3::Cross(back, d) * thickness};
+    std::vector<Vector3> vertices = {
+        v1 + Vector3::Cross(d, back) * thickness, v1 + Vector3::Cross(d, forward) * thickness,
+        v2 + Vector3::Cross(forward, d) * thickness, v2 + Vector3::Cross(back, d) * thickness};
     std::vector<int> triangles = {0, 2, 1, 2, 3, 1, 1, 3, 0, 3, 2, 0};
     std::vector<Vector3> normals(4, back);
     DebugDraw::SetColor(c);

@@ -40,8 +40,7 @@ public:
     void DrawWireCube(const eng::Vector3& centre, const eng::Vector3& size, const eng::Color& c, float seconds);
     void DrawShpere(const eng::Vector3& centre, float radius, const eng::Color& c, float seconds);
     void DrawWireSphere(const eng::Vector3& centre, float radius, const eng::Color& c, float seconds);
-    void DrawBox2D(const eng::Vector3& v1, const eng::Vector3& v2, float thickness, const eng::Color& c,
-                   float seconds);
+    void DrawBox2D(const eng::Vector3& v1, const eng::Vector3& v2, float thickness, const eng::Color& c, float seconds);
 
     // At once, inside the debug-drawing pass.
     static void DrawLine(const eng::Vector3& v1, const eng::Vector3& v2, const eng::Color& c);

@@ -85,8 +85,8 @@ void ManagedParticleRes::Pause() {
 }
 
 void ManagedParticleRes::Stop(bool bClear) {
-    auto behavior = bClear ? eng::ParticleSystemStopBehavior::StopEmittingAndClear
-                           : eng::ParticleSystemStopBehavior::StopEmitting;
+    auto behavior =
+        bClear ? eng::ParticleSystemStopBehavior::StopEmittingAndClear : eng::ParticleSystemStopBehavior::StopEmitting;
     std::vector<eng::ParticleSystem*> targets = Targets();
     if (targets.empty()) {
         if (auto group = m_PoolGroup.lock()) group->PopUseResource(sceneObject());
@@ -112,8 +112,10 @@ void ManagedParticleRes::Inactivate() {
 }
 
 void ManagedParticleRes::HandBack() {
-    if (auto group = m_PoolGroup.lock()) group->PopUseResource(sceneObject());
-    else engine().Destroy(sceneObject());
+    if (auto group = m_PoolGroup.lock())
+        group->PopUseResource(sceneObject());
+    else
+        engine().Destroy(sceneObject());
 }
 
 bool ManagedParticleRes::IsPlaying() const {

@@ -91,7 +91,8 @@ bool NormalizeReal(std::string_view text, bool allowExponent, bool allowTrailing
             i = j;
         }
     }
-    if (allowTrailingSign && !signSeen && i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (allowTrailingSign && !signSeen && i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
     while (i < text.size() && IsNumberWhite(text[i])) ++i;
     if (i != text.size()) return false;
 
@@ -409,12 +410,8 @@ std::string ApplySection(const Section& s, const Digits& n, const NumberSeparato
                 intSeen = s.intPlaceholders;  // what follows is the fraction
                 if (!frac.empty()) out += sep.decimalSeparator;
                 break;
-            case Token::Percent:
-                out.push_back('%');
-                break;
-            case Token::Literal:
-                out += t.text;
-                break;
+            case Token::Percent: out.push_back('%'); break;
+            case Token::Literal: out += t.text; break;
         }
     }
     return out;
@@ -456,17 +453,12 @@ std::string FormatDigits(const Digits& n, std::string_view format, int generalPr
     if (!ParseStandard(format, st)) return Custom(n, format, sep);
     switch (st.letter) {
         case 'N':
-        case 'n':
-            return Fixed(n, st.precision < 0 ? 2 : st.precision, true, sep);
+        case 'n': return Fixed(n, st.precision < 0 ? 2 : st.precision, true, sep);
         case 'F':
-        case 'f':
-            return Fixed(n, st.precision < 0 ? 2 : st.precision, false, sep);
+        case 'f': return Fixed(n, st.precision < 0 ? 2 : st.precision, false, sep);
         case 'G':
-        case 'g':
-            return General(n, st.precision > 0 ? st.precision : generalPrecision, sep);
-        default:
-            UnsupportedFormat(format);
-            return General(n, generalPrecision, sep);
+        case 'g': return General(n, st.precision > 0 ? st.precision : generalPrecision, sep);
+        default: UnsupportedFormat(format); return General(n, generalPrecision, sep);
     }
 }
 

@@ -34,7 +34,7 @@ bool ParseInt64(std::string_view text, int64_t& out);
 bool ParseUInt64(std::string_view text, uint64_t& out);
 
 template <class T>
-    requires std::is_integral_v<T>
+requires std::is_integral_v<T>
 bool ParseInteger(std::string_view text, T& out) {
     if constexpr (std::is_signed_v<T>) {
         int64_t v;

@@ -9,9 +9,7 @@
 
 // --- Pool ---
 
-void Pool::Instantiate(const eng::Template* tpl) {
-    m_objResource = tpl ? tpl->Instantiate(nullptr) : nullptr;
-}
+void Pool::Instantiate(const eng::Template* tpl) { m_objResource = tpl ? tpl->Instantiate(nullptr) : nullptr; }
 
 void Pool::Active() {
     if (eng::SceneObject* o = m_objResource.Get()) o->SetActive(true);

@@ -147,8 +147,10 @@ public:
             return nullptr;
         }
         PoolGroup* group = GetPoolGroup(name);
-        if (group) group->Init(max, overCreate, nonDestroy);
-        else group = CreatePoolGroup(name, max, overCreate, nonDestroy).get();
+        if (group)
+            group->Init(max, overCreate, nonDestroy);
+        else
+            group = CreatePoolGroup(name, max, overCreate, nonDestroy).get();
         if (!group) return nullptr;
         Pool* first = group->CreatePreResource(name);
         return first ? first->GetGameObject() : nullptr;

@@ -20,7 +20,9 @@ void PlaceInWorld(eng::SceneObject* o, const eng::Vector3& position, const eng::
     t->SetLocalScale(eng::Vector3::one());
 }
 
-eng::Quaternion Look(const eng::Vector3& direction) { return eng::Quaternion::LookRotation(direction, eng::Vector3::up()); }
+eng::Quaternion Look(const eng::Vector3& direction) {
+    return eng::Quaternion::LookRotation(direction, eng::Vector3::up());
+}
 
 // An instance from the manager's singleton through take(manager); null for an empty name.
 template <class M, class Take>
@@ -42,8 +44,10 @@ R* PlaceUnder(R* taken, eng::Transform* parent, bool worldRotation, const std::s
     eng::Transform* t = SceneObjectOf(taken)->transform();
     t->SetParent(parent, true);
     t->SetLocalPosition(eng::Vector3::zero());
-    if (worldRotation) t->SetRotation(eng::Quaternion::identity());
-    else t->SetLocalRotation(eng::Quaternion::identity());
+    if (worldRotation)
+        t->SetRotation(eng::Quaternion::identity());
+    else
+        t->SetLocalRotation(eng::Quaternion::identity());
     t->SetLocalScale(eng::Vector3::one());
     ApplyLayer(SceneObjectOf(taken), layer, false);
     return taken;

@@ -48,8 +48,7 @@ public:
     static eng::SceneObject* AddEffectObject(const std::string& name, const eng::Vector3& position,
                                              const eng::Vector3& direction, const std::string& layer);
     // Attached under the parent with the placement reset.
-    static eng::SceneObject* AddEffectObject(const std::string& name, eng::Transform* parent,
-                                             const std::string& layer);
+    static eng::SceneObject* AddEffectObject(const std::string& name, eng::Transform* parent, const std::string& layer);
 
 protected:
     std::shared_ptr<PoolGroup> CreatePoolGroup(const std::string& name, int32_t max, bool overCreate,

@@ -103,8 +103,10 @@ void ForEachCodePoint(const std::string& text, F&& f) {
         bool valid = extra >= 0 && i + static_cast<size_t>(extra) < text.size();
         for (int k = 1; valid && k <= extra; ++k) {
             unsigned char cc = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((cc >> 6) != 2) valid = false;
-            else cp = (cp << 6) | (cc & 0x3F);
+            if ((cc >> 6) != 2)
+                valid = false;
+            else
+                cp = (cp << 6) | (cc & 0x3F);
         }
         if (valid && (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || (extra == 1 && cp < 0x80) ||
                       (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000)))
@@ -296,13 +298,13 @@ Security::Bytes Security::Decrypt3DEString(const Bytes& value, const Bytes& key)
     return RunCipher(key.size() == 24 ? EVP_des_ede3_ecb() : EVP_des_ede_ecb(), key, nullptr, value, false);
 }
 
-#define TAMREL_DIGEST_FORMS(Name, md)                                                                       \
-    Security::Bytes Security::Make##Name##Hash(const Bytes& value) {                                        \
-        return Digest(md(), value.data(), value.size());                                                    \
-    }                                                                                                       \
-    Security::Bytes Security::Make##Name##Hash(const std::string& text) {                                   \
-        return Digest(md(), reinterpret_cast<const uint8_t*>(text.data()), text.size());                    \
-    }                                                                                                       \
+#define TAMREL_DIGEST_FORMS(Name, md)                                                    \
+    Security::Bytes Security::Make##Name##Hash(const Bytes& value) {                     \
+        return Digest(md(), value.data(), value.size());                                 \
+    }                                                                                    \
+    Security::Bytes Security::Make##Name##Hash(const std::string& text) {                \
+        return Digest(md(), reinterpret_cast<const uint8_t*>(text.data()), text.size()); \
+    }                                                                                    \
     std::string Security::Make##Name##HashToString(const std::string& text) { return Hex(Make##Name##Hash(text)); }
 
 TAMREL_DIGEST_FORMS(MD5, EVP_md5)

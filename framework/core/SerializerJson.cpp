@@ -9,9 +9,8 @@ namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 }  // namespace
 
@@ -108,7 +107,8 @@ int64_t ToInt64(const JsonValue& token) {
         uint64_t magnitude;
         if (ParseIntegerText(token.get_ref<const std::string&>(), negative, magnitude)) {
             if (!negative && magnitude <= static_cast<uint64_t>(INT64_MAX)) return static_cast<int64_t>(magnitude);
-            if (negative && magnitude <= static_cast<uint64_t>(INT64_MAX) + 1) return static_cast<int64_t>(0 - magnitude);
+            if (negative && magnitude <= static_cast<uint64_t>(INT64_MAX) + 1)
+                return static_cast<int64_t>(0 - magnitude);
         }
     }
     ThrowNotConvertible(token, "integer");
@@ -130,8 +130,7 @@ uint64_t ToUInt64(const JsonValue& token) {
     if (token.is_string()) {
         bool negative;
         uint64_t magnitude;
-        if (ParseIntegerText(token.get_ref<const std::string&>(), negative, magnitude) &&
-            (!negative || magnitude == 0))
+        if (ParseIntegerText(token.get_ref<const std::string&>(), negative, magnitude) && (!negative || magnitude == 0))
             return magnitude;
     }
     ThrowNotConvertible(token, "unsigned integer");
@@ -224,13 +223,9 @@ JsonValue RealToJson(double value) {
 
 namespace {
 
-std::string Indented(const JsonValue& value) {
-    return value.dump(2, ' ', false, JsonValue::error_handler_t::replace);
-}
+std::string Indented(const JsonValue& value) { return value.dump(2, ' ', false, JsonValue::error_handler_t::replace); }
 
-std::string Compact(const JsonValue& value) {
-    return value.dump(-1, ' ', false, JsonValue::error_handler_t::replace);
-}
+std::string Compact(const JsonValue& value) { return value.dump(-1, ' ', false, JsonValue::error_handler_t::replace); }
 
 }  // namespace
 
@@ -246,12 +241,16 @@ void SerializerJson::InitJson() {
     m_JsonArray.reset();
     // A builder may have been moved from or overwritten; each goes back as an empty one of its kind.
     for (auto& object : m_classPoolJObject.GetActiveList()) {
-        if (object->is_object()) object->clear();
-        else *object = JsonValue::object();
+        if (object->is_object())
+            object->clear();
+        else
+            *object = JsonValue::object();
     }
     for (auto& array : m_classPoolJArray.GetActiveList()) {
-        if (array->is_array()) array->clear();
-        else *array = JsonValue::array();
+        if (array->is_array())
+            array->clear();
+        else
+            *array = JsonValue::array();
     }
     m_classPoolJObject.Init();
     m_classPoolJArray.Init();

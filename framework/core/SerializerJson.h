@@ -108,7 +108,9 @@ public:
     static bool IsValue(const JsonPtr& object, const std::string& name) { return IsValue(object.get(), name); }
     static bool IsValue(const JsonValue* object, const std::string& name) { return FindMember(object, name); }
     // A shared pointer to a part of a value (an array element, a member) that keeps the whole alive.
-    static JsonPtr ShareJsonPart(const JsonPtr& whole, const JsonValue& part) { return JsonPtr(whole, const_cast<JsonValue*>(&part)); }
+    static JsonPtr ShareJsonPart(const JsonPtr& whole, const JsonValue& part) {
+        return JsonPtr(whole, const_cast<JsonValue*>(&part));
+    }
 
     // The typed getters. A missing member returns false and leaves the value
     // untouched, so a record keeps the defaults it was constructed with; a

@@ -19,12 +19,11 @@
 #include "framework/core/TamrelFunction.h"
 
 template <class T>
-concept OldJsonValue =
-    std::is_same_v<T, std::string> || std::is_same_v<T, int16_t> || std::is_same_v<T, uint16_t> ||
+concept OldJsonValue = std::is_same_v<T, std::string> || std::is_same_v<T, int16_t> || std::is_same_v<T, uint16_t> ||
     std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t> || std::is_same_v<T, float> ||
-    std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t> || std::is_same_v<T, double> ||
-    std::is_same_v<T, bool> || std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t> ||
-    std::is_same_v<T, eng::DateTime> || std::is_same_v<T, eng::TimeSpan>;
+    std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t> || std::is_same_v<T, double> || std::is_same_v<T, bool> ||
+    std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t> || std::is_same_v<T, eng::DateTime> ||
+    std::is_same_v<T, eng::TimeSpan>;
 
 class SerializerJson_Old {
 public:

@@ -152,8 +152,10 @@ std::optional<SerializerLib::Bytes> SerializerLib::LoadToBinaryFile(const std::f
     // A file path outside the resources (an absolute one) is simply not an
     // asset; only a path that could name one is looked up there.
     std::optional<Bytes> bytes;
-    if (eng::IsSafeAssetPath(name)) bytes = Load(name);
-    else WarnAssetMissing(name);
+    if (eng::IsSafeAssetPath(name))
+        bytes = Load(name);
+    else
+        WarnAssetMissing(name);
     if (!bytes) {
         Bytes read;
         std::string error;

@@ -58,7 +58,9 @@ bool LoadSafely(pugi::xml_document& doc, std::string_view text, std::string& err
 }  // namespace xmltext
 
 template <class T>
-concept XmlReadable = requires(std::string_view t, T& v) { xmltext::FromText(t, v); };
+concept XmlReadable = requires(std::string_view t, T& v) {
+    xmltext::FromText(t, v);
+};
 // Every readable type but the unsigned 32-bit one has a writer.
 template <class T>
 concept XmlWritable = XmlReadable<T> && !std::is_same_v<T, uint32_t>;
@@ -91,9 +93,7 @@ public:
     void SetNodeValue(pugi::xml_document& doc, const std::string& name, E value) {
         PutNodeText(name, std::string(EnumToName(value)));
     }
-    void SetNodeValue(pugi::xml_document& doc, const std::string& name, const char* value) {
-        PutNodeText(name, value);
-    }
+    void SetNodeValue(pugi::xml_document& doc, const std::string& name, const char* value) { PutNodeText(name, value); }
     template <XmlWritable T>
     void SetNodeAttributeValue(pugi::xml_document& doc, const std::string& name, const T& value) {
         PutAttributeText(name, xmltext::ToText(value));

@@ -4,7 +4,8 @@
 
 namespace OstrelSocket {
 
-BufferManager::BufferManager(int capacity) : m_nMaxSize(capacity < 2 ? 2 : capacity), m_pBuffer(static_cast<size_t>(m_nMaxSize)) {}
+BufferManager::BufferManager(int capacity)
+    : m_nMaxSize(capacity < 2 ? 2 : capacity), m_pBuffer(static_cast<size_t>(m_nMaxSize)) {}
 
 bool BufferManager::Push(const uint8_t* bytes, int count) {
     if (!bytes || count < 0) return false;

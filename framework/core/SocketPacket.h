@@ -72,8 +72,7 @@ public:
     template <class T>
     static std::optional<T> ByteToStructureOffset(std::span<const uint8_t> bytes, int start, int size) {
         static_assert(std::is_trivially_copyable_v<T>);
-        if (size != static_cast<int>(sizeof(T)) || start < 0 ||
-            static_cast<size_t>(start) + sizeof(T) > bytes.size())
+        if (size != static_cast<int>(sizeof(T)) || start < 0 || static_cast<size_t>(start) + sizeof(T) > bytes.size())
             return std::nullopt;
         T out;
         std::memcpy(&out, bytes.data() + start, sizeof(T));

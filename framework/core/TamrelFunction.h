@@ -42,7 +42,8 @@ concept PickList = requires(const C& c, size_t i) {
     typename C::value_type;
     { c.size() } -> std::convertible_to<size_t>;
     c[i];
-} && !requires { typename C::mapped_type; };
+}
+&&!requires { typename C::mapped_type; };
 
 // Weights: one integer per element.
 template <class W>

@@ -101,18 +101,34 @@ struct RemainTime {
 };
 }  // namespace
 
-std::string TamrelFunction::FormatRemainTime(eng::TimeSpan _time, bool _bViewDay, bool _bViewHours,
-                                             bool _bViewMinutes, bool _bViewSeconds, bool _bViewMilliseconds,
-                                             bool _bViewDayHours, bool _bForceViewDay, bool _bForceViewHour,
-                                             bool _bForceViewMinutes, bool _bForceViewSeconds,
-                                             bool _bForceViewMilliseconds, std::string_view _strDay,
-                                             std::string_view _strHour, std::string_view _strMinute,
-                                             std::string_view _strSecond, std::string_view _strMillisecond,
-                                             bool _bWordSpacing, bool _bFM, int _nHightViewCount) {
-    const RemainTime r{_time,           _nHightViewCount, _bViewDay,          _bViewHours,       _bViewMinutes,
-                       _bViewSeconds,   _bViewMilliseconds, _bViewDayHours,   _bForceViewDay,    _bForceViewHour,
-                       _bForceViewMinutes, _bForceViewSeconds, _bForceViewMilliseconds, _strDay, _strHour,
-                       _strMinute,      _strSecond,       _strMillisecond,    _bWordSpacing,     _bFM};
+std::string TamrelFunction::FormatRemainTime(eng::TimeSpan _time, bool _bViewDay, bool _bViewHours, bool _bViewMinutes,
+                                             bool _bViewSeconds, bool _bViewMilliseconds, bool _bViewDayHours,
+                                             bool _bForceViewDay, bool _bForceViewHour, bool _bForceViewMinutes,
+                                             bool _bForceViewSeconds, bool _bForceViewMilliseconds,
+                                             std::string_view _strDay, std::string_view _strHour,
+                                             std::string_view _strMinute, std::string_view _strSecond,
+                                             std::string_view _strMillisecond, bool _bWordSpacing, bool _bFM,
+                                             int _nHightViewCount) {
+    const RemainTime r{_time,
+                       _nHightViewCount,
+                       _bViewDay,
+                       _bViewHours,
+                       _bViewMinutes,
+                       _bViewSeconds,
+                       _bViewMilliseconds,
+                       _bViewDayHours,
+                       _bForceViewDay,
+                       _bForceViewHour,
+                       _bForceViewMinutes,
+                       _bForceViewSeconds,
+                       _bForceViewMilliseconds,
+                       _strDay,
+                       _strHour,
+                       _strMinute,
+                       _strSecond,
+                       _strMillisecond,
+                       _bWordSpacing,
+                       _bFM};
     return Built(utext::TrimEnd(r.Build()));
 }
 

@@ -17,9 +17,7 @@ std::string Built(std::string&& text) {
 }
 }  // namespace
 
-std::string TamrelFunction::FormatNumber(int32_t _nValue) {
-    return _nValue == 0 ? "0" : Format("{0:#,#}", _nValue);
-}
+std::string TamrelFunction::FormatNumber(int32_t _nValue) { return _nValue == 0 ? "0" : Format("{0:#,#}", _nValue); }
 std::string TamrelFunction::FormatNumber(uint32_t _unValue) {
     return _unValue == 0 ? "0" : Format("{0:#,#}", _unValue);
 }
@@ -28,12 +26,8 @@ std::string TamrelFunction::FormatNumber(uint64_t _ulValue) {
     return _ulValue == 0 ? "0" : Format("{0:#,#}", _ulValue);
 }
 std::string TamrelFunction::FormatNumber(float _fValue) { return _fValue == 0 ? "0" : Format("{0:#,0.#}", _fValue); }
-std::string TamrelFunction::FormatNumber(double _dValue) {
-    return _dValue == 0 ? "0" : Format("{0:#,0.#}", _dValue);
-}
-std::string TamrelFunction::FormatNumberP2(float _fValue) {
-    return _fValue == 0 ? "0" : Format("{0:#,0.##}", _fValue);
-}
+std::string TamrelFunction::FormatNumber(double _dValue) { return _dValue == 0 ? "0" : Format("{0:#,0.#}", _dValue); }
+std::string TamrelFunction::FormatNumberP2(float _fValue) { return _fValue == 0 ? "0" : Format("{0:#,0.##}", _fValue); }
 std::string TamrelFunction::FormatNumberP2(double _dValue) {
     return _dValue == 0 ? "0" : Format("{0:#,0.##}", _dValue);
 }

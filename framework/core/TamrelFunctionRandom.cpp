@@ -34,8 +34,7 @@ eng::Vector3 TamrelFunction::GetRandomRoundPosition3D(const eng::Vector3& _vCent
                                                       int _nMaxAngle) {
     return GetRandomRoundPosition3D(SharedDraw{}(_nMinAngle, _nMaxAngle), _vCenter, _fRadius);
 }
-eng::Vector3 TamrelFunction::GetRandomRoundPosition3D(iRandom& _iRandom, const eng::Vector3& _vCenter,
-                                                      float _fRadius) {
+eng::Vector3 TamrelFunction::GetRandomRoundPosition3D(iRandom& _iRandom, const eng::Vector3& _vCenter, float _fRadius) {
     return GetRandomRoundPosition3D(_iRandom, _vCenter, _fRadius, 0, 360);
 }
 eng::Vector3 TamrelFunction::GetRandomRoundPosition3D(iRandom& _iRandom, const eng::Vector3& _vCenter, float _fRadius,
@@ -43,8 +42,8 @@ eng::Vector3 TamrelFunction::GetRandomRoundPosition3D(iRandom& _iRandom, const e
     return GetRandomRoundPosition3D(_iRandom.GetRandom(_nMinAngle, _nMaxAngle), _vCenter, _fRadius);
 }
 
-eng::Vector3 TamrelFunction::GetRandomCirclePosition3D(int _nRandomAngle, const eng::Vector3& _vCenter,
-                                                       float _fRadius, int, int) {
+eng::Vector3 TamrelFunction::GetRandomCirclePosition3D(int _nRandomAngle, const eng::Vector3& _vCenter, float _fRadius,
+                                                       int, int) {
     return _vCenter + Horizontal(_nRandomAngle) * CircleDistance(_fRadius);
 }
 eng::Vector3 TamrelFunction::GetRandomCirclePosition3D(const eng::Vector3& _vCenter, float _fRadius) {
@@ -58,8 +57,8 @@ eng::Vector3 TamrelFunction::GetRandomCirclePosition3D(iRandom& _iRandom, const 
                                                        float _fRadius) {
     return GetRandomCirclePosition3D(_iRandom, _vCenter, _fRadius, 0, 360);
 }
-eng::Vector3 TamrelFunction::GetRandomCirclePosition3D(iRandom& _iRandom, const eng::Vector3& _vCenter,
-                                                       float _fRadius, int _nMinAngle, int _nMaxAngle) {
+eng::Vector3 TamrelFunction::GetRandomCirclePosition3D(iRandom& _iRandom, const eng::Vector3& _vCenter, float _fRadius,
+                                                       int _nMinAngle, int _nMaxAngle) {
     return GetRandomCirclePosition3D(_iRandom.GetRandom(_nMinAngle, _nMaxAngle), _vCenter, _fRadius);
 }
 
@@ -76,8 +75,7 @@ eng::Vector3 TamrelFunction::GetRandomRoundPosition2D(const eng::Vector3& _vCent
                                                       int _nMaxAngle) {
     return GetRandomRoundPosition2D(SharedDraw{}(_nMinAngle, _nMaxAngle), _vCenter, _fRadius);
 }
-eng::Vector3 TamrelFunction::GetRandomRoundPosition2D(iRandom& _iRandom, const eng::Vector3& _vCenter,
-                                                      float _fRadius) {
+eng::Vector3 TamrelFunction::GetRandomRoundPosition2D(iRandom& _iRandom, const eng::Vector3& _vCenter, float _fRadius) {
     return GetRandomRoundPosition2D(_iRandom, _vCenter, _fRadius, 0, 360);
 }
 eng::Vector3 TamrelFunction::GetRandomRoundPosition2D(iRandom& _iRandom, const eng::Vector3& _vCenter, float _fRadius,
@@ -85,8 +83,8 @@ eng::Vector3 TamrelFunction::GetRandomRoundPosition2D(iRandom& _iRandom, const e
     return GetRandomRoundPosition2D(_iRandom.GetRandom(_nMinAngle, _nMaxAngle), _vCenter, _fRadius);
 }
 
-eng::Vector3 TamrelFunction::GetRandomCirclePosition2D(int _nRandomAngle, const eng::Vector3& _vCenter,
-                                                       float _fRadius, int, int) {
+eng::Vector3 TamrelFunction::GetRandomCirclePosition2D(int _nRandomAngle, const eng::Vector3& _vCenter, float _fRadius,
+                                                       int, int) {
     return _vCenter + Planar(_nRandomAngle) * CircleDistance(_fRadius);
 }
 eng::Vector3 TamrelFunction::GetRandomCirclePosition2D(const eng::Vector3& _vCenter, float _fRadius) {
@@ -100,8 +98,8 @@ eng::Vector3 TamrelFunction::GetRandomCirclePosition2D(iRandom& _iRandom, const 
                                                        float _fRadius) {
     return GetRandomCirclePosition2D(_iRandom, _vCenter, _fRadius, 0, 360);
 }
-eng::Vector3 TamrelFunction::GetRandomCirclePosition2D(iRandom& _iRandom, const eng::Vector3& _vCenter,
-                                                       float _fRadius, int _nMinAngle, int _nMaxAngle) {
+eng::Vector3 TamrelFunction::GetRandomCirclePosition2D(iRandom& _iRandom, const eng::Vector3& _vCenter, float _fRadius,
+                                                       int _nMinAngle, int _nMaxAngle) {
     return GetRandomCirclePosition2D(_iRandom.GetRandom(_nMinAngle, _nMaxAngle), _vCenter, _fRadius);
 }
 

@@ -32,8 +32,10 @@ bool CollectIncludeName(eng::Transform* parent, const std::string& lowerText, st
 }  // namespace
 
 void TamrelFunction::ResetLocalPlacement(eng::Transform* _child) {
-    if (auto* rect = _child->sceneObject()->GetComponent<eng::UIRect>()) rect->SetAnchoredPosition({0, 0});
-    else _child->SetLocalPosition(eng::Vector3::zero());
+    if (auto* rect = _child->sceneObject()->GetComponent<eng::UIRect>())
+        rect->SetAnchoredPosition({0, 0});
+    else
+        _child->SetLocalPosition(eng::Vector3::zero());
     _child->SetLocalScale(eng::Vector3::one());
     _child->SetLocalRotation(eng::Quaternion::identity());
 }

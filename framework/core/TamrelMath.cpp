@@ -35,9 +35,7 @@ float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 // Single-precision arithmetic; the transcendental functions are evaluated in
 // double and narrowed to float.
 
-float TamrelMath::linear(float start, float end, float value) {
-    return start + (end - start) * Clamp01(value);
-}
+float TamrelMath::linear(float start, float end, float value) { return start + (end - start) * Clamp01(value); }
 
 float TamrelMath::spring(float start, float end, float value) {
     float v = Clamp01(value);
@@ -438,8 +436,8 @@ bool TriangleHit(const Vector3& o, const Vector3& direction, const Vector3& a, c
 }
 }  // namespace
 
-bool TamrelMath::GetPointRayOnTriangle(const Vector3& o, const Vector3& direction, const Vector3& a,
-                                       const Vector3& b, const Vector3& c, Vector3& r) {
+bool TamrelMath::GetPointRayOnTriangle(const Vector3& o, const Vector3& direction, const Vector3& a, const Vector3& b,
+                                       const Vector3& c, Vector3& r) {
     float t = 0;
     if (!TriangleHit(o, direction, a, b, c, t)) return false;
     r = o + direction * t;
@@ -455,8 +453,7 @@ bool TamrelMath::GetPointLineOnTriangle(const Vector3& p, const Vector3& pp, con
     return true;
 }
 
-bool TamrelMath::GetPointRayOnPlan(const Vector3& o, const Vector3& direction, const Vector3& n, float d,
-                                   Vector3& r) {
+bool TamrelMath::GetPointRayOnPlan(const Vector3& o, const Vector3& direction, const Vector3& n, float d, Vector3& r) {
     const float k = Vector3::Dot(direction, n);
     if (k >= 0) return false;
     const float t = -(Vector3::Dot(n, o) + d) / k;

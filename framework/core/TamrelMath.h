@@ -23,8 +23,8 @@ class Transform;
 
 // One candidate of the nearest-point search between parallel segments.
 struct stSegment {
-    eng::Vector3 vF;  // the nearest point on the segment
-    eng::Vector3 p;   // the query point
+    eng::Vector3 vF;     // the nearest point on the segment
+    eng::Vector3 p;      // the query point
     eng::Vector3 a, aa;  // the segment's ends
     float f = 0;         // the distance from p to vF
 };
@@ -69,8 +69,8 @@ public:
     static bool GetPointLineOnTriangle(const eng::Vector3& p, const eng::Vector3& pp, const eng::Vector3& a,
                                        const eng::Vector3& b, const eng::Vector3& c, eng::Vector3& r);
     // The plane holds the points x with n . x + d = 0.
-    static bool GetPointRayOnPlan(const eng::Vector3& o, const eng::Vector3& direction, const eng::Vector3& n,
-                                  float d, eng::Vector3& r);
+    static bool GetPointRayOnPlan(const eng::Vector3& o, const eng::Vector3& direction, const eng::Vector3& n, float d,
+                                  eng::Vector3& r);
 
     // ---- Screen ----------------------------------------------------------------------
     // The UI camera's world point over the target as the game camera sees it (z 0);

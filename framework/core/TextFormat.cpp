@@ -72,7 +72,8 @@ std::string Format(std::string_view format, std::span<const FormatArg> args) {
 
         const size_t colon = item.find(':');
         std::string_view head = item.substr(0, colon);
-        const std::string_view formatText = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
+        const std::string_view formatText =
+            colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
         int alignment = 0;
         if (size_t comma = head.find(','); comma != std::string_view::npos) {
             std::string_view a = head.substr(comma + 1);

@@ -15,8 +15,8 @@
 class FormatArg {
 public:
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    FormatArg(T v) : m_width(sizeof(T)) {  // NOLINT: implicit on purpose
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArg(T v)
+        : m_width(sizeof(T)) {  // NOLINT: implicit on purpose
         if constexpr (std::is_signed_v<T>) {
             m_kind = Kind::Signed;
             m_signed = v;
@@ -34,8 +34,7 @@ public:
     FormatArg(const std::string& v) : m_kind(Kind::Text), m_text(v) {}       // NOLINT
     // An enumeration prints its member's name when it has a name table, else its number.
     template <class E>
-        requires std::is_enum_v<E>
-    FormatArg(E v) : FormatArg(static_cast<std::underlying_type_t<E>>(v)) {  // NOLINT
+    requires std::is_enum_v<E> FormatArg(E v) : FormatArg(static_cast<std::underlying_type_t<E>>(v)) {  // NOLINT
         if constexpr (HasEnumNames<E>) {
             if (std::string_view name = EnumToName(v); !name.empty()) {
                 m_kind = Kind::Text;

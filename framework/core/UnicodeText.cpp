@@ -24,10 +24,8 @@ bool IsWordChar(char32_t c) {
         case U_OTHER_LETTER:
         case U_NON_SPACING_MARK:
         case U_DECIMAL_DIGIT_NUMBER:
-        case U_CONNECTOR_PUNCTUATION:
-            return true;
-        default:
-            return false;
+        case U_CONNECTOR_PUNCTUATION: return true;
+        default: return false;
     }
 }
 
@@ -64,7 +62,8 @@ std::string MapCase(std::string_view text, bool lower) {
         }
         return out;
     }
-    icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString s =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     if (lower)
         s.toLower(icu::Locale::getRoot());
     else

@@ -25,7 +25,8 @@ struct Steps {
     int count;
     float radius;
     float remaining;
-    Steps(float length, float r) : count(r > 0 ? static_cast<int>(std::ceil(length / r)) : 1), radius(r), remaining(length) {
+    Steps(float length, float r)
+        : count(r > 0 ? static_cast<int>(std::ceil(length / r)) : 1), radius(r), remaining(length) {
         if (r <= 0) radius = length;
     }
     float Next() {
@@ -117,8 +118,8 @@ void iColliderCapsule::SetInfo(const stColPosition& p1, const stColPosition& p2,
     SetInfo(pos1, p1.m_vOffset, rot1, pos2, p2.m_vOffset, rot2, radius);
 }
 
-void iColliderCapsule::SetInfo(const Vector3& pos1, const Vector3& offset1, const Quaternion& rot1,
-                               const Vector3& pos2, const Vector3& offset2, const Quaternion& rot2, float radius) {
+void iColliderCapsule::SetInfo(const Vector3& pos1, const Vector3& offset1, const Quaternion& rot1, const Vector3& pos2,
+                               const Vector3& offset2, const Quaternion& rot2, float radius) {
     m_vPos_1 = pos1;
     m_vOffset_1 = m_vOrgOffset_1 = offset1;
     m_qRot_1 = rot1;
@@ -276,8 +277,8 @@ bool iColliderSphere::ColTestCapsule(const Vector3& start, const Vector3& end, f
 bool iColliderSphere::ColTestSphere(const Vector3& centre, float radius, Vector3& direction, Vector3& hitPosition,
                                     float& hitLength) {
     const Vector3 C = GetPos();
-    m_bCol = Touch((C - centre).magnitude(), m_fRadius + radius, C, centre, m_fRadius, direction, hitPosition,
-                   hitLength);
+    m_bCol =
+        Touch((C - centre).magnitude(), m_fRadius + radius, C, centre, m_fRadius, direction, hitPosition, hitLength);
     return m_bCol;
 }
 

@@ -35,9 +35,8 @@ public:
     virtual bool ColTestCapsuleMoving(const iColliderCapsule& other, const eng::Vector3& previous,
                                       eng::Vector3& current, eng::Vector3& direction, eng::Vector3& hitPosition,
                                       float& hitLength) = 0;
-    virtual bool ColTestSphereMoving(const iColliderSphere& other, const eng::Vector3& previous,
-                                     eng::Vector3& current, eng::Vector3& direction, eng::Vector3& hitPosition,
-                                     float& hitLength) = 0;
+    virtual bool ColTestSphereMoving(const iColliderSphere& other, const eng::Vector3& previous, eng::Vector3& current,
+                                     eng::Vector3& direction, eng::Vector3& hitPosition, float& hitLength) = 0;
     virtual void SetScale(float scale) = 0;
     virtual ColliderType GetColliderType() const = 0;
     virtual float GetRadius() const = 0;

@@ -68,8 +68,12 @@ void iColliderCapsuleObject::OnUpdate() {
     if (m_colliderCapsule) m_colliderCapsule->OnUpdate(m_P1, m_P2);
 }
 
-Vector3 iColliderCapsuleObject::GetP1Pos() const { return m_colliderCapsule ? m_colliderCapsule->GetP1Pos() : Vector3(); }
-Vector3 iColliderCapsuleObject::GetP2Pos() const { return m_colliderCapsule ? m_colliderCapsule->GetP2Pos() : Vector3(); }
+Vector3 iColliderCapsuleObject::GetP1Pos() const {
+    return m_colliderCapsule ? m_colliderCapsule->GetP1Pos() : Vector3();
+}
+Vector3 iColliderCapsuleObject::GetP2Pos() const {
+    return m_colliderCapsule ? m_colliderCapsule->GetP2Pos() : Vector3();
+}
 std::pair<Vector3, Vector3> iColliderCapsuleObject::GetOffset() const {
     return m_colliderCapsule ? m_colliderCapsule->GetOffset() : std::pair<Vector3, Vector3>{};
 }

@@ -24,14 +24,14 @@ std::shared_ptr<iThreading::Task> iThreading::WaitUntilAsync(std::function<bool(
     const double wait = interval > 0 ? interval / 1000.0 : 0.0;
     // Shared, since the engine runs a copy of the hook.
     auto due = std::make_shared<double>(engine.time().unscaledTime + wait);
-    *hookId = engine.AddFrameHook(eng::FramePhase::Routines, [task, condition = std::move(condition), hookId, wait,
-                                                               due] {
-        eng::Engine& e = eng::Engine::Get();
-        if (e.time().unscaledTime < *due) return;
-        if (Check(condition, task->m_completed, task->m_exception))
-            e.RemoveFrameHook(*hookId);
-        else
-            *due = e.time().unscaledTime + wait;
-    });
+    *hookId =
+        engine.AddFrameHook(eng::FramePhase::Routines, [task, condition = std::move(condition), hookId, wait, due] {
+            eng::Engine& e = eng::Engine::Get();
+            if (e.time().unscaledTime < *due) return;
+            if (Check(condition, task->m_completed, task->m_exception))
+                e.RemoveFrameHook(*hookId);
+            else
+                *due = e.time().unscaledTime + wait;
+        });
     return task;
 }

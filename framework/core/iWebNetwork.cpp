@@ -12,7 +12,8 @@ constexpr int kFormTimeoutSeconds = 5000;
 
 iWebNetworkCore::iWebNetworkCore() {
     // Requests go here until Init names the server.
-    if (eng::Engine* engine = eng::Engine::Current()) m_strAddress = engine->settings().GetString("/network/defaultAddress");
+    if (eng::Engine* engine = eng::Engine::Current())
+        m_strAddress = engine->settings().GetString("/network/defaultAddress");
 }
 
 std::string iWebNetworkCore::GetErrorCodeTypeString(int code) const {
@@ -20,14 +21,16 @@ std::string iWebNetworkCore::GetErrorCodeTypeString(int code) const {
     return name.empty() ? std::to_string(code) : std::string(name);
 }
 
-WebRequestBody iWebNetworkCore::MakeFrom(iWebNetworkData& packet, const std::shared_ptr<std::vector<WebFileData>>& files) {
+WebRequestBody iWebNetworkCore::MakeFrom(iWebNetworkData& packet,
+                                         const std::shared_ptr<std::vector<WebFileData>>& files) {
     std::string text = Security::AESEncrypt256(packet.StartJsonEncodeToString(), Security::GetDefaultKey());
     WebRequestBody body;
     if (files && !files->empty()) {
         std::vector<eng::MultipartSection> sections;
         sections.push_back({"data", std::move(text), "", false});
         for (const WebFileData& file : *files)
-            sections.push_back({"file", std::string(file.fileData.begin(), file.fileData.end()), file.strFileName, true});
+            sections.push_back(
+                {"file", std::string(file.fileData.begin(), file.fileData.end()), file.strFileName, true});
         body.multipart = std::move(sections);
     } else {
         body.form = WebForm{{"data", std::move(text)}};
@@ -85,7 +88,8 @@ void iWebNetworkCore::UpdateWebResponse() {
 }
 
 void iWebNetworkCore::FailResult(const std::string& error, const std::string& url,
-                                 const std::function<void(const std::string&)>& onFail, const std::function<void()>& onDone) {
+                                 const std::function<void(const std::string&)>& onFail,
+                                 const std::function<void()>& onDone) {
     DebugLogError(error + " = " + url);
     if (onFail) onFail(error);
     if (onDone) onDone();

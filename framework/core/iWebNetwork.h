@@ -62,8 +62,8 @@ public:
                                   std::shared_ptr<iWebNetworkResponseData> reply, WebRequestEvent onResponse,
                                   WebRequestEvent onError);
 
-    void FailResult(const std::string& error, const std::string& url, const std::function<void(const std::string&)>& onFail,
-                    const std::function<void()>& onDone);
+    void FailResult(const std::string& error, const std::string& url,
+                    const std::function<void(const std::string&)>& onFail, const std::function<void()>& onDone);
 
     // Runs a caller's callback; an exception it raises is logged and goes no further.
     static void InvokeCallback(std::string_view what, const std::function<void()>& call);

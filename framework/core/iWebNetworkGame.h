@@ -114,19 +114,19 @@ public:
     // The text forms: the callbacks receive the data as text. They are
     // templates so that null callbacks choose the object forms above.
     template <class S, class F>
-        requires TextCallbacks<S, F>
+    requires TextCallbacks<S, F>
     void sendWebPacket(std::shared_ptr<iWebNetworkData> packet, S success, F fail, DoneEvent done) {
         sendWebPacket(std::move(packet), FileList(), std::move(success), std::move(fail), std::move(done));
     }
     template <class S, class F>
-        requires TextCallbacks<S, F>
+    requires TextCallbacks<S, F>
     void sendWebPacket(std::shared_ptr<iWebNetworkData> packet, const std::string& fileName,
                        std::optional<std::vector<uint8_t>> fileBytes, S success, F fail, DoneEvent done) {
         sendWebPacket(std::move(packet), OneFile(fileName, std::move(fileBytes)), std::move(success), std::move(fail),
                       std::move(done));
     }
     template <class S, class F>
-        requires TextCallbacks<S, F>
+    requires TextCallbacks<S, F>
     void sendWebPacket(std::shared_ptr<iWebNetworkData> packet, FileList files, S success, F fail, DoneEvent done) {
         std::shared_ptr<WebData> record = Enqueue(std::move(packet), std::move(files), std::move(done));
         if (!record) return;
@@ -154,7 +154,8 @@ protected:
             m_fAccessTokenRefreshTime += eng::Time().unscaledDeltaTime;
             if (m_fAccessTokenRefreshTime >= ACCESSTOKEN_REFRESH_TIME) {
                 m_bAccessTokenRefresh = true;
-                if (EventSendRefreshToken) iWebNetworkCore::InvokeCallback("EventSendRefreshToken", EventSendRefreshToken);
+                if (EventSendRefreshToken)
+                    iWebNetworkCore::InvokeCallback("EventSendRefreshToken", EventSendRefreshToken);
             }
         }
         iWebNetwork<T>::Update();
@@ -163,8 +164,8 @@ protected:
     void ActiveNetworkDataPacket(int type) { SetDoingNetworkDataPacket(type, true); }
     void InactiveNetworkDataPacket(int type) { SetDoingNetworkDataPacket(type, false); }
     void SetDoingNetworkDataPacket(int type, bool doing) {
-        this->DebugLog("[iWebNetworkGame] SetDoingNetworkDataPacket(" + std::to_string(type) + ") = " +
-                       (doing ? "True" : "False"));
+        this->DebugLog("[iWebNetworkGame] SetDoingNetworkDataPacket(" + std::to_string(type) +
+                       ") = " + (doing ? "True" : "False"));
         m_dicDoingNetwrokDataPacket[type] = doing;
     }
 
@@ -291,7 +292,7 @@ private:
     }
 
     void LogQueued(const std::string& head) {
-        this->DebugLog(head + (m_bSendingForGame ? "True" : "False") + ", Remain Count : " +
-                       std::to_string(m_classPoolWebData.GetActiveCount()));
+        this->DebugLog(head + (m_bSendingForGame ? "True" : "False") +
+                       ", Remain Count : " + std::to_string(m_classPoolWebData.GetActiveCount()));
     }
 };

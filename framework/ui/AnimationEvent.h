@@ -40,9 +40,7 @@ public:
     void operator()() const {
         if (m_fn) m_fn();
     }
-    bool operator==(const AniCallback& o) const {
-        return m_target && m_target == o.m_target && m_method == o.m_method;
-    }
+    bool operator==(const AniCallback& o) const { return m_target && m_target == o.m_target && m_method == o.m_method; }
 
 private:
     std::function<void()> m_fn;

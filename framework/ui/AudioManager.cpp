@@ -101,8 +101,10 @@ void BGMSound::Pause(bool pause) {
         return;
     }
     const eng::AudioClip* next = m_NextBGMClip.Get();
-    if (next && next != source->clip()) ChangeNextSound();
-    else source->Play();
+    if (next && next != source->clip())
+        ChangeNextSound();
+    else
+        source->Play();
     m_bPause = false;
 }
 
@@ -145,8 +147,10 @@ void EffectSound::AudioSourceInfo::Play(std::shared_ptr<SoundSettingItem> settin
     if (!source) return;
     source->SetClip(clip);
     source->SetLoop(loop);
-    if (oneShot) source->PlayOneShot(clip);
-    else source->Play();
+    if (oneShot)
+        source->PlayOneShot(clip);
+    else
+        source->Play();
 }
 
 void EffectSound::AudioSourceInfo::Stop() {
@@ -262,7 +266,8 @@ bool EffectSound::IsPlaying(const std::string& name) const {
 
 // ---- AudioManager ----------------------------------------------------------
 
-AudioManager::AudioManager() : m_BGMSound(std::make_unique<BGMSound>()), m_EffectSound(std::make_unique<EffectSound>()) {}
+AudioManager::AudioManager()
+    : m_BGMSound(std::make_unique<BGMSound>()), m_EffectSound(std::make_unique<EffectSound>()) {}
 
 void AudioManager::Awake() {
     m_BGMSound->Init(sceneObject());
@@ -273,8 +278,7 @@ void AudioManager::Update() { m_BGMSound->Update(eng::Time().deltaTime); }
 
 void AudioManager::PlayBGM(const std::string& name, float fadeOutTime, float fadeInTime) {
     if (name.empty()) return;
-    if (!PlayBGM(Tamrel::GetAudioClip(name), fadeOutTime, fadeInTime))
-        eng::Log::Error("Do Not Exist Sound : " + name);
+    if (!PlayBGM(Tamrel::GetAudioClip(name), fadeOutTime, fadeInTime)) eng::Log::Error("Do Not Exist Sound : " + name);
 }
 
 bool AudioManager::PlayBGM(const eng::AudioClip* clip, float fadeOutTime, float fadeInTime) {
@@ -307,8 +311,10 @@ void AudioManager::ToggleBGMMute(bool mute) { m_BGMSound->ToggleMute(mute); }
 
 void AudioManager::SetBGMActive(bool active) {
     m_BGMSound->SetActive(active);
-    if (active) PlayBGM(m_bgmClip.Get(), 0.5f, 0);
-    else m_BGMSound->AllStop();
+    if (active)
+        PlayBGM(m_bgmClip.Get(), 0.5f, 0);
+    else
+        m_BGMSound->AllStop();
 }
 
 void AudioManager::SoundPlay(const std::string& name, int limit, bool loop, bool oneShot) {

@@ -77,8 +77,8 @@ void IUITools::PutSprite(eng::Image* image, const eng::Sprite* sprite, float wid
     image->uiRect()->SetSize({width, height});
 }
 
-void IUITools::PutTextureSprite(eng::Image* image, const eng::Texture* texture, eng::Vector2 pivot,
-                                float pixelsPerUnit, bool snap) {
+void IUITools::PutTextureSprite(eng::Image* image, const eng::Texture* texture, eng::Vector2 pivot, float pixelsPerUnit,
+                                bool snap) {
     if (iuitools::Missing(texture, "SetSprite")) return;
     eng::Rect whole(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
     image->SetSprite(eng::Sprite::Create(*texture, whole, pivot, pixelsPerUnit));

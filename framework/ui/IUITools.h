@@ -40,7 +40,10 @@ using PointeeT = typename Pointee<std::remove_cvref_t<P>>::type;
 
 // P is a pointer or handle to a Base (or a class derived from it).
 template <class P, class Base>
-concept TargetOf = requires { typename PointeeT<P>; } && std::derived_from<std::remove_cv_t<PointeeT<P>>, Base>;
+concept TargetOf = requires {
+    typename PointeeT<P>;
+}
+&&std::derived_from<std::remove_cv_t<PointeeT<P>>, Base>;
 
 template <class R, class Base>
 concept RangeOf = std::ranges::range<R> && TargetOf<std::ranges::range_value_t<R>, Base>;
@@ -88,14 +91,14 @@ public:
         if (eng::SceneObject* o = iuitools::ObjectOf(iuitools::Get(target))) o->SetActive(flag);
     }
     template <class R>
-        requires iuitools::RangeOf<R, eng::Component>
+    requires iuitools::RangeOf<R, eng::Component>
     static void SetActive(const R& targets, bool flag) {
         for (const auto& t : targets)
             if (!iuitools::Missing(iuitools::Get(t), "SetActive")) SetActive(t, flag);
     }
     // Touches only the objects whose own or hierarchy state differs from the flag.
     template <class R>
-        requires iuitools::RangeOf<R, eng::SceneObject>
+    requires iuitools::RangeOf<R, eng::SceneObject>
     static void SetActive(const R& targets, bool flag) {
         for (const auto& t : targets) {
             eng::SceneObject* o = iuitools::Get(t);
@@ -112,17 +115,17 @@ public:
 
     // ---- Enabling components ----------------------------------------------
     template <class P>
-        requires iuitools::TargetOf<P, eng::Component>
+    requires iuitools::TargetOf<P, eng::Component>
     static void SetEnable(const P& target, bool flag) {
         if (eng::Component* c = iuitools::Get(target); c && c->enabled() != flag) c->SetEnabled(flag);
     }
     template <class R>
-        requires iuitools::RangeOf<R, eng::Component>
+    requires iuitools::RangeOf<R, eng::Component>
     static void SetEnable(const R& targets, bool flag) {
         for (const auto& t : targets) SetEnable(t, flag);
     }
     template <class P>
-        requires iuitools::TargetOf<P, eng::Component>
+    requires iuitools::TargetOf<P, eng::Component>
     static bool GetEnable(const P& target) {
         eng::Component* c = iuitools::Get(target);
         return c && c->enabled();
@@ -132,68 +135,67 @@ public:
     // The provider's sprite of that name (none when it has none); with snap the
     // image takes the sprite's pixel size.
     template <class P>
-        requires iuitools::TargetOf<P, eng::Image>
+    requires iuitools::TargetOf<P, eng::Image>
     static void SetSprite(const P& image, const std::string& spriteName, bool snap = false) {
         if (eng::Image* img = iuitools::Get(image)) PutSprite(img, Tamrel::GetUISprite(spriteName), snap);
     }
     template <class P>
-        requires iuitools::TargetOf<P, eng::Image>
+    requires iuitools::TargetOf<P, eng::Image>
     static void SetSprite(const P& image, const std::string& spriteName, float width, float height) {
         if (eng::Image* img = iuitools::Get(image)) PutSprite(img, Tamrel::GetUISprite(spriteName), width, height);
     }
     // A sprite over the whole texture, pivot at the lower-left corner.
     template <class P>
-        requires iuitools::TargetOf<P, eng::Image>
+    requires iuitools::TargetOf<P, eng::Image>
     static void SetSprite(const P& image, const eng::Texture* texture, bool snap = false) {
         SetSprite(image, texture, eng::Vector2::zero(), 100.0f, snap);
     }
     template <class P>
-        requires iuitools::TargetOf<P, eng::Image>
+    requires iuitools::TargetOf<P, eng::Image>
     static void SetSprite(const P& image, const eng::Texture* texture, eng::Vector2 pivot, float pixelsPerUnit,
                           bool snap) {
         if (eng::Image* img = iuitools::Get(image)) PutTextureSprite(img, texture, pivot, pixelsPerUnit, snap);
     }
     template <class P>
-        requires iuitools::TargetOf<P, eng::SpriteRenderer>
+    requires iuitools::TargetOf<P, eng::SpriteRenderer>
     static void SetSprite(const P& renderer, const std::string& spriteName) {
         if (eng::SpriteRenderer* r = iuitools::Get(renderer)) r->SetSprite(Tamrel::GetUISprite(spriteName));
     }
     template <class P>
-        requires iuitools::TargetOf<P, eng::SpriteRenderer>
+    requires iuitools::TargetOf<P, eng::SpriteRenderer>
     static void SetSprite(const P& renderer, const eng::Texture* texture) {
         if (eng::SpriteRenderer* r = iuitools::Get(renderer)) PutTextureSprite(r, texture);
     }
     template <class R, class... V>
-        requires iuitools::RangeOf<R, eng::Image> || iuitools::RangeOf<R, eng::SpriteRenderer>
+    requires iuitools::RangeOf<R, eng::Image> || iuitools::RangeOf<R, eng::SpriteRenderer>
     static void SetSprite(const R& targets, const V&... value) {
         for (const auto& t : targets) SetSprite(t, value...);
     }
 
     // As SetSprite by name, looked up among the sprite atlases.
     template <class P>
-        requires iuitools::TargetOf<P, eng::Image>
+    requires iuitools::TargetOf<P, eng::Image>
     static void SetSpriteAtlas(const P& image, const std::string& spriteName, bool snap = false) {
         if (eng::Image* img = iuitools::Get(image)) PutSprite(img, Tamrel::GetUISpriteAtlas(spriteName), snap);
     }
     template <class P>
-        requires iuitools::TargetOf<P, eng::Image>
+    requires iuitools::TargetOf<P, eng::Image>
     static void SetSpriteAtlas(const P& image, const std::string& spriteName, float width, float height) {
-        if (eng::Image* img = iuitools::Get(image))
-            PutSprite(img, Tamrel::GetUISpriteAtlas(spriteName), width, height);
+        if (eng::Image* img = iuitools::Get(image)) PutSprite(img, Tamrel::GetUISpriteAtlas(spriteName), width, height);
     }
     template <class P>
-        requires iuitools::TargetOf<P, eng::SpriteRenderer>
+    requires iuitools::TargetOf<P, eng::SpriteRenderer>
     static void SetSpriteAtlas(const P& renderer, const std::string& spriteName) {
         if (eng::SpriteRenderer* r = iuitools::Get(renderer)) r->SetSprite(Tamrel::GetUISpriteAtlas(spriteName));
     }
     template <class R, class... V>
-        requires iuitools::RangeOf<R, eng::Image> || iuitools::RangeOf<R, eng::SpriteRenderer>
+    requires iuitools::RangeOf<R, eng::Image> || iuitools::RangeOf<R, eng::SpriteRenderer>
     static void SetSpriteAtlas(const R& targets, const V&... value) {
         for (const auto& t : targets) SetSpriteAtlas(t, value...);
     }
 
     template <class P>
-        requires iuitools::TargetOf<P, eng::RawImage>
+    requires iuitools::TargetOf<P, eng::RawImage>
     static void SetRawImage(const P& rawImage, const eng::Texture* texture, bool snap = false) {
         eng::RawImage* r = iuitools::Get(rawImage);
         if (!r) return;
@@ -201,7 +203,7 @@ public:
         if (snap) r->SetNativeSize();
     }
     template <class R>
-        requires iuitools::RangeOf<R, eng::RawImage>
+    requires iuitools::RangeOf<R, eng::RawImage>
     static void SetRawImage(const R& targets, const eng::Texture* texture, bool snap = false) {
         for (const auto& t : targets) SetRawImage(t, texture, snap);
     }
@@ -209,17 +211,15 @@ public:
     // ---- Fill amounts -----------------------------------------------------
     // Written only when it differs from the image's fill amount.
     template <class P>
-        requires iuitools::TargetOf<P, eng::Image>
+    requires iuitools::TargetOf<P, eng::Image>
     static void SetFillAmount(const P& image, float amount) {
         if (eng::Image* img = iuitools::Get(image); img && img->fillAmount() != amount) img->SetFillAmount(amount);
     }
     template <class P>
-        requires iuitools::TargetOf<P, eng::Image>
-    static void SetFillAmount(const P& image, float current, float maximum) {
-        SetFillAmount(image, current / maximum);
-    }
+    requires iuitools::TargetOf<P, eng::Image>
+    static void SetFillAmount(const P& image, float current, float maximum) { SetFillAmount(image, current / maximum); }
     template <class R, class... V>
-        requires iuitools::RangeOf<R, eng::Image>
+    requires iuitools::RangeOf<R, eng::Image>
     static void SetFillAmount(const R& targets, V... value) {
         for (const auto& t : targets) SetFillAmount(t, static_cast<float>(value)...);
     }
@@ -229,7 +229,7 @@ public:
     }
     // 0 for an empty image.
     template <class P>
-        requires iuitools::TargetOf<P, eng::Image>
+    requires iuitools::TargetOf<P, eng::Image>
     static float GetFillAmount(const P& image) {
         eng::Image* img = iuitools::Get(image);
         return img ? img->fillAmount() : 0.0f;
@@ -273,7 +273,7 @@ public:
         Write(label, *builder);
     }
     template <class R, class V>
-        requires iuitools::RangeOf<R, eng::TextLabel> || iuitools::RangeOf<R, eng::RichTextLabel>
+    requires iuitools::RangeOf<R, eng::TextLabel> || iuitools::RangeOf<R, eng::RichTextLabel>
     static void SetLabelText(const R& labels, const V& value) {
         for (const auto& l : labels) SetLabelText(l, value);
     }
@@ -302,7 +302,7 @@ public:
         SetColor(target, eng::Color(v.x, v.y, v.z, 1.0f));
     }
     template <class R, class... V>
-        requires iuitools::RangeOf<R, eng::Graphic> || iuitools::RangeOf<R, eng::SpriteRenderer>
+    requires iuitools::RangeOf<R, eng::Graphic> || iuitools::RangeOf<R, eng::SpriteRenderer>
     static void SetColor(const R& targets, const V&... value) {
         for (const auto& t : targets) SetColor(t, value...);
     }
@@ -321,8 +321,8 @@ public:
         }
     }
     template <class R>
-        requires iuitools::RangeOf<R, eng::Graphic> || iuitools::RangeOf<R, eng::SpriteRenderer> ||
-                 iuitools::RangeOf<R, eng::CanvasGroup>
+    requires iuitools::RangeOf<R, eng::Graphic> || iuitools::RangeOf<R, eng::SpriteRenderer> ||
+        iuitools::RangeOf<R, eng::CanvasGroup>
     static void SetAlpha(const R& targets, float alpha) {
         for (const auto& t : targets) SetAlpha(t, alpha);
     }

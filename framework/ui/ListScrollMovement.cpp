@@ -92,10 +92,11 @@ void ListScrollMovement::FitContentToRows(int axis, int dataCount, int perLine) 
     if (eng::UIRect* c = m_Rect.Get()) c->SetSize(m_vScrollSize);
 }
 
-void ListScrollMovement::ScrollTo(int axis, float target, bool animate, float seconds,
-                                  std::function<void()> callback) {
-    if (animate) m_faderAutoScroll.Start(ContentAlong(axis), target, seconds, EaseType::easeOutCubic, std::move(callback));
-    else SetContentAlong(axis, target);
+void ListScrollMovement::ScrollTo(int axis, float target, bool animate, float seconds, std::function<void()> callback) {
+    if (animate)
+        m_faderAutoScroll.Start(ContentAlong(axis), target, seconds, EaseType::easeOutCubic, std::move(callback));
+    else
+        SetContentAlong(axis, target);
 }
 
 // ---- vertical ----------------------------------------------------------------
@@ -153,13 +154,17 @@ void ListScrollMovementVertical::MoveScroll(int index, ScrollMoveType type, bool
         case ScrollMoveType::Center: t = m_bReverse ? V / 2 - P - halfS : P + halfS - V / 2; break;
         case ScrollMoveType::Auto:
             // A row already in view stays where it is.
-            if (!m_bReverse) t = y > P + S ? P : (y + V < P ? P + S - V : y);
-            else t = y < -P ? -P : (y > S - P ? V - P - S : y);
+            if (!m_bReverse)
+                t = y > P + S ? P : (y + V < P ? P + S - V : y);
+            else
+                t = y < -P ? -P : (y > S - P ? V - P - S : y);
             break;
         default: t = 0; break;
     }
-    if (!m_bReverse) t = t + S < 0 ? 0 : std::min(t, C - V);
-    else t = t - S > 0 ? 0 : std::max(t, V - C);
+    if (!m_bReverse)
+        t = t + S < 0 ? 0 : std::min(t, C - V);
+    else
+        t = t - S > 0 ? 0 : std::max(t, V - C);
     ScrollTo(kY, t, animate, seconds, std::move(callback));
 }
 
@@ -224,13 +229,17 @@ void ListScrollMovementHorizontal::MoveScroll(int index, ScrollMoveType type, bo
         case ScrollMoveType::Center: t = m_bReverse ? P + halfS - W / 2 : W / 2 - P - halfS; break;
         case ScrollMoveType::Auto:
             // A row already in view stays where it is.
-            if (!m_bReverse) t = -x > P ? -P : (x + W < P ? W - P - S : x);
-            else t = -x < -P ? P : (x - W > -P - S ? P + S - W : x);
+            if (!m_bReverse)
+                t = -x > P ? -P : (x + W < P ? W - P - S : x);
+            else
+                t = -x < -P ? P : (x - W > -P - S ? P + S - W : x);
             break;
         default: t = 0; break;
     }
-    if (!m_bReverse) t = t - S > 0 ? 0 : std::max(t, W - C);
-    else t = t - S < 0 ? 0 : std::min(t, C - W);
+    if (!m_bReverse)
+        t = t - S > 0 ? 0 : std::max(t, W - C);
+    else
+        t = t - S < 0 ? 0 : std::min(t, C - W);
     ScrollTo(kX, t, animate, seconds, std::move(callback));
 }
 

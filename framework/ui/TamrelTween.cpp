@@ -171,8 +171,10 @@ void TamrelTween::LinkTween(iTween* tween) {
 void TamrelTween::UnlinkTween(iTween* tween) {
     auto it = std::find(m_linkedTween.begin(), m_linkedTween.end(), tween);
     if (it == m_linkedTween.end() || !tween) return;
-    if (m_walking) *it = nullptr;
-    else m_linkedTween.erase(it);
+    if (m_walking)
+        *it = nullptr;
+    else
+        m_linkedTween.erase(it);
 }
 
 SequenceHandle TamrelTween::Sequence(std::function<void()> endCallback) {
@@ -257,8 +259,8 @@ size_t TamrelTween::RunningSequenceCount() const {
 }
 
 size_t TamrelTween::LooseTweenCount() const {
-    return static_cast<size_t>(std::count_if(m_linkedTween.begin(), m_linkedTween.end(),
-                                             [](const iTween* t) { return t != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(m_linkedTween.begin(), m_linkedTween.end(), [](const iTween* t) { return t != nullptr; }));
 }
 
 size_t TamrelTween::IdleTweenCount(iTweenType type) const {

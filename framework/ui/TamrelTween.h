@@ -55,9 +55,7 @@ private:
         iSequence* sequence;
         uint32_t generation;
     };
-    static bool Live(const Running& r) {
-        return r.sequence->m_nGeneration == r.generation && !r.sequence->m_bInPool;
-    }
+    static bool Live(const Running& r) { return r.sequence->m_nGeneration == r.generation && !r.sequence->m_bInPool; }
     SequenceHandle MakeSequence(std::function<void()> endCallback);
     void EndSequence(iSequence* sequence);
     void Release(iSequence* sequence);

@@ -37,8 +37,7 @@ iTween* TamrelTweenFunction::DoScale(eng::Transform* tran, const eng::Vector3& e
 iTween* TamrelTweenFunction::DoScale(eng::Transform* tran, float end, float time, EaseType ease) {
     return Make<iTweenScale>(iTweenType::Tween_Scale, [&](iTweenScale& t) { t.SetInfo(tran, end, time, ease); });
 }
-iTween* TamrelTweenFunction::DoRotation(eng::Transform* tran, const eng::Vector3& endEuler, float time,
-                                        EaseType ease) {
+iTween* TamrelTweenFunction::DoRotation(eng::Transform* tran, const eng::Vector3& endEuler, float time, EaseType ease) {
     return Make<iTweenRotation>(iTweenType::Tween_Rotation,
                                 [&](iTweenRotation& t) { t.SetInfo(tran, endEuler, time, ease); });
 }

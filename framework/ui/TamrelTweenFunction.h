@@ -38,8 +38,7 @@ public:
     static void DoMove(eng::Transform* tran, const eng::Vector3& end, float time, EaseType ease, Callback callback);
     static void DoLocalMove(eng::Transform* tran, const eng::Vector3& end, float time, EaseType ease,
                             Callback callback);
-    static void DoAnchorMove(eng::UIRect* rect, const eng::Vector3& end, float time, EaseType ease,
-                             Callback callback);
+    static void DoAnchorMove(eng::UIRect* rect, const eng::Vector3& end, float time, EaseType ease, Callback callback);
     static void DoScale(eng::Transform* tran, const eng::Vector3& end, float time, EaseType ease, Callback callback);
     static void DoScale(eng::Transform* tran, float end, float time, EaseType ease, Callback callback);
     static void DoRotation(eng::Transform* tran, const eng::Vector3& endEuler, float time, EaseType ease,

@@ -207,7 +207,9 @@ void UIListBase::SetRectPosition(float x, float y) {
     if (m_Rect) m_Rect->SetAnchoredPosition({x, y});
 }
 
-eng::Vector2 UIListBase::GetScrollSize() const { return m_ScrollMovement ? m_ScrollMovement->GetScrollSize() : eng::Vector2(); }
+eng::Vector2 UIListBase::GetScrollSize() const {
+    return m_ScrollMovement ? m_ScrollMovement->GetScrollSize() : eng::Vector2();
+}
 
 eng::Vector2 UIListBase::GetRectPosition() const {
     return m_ScrollMovement ? m_ScrollMovement->GetRectPosition() : eng::Vector2();

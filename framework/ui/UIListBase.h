@@ -69,8 +69,7 @@ public:
 
     void InitScrollView();
     void CalScrollSize();
-    UIListItemBase* CreateItem(const eng::Template* itemTemplate, int index, float& x, float& y, int width,
-                               int height);
+    UIListItemBase* CreateItem(const eng::Template* itemTemplate, int index, float& x, float& y, int width, int height);
     void Reposition(UIListItemBase* item, float& x, float& y);
     void AllDelItem();
     void SetScrollActive(bool active);

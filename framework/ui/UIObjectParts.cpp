@@ -5,8 +5,10 @@
 namespace uiparts {
 
 void SetAlpha(eng::CanvasGroup* group, eng::Graphic* graphic, float alpha) {
-    if (group) group->SetAlpha(alpha);
-    else if (graphic) IUITools::SetAlpha(graphic, alpha);
+    if (group)
+        group->SetAlpha(alpha);
+    else if (graphic)
+        IUITools::SetAlpha(graphic, alpha);
 }
 
 float GetAlpha(const eng::CanvasGroup* group, const eng::Graphic* graphic) {
@@ -21,8 +23,10 @@ void InitAlpha(eng::CanvasGroup* group, eng::Graphic* graphic) {
 }
 
 void SetLocalPosition(eng::UIRect* rect, eng::Transform* tran, const eng::Vector3& position) {
-    if (rect) rect->SetAnchoredPosition({position.x, position.y});
-    else tran->SetLocalPosition(position);
+    if (rect)
+        rect->SetAnchoredPosition({position.x, position.y});
+    else
+        tran->SetLocalPosition(position);
 }
 
 eng::Vector3 GetLocalPosition(const eng::UIRect* rect, const eng::Transform* tran) {

@@ -191,13 +191,17 @@ void UIMessageBox::SetInfo(const std::string& message, std::function<void(UIMess
 }
 
 void UIMessageBox::OnClickOK() {
-    if (EventOK) EventOK(this);
-    else Close();
+    if (EventOK)
+        EventOK(this);
+    else
+        Close();
 }
 
 void UIMessageBox::OnClickCancel() {
-    if (EventCancel) EventCancel(this);
-    else Close();
+    if (EventCancel)
+        EventCancel(this);
+    else
+        Close();
 }
 
 // ---- UILoading ---------------------------------------------------------------

@@ -14,9 +14,9 @@ void UISafeAreaAdjuster::ApplySafeArea() {
         return;
     }
     eng::Vector2 min{bExcludeLeft ? 0.0f : safe.x / w, bExcludeBottom ? 0.0f : safe.y / h};
-    eng::Vector2 max{bExcludeRight ? 1.0f : (safe.x + safe.width) / w,
-                     bExcludeTop ? 1.0f : (safe.y + safe.height) / h};
+    eng::Vector2 max{bExcludeRight ? 1.0f : (safe.x + safe.width) / w, bExcludeTop ? 1.0f : (safe.y + safe.height) / h};
     m_rectTran->SetAnchorMin(min);
     m_rectTran->SetAnchorMax(max);
-    eng::Log::Info(TamrelFunction::Format("Applied Safe Area: Min({0}, {1}), Max({2}, {3})", min.x, min.y, max.x, max.y));
+    eng::Log::Info(
+        TamrelFunction::Format("Applied Safe Area: Min({0}, {1}), Max({2}, {3})", min.x, min.y, max.x, max.y));
 }

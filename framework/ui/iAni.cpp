@@ -40,8 +40,7 @@ void iAni::FaderAniDone() {
             StartFader(0, 1);
             ++m_nCurLoopCount;
             break;
-        default:
-            return;
+        default: return;
     }
     if (m_LoopCount > 0 && m_nCurLoopCount >= m_LoopCount) IUITools::SetActive(sceneObject(), false);
 }
@@ -81,8 +80,7 @@ void iUIAni::FaderAniDone() {
             if (m_LoopCount > 0 && ++m_nCurLoopCount >= m_LoopCount) return LoopDone();
             StartFader(0, 1);
             return;
-        default:
-            LoopDone();
+        default: LoopDone();
     }
 }
 

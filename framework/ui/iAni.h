@@ -39,8 +39,9 @@ protected:
     virtual void UpdateAni() = 0;
     void StartFader(float from, float to);
     // Restarts the pass the other way: down from 1 when the value is exactly 1, else up from 0.
-    void Reverse() { StartFader(m_faderAni.GetCurValue() == 1.0f ? 1.0f : 0.0f,
-                                m_faderAni.GetCurValue() == 1.0f ? 0.0f : 1.0f); }
+    void Reverse() {
+        StartFader(m_faderAni.GetCurValue() == 1.0f ? 1.0f : 0.0f, m_faderAni.GetCurValue() == 1.0f ? 0.0f : 1.0f);
+    }
     // The value for the progress v between from and to.
     template <class T>
     T Lerp(const T& from, const T& to) const {
@@ -100,9 +101,7 @@ public:
     eng::Vector3 m_To;
 
 protected:
-    void UpdateAni() override {
-        m_tran->SetLocalEulerAngles((m_To - m_From) * m_faderAni.GetCurValue());
-    }
+    void UpdateAni() override { m_tran->SetLocalEulerAngles((m_To - m_From) * m_faderAni.GetCurValue()); }
 };
 
 // UI animations. A positive count ends a loop or ping-pong after that many

@@ -10,8 +10,10 @@ void iObject::Init() {
 void iObject::ChangeParent(eng::Transform* parent, bool bInit) {
     m_tran->SetParent(parent, true);
     if (!bInit) return;
-    if (auto* rect = m_tran->sceneObject()->GetComponent<eng::UIRect>()) rect->SetAnchoredPosition({0, 0});
-    else m_tran->SetLocalPosition(eng::Vector3::zero());
+    if (auto* rect = m_tran->sceneObject()->GetComponent<eng::UIRect>())
+        rect->SetAnchoredPosition({0, 0});
+    else
+        m_tran->SetLocalPosition(eng::Vector3::zero());
     m_tran->SetLocalScale(eng::Vector3::one());
     m_tran->SetLocalRotation(eng::Quaternion::identity());
 }

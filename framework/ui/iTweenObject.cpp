@@ -128,7 +128,8 @@ void iTweenObject::AppendMove(const eng::Vector3& start, const eng::Vector3& end
 }
 
 void iTweenObject::AppendMove(const eng::Vector3& end, float time, EaseType ease, Callback callback) {
-    if (SequenceHandle* s = General()) AppendSteps(*s, nullptr, F::DoMove(m_tran, end, time, ease), std::move(callback));
+    if (SequenceHandle* s = General())
+        AppendSteps(*s, nullptr, F::DoMove(m_tran, end, time, ease), std::move(callback));
 }
 
 void iTweenObject::AppendLocalMove(const eng::Vector3& start, const eng::Vector3& end, float time, EaseType ease,
@@ -227,9 +228,7 @@ void iTweenUIObject::OnLocalMove(const eng::Vector3& start, const eng::Vector3& 
 }
 
 void iTweenUIObject::OnLocalMove(const eng::Vector3& end, float time, EaseType ease, Callback callback) {
-    Restart(m_seqMove)
-        .Append(F::DoAnchorMove(m_rectTran.Get(), end, time, ease))
-        .AppendCallBack(std::move(callback));
+    Restart(m_seqMove).Append(F::DoAnchorMove(m_rectTran.Get(), end, time, ease)).AppendCallBack(std::move(callback));
 }
 
 void iTweenUIObject::OnAlpha(float start, float end, float time, EaseType ease, Callback callback) {

@@ -201,7 +201,8 @@ void ReplySeeds() {
     const std::string key = Security::GetDefaultKey();
     for (const auto& [name, reply] : replies) {
         const std::string text = reply.EnvelopeText();
-        Write("web_reply", name + "-sealed", Text(std::string(1, '\0') + tamrel_test::ProtocolTestServer::Seal(text, key)));
+        Write("web_reply", name + "-sealed",
+              Text(std::string(1, '\0') + tamrel_test::ProtocolTestServer::Seal(text, key)));
         Write("web_reply", name + "-plain", Text(std::string(1, '\1') + text));
     }
 }

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!again.StartJsonDecode(SerializerJson::ParseJson(written)))
         fuzz::Fail("the encoded record does not decode:\n" + written);
     const std::string rewritten = again.StartJsonEncodeToString();
-    if (rewritten != written) fuzz::Fail("the encoded record decodes different:\n" + written + "\nagain:\n" + rewritten);
+    if (rewritten != written)
+        fuzz::Fail("the encoded record decodes different:\n" + written + "\nagain:\n" + rewritten);
     return 0;
 }

@@ -1,9 +1,9 @@
 // The row codec on its own: the bytes are one row's fields. A row that reads
 // without an error must write bytes that read back to the same row.
 
+#include "Script/Data/Engine/rtDataException.h"
 #include "fuzz/CodecRow.h"
 #include "fuzz/FuzzSupport.h"
-#include "Script/Data/Engine/rtDataException.h"
 
 using namespace tamrelData;
 

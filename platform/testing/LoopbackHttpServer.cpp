@@ -55,17 +55,16 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler) : m_impl(std::make_uniqu
         }
         // The headers promise the whole body; the provider then sends it slowly or not at all.
         auto body = std::make_shared<std::string>(reply.body.empty() ? std::string(" ") : reply.body);
-        res.set_content_provider(
-            body->size(), reply.contentType.c_str(),
-            [impl, body, reply](size_t offset, size_t length, httplib::DataSink& sink) {
-                if (reply.dropAfterHeaders) return false;
-                std::unique_lock lock(impl->mutex);
-                if (impl->stopped.wait_for(lock, std::chrono::milliseconds(reply.trickleMs),
-                                           [impl] { return impl->stopping; }))
-                    return false;
-                lock.unlock();
-                return sink.write(body->data() + offset, std::min(length, reply.trickleBytes));
-            });
+        res.set_content_provider(body->size(), reply.contentType.c_str(),
+                                 [impl, body, reply](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     if (reply.dropAfterHeaders) return false;
+                                     std::unique_lock lock(impl->mutex);
+                                     if (impl->stopped.wait_for(lock, std::chrono::milliseconds(reply.trickleMs),
+                                                                [impl] { return impl->stopping; }))
+                                         return false;
+                                     lock.unlock();
+                                     return sink.write(body->data() + offset, std::min(length, reply.trickleBytes));
+                                 });
     };
     // One exchange per connection, so stopping never waits on an idle keep-alive.
     m_impl->server.set_keep_alive_max_count(1);

@@ -250,8 +250,7 @@ TEST_F(ContentBuildTest, EachBrokenSourceFailsWithItsMessage) {
          "field m_eUnitType: \"UT_Pilot\" is no member of the field's enumeration"},
         {"a member given twice", "tables/UnitPlayer.json", "\"m_nHP\": 1000", "\"m_nHP\": 1000, \"m_nHP\": 3",
          "tables/UnitPlayer.json: the member \"m_nHP\" is given twice in one object", 2},
-        {"an info file that is no JSON", "Info/Stage/Stage_001.json", "{", "{{",
-         "Info/Stage/Stage_001.json: not JSON"},
+        {"an info file that is no JSON", "Info/Stage/Stage_001.json", "{", "{{", "Info/Stage/Stage_001.json: not JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -174,42 +174,48 @@ TEST(RowCodec, DecodeOnlyEdgeCases) {
         bool error;
     };
     const std::vector<Case> cases = {
-        {"a bool byte of 2 is true", {2},
+        {"a bool byte of 2 is true",
+         {2},
          [](auto& c) {
              bool v = false;
              c.EncodeDecode(kDec, v);
              EXPECT_TRUE(v);
          },
          false},
-        {"an enumeration value with no member stays the number", {7, 0, 0, 0},
+        {"an enumeration value with no member stays the number",
+         {7, 0, 0, 0},
          [](auto& c) {
              Small v = Small::S_A;
              c.EncodeDecodeEnum(kDec, v);
              EXPECT_EQ(static_cast<int>(v), 7);
          },
          false},
-        {"a value the enumeration's storage cannot hold leaves the field", {0x2c, 1, 0, 0},
+        {"a value the enumeration's storage cannot hold leaves the field",
+         {0x2c, 1, 0, 0},
          [](auto& c) {
              Small v = Small::S_B;
              c.EncodeDecodeEnum(kDec, v);
              EXPECT_EQ(v, Small::S_B);
          },
          true},
-        {"count 0 keeps an array the field already held", {0, 0},
+        {"count 0 keeps an array the field already held",
+         {0, 0},
          [](auto& c) {
              std::vector<int32_t> v = {5, 6};
              c.EncodeDecode(kDec, v);
              EXPECT_EQ(v, (std::vector<int32_t>{5, 6}));
          },
          false},
-        {"a count the remaining bytes cannot hold allocates nothing", {0xff, 0x7f, 1, 0, 0, 0},
+        {"a count the remaining bytes cannot hold allocates nothing",
+         {0xff, 0x7f, 1, 0, 0, 0},
          [](auto& c) {
              std::vector<int32_t> v = {5};
              c.EncodeDecode(kDec, v);
              EXPECT_EQ(v, (std::vector<int32_t>{5}));
          },
          true},
-        {"a text count past the end leaves the position after the count", {5, 0, 'a', 'b'},
+        {"a text count past the end leaves the position after the count",
+         {5, 0, 'a', 'b'},
          [](auto& c) {
              std::string s;
              c.EncodeDecode(kDec, s);
@@ -217,11 +223,14 @@ TEST(RowCodec, DecodeOnlyEdgeCases) {
              EXPECT_EQ(c.m_dataDecoder.m_nPosRead, 2);
          },
          true},
-        {"invalid UTF-8 reads as replacement characters", {4, 0, 'a', 0xff, 0xC3, 'b'},
+        {"invalid UTF-8 reads as replacement characters",
+         {4, 0, 'a', 0xff, 0xC3, 'b'},
          [](auto& c) {
              std::string s;
              c.EncodeDecode(kDec, s);
-             EXPECT_EQ(s, "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+             EXPECT_EQ(s,
+                       "a\xEF\xBF\xBD\xEF\xBF\xBD"
+                       "b");
          },
          false},
     };

@@ -12,7 +12,8 @@ namespace {
 
 Bytes FromHex(const std::string& hex) {
     Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -20,7 +21,9 @@ void PutInt32(Bytes& file, size_t at, int32_t value) {
     for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
 }
 
-Bytes SamplePlain() { return StreamBuilder().Header().Section(BODYTYPE::Body, 0).Section(BODYTYPE::Link, 0).Footer().Plain(); }
+Bytes SamplePlain() {
+    return StreamBuilder().Header().Section(BODYTYPE::Body, 0).Section(BODYTYPE::Link, 0).Footer().Plain();
+}
 
 TEST(CryptoAES, Aes128KnownVector) {
     // The first block of the CBC example of the standard's test vectors.

@@ -58,8 +58,8 @@ protected:
         ASSERT_TRUE(store.SaveToBinary(m_dir / "TemplateData.bytes"));
     }
     void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::ofstream(m_dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                           static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(m_dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     std::vector<uint8_t> ReadFile(const std::string& name) {
         std::ifstream in(m_dir / name, std::ios::binary);
@@ -203,9 +203,7 @@ TEST_F(DataManagerTest, LoadLocalDataReportsWhatReallyLoaded) {
 
 TEST_F(DataManagerTest, StoreSwitchErrors) {
     auto store = MakeStore();
-    auto message = [&](TABLE table) {
-        return CaughtMessage<rtDataException>([&] { store->SetLanguage(table); });
-    };
+    auto message = [&](TABLE table) { return CaughtMessage<rtDataException>([&] { store->SetLanguage(table); }); };
     EXPECT_EQ(message(static_cast<TABLE>(5)), "message : 입력한 테이블이 언어가 아닙니다., Key : , Value : ");
     EXPECT_EQ(message(TABLE::LanguageGermany), "message : 해당 언어파일을 먼저 로딩하세요!!!, Key : , Value : ");
     EXPECT_EQ(store->GetCurrentLanguage(), TABLE::None);
@@ -216,7 +214,7 @@ TEST_F(DataManagerTest, StoreSwitchErrors) {
     EXPECT_EQ(store->GetCurrentLanguage(), TABLE::LanguageGermany);
     EXPECT_NE(store->GetTable(TABLE::LanguageEnglish), nullptr);
     EXPECT_TRUE(store->SetLanguage(TABLE::LanguageEnglish));
-    EXPECT_EQ(store->GetTable(TABLE::LanguageEnglish), nullptr);     // its own table leaves the map
+    EXPECT_EQ(store->GetTable(TABLE::LanguageEnglish), nullptr);    // its own table leaves the map
     EXPECT_NE(store->GetData(TABLE::LanguageEnglish, 1), nullptr);  // and its rows stay
 
     // The manager logs what the store raises.

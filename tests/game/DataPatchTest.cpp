@@ -45,8 +45,8 @@ TEST(PatchManifestTest, DiffAndJsonForm) {
     EXPECT_EQ(read.m_dicPatchInfo.Find("b")->m_strHashing, "h2");
 
     // A name listed twice fails the decode; an object without the array leaves the entries.
-    EXPECT_FALSE(read.StartJsonDecode(SerializerJson::ParseJson(
-        R"({"patchInfo":[{"name":"x","hashing":"1"},{"name":"x","hashing":"2"}]})")));
+    EXPECT_FALSE(read.StartJsonDecode(
+        SerializerJson::ParseJson(R"({"patchInfo":[{"name":"x","hashing":"1"},{"name":"x","hashing":"2"}]})")));
     EXPECT_TRUE(read.StartJsonDecode(SerializerJson::ParseJson(R"({"other":1})")));
     EXPECT_TRUE(read.m_dicPatchInfo.Contains("x"));
 

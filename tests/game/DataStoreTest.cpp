@@ -158,8 +158,7 @@ TEST_F(TemplateStoreTest, SavedStoreLoadsBackEqual) {
     ASSERT_TRUE(store->SaveToBinary(mainFile));
     const auto languageFile = dir / "TemplateData_LanguageKorean.bytes";
     ASSERT_TRUE(std::filesystem::exists(languageFile));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
-              2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2);
 
     auto loaded = MakeStore<InspectStore>();
     const Bytes main = ReadFile(mainFile);
@@ -170,7 +169,8 @@ TEST_F(TemplateStoreTest, SavedStoreLoadsBackEqual) {
 
     // Progress lines carry the local time of the engine's clock (UTC+9 in tests).
     EXPECT_TRUE(engine.log().Contains(eng::LogLevel::Info, "TemplateLoad - 2026-01-01T09:00:00+09:00, Begin "));
-    EXPECT_TRUE(engine.log().Contains(eng::LogLevel::Info, "TemplateLoad - 2026-01-01T09:00:00+09:00,  Link(6) Header End "));
+    EXPECT_TRUE(
+        engine.log().Contains(eng::LogLevel::Info, "TemplateLoad - 2026-01-01T09:00:00+09:00,  Link(6) Header End "));
     EXPECT_TRUE(engine.log().Contains(eng::LogLevel::Info, ", PreProcessData End "));
 
     EXPECT_EQ(loaded->Tables(), store->Tables());
@@ -236,35 +236,51 @@ TEST_F(TemplateStoreTest, LoaderFailuresCarryTheirMessages) {
         build(c.stream);
         cases.push_back(std::move(c));
     };
-    add("version mismatch", [](auto& s) { s.Header(202104301816LL); },
+    add(
+        "version mismatch", [](auto& s) { s.Header(202104301816LL); },
         "file version mismatched!! : file(202104301816) : engine(202104301815)");
-    add("no body section", [](auto& s) { s.Header().Section(BODYTYPE::Link, 0); }, "body not exist!!");
-    add("duplicate index in one group",
+    add(
+        "no body section", [](auto& s) { s.Header().Section(BODYTYPE::Link, 0); }, "body not exist!!");
+    add(
+        "duplicate index in one group",
         [](auto& s) { s.Header().Section(BODYTYPE::Body, 2).Target(kTargetA, 5).Target(kTargetB, 5); },
         "인덱스가 이미 존재합니다.: table(ItemEquip), index(5)");
-    add("a table with no factory", [](auto& s) { s.Header().Section(BODYTYPE::Body, 1).Row(TABLE::StringFilter, 1); },
+    add(
+        "a table with no factory", [](auto& s) { s.Header().Section(BODYTYPE::Body, 1).Row(TABLE::StringFilter, 1); },
         "Table Not Found: table(StringFilter), index(1)");
-    add("an id with no member", [](auto& s) { s.Header().Section(BODYTYPE::Body, 1).Row(static_cast<TABLE>(111), 2); },
+    add(
+        "an id with no member", [](auto& s) { s.Header().Section(BODYTYPE::Body, 1).Row(static_cast<TABLE>(111), 2); },
         "Table Not Found: table(111), index(2)");
-    add("a factory that makes nothing", [](auto& s) { s.Header().Section(BODYTYPE::Body, 1).Row(TABLE::Mode, 4); },
+    add(
+        "a factory that makes nothing", [](auto& s) { s.Header().Section(BODYTYPE::Body, 1).Row(TABLE::Mode, 4); },
         "data alloc failed : table(Mode), index(4)");
-    add("no link section", [](auto& s) { s.Header().Section(BODYTYPE::Body, 0).Section(BODYTYPE::Body, 0); },
+    add(
+        "no link section", [](auto& s) { s.Header().Section(BODYTYPE::Body, 0).Section(BODYTYPE::Body, 0); },
         "link not exist!!");
-    add("a missing owner",
+    add(
+        "a missing owner",
         [](auto& s) {
             s.Header().Section(BODYTYPE::Body, 0).Section(BODYTYPE::Link, 1).Link(kTargetA, 9, "linkOne", {});
         },
         "link ship not exist !! : table(ItemCurrency), index(9)");
-    add("an owner without links",
+    add(
+        "an owner without links",
         [](auto& s) {
-            s.Header().Section(BODYTYPE::Body, 1).Target(kTargetA, 1).Section(BODYTYPE::Link, 1).Link(
-                kTargetA, 1, "linkX", {{kTargetA, 1}});
+            s.Header()
+                .Section(BODYTYPE::Body, 1)
+                .Target(kTargetA, 1)
+                .Section(BODYTYPE::Link, 1)
+                .Link(kTargetA, 1, "linkX", {{kTargetA, 1}});
         },
         "m_dicLink is null : ItemCurrency,linkX");
-    add("a missing target of a known link",
+    add(
+        "a missing target of a known link",
         [&](auto& s) {
-            s.Header().Section(BODYTYPE::Body, 1).Row(kFullTable, 1, fullFields).Section(BODYTYPE::Link, 1).Link(
-                kFullTable, 1, "linkOne", {{kTargetA, 42}});
+            s.Header()
+                .Section(BODYTYPE::Body, 1)
+                .Row(kFullTable, 1, fullFields)
+                .Section(BODYTYPE::Link, 1)
+                .Link(kFullTable, 1, "linkOne", {{kTargetA, 42}});
         },
         "link target not exist !! : table(SkillLevelGauge), index(1), link(linkOne), target table(ItemCurrency), "
         "index(42)");
@@ -281,8 +297,8 @@ TEST_F(TemplateStoreTest, LoaderFailuresCarryTheirMessages) {
 
 TEST_F(TemplateStoreTest, RowsReadBeforeAFailureStay) {
     auto store = MakeStore();
-    const Bytes file =
-        Seal(StreamBuilder().Header().Section(BODYTYPE::Body, 2).Target(kTargetA, 5, "kept").Target(kTargetB, 5).Plain());
+    const Bytes file = Seal(
+        StreamBuilder().Header().Section(BODYTYPE::Body, 2).Target(kTargetA, 5, "kept").Target(kTargetB, 5).Plain());
     EXPECT_THROW(store->LoadFromBinary(file, 0, false), rtDataException);
     auto* kept = dynamic_cast<const TargetRow*>(store->GetData(kTargetA, 5));
     ASSERT_NE(kept, nullptr);
@@ -304,10 +320,11 @@ TEST_F(TemplateStoreTest, LinksThatDoNotFitAreSkipped) {
         .Row(kFullTable, 1, fullFields)
         .Target(kTargetA, 1)
         .Target(kTargetA, 2)
-        .Row(kOtherTable, 3, [](rtDataEncodeDecode& c) {
-            int32_t v = 0;
-            c.EncodeDecode(ENCODEDECODE::Encode, v);
-        })
+        .Row(kOtherTable, 3,
+             [](rtDataEncodeDecode& c) {
+                 int32_t v = 0;
+                 c.EncodeDecode(ENCODEDECODE::Encode, v);
+             })
         .Section(BODYTYPE::Link, 5)
         .Link(kFullTable, 1, "linkUnknown", {{kTargetA, 1}, {kTargetA, 77}})
         .Link(kFullTable, 1, "", {{kTargetA, 77}})
@@ -426,8 +443,8 @@ TEST_F(TemplateStoreTest, LinkKindsAcceptAndRefuseAsTheyShould) {
     EXPECT_EQ(full->linkList[3], nullptr);
     EXPECT_EQ(full->linkList[-1], nullptr);
     EXPECT_EQ(full->linkList.FindFirst(1), t1);
-    EXPECT_EQ(full->linkList.LinkList(), (std::vector<std::string>{"ItemCurrency:2:2", "ItemCurrency:1:1",
-                                                                   "ItemCurrency:2:2"}));
+    EXPECT_EQ(full->linkList.LinkList(),
+              (std::vector<std::string>{"ItemCurrency:2:2", "ItemCurrency:1:1", "ItemCurrency:2:2"}));
 
     EXPECT_EQ(full->linkDic.AppendLinkData(0, t1), Error::InputDataIsNull);
     EXPECT_EQ(full->linkDic.AppendLinkData(2, t2), Error::Success);

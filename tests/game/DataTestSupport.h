@@ -1,11 +1,11 @@
 #pragma once
 // Test-only template rows and helpers for the template-data engine tests.
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Script/Data/Engine/CryptoAES.h"

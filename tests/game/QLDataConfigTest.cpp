@@ -282,8 +282,8 @@ protected:
         host = m_engine->engine().CreateObject("host")->AddComponent<ShopHost>();
     }
     eng::RoutineHandle Start() {
-        return host->StartRoutine(QLDataManager::coStartShopInfo(
-            [this](JsonPtr data) { userShop.push_back(data); }, [this] { ++done; }, [this] { ++failed; }));
+        return host->StartRoutine(QLDataManager::coStartShopInfo([this](JsonPtr data) { userShop.push_back(data); },
+                                                                 [this] { ++done; }, [this] { ++failed; }));
     }
     ShopHost* host = nullptr;
     std::vector<JsonPtr> userShop;

@@ -62,9 +62,11 @@ TEST_F(QLDataIndexTest, DailyBonusAccountLevelAndBonusZoneIndexes) {
     for (int type : {1, 2, 0, 3, 1})
         Add<rtDataDailyBonus>(TABLE::DailyBonus, index++,
                               [&](auto& r) { r.m_eDailyBonusRewardType = static_cast<DailyBonusRewardType>(type); });
-    for (int level : {3, 7, 5}) Add<rtDataAccountLevel>(TABLE::AccountLevel, level, [&](auto& r) { r.m_nLevel = level; });
+    for (int level : {3, 7, 5})
+        Add<rtDataAccountLevel>(TABLE::AccountLevel, level, [&](auto& r) { r.m_nLevel = level; });
     using CommDefine::BonusZoneGroupType;
-    for (auto [idx, type] : {std::pair{1, BonusZoneGroupType::BZGT_Gold}, {2, BonusZoneGroupType::BZGT_Item},
+    for (auto [idx, type] : {std::pair{1, BonusZoneGroupType::BZGT_Gold},
+                             {2, BonusZoneGroupType::BZGT_Item},
                              {3, BonusZoneGroupType::BZGT_Gold}})
         Add<rtDataBonusZone>(TABLE::BonusZone, idx, [type = type](auto& r) { r.m_eGroupType = type; });
     QLDataManager::InitDataSetting();
@@ -124,7 +126,8 @@ TEST_F(QLDataIndexTest, TableGroupingsSetSkillsAndCurrencies) {
     for (auto [idx, set] : {std::pair{1, 1}, {2, 2}, {3, 1}})
         Add<rtDataSetItemSkill>(TABLE::SetItemSkill, idx, [set = set](auto& r) { r.m_nSetId = set; });
     using CommDefine::CurrencyType;
-    for (auto [idx, type] : {std::pair{1, CurrencyType::CT_Ruby}, {2, CurrencyType::CT_Gold}, {3, CurrencyType::CT_Gold}})
+    for (auto [idx, type] :
+         {std::pair{1, CurrencyType::CT_Ruby}, {2, CurrencyType::CT_Gold}, {3, CurrencyType::CT_Gold}})
         Add<rtDataItemCurrency>(TABLE::ItemCurrency, idx, [type = type](auto& r) { r.m_eCurrencyType = type; });
 
     ASSERT_NE(QLDataManager::GetDataTrialsMainStages(101), nullptr);

@@ -202,7 +202,8 @@ struct AnimatorRig {
             .AddTransition({"Idle", "Shot", {{AnimatorConditionMode::IsTrue, "Shot"}}})
             .AddTransition({"Shot", "Idle", {}, true, 1.0f})
             .AddTransition({"", "Dead", {{AnimatorConditionMode::IsTrue, "Dead"}}})
-            .AddTransition({"Idle", "Walk",
+            .AddTransition({"Idle",
+                            "Walk",
                             {{AnimatorConditionMode::IsTrue, "Left"}, {AnimatorConditionMode::Above, "Change", 50}}});
         animator->onStateEnter().AddListener([this](const std::string& s) { entered.push_back(s); });
         animator->SetController(c);

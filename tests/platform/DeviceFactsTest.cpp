@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 
 #include "platform/DateTime.h"
 #include "platform/FileSystem.h"
@@ -35,8 +35,7 @@ TEST(LocalTimeTest, UsesTheRunningEngineClock) {
     test::TestEngine t;  // UTC + 9 h
     EXPECT_EQ(DateTime(2026, 1, 1, 20, 0, 0, 0, DateTimeKind::Utc).ToLocalTime(), DateTime(2026, 1, 2, 5, 0, 0));
     t.clock().SetOffset(TimeSpan(1, 0, 0));
-    EXPECT_EQ(DateTime(2026, 1, 1, 20, 0, 0, 0, DateTimeKind::Local).ToUniversalTime(),
-              DateTime(2026, 1, 1, 19, 0, 0));
+    EXPECT_EQ(DateTime(2026, 1, 1, 20, 0, 0, 0, DateTimeKind::Local).ToUniversalTime(), DateTime(2026, 1, 1, 19, 0, 0));
 }
 
 TEST(SubtractiveRandomTest, TheSeedFixesTheSequence) {

@@ -56,8 +56,8 @@ TEST(EngineTest, FrameOrderOverTwoFrames) {
     std::vector<std::string> expected = {
         "A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",
         // frame 1
-        "input", "A.Start", "A.routine", "B.Start", "B.routine", "A.Update", "B.Update", "animation",
-        "A.LateUpdate", "B.LateUpdate", "A.endOfFrame", "B.endOfFrame",
+        "input", "A.Start", "A.routine", "B.Start", "B.routine", "A.Update", "B.Update", "animation", "A.LateUpdate",
+        "B.LateUpdate", "A.endOfFrame", "B.endOfFrame",
         // frame 2: the object is destroyed at its end
         "input", "A.Update", "B.Update", "A.routine next", "B.routine next", "animation", "A.LateUpdate",
         "B.LateUpdate", "A.OnDisable", "B.OnDisable", "A.OnDestroy", "B.OnDestroy"};

@@ -40,9 +40,9 @@ TEST(WebRequestTest, FormPostCarriesOneUrlEncodedField) {
 TEST(WebRequestTest, MultipartSectionsArriveInOrder) {
     TestEngine t;
     LoopbackHttpServer server([](const HttpExchange&) { return HttpReply{}; });
-    auto r = WebRequest::PostMultipart(server.baseUrl() + "up",
-                                       {{"data", "body", "", false}, {"file", "AAA", "a.png", true},
-                                        {"file", "BB", "b.png", true}});
+    auto r = WebRequest::PostMultipart(
+        server.baseUrl() + "up",
+        {{"data", "body", "", false}, {"file", "AAA", "a.png", true}, {"file", "BB", "b.png", true}});
     r->Send();
     ASSERT_TRUE(Finish(t, r));
     auto ex = server.Exchanges();

@@ -55,7 +55,7 @@ enum class ProtocolFault {
 };
 
 struct ProtocolReply {
-    std::optional<JsonValue> code = JsonValue(0);  // no "code" member when empty; any JSON value
+    std::optional<JsonValue> code = JsonValue(0);         // no "code" member when empty; any JSON value
     std::optional<JsonValue> data = JsonValue::object();  // no "data" member when empty
     ProtocolFault fault = ProtocolFault::None;
 

@@ -145,8 +145,8 @@ TEST_F(AssetBundleManagerTest, DownloadsOverHttpsChecksHashesAndLoadsOnDemand) {
 TEST_F(AssetBundleManagerTest, ABundleThatDoesNotMatchItsHashIsRefused) {
     const std::string base = "https://cdn.example.test/";
     AssetBundleResourceManager::g_strAssetBundleURL = base;
-    Publish(base, {{"unit/hero/h1", R"({"templates": {"hero": "fx"}})"}, {"effect/fx_ui", R"({})"}},
-            {{"hero"}, {"x"}}, true);
+    Publish(base, {{"unit/hero/h1", R"({"templates": {"hero": "fx"}})"}, {"effect/fx_ui", R"({})"}}, {{"hero"}, {"x"}},
+            true);
     auto* m = AssetBundleResourceManager::Instance();
     bool failed = false;
     Run(m->coDownLoadAssetBundle(nullptr, [&] { failed = true; }));

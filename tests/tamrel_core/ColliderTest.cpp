@@ -12,7 +12,6 @@ namespace {
 
 using eng::test::ExpectNear;
 
-
 iColliderSphere Sphere(const Vector3& centre, float radius) {
     iColliderSphere s;
     s.SetInfo(centre, {}, Quaternion::identity(), radius);
@@ -158,7 +157,8 @@ TEST(ColliderComponentTest, ShapesFollowTheirAnchors) {
     auto* a1 = t->CreateObject("p1", root->transform())->transform();
     auto* a2 = t->CreateObject("p2", root->transform())->transform();
     a2->SetLocalPosition({0, 2, 0});
-    auto* capsule = root->AddComponent<iColliderCapsuleObject>(stColPosition{a1, {1, 0, 0}}, stColPosition{a2, {}}, 0.5f);
+    auto* capsule =
+        root->AddComponent<iColliderCapsuleObject>(stColPosition{a1, {1, 0, 0}}, stColPosition{a2, {}}, 0.5f);
     ASSERT_TRUE(capsule->GetCollider());
     EXPECT_EQ(capsule->GetColliderType(), ColliderType::CT_Capsule);
     ExpectNear(capsule->GetP1Pos(), {1, 0, 0});
@@ -173,7 +173,8 @@ TEST(ColliderComponentTest, ShapesFollowTheirAnchors) {
     EXPECT_FLOAT_EQ(capsule->GetRadius(), 1.0f);
 
     auto* ballObject = t->CreateObject("ball");
-    auto* sphere = ballObject->AddComponent<iColliderSphereObject>(stColPosition{ballObject->transform(), {0, 1, 0}}, 1.0f);
+    auto* sphere =
+        ballObject->AddComponent<iColliderSphereObject>(stColPosition{ballObject->transform(), {0, 1, 0}}, 1.0f);
     sphere->SetOffset({0, 5, 0});
     ballObject->transform()->SetPosition({3, 0, 0});
     sphere->OnUpdate();

@@ -52,7 +52,8 @@ TEST(NumberFormatTest, CustomAndStandardFormatsOfDoubles) {
         {0.0001, "", "0.0001"},
         {1.0 / 3, "G3", "0.333"},
     };
-    for (const RealCase& c : cases) EXPECT_EQ(numtext::FormatDouble(c.value, c.format), c.expect) << c.format << " " << c.value;
+    for (const RealCase& c : cases)
+        EXPECT_EQ(numtext::FormatDouble(c.value, c.format), c.expect) << c.format << " " << c.value;
 }
 
 TEST(NumberFormatTest, FloatsUseSevenSignificantDigits) {
@@ -91,10 +92,20 @@ TEST(NumberFormatTest, ParsingIntegers) {
         bool ok;
         int expect;
     };
-    const Case cases[] = {{" -12 ", true, -12}, {"+7", true, 7}, {"2147483647", true, INT32_MAX},
-                          {"2147483648", false, 0}, {"-2147483648", true, INT32_MIN}, {"1.0", false, 0},
-                          {"1,000", false, 0}, {"", false, 0}, {" ", false, 0}, {"-", false, 0}, {"12a", false, 0},
-                          {"0x10", false, 0}, {"\t5\n", true, 5}, {"- 5", false, 0}};
+    const Case cases[] = {{" -12 ", true, -12},
+                          {"+7", true, 7},
+                          {"2147483647", true, INT32_MAX},
+                          {"2147483648", false, 0},
+                          {"-2147483648", true, INT32_MIN},
+                          {"1.0", false, 0},
+                          {"1,000", false, 0},
+                          {"", false, 0},
+                          {" ", false, 0},
+                          {"-", false, 0},
+                          {"12a", false, 0},
+                          {"0x10", false, 0},
+                          {"\t5\n", true, 5},
+                          {"- 5", false, 0}};
     for (const Case& c : cases) {
         int v = 0;
         EXPECT_EQ(numtext::ParseInteger(c.text, v), c.ok) << c.text;
@@ -118,9 +129,18 @@ TEST(NumberFormatTest, ParsingReals) {
         bool ok;
         double expect;
     };
-    const Case cases[] = {{" 1,234.5 ", true, 1234.5}, {"-.5", true, -0.5}, {"5.", true, 5}, {"1e3", true, 1000},
-                          {"1.5E-2", true, 0.015}, {".", false, 0}, {"1e", false, 0}, {",5", false, 0},
-                          {"1e400", false, 0}, {"1e-400", true, 0}, {"NaN", false, 0}, {"5-", false, 0},
+    const Case cases[] = {{" 1,234.5 ", true, 1234.5},
+                          {"-.5", true, -0.5},
+                          {"5.", true, 5},
+                          {"1e3", true, 1000},
+                          {"1.5E-2", true, 0.015},
+                          {".", false, 0},
+                          {"1e", false, 0},
+                          {",5", false, 0},
+                          {"1e400", false, 0},
+                          {"1e-400", true, 0},
+                          {"NaN", false, 0},
+                          {"5-", false, 0},
                           {"", false, 0}};
     for (const Case& c : cases) {
         double v = -99;

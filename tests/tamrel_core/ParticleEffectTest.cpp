@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "ResourceTestKit.h"
 #include "framework/core/ManagedParticleRes.h"
 #include "framework/core/PoolManagers.h"
 #include "platform/Animation.h"
 #include "platform/testing/TestEngine.h"
-#include "ResourceTestKit.h"
 
 using namespace eng;
 
@@ -89,7 +89,10 @@ TEST_F(ParticleEffectTest, WithoutARootSystemTheShownSystemsAreDriven) {
 
 TEST_F(ParticleEffectTest, AnEffectWithoutSystemsGoesBackOnStop) {
     Template tpl("fx", [](SceneObject& root) {
-        Material* m = root.AddComponent<ParticleSystemRenderer>()->sharedMaterials().emplace_back(std::make_shared<Material>()).get();
+        Material* m = root.AddComponent<ParticleSystemRenderer>()
+                          ->sharedMaterials()
+                          .emplace_back(std::make_shared<Material>())
+                          .get();
         m->shader = Shader::Find("Additive");
         root.AddComponent<ManagedParticleRes>();
     });

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "ResourceTestKit.h"
 #include "framework/core/PoolManagers.h"
 #include "platform/testing/TestEngine.h"
-#include "ResourceTestKit.h"
 
 using namespace eng;
 
@@ -158,7 +158,9 @@ TEST_F(PoolTest, EffectPlacementsAndTemplatesWithoutParticles) {
     EXPECT_TRUE(t.log().Contains(LogLevel::Error, "ResourcePool.DoLoadFailed() - failed. name = fx_none"));
 
     CanvasObjectPoolManager* ui = CanvasObjectPoolManager::Instance();
-    ui->Init([this](const std::string& name) -> const Template* { return models.count(name) ? models[name].get() : nullptr; });
+    ui->Init([this](const std::string& name) -> const Template* {
+        return models.count(name) ? models[name].get() : nullptr;
+    });
     SceneObject* canvasRoot = t->CreateObject("Canvas");
     ui->SetCanvasParent(canvasRoot->transform());
     SceneObject* panel = CanvasObjectPoolManager::AddObject("mon", Vector3(4, 0, 0), Quaternion::identity(), "UI");

@@ -11,7 +11,8 @@ const std::string kTestKey = "0123456789abcdef0123456789abcdef";
 
 Security::Bytes FromHex(const std::string& hex) {
     Security::Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -62,9 +63,9 @@ TEST(SecurityTest, BadInputRaisesAndLeavesNothingBehind) {
     eng::test::TestEngine t(WithRequestKey(kTestKey));
     const std::string good = Security::AESEncrypt256("{\"code\":0}", kTestKey);
     const std::string bad[] = {
-        "not base64!",                         // not Base64
-        "QUJD",                                // 3 bytes: not a whole block
-        "",                                    // no block at all
+        "not base64!",                               // not Base64
+        "QUJD",                                      // 3 bytes: not a whole block
+        "",                                          // no block at all
         Security::ToBase64(Security::Bytes(16, 0)),  // a block whose padding is wrong
     };
     for (const auto& text : bad) {

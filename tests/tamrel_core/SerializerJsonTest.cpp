@@ -12,7 +12,8 @@ using eng::TimeSpan;
 
 enum class Kind : int32_t { K_None = 0, K_One = 1, K_Two = 2 };
 inline std::span<const EnumName<Kind>> EnumNames(Kind) {
-    static constexpr EnumName<Kind> kNames[] = {{Kind::K_None, "K_None"}, {Kind::K_One, "K_One"}, {Kind::K_Two, "K_Two"}};
+    static constexpr EnumName<Kind> kNames[] = {
+        {Kind::K_None, "K_None"}, {Kind::K_One, "K_One"}, {Kind::K_Two, "K_Two"}};
     return kNames;
 }
 
@@ -82,44 +83,31 @@ TEST_P(TypedGetterTest, ConvertsOrFails) {
 INSTANTIATE_TEST_SUITE_P(
     Conversions, TypedGetterTest,
     ::testing::Values(
-        GetterCase{"int_missing", AsInt, nullptr, "false"},
-        GetterCase{"int_number", AsInt, "12", "=12"},
-        GetterCase{"int_text", AsInt, R"(" 12 ")", "=12"},
-        GetterCase{"int_bad_text", AsInt, R"("x")", "error"},
-        GetterCase{"int_real_text", AsInt, R"("12.5")", "error"},
-        GetterCase{"int_null", AsInt, "null", "error"},
+        GetterCase{"int_missing", AsInt, nullptr, "false"}, GetterCase{"int_number", AsInt, "12", "=12"},
+        GetterCase{"int_text", AsInt, R"(" 12 ")", "=12"}, GetterCase{"int_bad_text", AsInt, R"("x")", "error"},
+        GetterCase{"int_real_text", AsInt, R"("12.5")", "error"}, GetterCase{"int_null", AsInt, "null", "error"},
         GetterCase{"int_out_of_range", AsInt, "3000000000", "error"},
-        GetterCase{"int_real_half_even", AsInt, "2.5", "=2"},
-        GetterCase{"int_real_half_even_up", AsInt, "3.5", "=4"},
-        GetterCase{"int_bool", AsInt, "true", "=1"},
-        GetterCase{"int_object", AsInt, "{}", "error"},
+        GetterCase{"int_real_half_even", AsInt, "2.5", "=2"}, GetterCase{"int_real_half_even_up", AsInt, "3.5", "=4"},
+        GetterCase{"int_bool", AsInt, "true", "=1"}, GetterCase{"int_object", AsInt, "{}", "error"},
         GetterCase{"long_min_text", AsLong, R"("-9223372036854775808")", "=-9223372036854775808"},
         GetterCase{"long_too_big", AsLong, "9223372036854775808", "error"},
         GetterCase{"uint_negative", AsUInt, "-1", "error"},
         GetterCase{"uint_text", AsUInt, R"("4294967295")", "=4294967295"},
         GetterCase{"ulong_max", AsULong, "18446744073709551615", "=18446744073709551615"},
-        GetterCase{"bool_text", AsBool, R"("True")", "=true"},
-        GetterCase{"bool_zero", AsBool, "0", "=false"},
-        GetterCase{"bool_bad_text", AsBool, R"("yes")", "error"},
-        GetterCase{"float_text", AsFloat, R"("1.5")", "=1.5"},
-        GetterCase{"float_huge", AsFloat, "1e39", "=inf"},
-        GetterCase{"float_bad_text", AsFloat, R"("1,5")", "error"},
-        GetterCase{"text_number", AsText, "12", "=\"12\""},
-        GetterCase{"text_null", AsText, "null", "=\"\""},
-        GetterCase{"text_array", AsText, "[1]", "error"},
-        GetterCase{"date_blank", AsDate, R"("")", "false"},
+        GetterCase{"bool_text", AsBool, R"("True")", "=true"}, GetterCase{"bool_zero", AsBool, "0", "=false"},
+        GetterCase{"bool_bad_text", AsBool, R"("yes")", "error"}, GetterCase{"float_text", AsFloat, R"("1.5")", "=1.5"},
+        GetterCase{"float_huge", AsFloat, "1e39", "=inf"}, GetterCase{"float_bad_text", AsFloat, R"("1,5")", "error"},
+        GetterCase{"text_number", AsText, "12", "=\"12\""}, GetterCase{"text_null", AsText, "null", "=\"\""},
+        GetterCase{"text_array", AsText, "[1]", "error"}, GetterCase{"date_blank", AsDate, R"("")", "false"},
         GetterCase{"date_spaces", AsDate, R"("  ")", "false"},
         GetterCase{"date_utc", AsDate, R"("2026-01-02T03:04:05Z")", "=2026-01-02T03:04:05Z"},
-        GetterCase{"date_bad_text", AsDate, R"("soon")", "error"},
-        GetterCase{"date_number", AsDate, "5", "error"},
+        GetterCase{"date_bad_text", AsDate, R"("soon")", "error"}, GetterCase{"date_number", AsDate, "5", "error"},
         GetterCase{"span_blank", AsSpan, R"(" ")", "false"},
         GetterCase{"span_text", AsSpan, R"("1.02:03:04")", "=1.02:03:04"},
-        GetterCase{"enum_unnamed_number", AsKind, "7", "=7"},
-        GetterCase{"enum_name", AsKind, R"("K_Two")", "=2"},
+        GetterCase{"enum_unnamed_number", AsKind, "7", "=7"}, GetterCase{"enum_name", AsKind, R"("K_Two")", "=2"},
         GetterCase{"enum_unknown_name", AsKind, R"("Seven")", "false"},
         GetterCase{"enum_name_is_case_sensitive", AsKind, R"("k_two")", "false"},
-        GetterCase{"enum_numeric_text", AsKind, R"("2")", "=2"},
-        GetterCase{"enum_real", AsKind, "1.5", "false"},
+        GetterCase{"enum_numeric_text", AsKind, R"("2")", "=2"}, GetterCase{"enum_real", AsKind, "1.5", "false"},
         GetterCase{"enum_null", AsKind, "null", "false"},
         GetterCase{"enum_beyond_underlying", AsKind, "4294967296", "false"}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -321,8 +309,9 @@ struct Writer : SerializerJson {
 
 TEST(SerializerJsonTest, SetJsonValueChoosesTheJsonKindByType) {
     Writer w;
-    EXPECT_EQ(SerializerJson::GetJsonString(w.StartJsonEncode(), 0),
-              R"({"f":0.1,"big":18446744073709551615,"when":"2026-01-02T03:04:05Z","span":"01:02:03","kind":2,"text":"t"})");
+    EXPECT_EQ(
+        SerializerJson::GetJsonString(w.StartJsonEncode(), 0),
+        R"({"f":0.1,"big":18446744073709551615,"when":"2026-01-02T03:04:05Z","span":"01:02:03","kind":2,"text":"t"})");
 
     struct Twice : Writer {
         JsonPtr JsonEncode() override {

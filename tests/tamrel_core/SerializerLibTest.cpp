@@ -60,8 +60,8 @@ std::string ReadText(const fs::path& file) {
 
 void WriteBytes(const fs::path& file, const Bytes& bytes) {
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 struct SerializerLibTest : ::testing::Test {
@@ -112,8 +112,10 @@ TEST_F(SerializerLibTest, EncipheredSaveRoundTripsAndMatchesTheCipherFormat) {
         std::string out;
         char buf[256];
         while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-        if (::pclose(pipe) == 0) EXPECT_EQ(out, json);
-        else GTEST_SKIP() << "the openssl command-line tool is not available";
+        if (::pclose(pipe) == 0)
+            EXPECT_EQ(out, json);
+        else
+            GTEST_SKIP() << "the openssl command-line tool is not available";
     }
 }
 

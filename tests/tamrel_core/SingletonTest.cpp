@@ -56,8 +56,9 @@ TEST(ComponentSingletonTest, AfterTheQuitNoticeEveryInstanceIsNone) {
     t->NotifyApplicationQuit();
     EXPECT_EQ(demo::Quitter::Instance(), nullptr);
     EXPECT_EQ(demo::Quitter::Instance(), nullptr);
-    EXPECT_EQ(t.log().Count(LogLevel::Warning, "[Singleton] Instance 'demo::Quitter' already destroyed on "
-                                               "application quit. Won't create again - returning null."),
+    EXPECT_EQ(t.log().Count(LogLevel::Warning,
+                            "[Singleton] Instance 'demo::Quitter' already destroyed on "
+                            "application quit. Won't create again - returning null."),
               2);
     EXPECT_TRUE(demo::Quitter::IsApplicationIsQuitting());
 }

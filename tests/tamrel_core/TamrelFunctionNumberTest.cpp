@@ -47,10 +47,9 @@ TEST(TamrelFunctionNumberTest, UnitStrings) {
         double value;
         const char* expect;
     };
-    const Case cases[] = {{999.999, "1000"}, {1000, "1K"},          {1234, "1.23K"},  {1200, "1.20K"},
-                          {1005, "1K"},      {1999, "1.99K"},       {999999, "999.99K"}, {1234567, "1.23M"},
-                          {1e12, "1T"},      {1e15, "1AA"},         {12.345, "12.35"}, {-5000, "-5000"},
-                          {2.6e16, "26AA"},  {1e18, "1BB"}};
+    const Case cases[] = {{999.999, "1000"}, {1000, "1K"},        {1234, "1.23K"},    {1200, "1.20K"}, {1005, "1K"},
+                          {1999, "1.99K"},   {999999, "999.99K"}, {1234567, "1.23M"}, {1e12, "1T"},    {1e15, "1AA"},
+                          {12.345, "12.35"}, {-5000, "-5000"},    {2.6e16, "26AA"},   {1e18, "1BB"}};
     for (const Case& c : cases) EXPECT_EQ(TF::GetNumberUnitString(c.value), c.expect) << c.value;
 
     EXPECT_EQ(TF::GetNumberUnitStringP1(123456), "123.4K");
@@ -101,8 +100,8 @@ TEST(TamrelFunctionNumberTest, TenThousandGroups) {
 }
 
 TEST(TamrelFunctionNumberTest, Ordinals) {
-    const std::pair<int, const char*> cases[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
-                                                 {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
+    const std::pair<int, const char*> cases[] = {{1, "1st"},     {2, "2nd"},     {3, "3rd"},   {4, "4th"},
+                                                 {11, "11th"},   {12, "12th"},   {13, "13th"}, {21, "21st"},
                                                  {111, "111th"}, {102, "102nd"}, {-1, "-1th"}, {0, "0th"}};
     for (const auto& [n, expect] : cases) EXPECT_EQ(TF::GetOrdinal(n), expect) << n;
 }
@@ -121,8 +120,8 @@ TEST(TamrelFunctionNumberTest, Dates) {
 TEST(TamrelFunctionNumberTest, RemainingTimes) {
     // Days to seconds viewed, at most two units, unit words with spacing.
     auto worded = [](TimeSpan s) {
-        return TF::FormatRemainTime(s, 2, true, true, true, true, false, false, false, false, false, false, false,
-                                    "d ", "h ", "m ", "s", "", true);
+        return TF::FormatRemainTime(s, 2, true, true, true, true, false, false, false, false, false, false, false, "d ",
+                                    "h ", "m ", "s", "", true);
     };
     EXPECT_EQ(worded(TimeSpan(1, 5, 3, 0)), "01d  05h");
     EXPECT_EQ(worded(TimeSpan(0, 5, 3)), "05m  03s");
@@ -134,8 +133,8 @@ TEST(TamrelFunctionNumberTest, RemainingTimes) {
     EXPECT_EQ(TF::FormatRemainTime(TimeSpan(1, 2, 3), false, true, true, true, false), "01:02:03");
     EXPECT_EQ(TF::FormatRemainTime(TimeSpan(0, 1, 2), false, true, true, true, false), "01:02");
     EXPECT_EQ(TF::FormatRemainTime(1.234, false, true, true, true, true), "01.23");
-    EXPECT_EQ(TF::FormatRemainTime(TimeSpan(0, 1, 2), false, true, true, true, false, false, false, false, false,
-                                   false, false, "", "", "", "", "", false, true),
+    EXPECT_EQ(TF::FormatRemainTime(TimeSpan(0, 1, 2), false, true, true, true, false, false, false, false, false, false,
+                                   false, "", "", "", "", "", false, true),
               "1:2");
     EXPECT_EQ(TF::FormatRemainTime(TimeSpan(0, 0, 7), false, true, true, true, false, false, false, true),
               "00:00:07");  // forced hours

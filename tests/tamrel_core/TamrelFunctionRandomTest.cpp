@@ -6,8 +6,8 @@
 #include <nlohmann/ordered_map.hpp>
 
 #include "framework/core/TamrelFunction.h"
-#include "platform/testing/ScriptedRandom.h"
 #include "platform/testing/ExpectVector.h"
+#include "platform/testing/ScriptedRandom.h"
 #include "platform/testing/TestEngine.h"
 
 using TF = TamrelFunction;
@@ -19,7 +19,6 @@ using Strings = std::vector<std::string>;
 namespace {
 
 using eng::test::ExpectNear;
-
 
 struct RandomPickTest : ::testing::Test {
     TestEngine t;

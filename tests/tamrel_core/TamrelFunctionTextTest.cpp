@@ -119,22 +119,22 @@ TEST(TamrelFunctionTextTest, EmailAddresses) {
     const Case cases[] = {
         {"user@example.com", true},
         {"first.last-x_y@mail.example.co", true},
-        {"a@b.c", false},                // a one-letter domain end
-        {"a@b.comxx", false},            // more than four letters
-        {"a@b.123", true},               // or one to three digits
-        {"a@[1.2.3.4]", true},           // a bracketed address
-        {"a@[1.2.3.4", true},            // whose closing bracket is optional
+        {"a@b.c", false},       // a one-letter domain end
+        {"a@b.comxx", false},   // more than four letters
+        {"a@b.123", true},      // or one to three digits
+        {"a@[1.2.3.4]", true},  // a bracketed address
+        {"a@[1.2.3.4", true},   // whose closing bracket is optional
         {"a@[1234.2.3.4]", false},
-        {"a@b..com", false},             // an empty label
+        {"a@b..com", false},  // an empty label
         {"a@.com", false},
         {"@b.com", false},
         {"a b@c.com", false},
         {"a@b@c.com", false},
         {"a@bcom", false},
-        {"a@b.com\n", true},             // "$" also matches before a final line feed
+        {"a@b.com\n", true},  // "$" also matches before a final line feed
         {"a@b.com\n\n", false},
         {"\xEC\x82\xAC\xEC\x9A\xA9@\xEB\x8F\x84\xEB\xA9\x94\xEC\x9D\xB8.kr", true},  // word characters of any script
-        {"a@b.c\xC3\xA9", false},       // but the end is ASCII letters only
+        {"a@b.c\xC3\xA9", false},           // but the end is ASCII letters only
         {"\xF0\x9D\x90\x80@b.com", false},  // a character beyond U+FFFF is no word character
         {"", false},
     };
@@ -143,7 +143,7 @@ TEST(TamrelFunctionTextTest, EmailAddresses) {
 
 TEST(TamrelFunctionTextTest, UrlDecoding) {
     EXPECT_EQ(TF::UrlDecodeToBytes("a%2Bb+c%zz"), B("a+b c%zz"));
-    EXPECT_EQ(TF::UrlDecodeToBytes(B("%4")), B("%4"));   // an escape needs both digits in the range
+    EXPECT_EQ(TF::UrlDecodeToBytes(B("%4")), B("%4"));  // an escape needs both digits in the range
     EXPECT_EQ(TF::UrlDecodeToBytes(B("x%41y"), 1, 3), B("A"));
     EXPECT_EQ(TF::UrlDecodeToBytes(B("x%41y"), 1, 2), B("%4"));
     EXPECT_TRUE(TF::UrlDecodeToBytes(B("abc"), 1, 0).empty());
@@ -178,8 +178,15 @@ TEST(Utf16Test, CountsAndCutsInUtf16Units) {
     EXPECT_EQ(utf16::Length("abc"), 3);
     EXPECT_EQ(utf16::Length("\xC3\xA9"), 1);
     EXPECT_EQ(utf16::Length("\xF0\x9F\x98\x80"), 2);
-    EXPECT_EQ(utf16::Substring("a\xF0\x9F\x98\x80" "b", 1, 2), "\xF0\x9F\x98\x80");
-    EXPECT_EQ(utf16::Substring("a\xF0\x9F\x98\x80" "b", 2), "\xEF\xBF\xBD" "b");  // half a pair
+    EXPECT_EQ(utf16::Substring("a\xF0\x9F\x98\x80"
+                               "b",
+                               1, 2),
+              "\xF0\x9F\x98\x80");
+    EXPECT_EQ(utf16::Substring("a\xF0\x9F\x98\x80"
+                               "b",
+                               2),
+              "\xEF\xBF\xBD"
+              "b");  // half a pair
     EXPECT_EQ(utf16::Substring("abc", 5), "");
     EXPECT_EQ(utf16::ToUtf8(utf16::FromUtf8("x\xFFy")), "x\xEF\xBF\xBDy");
 }

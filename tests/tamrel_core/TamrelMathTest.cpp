@@ -2,8 +2,8 @@
 
 #include "framework/core/Tamrel.h"
 #include "framework/core/TamrelMath.h"
-#include "platform/Camera.h"
 #include "framework/core/TamrelMatrix.h"
+#include "platform/Camera.h"
 #include "platform/DebugDraw.h"
 #include "platform/testing/ExpectVector.h"
 #include "platform/testing/TestEngine.h"
@@ -16,7 +16,6 @@ using TM = TamrelMath;
 namespace {
 
 using eng::test::ExpectNear;
-
 
 TEST(TamrelMathTest, NearestPointsAndDistances) {
     const Vector3 a(0, 0, 0), aa(4, 0, 0);

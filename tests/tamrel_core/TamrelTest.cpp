@@ -32,16 +32,15 @@ TEST_P(ResolutionTest, FitsTheDesignSizeToTheScreen) {
     EXPECT_EQ(Tamrel::GetResolutionStandardType(), c.expectStandard);
     EXPECT_EQ(Tamrel::GetOrgScreenWidth(), static_cast<float>(c.deviceWidth));
     EXPECT_EQ(t->display().resolutionWidth, static_cast<int>(c.expectWidth));
-    EXPECT_TRUE(t.log().Contains(eng::LogLevel::Info, "Org Resolution " + std::to_string(c.deviceWidth) + "*" +
-                                                          std::to_string(c.deviceHeight)));
+    EXPECT_TRUE(t.log().Contains(
+        eng::LogLevel::Info, "Org Resolution " + std::to_string(c.deviceWidth) + "*" + std::to_string(c.deviceHeight)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ResolutionTest,
                          ::testing::Values(ResolutionCase{1080, 2340, RST::RST_Base, 720, 1560, RST::RST_Width},
                                            ResolutionCase{2340, 1080, RST::RST_Base, 2773, 1280, RST::RST_Height},
                                            ResolutionCase{1000, 1000, RST::RST_Width, 1280, 1280, RST::RST_Height},
-                                           ResolutionCase{1080, 2340, RST::RST_Height, 590, 1280,
-                                                          RST::RST_Height}));
+                                           ResolutionCase{1080, 2340, RST::RST_Height, 590, 1280, RST::RST_Height}));
 
 TEST(TamrelTest, HalvesAndSleepSettings) {
     TestEngine t;

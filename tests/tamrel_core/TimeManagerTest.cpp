@@ -22,7 +22,8 @@ TEST(TimeManagerTest, FollowsTheServerByUnscaledTime) {
         R"({"code":0,"data":{"server_time":"2026-03-01T12:00:00","server_utc_time":"2026-03-01T03:00:00Z"}})";
     t->SetWebBackend(std::make_unique<eng::test::FakeWebBackend>([&](const eng::WebRequest&) {
         return eng::test::FakeWebReply{eng::WebResult::Success, 200,
-                                       tamrel_test::ProtocolTestServer::Seal(envelope, tamrel_test::kTestRequestKey), ""};
+                                       tamrel_test::ProtocolTestServer::Seal(envelope, tamrel_test::kTestRequestKey),
+                                       ""};
     }));
     TimeManager* clock = TimeManager::Instance();
     auto* client = webtest::TestGameClient::Instance();

@@ -64,8 +64,7 @@ TEST(WebNetworkGameTest, EndToEndOverLoopback) {
             succeeded = Frame();
             events.push_back("success:" + Text(data) + (client->IsDoingNetworkDataPacket(100) ? " busy" : ""));
         },
-        nullptr,
-        [&] { events.push_back("done, active " + std::to_string(client->GetActiveWebDataCount())); }));
+        nullptr, [&] { events.push_back("done, active " + std::to_string(client->GetActiveWebDataCount())); }));
     EXPECT_TRUE(client->IsDoingNetworkDataPacket(100));
     ASSERT_TRUE(tamrel_test::RunDeviceFrames(t, [&] {
         if (exchangeEnded < 0 && !client->IsDoingNetworkDataPacket(100)) exchangeEnded = Frame();
@@ -85,8 +84,8 @@ TEST(WebNetworkGameTest, EndToEndOverLoopback) {
     EXPECT_EQ(reused->strName, "alpha");
 
     // Files go as multipart sections after "data".
-    auto files = std::make_shared<std::vector<WebFileData>>(
-        std::vector<WebFileData>{{"a.png", {1, 2}}, {"b.png", {3}}});
+    auto files =
+        std::make_shared<std::vector<WebFileData>>(std::vector<WebFileData>{{"a.png", {1, 2}}, {"b.png", {3}}});
     bool done = false;
     client->sendWebPacket(reused, files, nullptr, nullptr, [&] { done = true; });
     ASSERT_TRUE(tamrel_test::RunDeviceFrames(t, [&] { return done; }));
@@ -173,7 +172,8 @@ TEST(WebNetworkGameTest, ARecordThatCannotBeEncodedEndsItsRequest) {
     FakeWebBackend* backend = InstallFake(t, WebResult::Success, R"({"code":0})");
     TestGameClient* client = StartClient(t, "http://game.test/");
     std::vector<std::string> events;
-    client->SetNetworkErrorEvent(nullptr, [&](int code, const std::string&) { events.push_back(std::to_string(code)); });
+    client->SetNetworkErrorEvent(nullptr,
+                                 [&](int code, const std::string&) { events.push_back(std::to_string(code)); });
     client->Send(std::make_shared<ND_Broken>(), nullptr, nullptr, [&] { events.push_back("done"); });
     client->SendTest<100>("next", 1, [&](JsonPtr) { events.push_back("next"); });
     ASSERT_TRUE(t.RunUntil([&] { return events.size() == 3; }, 20));
@@ -223,7 +223,8 @@ TEST(WebNetworkGameTest, FaultsOverLoopback) {
         {"not JSON", false, ProtocolReply::Fault(ProtocolFault::NotJson), FaultRow::ServerError},
         {"JSON array", false, ProtocolReply::Fault(ProtocolFault::JsonArray), FaultRow::ServerError},
         {"no code", false, ProtocolReply{std::nullopt, JsonValue{{"a", 1}}}, FaultRow::Succeeded},
-        {"trickled reply", false, ProtocolReply{JsonValue(0), JsonValue{{"a", 1}}, ProtocolFault::Trickle}, FaultRow::Succeeded},
+        {"trickled reply", false, ProtocolReply{JsonValue(0), JsonValue{{"a", 1}}, ProtocolFault::Trickle},
+         FaultRow::Succeeded},
     };
     for (const FaultRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -234,13 +235,12 @@ TEST(WebNetworkGameTest, FaultsOverLoopback) {
         client->SetShowDebugLog(true);
         std::vector<std::string> events;
         std::string networkError;
-        client->SetNetworkErrorEvent([&](const std::string& e) {
-                                         networkError = e;
-                                         events.push_back(e.empty() ? "network:" : "network:text");
-                                     },
-                                     [&](int c, const std::string& s) {
-                                         events.push_back("default:" + std::to_string(c) + ":" + s);
-                                     });
+        client->SetNetworkErrorEvent(
+            [&](const std::string& e) {
+                networkError = e;
+                events.push_back(e.empty() ? "network:" : "network:text");
+            },
+            [&](int c, const std::string& s) { events.push_back("default:" + std::to_string(c) + ":" + s); });
         const eng::DateTime start = t.clock().NowLocal();
         double failedAfter = 0;
         auto success = [&](JsonPtr data) { events.push_back("success:" + Text(data)); };
@@ -273,12 +273,8 @@ TEST(WebNetworkGameTest, FaultsOverLoopback) {
                     EXPECT_LT(failedAfter, 12.5);
                 }
                 break;
-            case FaultRow::ServerError:
-                EXPECT_EQ(head, (std::vector<std::string>{"default:-2:", "done"}));
-                break;
-            case FaultRow::Succeeded:
-                EXPECT_EQ(head, (std::vector<std::string>{R"(success:{"a":1})", "done"}));
-                break;
+            case FaultRow::ServerError: EXPECT_EQ(head, (std::vector<std::string>{"default:-2:", "done"})); break;
+            case FaultRow::Succeeded: EXPECT_EQ(head, (std::vector<std::string>{R"(success:{"a":1})", "done"})); break;
         }
         EXPECT_GE(attempts, row.minAttempts);
         EXPECT_LE(attempts, row.maxAttempts);
@@ -305,7 +301,8 @@ TEST(WebNetworkGameTest, ThePauseBetweenAttemptsIsGameTime) {
     EXPECT_EQ(backend->Requests().size(), 1u);
     EXPECT_EQ(failed, 0);
     t->SetTimeScale(1);
-    ASSERT_TRUE(tamrel_test::RunDeviceFrames(t, [&] { return failed != 0; }, 120));
+    ASSERT_TRUE(tamrel_test::RunDeviceFrames(
+        t, [&] { return failed != 0; }, 120));
     // The window was over when the pause ended: no further attempt.
     EXPECT_EQ(failed, -1);
     EXPECT_EQ(backend->Requests().size(), 1u);
@@ -386,7 +383,8 @@ TEST(WebNetworkGameTest, NoLogLineCarriesATokenWithDebugLoggingOn) {
 
     EXPECT_TRUE(t.log().Contains("[iWebNetworkResponseData] "));
     EXPECT_TRUE(t.log().Contains(eng::LogLevel::Warning, "Unable to parse from JsonObject"));
-    for (const eng::LogLine& line : t.log().Lines()) EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
+    for (const eng::LogLine& line : t.log().Lines())
+        EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
 }
 
 }  // namespace

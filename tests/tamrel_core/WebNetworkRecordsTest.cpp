@@ -77,13 +77,19 @@ TEST(WebNetworkRecordsTest, RepliesReachTheirCallbacks) {
     const std::vector<Case> cases = {
         {"code without data", Sealed(R"({"code":0})"), true, {"success:null", "done", "inactive"}},
         {"data without code", Sealed(R"({"data":{"a":1}})"), true, {R"(success:{"a":1})", "done", "inactive"}},
-        {"failure code to EventFail", Sealed(R"({"code":7,"data":{"b":2}})"), true,
+        {"failure code to EventFail",
+         Sealed(R"({"code":7,"data":{"b":2}})"),
+         true,
          {R"(fail:7:{"b":2})", "done", "inactive"}},
-        {"array data to the default handler", Sealed(R"({"code":5,"data":[1,2]})"), false,
+        {"array data to the default handler",
+         Sealed(R"({"code":5,"data":[1,2]})"),
+         false,
          {"default:5:" + array, "done", "inactive"}},
         {"text data as it stands", Sealed(R"({"code":5,"data":"why"})"), false, {"default:5:why", "done", "inactive"}},
         {"not Base64", "not base64!", false, {"default:-2:", "done", "inactive"}},
-        {"wrong key", ProtocolTestServer::Seal(R"({"code":0})", tamrel_test::kWrongRequestKey), false,
+        {"wrong key",
+         ProtocolTestServer::Seal(R"({"code":0})", tamrel_test::kWrongRequestKey),
+         false,
          {"default:-2:", "done", "inactive"}},
         {"not JSON", Sealed("hello"), false, {"default:-2:", "done", "inactive"}},
         {"JSON array", Sealed("[1]"), false, {"default:-2:", "done", "inactive"}},
@@ -107,16 +113,16 @@ TEST(WebNetworkRecordsTest, TransportFailuresAndRaisingCallbacks) {
         data.record->m_nCode = -1;
         data.record->m_strError = "Couldn't connect to server";
         data.record->OnSendResult();
-        EXPECT_EQ(data.events, (std::vector<std::string>{"fail:-1:null", "network:Couldn't connect to server", "done",
-                                                          "inactive"}));
+        EXPECT_EQ(data.events,
+                  (std::vector<std::string>{"fail:-1:null", "network:Couldn't connect to server", "done", "inactive"}));
     }
     {
         // A failure while taking in the data is not reported with the success code.
         RecordedWebData data;
         data.record->SetInfo(*Completed(WebResult::DataProcessingError, "", "Failed writing received data"), false);
         data.record->OnSendResult();
-        EXPECT_EQ(data.events, (std::vector<std::string>{"fail:-2:null", "network:Failed writing received data",
-                                                          "done", "inactive"}));
+        EXPECT_EQ(data.events, (std::vector<std::string>{"fail:-2:null", "network:Failed writing received data", "done",
+                                                         "inactive"}));
     }
     {
         // Text forms.
@@ -131,9 +137,9 @@ TEST(WebNetworkRecordsTest, TransportFailuresAndRaisingCallbacks) {
         data.record->m_nCode = -1;
         data.record->m_strError = "refused";
         data.record->OnSendResult();
-        EXPECT_EQ(data.events,
-                  (std::vector<std::string>{"old-success:" + SerializerJson::GetJsonString(JsonValue::parse(R"({"a":1})"), 1),
-                                            "done", "inactive", "old-fail:-1:refused", "network:refused", "inactive"}));
+        EXPECT_EQ(data.events, (std::vector<std::string>{
+                                   "old-success:" + SerializerJson::GetJsonString(JsonValue::parse(R"({"a":1})"), 1),
+                                   "done", "inactive", "old-fail:-1:refused", "network:refused", "inactive"}));
     }
     {
         // A raising callback is logged; done and the release still run.
@@ -160,8 +166,8 @@ TEST(WebNetworkRecordsTest, RequestBodyFormAndMultipart) {
     EXPECT_EQ(Security::AESDecrypt256((*plain.form)[0].second, kTestRequestKey),
               SerializerJson::GetJsonString(JsonValue::parse(R"({"accessToken":"tok","name":"n","count":0})"), 1));
 
-    auto files = std::make_shared<std::vector<WebFileData>>(
-        std::vector<WebFileData>{{"a.png", {1, 2, 3}}, {"b.png", {4}}});
+    auto files =
+        std::make_shared<std::vector<WebFileData>>(std::vector<WebFileData>{{"a.png", {1, 2, 3}}, {"b.png", {4}}});
     WebRequestBody withFiles = iWebNetworkCore::MakeFrom(echo, files);
     EXPECT_FALSE(withFiles.form);
     ASSERT_TRUE(withFiles.multipart);

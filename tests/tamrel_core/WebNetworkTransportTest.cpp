@@ -16,9 +16,10 @@ namespace {
 // The transport alone, as the analytics client uses it.
 class TestTransport : public iWebNetwork<TestTransport> {
 public:
-    void Post(const std::string& url, std::shared_ptr<iWebNetworkResponseData> reply, WebRequestEvent onError = nullptr) {
-        StartRoutine(coSendWebRequest(url, WebForm{{"data", "x"}}, std::nullopt, std::move(reply), nullptr,
-                                      std::move(onError)));
+    void Post(const std::string& url, std::shared_ptr<iWebNetworkResponseData> reply,
+              WebRequestEvent onError = nullptr) {
+        StartRoutine(
+            coSendWebRequest(url, WebForm{{"data", "x"}}, std::nullopt, std::move(reply), nullptr, std::move(onError)));
     }
 };
 
@@ -43,7 +44,8 @@ std::shared_ptr<FrameReply> Reply(const std::string& name, std::vector<std::stri
 TEST(WebNetworkTransportTest, RepliesCompletedTogetherAreHandedOutInConsecutiveFrames) {
     eng::test::TestEngine t(ProtocolTestOptions());
     t->SetWebBackend(std::make_unique<FakeWebBackend>([](const WebRequest& r) {
-        return FakeWebReply{WebResult::Success, 200, ProtocolTestServer::Seal(R"({"code":3})", tamrel_test::kTestRequestKey), ""};
+        return FakeWebReply{WebResult::Success, 200,
+                            ProtocolTestServer::Seal(R"({"code":3})", tamrel_test::kTestRequestKey), ""};
     }));
     auto* transport = TestTransport::Instance();
     transport->Init("http://game.test/");
@@ -82,7 +84,8 @@ TEST(WebNetworkTransportTest, ConnectionErrorsGoToOnErrorOnly) {
 
 TEST(WebNetworkTransportTest, DebugLogIsSilentWhenOffAndShowsNoReplyText) {
     eng::test::TestEngine t(ProtocolTestOptions());
-    const std::string body = ProtocolTestServer::Seal(R"({"data":{"accessToken":"tok-NEW"}})", tamrel_test::kTestRequestKey);
+    const std::string body =
+        ProtocolTestServer::Seal(R"({"data":{"accessToken":"tok-NEW"}})", tamrel_test::kTestRequestKey);
     t->SetWebBackend(std::make_unique<FakeWebBackend>([&](const WebRequest&) {
         return FakeWebReply{WebResult::Success, 200, body, ""};
     }));

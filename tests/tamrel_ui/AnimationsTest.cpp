@@ -162,10 +162,10 @@ TEST(AnimationEventTest, PersistentRunOncePerEventThenOneShots) {
     ev->AddEvent("End", AniCallback(l, &Listener::Hit));  // same target and method: once
     ev->AddEvent("End", AniCallback([&] { order.push_back("persistent"); }));
     ev->AddEventOnce("End", AniCallback([&] {
-        order.push_back("once");
-        // Registered during the run: waits for the next firing.
-        ev->AddEventOnce("End", AniCallback([&] { order.push_back("next once"); }));
-    }));
+                         order.push_back("once");
+                         // Registered during the run: waits for the next firing.
+                         ev->AddEventOnce("End", AniCallback([&] { order.push_back("next once"); }));
+                     }));
     ev->OnAnimationEvent("End");
     EXPECT_EQ(l->hits, 1);
     EXPECT_EQ(order, (std::vector<std::string>{"persistent", "once"}));

@@ -357,10 +357,13 @@ TEST_F(PopupTest, MessageBoxCallbacksTakeOverItsClosing) {
     EXPECT_EQ(game->GetPopup(1), box);
 
     int oks = 0;
-    box->SetInfo("Line one\\nLine two", [&](UIMessageBox* b) {
-        EXPECT_EQ(b, box);
-        ++oks;
-    }, nullptr);
+    box->SetInfo(
+        "Line one\\nLine two",
+        [&](UIMessageBox* b) {
+            EXPECT_EQ(b, box);
+            ++oks;
+        },
+        nullptr);
     game->GetPopupSystem().OpenPopup(box);
     EXPECT_EQ(box->m_textMessage->text(), "Line one\nLine two");
     box->OnClickOK();

@@ -106,11 +106,10 @@ TEST(ScrollListTest, SlotCountsFollowTheViewportAndItemSize) {
         int slots;
     };
     const Case cases[] = {
-        {true, {300, 1000}, 300, 240, 1, 6},   // trunc(4.17) + 2
-        {true, {600, 1000}, 300, 240, 2, 12},  // two columns
-        {false, {1000, 300}, 400, 300, 1, 4},  // 2.5 goes to the even 2
-        {false, {1000, 300}, 200, 300, 1, 7},
-        {false, {1400, 300}, 400, 300, 1, 6},  // 3.5 goes to the even 4
+        {true, {300, 1000}, 300, 240, 1, 6},                                         // trunc(4.17) + 2
+        {true, {600, 1000}, 300, 240, 2, 12},                                        // two columns
+        {false, {1000, 300}, 400, 300, 1, 4},                                        // 2.5 goes to the even 2
+        {false, {1000, 300}, 200, 300, 1, 7}, {false, {1400, 300}, 400, 300, 1, 6},  // 3.5 goes to the even 4
     };
     for (const Case& c : cases) {
         TestEngine t;
@@ -208,9 +207,8 @@ TEST(ScrollListTest, ScrollingToARow) {
     };
     // One column of 100, viewport 400, content 1000.
     const Case cases[] = {
-        {7, ScrollMoveType::Bottom, 0, 400}, {9, ScrollMoveType::Bottom, 0, 600},
-        {0, ScrollMoveType::Top, 300, 0},    {5, ScrollMoveType::Center, 0, 350},
-        {8, ScrollMoveType::Auto, 0, 500},   {5, ScrollMoveType::Auto, 350, 350},
+        {7, ScrollMoveType::Bottom, 0, 400}, {9, ScrollMoveType::Bottom, 0, 600}, {0, ScrollMoveType::Top, 300, 0},
+        {5, ScrollMoveType::Center, 0, 350}, {8, ScrollMoveType::Auto, 0, 500},   {5, ScrollMoveType::Auto, 350, 350},
         {1, ScrollMoveType::Auto, 600, 100},
     };
     for (const Case& c : cases) {

@@ -199,10 +199,9 @@ TEST_F(CountTest, DurationsFollowTheSizeOfTheChange) {
         float expected;
     };
     const Case cases[] = {
-        {0, 1, CountAniType::CAT_Up, 0.0001f},      // one step: done on the next frame
-        {0, 5, CountAniType::CAT_Up, 0.6125f},      // 0.7 x (1 - 0.5^3)
-        {0, 10, CountAniType::CAT_Up, 0.7f},
-        {0, 100, CountAniType::CAT_Up, 0.7f},
+        {0, 1, CountAniType::CAT_Up, 0.0001f},  // one step: done on the next frame
+        {0, 5, CountAniType::CAT_Up, 0.6125f},  // 0.7 x (1 - 0.5^3)
+        {0, 10, CountAniType::CAT_Up, 0.7f},        {0, 100, CountAniType::CAT_Up, 0.7f},
         {100, 95, CountAniType::CAT_Down, 0.6125f},
     };
     for (const Case& c : cases) {
@@ -300,8 +299,8 @@ TEST(UIProgressTest, FillAndPercentOfTheMaximum) {
         float fill;
         const char* text;
     };
-    const Case cases[] = {{50, 0.25f, "25%"}, {0, 0, "0%"}, {200, 1, "100%"}, {300, 1, "100%"}, {-5, 0, "0%"},
-                          {99.9f, 0.4995f, "49%"}};
+    const Case cases[] = {{50, 0.25f, "25%"}, {0, 0, "0%"},  {200, 1, "100%"},
+                          {300, 1, "100%"},   {-5, 0, "0%"}, {99.9f, 0.4995f, "49%"}};
     for (const Case& c : cases) {
         bar->SetProgress(c.value, false);
         EXPECT_FLOAT_EQ(bar->m_imageGage->fillAmount(), c.fill) << c.value;
@@ -355,7 +354,8 @@ TEST(UISafeAreaAdjusterTest, AnchorsStopAtTheSafeAreaUnlessASideIsExcluded) {
         EXPECT_NEAR(r->anchorMin().y, c.min.y, 1e-6f);
         EXPECT_NEAR(r->anchorMax().x, c.max.x, 1e-6f);
         EXPECT_NEAR(r->anchorMax().y, c.max.y, 1e-6f);
-        EXPECT_TRUE(t.log().Contains(LogLevel::Info, "Applied Safe Area: Min(0, ")) << t.log().Count(LogLevel::Info, "");
+        EXPECT_TRUE(t.log().Contains(LogLevel::Info, "Applied Safe Area: Min(0, "))
+            << t.log().Count(LogLevel::Info, "");
     }
     // Without a safe area of its own the whole screen is safe.
     TestEngine t;

@@ -112,8 +112,8 @@ private:
         }
         for (size_t at = 0; at < rows.size(); ++at) {
             const Json& object = rows[at];
-            const std::string position = shown + ": table " + tamrelData::EnumText(table) + ", row " +
-                                         std::to_string(at + 1);
+            const std::string position =
+                shown + ": table " + tamrelData::EnumText(table) + ", row " + std::to_string(at + 1);
             auto index = object.is_object() ? object.find("index") : object.end();
             if (!object.is_object() || index == object.end() || !index->is_number_integer() ||
                 !std::in_range<int32_t>(index->get<int64_t>())) {
@@ -143,7 +143,8 @@ private:
 
     void ReadLinks() {
         for (const PendingLink& link : m_links)
-            ReadRowLink(m_store, *link.row, link.name, *link.value, RowFaults(link.file, link.row->Table, link.row->Index));
+            ReadRowLink(m_store, *link.row, link.name, *link.value,
+                        RowFaults(link.file, link.row->Table, link.row->Index));
     }
 
     void ReadLanguages() {

@@ -217,8 +217,7 @@ std::vector<std::string> ReadRowFields(rtData& row, const Json& object, const Ro
     return rest;
 }
 
-void ReadRowLink(rtDataMethod& store, rtData& row, const std::string& name, const Json& value,
-                 const RowFault& fault) {
+void ReadRowLink(rtDataMethod& store, rtData& row, const std::string& name, const Json& value, const RowFault& fault) {
     std::vector<int64_t> indexes;
     if (value.is_number_integer()) {
         indexes.push_back(value.get<int64_t>());

@@ -29,8 +29,8 @@ std::vector<std::string> ReadRowFields(tamrelData::rtData& row, const Json& obje
 
 // Points the named link of the row at the rows the value names (an index, or
 // a list of indexes), found among the store's rows of the class the link takes.
-void ReadRowLink(tamrelData::rtDataMethod& store, tamrelData::rtData& row, const std::string& name,
-                 const Json& value, const RowFault& fault);
+void ReadRowLink(tamrelData::rtDataMethod& store, tamrelData::rtData& row, const std::string& name, const Json& value,
+                 const RowFault& fault);
 
 // The row as an object: its index, its fields, and its non-empty links.
 Json WriteRow(const tamrelData::rtDataMethod& store, tamrelData::rtData& row);

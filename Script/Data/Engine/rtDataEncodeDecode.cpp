@@ -134,12 +134,12 @@ void rtDataEncodeDecode::ReSet() {
     m_nErrorField = 0;
 }
 
-#define TAMREL_CODE(Type, Name)                                       \
+#define TAMREL_CODE(Type, Name)                                          \
     void rtDataEncodeDecode::Code(ENCODEDECODE direction, Type& value) { \
-        if (direction == ENCODEDECODE::Encode)                        \
-            m_dataEncoder.Write##Name(value);                         \
-        else                                                          \
-            m_dataDecoder.Read##Name(value);                          \
+        if (direction == ENCODEDECODE::Encode)                           \
+            m_dataEncoder.Write##Name(value);                            \
+        else                                                             \
+            m_dataDecoder.Read##Name(value);                             \
     }
 TAMREL_CODE(int64_t, Long)
 TAMREL_CODE(uint64_t, ULong)
@@ -158,8 +158,8 @@ void rtDataEncodeDecode::Code(ENCODEDECODE direction, eng::DateTime& value) {
     // The ticks in the low 62 bits, the kind in the top two.
     constexpr uint64_t kTicksMask = (uint64_t{1} << 62) - 1;
     if (direction == ENCODEDECODE::Encode) {
-        uint64_t binary = (static_cast<uint64_t>(value.Ticks()) & kTicksMask) |
-                          (static_cast<uint64_t>(value.Kind()) << 62);
+        uint64_t binary =
+            (static_cast<uint64_t>(value.Ticks()) & kTicksMask) | (static_cast<uint64_t>(value.Kind()) << 62);
         m_dataEncoder.WriteULong(binary);
         return;
     }

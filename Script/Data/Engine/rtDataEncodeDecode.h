@@ -6,8 +6,8 @@
 // raises a sticky error flag that callers read through HasError.
 
 #include <concepts>
-#include <limits>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -94,15 +94,12 @@ private:
 };
 
 template <class T>
-concept rtDataCodecItem =
-    std::same_as<T, int64_t> || std::same_as<T, uint64_t> || std::same_as<T, int32_t> ||
-    std::same_as<T, uint32_t> || std::same_as<T, int16_t> || std::same_as<T, uint16_t> ||
-    std::same_as<T, double> || std::same_as<T, float> || std::same_as<T, uint8_t> || std::same_as<T, bool> ||
-    std::same_as<T, std::string>;
+concept rtDataCodecItem = std::same_as<T, int64_t> || std::same_as<T, uint64_t> || std::same_as<T, int32_t> ||
+    std::same_as<T, uint32_t> || std::same_as<T, int16_t> || std::same_as<T, uint16_t> || std::same_as<T, double> ||
+    std::same_as<T, float> || std::same_as<T, uint8_t> || std::same_as<T, bool> || std::same_as<T, std::string>;
 
 template <class T>
-concept rtDataCodecField =
-    rtDataCodecItem<T> || std::same_as<T, eng::DateTime> || std::same_as<T, rtDataEnum::TABLE>;
+concept rtDataCodecField = rtDataCodecItem<T> || std::same_as<T, eng::DateTime> || std::same_as<T, rtDataEnum::TABLE>;
 
 class rtDataEncodeDecode {
 public:

@@ -79,14 +79,10 @@ constexpr EnumName<TABLE> kTABLENames[] = {
     {TABLE::MissionSevenDayChallengePointReward, "MissionSevenDayChallengePointReward"},
 };
 constexpr EnumName<GROUP> kGROUPNames[] = {
-    {GROUP::None, "None"},
-    {GROUP::Mode, "Mode"},
-    {GROUP::Item, "Item"},
-    {GROUP::Unit, "Unit"},
-    {GROUP::Bullet, "Bullet"},
-    {GROUP::Skill, "Skill"},
-    {GROUP::Mission, "Mission"},
-    {GROUP::MissionPointReward, "MissionPointReward"},
+    {GROUP::None, "None"},       {GROUP::Mode, "Mode"},
+    {GROUP::Item, "Item"},       {GROUP::Unit, "Unit"},
+    {GROUP::Bullet, "Bullet"},   {GROUP::Skill, "Skill"},
+    {GROUP::Mission, "Mission"}, {GROUP::MissionPointReward, "MissionPointReward"},
 };
 constexpr EnumName<Error> kErrorNames[] = {
     {Error::Success, "Success"},

@@ -115,9 +115,7 @@ constexpr GROUP GroupOf(TABLE table) {
     return static_cast<GROUP>(static_cast<uint8_t>(static_cast<uint32_t>(table) >> 16));
 }
 // Language table ids 21 to 31.
-constexpr bool IsLanguageTable(TABLE table) {
-    return table > TABLE::LanguageBegin && table < TABLE::LanguageMax;
-}
+constexpr bool IsLanguageTable(TABLE table) { return table > TABLE::LanguageBegin && table < TABLE::LanguageMax; }
 
 // The member name tables.
 std::span<const EnumName<TABLE>> EnumNames(TABLE);

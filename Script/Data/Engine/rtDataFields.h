@@ -102,8 +102,7 @@ struct Named {
         if constexpr (std::is_enum_v<T>) {
             rtDataEnumValue value = MakeEnumValue(field);
             visitor.Field(name, value);
-            if (value.fits(value.number))
-                field = static_cast<T>(static_cast<std::underlying_type_t<T>>(value.number));
+            if (value.fits(value.number)) field = static_cast<T>(static_cast<std::underlying_type_t<T>>(value.number));
         } else {
             visitor.Field(name, field);
         }
@@ -134,27 +133,27 @@ void Each(V& visit, std::string_view names, F&... fields) {
 }  // namespace tamrelData
 
 // The constructor (table id, index) and the factory of a row class.
-#define RTDATA_ROW(Class, Base)                                                                          \
-public:                                                                                                  \
-    Class(::tamrelData::rtDataEnum::TABLE table, int32_t index) : Base(table, index) {}                 \
+#define RTDATA_ROW(Class, Base)                                                                                \
+public:                                                                                                        \
+    Class(::tamrelData::rtDataEnum::TABLE table, int32_t index) : Base(table, index) {}                        \
     static std::unique_ptr<::tamrelData::rtData> Alloc(::tamrelData::rtDataEnum::TABLE table, int32_t index) { \
-        return std::make_unique<Class>(table, index);                                                    \
+        return std::make_unique<Class>(table, index);                                                          \
     }
 
 // The row's own fields in file order, after those of its base class.
-#define RTDATA_FIELDS(Base, ...)                                                                  \
-public:                                                                                                  \
-    template <class V>                                                                                   \
-    void CodeFields(V& visit) {                                                                          \
-        Base::CodeFields(visit);                                                                         \
-        ::tamrelData::rtdatafields::Each(visit, #__VA_ARGS__, __VA_ARGS__);                              \
-    }                                                                                                    \
+#define RTDATA_FIELDS(Base, ...)                                                                                \
+public:                                                                                                         \
+    template <class V>                                                                                          \
+    void CodeFields(V& visit) {                                                                                 \
+        Base::CodeFields(visit);                                                                                \
+        ::tamrelData::rtdatafields::Each(visit, #__VA_ARGS__, __VA_ARGS__);                                     \
+    }                                                                                                           \
     bool EncodeDecode(::tamrelData::ENCODEDECODE direction, ::tamrelData::rtDataEncodeDecode& coder) override { \
-        ::tamrelData::rtdatafields::Codec visit{direction, coder};                                       \
-        CodeFields(visit);                                                                               \
-        return !coder.HasError();                                                                        \
-    }                                                                                                    \
-    void VisitFields(::tamrelData::rtDataFieldVisitor& visitor) override {                               \
-        ::tamrelData::rtdatafields::Named visit{visitor};                                                \
-        CodeFields(visit);                                                                               \
+        ::tamrelData::rtdatafields::Codec visit{direction, coder};                                              \
+        CodeFields(visit);                                                                                      \
+        return !coder.HasError();                                                                               \
+    }                                                                                                           \
+    void VisitFields(::tamrelData::rtDataFieldVisitor& visitor) override {                                      \
+        ::tamrelData::rtdatafields::Named visit{visitor};                                                       \
+        CodeFields(visit);                                                                                      \
     }

@@ -23,9 +23,9 @@ public:
     static std::unique_ptr<rtData> Alloc(rtDataEnum::TABLE, int32_t) { return nullptr; }
 };
 
-#define TAMREL_LANGUAGE_ROW(Language)                                  \
-    class rtDataLanguage##Language : public rtDataLanguage {          \
-        RTDATA_ROW(rtDataLanguage##Language, rtDataLanguage)           \
+#define TAMREL_LANGUAGE_ROW(Language)                        \
+    class rtDataLanguage##Language : public rtDataLanguage { \
+        RTDATA_ROW(rtDataLanguage##Language, rtDataLanguage) \
     };
 TAMREL_LANGUAGE_ROW(English)
 TAMREL_LANGUAGE_ROW(Korean)

@@ -30,7 +30,6 @@ void rtDataMethod::Init() {
     InitPatch();
 }
 
-
 bool rtDataMethod::UnInit() {
     m_dicAlloc.clear();
     ClearAllData();

@@ -69,8 +69,8 @@ bool rtDataMethod::LoadLanguageAll(const std::filesystem::path& folder) {
             const auto* text = dynamic_cast<const rtDataLanguage*>(row);
             if (!text) continue;
             if (!m_dicLanguageAll->emplace(text->m_strKey + "_" + name, text->m_strValue).second)
-                throw rtDataException(rtDataFormat("LoadLanguageAll, duplicated key({0}), table({1})",
-                                                   {text->m_strKey, name}));
+                throw rtDataException(
+                    rtDataFormat("LoadLanguageAll, duplicated key({0}), table({1})", {text->m_strKey, name}));
         }
     }
     return true;

@@ -52,9 +52,9 @@ bool rtDataMethod::DecryptData(std::span<const uint8_t> source, std::vector<uint
     const int64_t head = signatureSize + 8;
     if (length <= 0) Malformed("cipher length(" + std::to_string(length) + ")", source.size());
     if (split < 0 || split > length)
-        Malformed("split offset(" + std::to_string(split) + ") outside the cipher length(" + std::to_string(length) +
-                      ")",
-                  source.size());
+        Malformed(
+            "split offset(" + std::to_string(split) + ") outside the cipher length(" + std::to_string(length) + ")",
+            source.size());
     const int64_t keyLength = ReadInt32At(source, head + split, "key length");
     if (keyLength != 16 && keyLength != 24 && keyLength != 32)
         Malformed("key length(" + std::to_string(keyLength) + ") is not 16, 24 or 32", source.size());
@@ -94,9 +94,9 @@ bool rtDataMethod::LoadFromBinary(std::span<const uint8_t> buffer, int32_t, bool
         fileDataHeader header;
         header.EncodeDecode(ENCODEDECODE::Decode, coder);
         if (header.m_biVersion != theManagerData::theVersion_Data) {
-            throw rtDataException(rtDataFormat("file version mismatched!! : file({0}) : engine({1})",
-                                               {std::to_string(header.m_biVersion),
-                                                std::to_string(theManagerData::theVersion_Data)}));
+            throw rtDataException(
+                rtDataFormat("file version mismatched!! : file({0}) : engine({1})",
+                             {std::to_string(header.m_biVersion), std::to_string(theManagerData::theVersion_Data)}));
         }
         Progress("TemplateLoad - {0}, Header End ");
 

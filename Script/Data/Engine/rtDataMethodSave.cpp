@@ -68,9 +68,10 @@ std::optional<std::vector<uint8_t>> EncodeStream(const rtDataMethod& store, cons
         bool written = const_cast<rtData*>(row)->EncodeDecode(ENCODEDECODE::Encode, coder);
         if (!written || coder.HasError()) {
             const int32_t field = coder.GetErrorField() > firstField ? coder.GetErrorField() - firstField : 0;
-            npLogger::Error("row Error : {0}, field({1}) : a text of 2000 bytes or more, or an array of more "
-                            "than 32767 items",
-                            {RowText(*row), std::to_string(field)});
+            npLogger::Error(
+                "row Error : {0}, field({1}) : a text of 2000 bytes or more, or an array of more "
+                "than 32767 items",
+                {RowText(*row), std::to_string(field)});
             return std::nullopt;
         }
     }
@@ -179,8 +180,8 @@ bool rtDataMethod::SaveToFile(std::span<const uint8_t> plain, const std::filesys
     std::vector<uint8_t> readBack;
     bool same = false;
     try {
-        same = in && DecryptData(written, readBack) && std::equal(readBack.begin(), readBack.end(), plain.begin(),
-                                                                  plain.end());
+        same = in && DecryptData(written, readBack) &&
+               std::equal(readBack.begin(), readBack.end(), plain.begin(), plain.end());
     } catch (const rtDataException& e) {
         npLogger::Error("template file read-back failed : {0} : {1}", {fileName.string(), e.what()});
         return false;

@@ -7,7 +7,9 @@
 namespace tamrelData {
 
 struct Macro {
-    static constexpr uint16_t HIWORD(int32_t value) { return static_cast<uint16_t>(static_cast<uint32_t>(value) >> 16); }
+    static constexpr uint16_t HIWORD(int32_t value) {
+        return static_cast<uint16_t>(static_cast<uint32_t>(value) >> 16);
+    }
     static constexpr uint16_t LOWORD(int32_t value) { return static_cast<uint16_t>(static_cast<uint32_t>(value)); }
     static constexpr uint8_t HIBYTE(uint16_t value) { return static_cast<uint8_t>(value >> 8); }
     static constexpr uint8_t LOBYTE(uint16_t value) { return static_cast<uint8_t>(value); }

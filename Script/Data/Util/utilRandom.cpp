@@ -25,8 +25,8 @@ void utilRandom::SetSeed(uint32_t u, uint32_t v) {
 void utilRandom::SetSeedFromSystemTime() {
     // 100 ns intervals between 1601-01-01 and 1970-01-01.
     constexpr int64_t kFileTimeEpochOffset = 116444736000000000LL;
-    auto sinceUnix = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    auto sinceUnix =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
     uint64_t x = static_cast<uint64_t>(sinceUnix.count() / 100 + kFileTimeEpochOffset);
     SetSeed(static_cast<uint32_t>(x >> 16), static_cast<uint32_t>(x));
 }
@@ -77,8 +77,7 @@ double utilRandom::GetGamma(double shape, double scale) {
             v = v * v * v;
             double u = GetUniform();
             double xsquared = x * x;
-            if (u < 1.0 - 0.0331 * xsquared * xsquared ||
-                std::log(u) < 0.5 * xsquared + d * (1.0 - v + std::log(v)))
+            if (u < 1.0 - 0.0331 * xsquared * xsquared || std::log(u) < 0.5 * xsquared + d * (1.0 - v + std::log(v)))
                 return d * v * scale;
         }
     }
