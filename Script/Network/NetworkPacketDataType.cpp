@@ -5,9 +5,7 @@ bool WebPacketDataCreator::IsUsableWebNetworkData(int type) {
         case NetworkPacketDataType::NPDT_TesterUserCheck:
         case NetworkPacketDataType::NPDT_GetServerTime:
         case NetworkPacketDataType::NPDT_GetGameInfo:
-        case NetworkPacketDataType::NPDT_Login:
-            return false;
-        default:
-            return true;
+        case NetworkPacketDataType::NPDT_Login: return false;
+        default: return true;
     }
 }

@@ -8,7 +8,8 @@
 
 #include "Script/Data/NamedEnum.h"
 
-TAMREL_DATA_ENUM(NetworkPacketDataType, int32_t,
+TAMREL_DATA_ENUM(
+    NetworkPacketDataType, int32_t,
     // Account, start-up and information
     NPDT_BaseInfo = 1000, NPDT_TesterUserCheck = 1001, NPDT_GetServerTime = 1005, NPDT_GetGameInfo = 1006,
     NPDT_LoginId = 1100, NPDT_Login = 1101, NPDT_UserCheck = 1103, NPDT_UserAccountLevel = 1150,
@@ -32,17 +33,16 @@ TAMREL_DATA_ENUM(NetworkPacketDataType, int32_t,
     NPDT_TrialsMainStageReward = 1901,
     // Membership, offers, growth fund, profile and notices
     NPDT_MembershipGet = 2000, NPDT_MembershipDailyReward = 2001, NPDT_FirstPurchaseReward = 2002,
-    NPDT_StarterPackOpen = 2003, NPDT_PremiumPackOpen = 2004, NPDT_GrowthFundInfo = 2005,
-    NPDT_GrowthFundReward = 2006, NPDT_ChangeUserNickname = 2007, NPDT_ChangeUserProfile = 2008,
-    NPDT_GetNoticeInfo = 2009,
+    NPDT_StarterPackOpen = 2003, NPDT_PremiumPackOpen = 2004, NPDT_GrowthFundInfo = 2005, NPDT_GrowthFundReward = 2006,
+    NPDT_ChangeUserNickname = 2007, NPDT_ChangeUserProfile = 2008, NPDT_GetNoticeInfo = 2009,
     // Battle
-    NPDT_GameShuffle = 8000, NPDT_GameStageEnter = 8010, NPDT_GameStageZoneClear = 8011,
-    NPDT_GameStageBonus2X = 8012, NPDT_GameStageRebirth = 8013, NPDT_GameStageSurrender = 8014,
-    NPDT_GameStageResult = 8015, NPDT_GameStageRewardGold2X = 8016, NPDT_GameStageGetSave = 8017,
-    NPDT_GameStageDelSave = 8018, NPDT_GameChampionLeagueEnter = 8100, NPDT_GameChampionLeagueResult = 8101,
-    NPDT_GameTrialsMainStageEnter = 8200, NPDT_GameTrialsMainStageZoneClear = 8201,
-    NPDT_GameTrialsMainStageSurrender = 8202, NPDT_GameTrialsMainStageResult = 8203,
-    NPDT_GameTrialsMainStageGetSave = 8204, NPDT_GameTrialsMainStageDelSave = 8205)
+    NPDT_GameShuffle = 8000, NPDT_GameStageEnter = 8010, NPDT_GameStageZoneClear = 8011, NPDT_GameStageBonus2X = 8012,
+    NPDT_GameStageRebirth = 8013, NPDT_GameStageSurrender = 8014, NPDT_GameStageResult = 8015,
+    NPDT_GameStageRewardGold2X = 8016, NPDT_GameStageGetSave = 8017, NPDT_GameStageDelSave = 8018,
+    NPDT_GameChampionLeagueEnter = 8100, NPDT_GameChampionLeagueResult = 8101, NPDT_GameTrialsMainStageEnter = 8200,
+    NPDT_GameTrialsMainStageZoneClear = 8201, NPDT_GameTrialsMainStageSurrender = 8202,
+    NPDT_GameTrialsMainStageResult = 8203, NPDT_GameTrialsMainStageGetSave = 8204,
+    NPDT_GameTrialsMainStageDelSave = 8205)
 
 // The short name the record declarations use.
 using NPDT = NetworkPacketDataType;

@@ -139,14 +139,13 @@ eng::Routine WebNetworkGame::coWaitExchange(std::function<bool(SuccessEvent, Don
 // ---- Account, start-up and information ----
 
 void WebNetworkGame::sendTestUserCheck(BoolEvent success) {
-    SendRecord<ND_TesterUserCheck>(
-        [](ND_TesterUserCheck&) {},
-        [success = std::move(success)](JsonPtr data) {
-            GDTestUserCheck check;
-            check.StartJsonDecode(data);
-            if (success) success(check.m_bTester);
-        },
-        nullptr, nullptr);
+    SendRecord<ND_TesterUserCheck>([](ND_TesterUserCheck&) {},
+                                   [success = std::move(success)](JsonPtr data) {
+                                       GDTestUserCheck check;
+                                       check.StartJsonDecode(data);
+                                       if (success) success(check.m_bTester);
+                                   },
+                                   nullptr, nullptr);
 }
 
 bool WebNetworkGame::sendLogin(int32_t authProvider, const std::string& loginId, const std::string& identityToken,
@@ -235,7 +234,7 @@ eng::Routine WebNetworkGame::coSendUserCheck(std::string deviceUID, BoolEvent su
     return coSendWaiting(
         [deviceUID = std::move(deviceUID)](WebNetworkGame& c, SuccessEvent s, DoneEvent d) {
             return c.SendRecord<ND_UserCheck>([&](ND_UserCheck& r) { r.m_strDeviceUID = deviceUID; }, std::move(s),
-                                            nullptr, std::move(d));
+                                              nullptr, std::move(d));
         },
         std::move(decode), nullptr);
 }
@@ -266,7 +265,9 @@ eng::Routine WebNetworkGame::coSendGetNoticeInfo(SuccessEvent success) {
 
 eng::Routine WebNetworkGame::coSendTutorialComplete(tamrelData::CommDefine::TutorialType type, SuccessEvent success) {
     return coSendWaiting(
-        [type](WebNetworkGame& c, SuccessEvent s, DoneEvent d) { return c.sendTutorialComplete(type, std::move(s), nullptr, std::move(d)); },
+        [type](WebNetworkGame& c, SuccessEvent s, DoneEvent d) {
+            return c.sendTutorialComplete(type, std::move(s), nullptr, std::move(d));
+        },
         std::move(success), nullptr, true);
 }
 
@@ -299,7 +300,7 @@ eng::Routine WebNetworkGame::coSendTutorialPatrolGet(SuccessEvent success) {
     return coSendWaiting(
         [](WebNetworkGame& c, SuccessEvent s, DoneEvent d) {
             return c.SendRecord<ND_TutorialPatrolGet>(NoFields<ND_TutorialPatrolGet>, std::move(s), nullptr,
-                                                    std::move(d));
+                                                      std::move(d));
         },
         std::move(success), nullptr);
 }

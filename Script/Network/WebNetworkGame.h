@@ -21,7 +21,7 @@
 // once and calls nothing.
 //
 // Topics: WebNetworkGame.cpp (set-up, token, errors, account and start-up
-// requests), WebNetworkGameLobby.cpp, WebNetworkGameBattle.cpp.
+// requests); later request families have their own WebNetworkGame<Topic>.cpp.
 
 #include <cstdint>
 #include <functional>
@@ -73,8 +73,8 @@ public:
                    SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
     bool sendGetUserAccountLevelInfo(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
     bool sendItemEnergyCharge(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
-    bool sendTutorialComplete(tamrelData::CommDefine::TutorialType type, SuccessEvent success = {},
-                              FailEvent fail = {}, DoneEvent done = {});
+    bool sendTutorialComplete(tamrelData::CommDefine::TutorialType type, SuccessEvent success = {}, FailEvent fail = {},
+                              DoneEvent done = {});
     bool sendTutorialShopBuyItem(int32_t shopIndex, int32_t shopMarketType, SuccessEvent success = {},
                                  FailEvent fail = {}, DoneEvent done = {});
     bool sendTutorialPatrolComplete(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});

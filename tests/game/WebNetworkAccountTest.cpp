@@ -27,14 +27,17 @@ std::function<bool(WebNetworkGame&)> Routine(Make make) {
 
 TEST(WebNetworkAccountTest, EveryRecordWritesItsExactBody) {
     nettest::ExpectBodies({
-        {"admin check", [](WebNetworkGame& c) { c.sendTestUserCheck(nullptr); return true; },
+        {"admin check",
+         [](WebNetworkGame& c) {
+             c.sendTestUserCheck(nullptr);
+             return true;
+         },
          "auth/admin_user_check", BBody(R"("duid":"duid-42")")},
         {"server time", Routine([](WebNetworkGame& c) { return c.coSendGetServerTime(nullptr); }), "app/time",
          BBody("")},
         {"game info", Routine([](WebNetworkGame& c) { return c.coSendGetGameInfo(nullptr); }), "info/gameInfo",
          BBody("")},
-        {"login",
-         [](WebNetworkGame& c) { return c.sendLogin(5, "uid-1", "id-token", "dev-9", "kr", "Nick"); },
+        {"login", [](WebNetworkGame& c) { return c.sendLogin(5, "uid-1", "id-token", "dev-9", "kr", "Nick"); },
          "auth/login",
          BBody(R"("authProvider":5,"loginId":"uid-1","firebaseIdToken":"id-token","duid":"dev-9",)"
                R"("deviceModel":"Model-T","deviceType":1,"osVersion":"TestOS 9","country":"kr","nickname":"Nick")")},
@@ -64,8 +67,8 @@ TEST(WebNetworkAccountTest, EveryRecordWritesItsExactBody) {
         {"rate us open", [](WebNetworkGame& c) { return c.sendRateUsOpen(CD_RateUs::RUOT_SevenDayRewarded); },
          "rate_us/open", LBody(R"("rateUsOpen":2)")},
         {"rate us done", [](WebNetworkGame& c) { return c.sendRateUsDone(); }, "rate_us/done", LBody("")},
-        {"nickname", [](WebNetworkGame& c) { return c.sendChangeUserNickname("Ace \"1\""); },
-         "auth/change/nickname", LBody(R"("changeNickname":"Ace \"1\"")")},
+        {"nickname", [](WebNetworkGame& c) { return c.sendChangeUserNickname("Ace \"1\""); }, "auth/change/nickname",
+         LBody(R"("changeNickname":"Ace \"1\"")")},
         {"profile", [](WebNetworkGame& c) { return c.sendChangeUserProfile(30001); }, "auth/change/profile",
          LBody(R"("indexProfile":30001)")},
         {"notices", [](WebNetworkGame& c) { return c.sendGetNoticeInfo(); }, "notice/list", LBody("")},
@@ -91,7 +94,8 @@ TEST(WebNetworkAccountTest, BaseKeysAreTakenWhenTheRequestLeavesTheQueue) {
 
 TEST(WebNetworkAccountTest, StartUpTypesGetANewRecordEveryTimeOthersReuseTheirs) {
     for (int type : {1001, 1005, 1006, 1101}) EXPECT_FALSE(WebPacketDataCreator::IsUsableWebNetworkData(type)) << type;
-    for (int type : {1, 1103, 1501, 2009, 8015}) EXPECT_TRUE(WebPacketDataCreator::IsUsableWebNetworkData(type)) << type;
+    for (int type : {1, 1103, 1501, 2009, 8015})
+        EXPECT_TRUE(WebPacketDataCreator::IsUsableWebNetworkData(type)) << type;
 
     ClientFixture f;
     ASSERT_TRUE(f.client->sendLogin(1, "uid", "idt", "dev", "us", "N"));

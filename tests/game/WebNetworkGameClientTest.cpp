@@ -89,14 +89,21 @@ TEST(WebNetworkGameClientTest, ASuccessCallbackMaySendItsOwnTypeAgain) {
 TEST(WebNetworkGameClientTest, CodesAreNamedByTheTransportBelow100AndByTheGameFrom100) {
     ClientFixture f;
     const std::pair<int, const char*> cases[] = {
-        {-2, "ECT_WEB_SERVER_ERROR"},   {-1, "ECT_WEB_NETWORK_ERROR"},
-        {9, "ECT_WEB_DB_ERROR"},        {5, "5"},
-        {99, "99"},                     {100, "ECT_WEB_ACCOUNT_NONE"},
+        {-2, "ECT_WEB_SERVER_ERROR"},
+        {-1, "ECT_WEB_NETWORK_ERROR"},
+        {9, "ECT_WEB_DB_ERROR"},
+        {5, "5"},
+        {99, "99"},
+        {100, "ECT_WEB_ACCOUNT_NONE"},
         {105, "ECT_WEB_ACCOUNT_JWT_INVALID"},
-        {150, "150"},                   {1023, "ECT_WEB_GAME_TRIALS_MAIN_STAGE_AREADY_REWADED"},
-        {2001, "ECT_WEB_ITEM_NOT_ENOUGH"}, {80001, "ECT_WEB_SHOP_AREADY_BUY"},
-        {90000, "ECT_WEB_MAINTENANCE"}, {99000, "ECT_WEB_PLATFORM_ERROR"},
-        {80003, "80003"},               {-7, "-7"},
+        {150, "150"},
+        {1023, "ECT_WEB_GAME_TRIALS_MAIN_STAGE_AREADY_REWADED"},
+        {2001, "ECT_WEB_ITEM_NOT_ENOUGH"},
+        {80001, "ECT_WEB_SHOP_AREADY_BUY"},
+        {90000, "ECT_WEB_MAINTENANCE"},
+        {99000, "ECT_WEB_PLATFORM_ERROR"},
+        {80003, "80003"},
+        {-7, "-7"},
     };
     for (auto [code, name] : cases) EXPECT_EQ(f.client->GetErrorCodeTypeString(code), name) << code;
     EXPECT_EQ(std::string(kNetworkErrorTextKeyPrefix) + f.client->GetErrorCodeTypeString(80001),
@@ -119,9 +126,8 @@ struct RefreshFixture : ClientFixture {
         auto fake = std::make_unique<eng::test::FakeWebBackend>([this](const eng::WebRequest&) {
             std::string envelope = refreshReplies.empty() ? R"({"code":0,"data":{}})" : refreshReplies.front();
             if (!refreshReplies.empty()) refreshReplies.erase(refreshReplies.begin());
-            return eng::test::FakeWebReply{
-                eng::WebResult::Success, 200,
-                ProtocolTestServer::Seal(envelope, tamrel_test::kTestRequestKey), "", 1};
+            return eng::test::FakeWebReply{eng::WebResult::Success, 200,
+                                           ProtocolTestServer::Seal(envelope, tamrel_test::kTestRequestKey), "", 1};
         });
         backend = fake.get();
         t->SetWebBackend(std::move(fake));
@@ -187,8 +193,8 @@ TEST(WebNetworkGameClientTest, AWaitingRoutineOfABusyTypeEndsAtOnceAndCallsNothi
 TEST(WebNetworkGameClientTest, AWaitingRoutineEndsAfterAFailureWithoutTheCallersSuccess) {
     ClientFixture f(R"({"code":2100,"data":{}})");
     int successes = 0, done = 0;
-    eng::RoutineHandle r = f.client->StartRoutine(
-        f.client->coSendGetServerTime([&](JsonPtr) { ++successes; }, [&] { ++done; }));
+    eng::RoutineHandle r =
+        f.client->StartRoutine(f.client->coSendGetServerTime([&](JsonPtr) { ++successes; }, [&] { ++done; }));
     ASSERT_TRUE(f.t.RunUntil([&] { return !r.IsRunning(); }, 20));
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(done, 1);

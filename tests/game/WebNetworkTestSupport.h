@@ -108,7 +108,8 @@ public:
         const auto& requests = backend->Requests();
         if (n >= requests.size()) return "<no request " + std::to_string(n) + ">";
         for (const auto& [name, value] : requests[n]->fields())
-            if (name == "data") return JsonValue::parse(Security::AESDecrypt256(value, tamrel_test::kTestRequestKey)).dump();
+            if (name == "data")
+                return JsonValue::parse(Security::AESDecrypt256(value, tamrel_test::kTestRequestKey)).dump();
         return "<no data field>";
     }
     std::string Url(size_t n) const {
