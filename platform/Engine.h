@@ -29,6 +29,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/EventSystem.h"
+#include "platform/FrameIO.h"
 #include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/Object.h"
@@ -154,6 +155,12 @@ public:
     // The web backend; the libcurl one, made on first use, unless a test installed another.
     WebBackend& webBackend();
     void SetWebBackend(std::unique_ptr<WebBackend> backend) { m_web = std::move(backend); }
+    // The device around the frames (platform/FrameIO.h): sources feed the
+    // input in the order added, the renderer draws each finished frame.
+    void AddInputSource(std::shared_ptr<InputSource> source);
+    void RemoveInputSource(const InputSource* source);
+    void SetFrameRenderer(std::shared_ptr<FrameRenderer> renderer) { m_frameRenderer = std::move(renderer); }
+    FrameRenderer* frameRenderer() const { return m_frameRenderer.get(); }
     void OpenURL(const std::string& url);
     void Vibrate();
 
@@ -198,6 +205,8 @@ private:
     AudioMixer m_audio;
     LayerTable m_layers;
     std::unique_ptr<WebBackend> m_web;
+    std::vector<std::shared_ptr<InputSource>> m_inputSources;
+    std::shared_ptr<FrameRenderer> m_frameRenderer;
 
     FrameTime m_time;
     FramePhase m_phase = FramePhase::SceneLoad;
