@@ -7,6 +7,7 @@
 #include "platform/DrawOrder.h"
 #include "platform/Engine.h"
 #include "platform/Particles.h"
+#include "platform/SkeletonAnimation.h"
 #include "platform/Sprite.h"
 #include "platform/UI.h"
 
@@ -111,6 +112,8 @@ private:
             m_items.push_back({key, std::move(item)});
         }
         AddParticles(o, at.camera, key);
+        // A skeletal model on a canvas: a box of 100 canvas units.
+        AddSkeleton(o, at.camera, key, 50.0f);
     }
 
     static bool SetText(DrawItem& item, const std::string& text, float size, float localHeight, bool rich) {
@@ -140,7 +143,26 @@ private:
                 m_items.push_back({{false, camera->depth(), r->sortOrder(), order}, std::move(item)});
             }
             AddParticles(o, camera, {false, camera->depth(), 0, order});
+            AddSkeleton(o, camera, {false, camera->depth(), 0, order}, 0.5f);
         }
+    }
+
+    // A skeletal model: a placeholder box with its current animation's name.
+    void AddSkeleton(SceneObject* o, const Camera* camera, DrawKey key, float half) {
+        auto* skeleton = o->GetComponent<SkeletonAnimation>();
+        if (!skeleton || !skeleton->isActiveAndEnabled()) return;
+        if (auto* r = o->GetComponent<Renderer>()) key.sortOrder = r->sortOrder();
+        DrawItem box;
+        box.placeholder = true;
+        box.corners = ToScreen(camera, WorldCornersOf(o->transform(), Rect(-half, -half, half * 2, half * 2)));
+        box.name = o->name();
+        const SkeletonTrackEntry* current = skeleton->AnimationState().GetCurrent(0);
+        DrawItem label;
+        label.corners = box.corners;
+        label.color = Color(0.05f, 0.05f, 0.05f, 1);
+        bool named = current && SetText(label, current->animationName, half * 0.4f, half * 2, false);
+        m_items.push_back({key, std::move(box)});
+        if (named) m_items.push_back({key, std::move(label)});
     }
 
     void AddParticles(SceneObject* o, const Camera* camera, DrawKey key) {

@@ -31,6 +31,8 @@ struct DrawItem {
     Color color = Color::white();
     const Sprite* sprite = nullptr;
     const Texture* texture = nullptr;  // a raw image's texture (sprites carry their own)
+    // Drawn as a placeholder shape whatever it holds (a skeletal model, which has no art of its own here).
+    bool placeholder = false;
     // The share drawn from the left edge, in [0, 1].
     float fillAmount = 1.0f;
     // Text items: the text (valid until the scene changes), its size in screen

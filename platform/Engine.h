@@ -4,8 +4,8 @@
 // device facts). One engine exists at a time; Engine::Get() reaches it.
 //
 // One Tick is one frame, in this fixed order:
-//   1. Input        audio playback advanced, input snapshot, pointer events,
-//                   web backend poll, frame hooks
+//   1. Input        audio playback advanced, input sources fed, input
+//                   snapshot, pointer events, web backend poll, frame hooks
 //   2. Starts       Start() of every enabled component not started yet
 //   3. Update       Update() of started components, in registration order
 //   4. Routines     routines waiting for the next frame, seconds or a predicate
@@ -13,7 +13,7 @@
 //   6. LateUpdate   LateUpdate() in registration order
 //   7. EndOfFrame   routines waiting for the end of the frame
 //   8. Destroy      deferred destroys (OnDisable, then OnDestroy, then freed)
-//   9. SceneLoad    a pending scene load
+//   9. SceneLoad    a pending scene load, then the frame renderer draws
 // Frame hooks can be added to every phase; they run after the phase's own work.
 
 #include <cstdint>

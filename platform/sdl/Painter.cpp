@@ -133,7 +133,7 @@ void Painter::PaintQuad(Engine& engine, const DrawItem& item) {
     const Texture* texture = item.sprite ? item.sprite->texture() : item.texture;
     const Picture* picture = texture ? &PictureOf(engine, texture) : nullptr;
     bool hasArt = item.sprite || item.texture;
-    if (hasArt && (!picture || !picture->texture)) {
+    if (item.placeholder || (hasArt && (!picture || !picture->texture))) {
         // No picture yet: a shape in the name's colour, tinted by the widget's.
         Color c = PlaceholderColor(item.name);
         c = {c.r * item.color.r, c.g * item.color.g, c.b * item.color.b, item.color.a};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Camera.h"
+#include "platform/SkeletonAnimation.h"
 #include "platform/UI.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/OffscreenRenderer.h"
@@ -132,6 +133,20 @@ TEST(OffscreenRendererTest, WorldSpritesAreDrawnOnlyByCamerasThatSeeTheirLayer) 
 
     camera->SetCullingMask(~1u);  // no longer sees the default layer
     EXPECT_EQ(s.Draw().PixelAt(80, 120), bg);
+}
+
+TEST(OffscreenRendererTest, ASkeletalModelShowsItsCurrentAnimationOnAPlaceholder) {
+    Scene s;
+    SceneObject* o = s.t->CreateObject("Boss", s.canvas->transform());
+    o->transform()->SetPosition({80, 120, 0});  // a box of 100 pixels: x 30..130, y 70..170
+    auto* skeleton = o->AddComponent<SkeletonAnimation>();
+    auto& plain = s.Draw();
+    Color32 box = plain.PixelAt(35, 75);
+    EXPECT_NE(box, s.backgroundColor());
+    EXPECT_EQ(CountOther(plain, 32, 72, 128, 168, box), 0);  // no animation, no name
+
+    skeleton->AnimationState().SetAnimation(0, "attack", true);
+    EXPECT_GT(CountOther(s.Draw(), 32, 72, 128, 168, box), 20);
 }
 
 TEST(OffscreenRendererTest, ASpriteWithAPictureInTheContentIsDrawnFromIt) {
