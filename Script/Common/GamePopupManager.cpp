@@ -5,6 +5,9 @@
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Common/QLSystem.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/Network/WebErrorCodeType.h"
+#include "Script/Network/WebNetworkGame.h"
+#include "Script/Network/WebNetworkServerError.h"
 #include "framework/core/SerializerJson.h"
 #include "framework/core/iWebNetworkData.h"
 #include "platform/Engine.h"
@@ -135,20 +138,17 @@ UINotEnoughItem* GamePopupManager::OnItemNowEnoughError(const qlData::rtDataItem
     return popup;
 }
 
+UINotEnoughItem* GamePopupManager::OnItemNowEnoughError(const std::shared_ptr<nlohmann::ordered_json>& serverError, ShortCutCallback shortCut) {
+    WebNetworkServerError& detail = WebNetworkGame::g_WebNetworkServerError();
+    detail.StartJsonDecode(serverError);
+    return OnItemNowEnoughError(detail.m_nItemIndex, detail.m_nItemCount, std::move(shortCut));
+}
+
 UINotEnoughItem* GamePopupManager::OnItemNowEnoughError(const std::string& serverError, ShortCutCallback shortCut) {
-    // The detail comes from the server: anything that is not the expected object names no item.
-    int32_t index = 0;
-    int64_t count = 0;
-    const JsonValue json = JsonValue::parse(serverError, nullptr, false);
-    if (json.is_object()) {
-        if (auto it = json.find("item_idx"); it != json.end() && it->is_number_integer())
-            index = it->get<int32_t>();
-        if (auto it = json.find("item_count"); it != json.end() && it->is_number_integer())
-            count = it->get<int64_t>();
-    } else {
-        eng::Log::Warning("[GamePopupManager] The not-enough-item detail is not an object");
-    }
-    return OnItemNowEnoughError(index, count, std::move(shortCut));
+    // The detail comes from the server: text that is not JSON decodes as nothing.
+    JsonValue json = JsonValue::parse(serverError, nullptr, false);
+    if (json.is_discarded()) eng::Log::Warning("[GamePopupManager] The not-enough-item detail is not JSON");
+    return OnItemNowEnoughError(std::make_shared<JsonValue>(std::move(json)), std::move(shortCut));
 }
 
 UINotEnoughEnergy* GamePopupManager::OnEnergyNotEnough(int32_t count, std::function<void()> updateUI,
@@ -183,7 +183,8 @@ std::string GamePopupManager::GetErrorCodeName(int code) {
         std::string_view name = EnumToName(static_cast<iWebErrorCodeType>(code));
         return name.empty() ? std::to_string(code) : std::string(name);
     }
-    return std::to_string(code);
+    std::string_view name = EnumToName(static_cast<WebErrorCodeType>(code));
+    return name.empty() ? std::to_string(code) : std::string(name);
 }
 
 void GamePopupManager::OnNetworkErrorMessage(int code, const std::string& errorText, BoxCallback ok, BoxCallback) {

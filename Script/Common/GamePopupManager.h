@@ -24,6 +24,9 @@
 
 #include "Script/Common/UIMessageBoxGame.h"
 #include "Script/Lobby/UINotEnoughPopups.h"
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+
 #include "framework/ui/PopupSystem.h"
 
 class GamePopupManager : public PopupManager<GamePopupManager> {
@@ -56,7 +59,9 @@ public:
     static UINotEnoughItem* OnItemNowEnoughError(int32_t itemIndex, int64_t count, ShortCutCallback shortCut);
     static UINotEnoughItem* OnItemNowEnoughError(const qlData::rtDataItem* item, int64_t count,
                                                  ShortCutCallback shortCut);
-    // The error detail of code 2001 as JSON text ({"item_idx", "item_count"}).
+    // The error detail of code 2001 ({"item_idx", "item_count"}), read into the client's shared record.
+    static UINotEnoughItem* OnItemNowEnoughError(const std::shared_ptr<nlohmann::ordered_json>& serverError, ShortCutCallback shortCut);
+    // The same detail as JSON text.
     static UINotEnoughItem* OnItemNowEnoughError(const std::string& serverError, ShortCutCallback shortCut);
     static UINotEnoughEnergy* OnEnergyNotEnough(int32_t count, std::function<void()> updateUI,
                                                 ShortCutCallback shortCut);
