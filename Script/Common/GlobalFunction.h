@@ -19,6 +19,9 @@ class GlobalFunction {
 public:
     GlobalFunction() = delete;
 
+    // The design resolution every screen is laid out for (portrait).
+    static constexpr int RESOLUTION_SCREEN_WIDTH = 720;
+    static constexpr int RESOLUTION_SCREEN_HEIGHT = 1280;
     // Seconds after which the game-server client refreshes its access token.
     static constexpr float WEB_ACCESS_TOKEN_REFRESH_TIME = 1500.0f;
     // Stored-preference keys nothing reads back (the live settings are Option's).
