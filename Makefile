@@ -26,8 +26,9 @@ build-fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -- -j$(JOBS)
 
+# The client against the local game server, which runs for the client's run only.
 run: build-release
-	./build/release/app/tamrel_client --settings config/settings.json --frames $(FRAMES)
+	@scripts/run-local.sh build/release $(FRAMES)
 
 test: build-debug
 	cd build/debug && ctest --output-on-failure -j$(JOBS)
