@@ -274,5 +274,4 @@ protected:
 
 private:
     std::string m_strServerAddress;
-    std::string m_strStagingServerAddress;
 };
