@@ -1,9 +1,11 @@
 #include "Script/Common/GlobalFunction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "Script/Data/QLDataManager.h"
+#include "Script/Info/GDItemInfo.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -72,4 +74,29 @@ int32_t GlobalFunction::GetPatrolCount(int32_t stageNum, int32_t patrolTime, int
     const float rounded = static_cast<float>(product);
     if (rounded >= 2147483648.0f) return static_cast<int32_t>(kMax);
     return static_cast<int32_t>(rounded);
+}
+
+std::vector<ChangeItemInfo> GlobalFunction::CombineChangeItemInfo(std::vector<ChangeItemInfo>& items) {
+    using tamrelData::CommDefine::ItemType;
+    // Positions in the input of the rows the result shows, in result order.
+    std::vector<size_t> shown;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const ChangeItemInfo& row = items[i];
+        if (row.eItemType == ItemType::IT_Currency || row.eItemType == ItemType::IT_Chip) {
+            auto earlier = std::find_if(shown.begin(), shown.end(),
+                                        [&](size_t at) { return items[at].nIndex == row.nIndex; });
+            if (earlier != shown.end()) {
+                // Counts come from replies: a sum past the 64-bit range saturates rather than wraps.
+                int64_t& total = items[*earlier].lCount;
+                if (__builtin_add_overflow(total, row.lCount, &total))
+                    total = row.lCount > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+                continue;
+            }
+        }
+        shown.push_back(i);
+    }
+    std::vector<ChangeItemInfo> result;
+    result.reserve(shown.size());
+    for (size_t at : shown) result.push_back(items[at]);
+    return result;
 }

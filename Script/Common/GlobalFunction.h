@@ -16,6 +16,7 @@ class Unit;
 namespace qlData {
 class rtDataItemChip;
 }
+struct ChangeItemInfo;
 
 class GlobalFunction {
 public:
@@ -48,6 +49,12 @@ public:
     static const qlData::rtDataItemChip* GetDataItemChipByEquipType(tamrelData::CommDefine::EquipType type);
     // Whether the normal upgrades by account level have an entry for the level.
     static bool IsExistUpgradeLevel(int32_t level);
+
+    // One line per currency and per chip: a currency or chip row whose item
+    // index an earlier row of the result has is added into that earlier row,
+    // which is the input's own row (so the input changes too); every other row
+    // is appended. The result holds copies in that order.
+    static std::vector<ChangeItemInfo> CombineChangeItemInfo(std::vector<ChangeItemInfo>& items);
 
     // time x (stage + added stages) x the gold (or experience) factor of the
     // patrol setting, through a single-precision float as the server figures it.

@@ -14,8 +14,8 @@
 
 #include "framework/core/GameResource.h"
 #include "framework/core/IResourceManager.h"
+#include "framework/ui/UIPopup.h"
 
-class UIPopup;
 namespace eng {
 class AudioClip;
 class Sprite;
