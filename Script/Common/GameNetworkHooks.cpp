@@ -1,6 +1,7 @@
 #include "Script/Common/GameNetworkHooks.h"
 
 #include "Script/Common/GamePopupManager.h"
+#include "Script/Common/GlobalFunction.h"
 #include "Script/Common/UIWidgets.h"
 #include "Script/Network/WebNetworkServices.h"
 
@@ -38,9 +39,17 @@ public:
     }
 };
 
+class GameStatusInfo : public IMyStatusInfo {
+public:
+    std::pair<int32_t, int32_t> GetMyStatusInfo() const override {
+        return GlobalFunction::GetMyStatusInfo(nullptr, nullptr);
+    }
+};
+
 }  // namespace
 
 void InstallGameNetworkHooks() {
+    WebNetworkServices::SetStatusInfo(std::make_shared<GameStatusInfo>());
     WebNetworkServices::SetPopup(std::make_shared<GameNetworkPopup>());
     WebNetworkServices::SetScreenBlock(std::make_shared<GameScreenBlock>());
 }

@@ -115,7 +115,8 @@ TEST(SpineAnimationTest, EnteringTheStatePlaysTheClipOfTheSameNameOnItsTrack) {
     graph->AddState("Idle", idle).AddState("Attack", attack).AddParameter("attack", AnimatorParameterType::Trigger);
     graph->AddTransition({"Idle", "Attack", {{AnimatorConditionMode::IsTrue, "attack", 0}}});
     auto* animator = body->AddComponent<Animator>();
-    for (auto [state, clip, track, scale] : {std::tuple{"Idle", idle, 0, 1.0f}, std::tuple{"Attack", attack, 1, 2.0f}}) {
+    for (auto [state, clip, track, scale] :
+         {std::tuple{"Idle", idle, 0, 1.0f}, std::tuple{"Attack", attack, 1, 2.0f}}) {
         auto* bridge = body->AddComponent<SpineAnimation>();
         bridge->m_strStateName = state;
         bridge->m_clipMotion = clip;
