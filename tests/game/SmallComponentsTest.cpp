@@ -161,3 +161,24 @@ TEST(CurveMoveTest, BezierMoveEndsOnTheLastPointAndCallsItsCompletion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EffectTest, TheUIVariantReturnsToTheUIObjectPool) {
+    res.ui["UI_Effect_Star"] = std::make_shared<Template>("UI_Effect_Star", [](SceneObject& root) {
+        auto* ani = root.AddComponent<Animation>();
+        ani->SetDefaultClip(AnimationClip::Make("play", 0.5f));
+        root.AddComponent<UIEffectAnimationObject>();
+    });
+    CanvasObjectPoolManager::Instance()->Init(
+        [this](const std::string& name) { return testkit::FakeResourceManager::Find(res.ui, name); });
+    SceneObject* star = CanvasObjectPoolManager::AddObject("UI_Effect_Star", nullptr, "");
+    ASSERT_NE(star, nullptr);
+    star->GetComponent<UIEffectAnimationObject>()->SetEvent([this] { ++hits; });
+    t.StepSeconds(1);
+    EXPECT_EQ(hits, 1);
+    EXPECT_FALSE(star->activeSelf());
+    EXPECT_EQ(CanvasObjectPoolManager::AddObject("UI_Effect_Star", nullptr, ""), star);  // parked, then reused
+}
+
+}  // namespace
