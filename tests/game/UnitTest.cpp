@@ -6,10 +6,12 @@
 #include <map>
 
 #include "BattleTestBed.h"
+#include "Script/Common/GlobalFunction.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
+#include "Script/Game/Airship/AirshipChampion.h"
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Skill/Skill.h"
@@ -21,6 +23,7 @@
 #include "Script/Game/Unit/UnitRef.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
+#include "platform/Animation.h"
 #include "platform/Random.h"
 
 namespace {
@@ -544,6 +547,105 @@ TEST_F(SkillFixture, TheDamageChainFoldsInListOrder) {
     EXPECT_FLOAT_EQ(monster->GetSkillManager().OnApplySkillToDamage(MonsterType::MT_Normal, 20), 7);  // (20 / 2) - 3
     SkillManager::RegisterFactory(SkillType::ST_MonsterTypeDamage, nullptr);
     SkillManager::RegisterFactory(SkillType::ST_MonsterTypeAttack, nullptr);
+}
+
+// ---- target queries ------------------------------------------------------------------
+
+TEST_F(UnitFixture, TargetQueriesTakeCandidatesInListOrder) {
+    TestMonster* a = Make(m_spawn);
+    TestMonster* b = Make(m_spawn);
+    TestMonster* c = Make(m_spawn);
+    a->SetPosition({5, 0, 0});
+    a->SetColliderRadius(2);
+    b->SetPosition({4, 0, 0});
+    b->SetColliderRadius(0);
+    c->SetPosition({0, 1, 0});
+    c->SetColliderRadius(0);
+    const eng::Vector3 origin;
+    // Distances 5 (radius 2) then 4: both are taken in turn, the last one wins; reversed, 4 then 3 < 4.
+    EXPECT_EQ(GlobalFunction::GetFindNearPointUnit({a, b}, origin, 10), b);
+    EXPECT_EQ(GlobalFunction::GetFindNearPointUnit({b, a}, origin, 10), a);
+    // The except list skips a candidate and the scan goes on.
+    const Unit::UnitList except = {b};
+    EXPECT_EQ(GlobalFunction::GetFindNearPointUnit({a, b}, origin, 10, &except), a);
+    c->OnHit(UnitType::UT_Player, MonsterType::MT_None, 100, false, false, false);
+    EXPECT_EQ(GlobalFunction::GetFindNearPointUnits({a, b, c}, origin, 3.5f), (Unit::UnitList{a}));
+    EXPECT_EQ(GlobalFunction::GetFindNearPointUnits({a, b, c}, origin, 4, nullptr, true, true),
+              (Unit::UnitList{a, b, c}));
+    EXPECT_EQ(GlobalFunction::GetSortFindNearPointUnits({a, b, c}, origin, 10, nullptr, true, true),
+              (Unit::UnitList{c, b, a}));
+    // Only b and a lie within 45 degrees of +x; an angle of 0 keeps everything unsorted.
+    EXPECT_EQ(
+        GlobalFunction::GetSortFindNearPointUnitsInAngle({a, b, c}, origin, {1, 0, 0}, 10, 90, nullptr, true, true),
+        (Unit::UnitList{b, a}));
+    EXPECT_EQ(
+        GlobalFunction::GetSortFindNearPointUnitsInAngle({a, b, c}, origin, {1, 0, 0}, 10, 0, nullptr, true, true),
+        (Unit::UnitList{a, b, c}));
+    // Far: above a bound that becomes the taken unit's plain distance (b: 4 > 0; then a: 5 - 2 = 3 is not above 4).
+    EXPECT_EQ(GlobalFunction::GetFindFarPointUnit({b, a}, origin, 10), b);
+    EXPECT_EQ(GlobalFunction::GetFindFarPointUnit({a, b}, origin, 10), a);
+    EXPECT_EQ(GlobalFunction::GetFindNearLineUnit({a, b}, {4, -5, 0}, {4, 5, 0}, 10), b);
+
+    // Random picks within the plain range; the owner is left out.
+    const Unit::UnitList all = {a, b};
+    for (int i = 0; i < 5; ++i) {
+        Unit::UnitList picked = GlobalFunction::GetFindRandomUnitList(all, origin, 3, 10);
+        std::sort(picked.begin(), picked.end());
+        Unit::UnitList want = all;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(picked, want);
+        EXPECT_EQ(GlobalFunction::GetFindRandomUnit(all, a, 1, 10), b);
+    }
+    EXPECT_TRUE(GlobalFunction::GetFindRandomUnitList(all, origin, 0, 10).empty());
+    EXPECT_EQ(GlobalFunction::GetFindRandomUnit(all, origin, 1, 3.9f), nullptr);
+}
+
+TEST_F(UnitFixture, LeagueBossesTakeNoDamageAndOnlyStageMonstersDrop) {
+    m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_ChampionLeague);
+    m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
+    const SpawnInfo boss = Spawn(30201);
+    Unit* made = m_manager->OnCreateMonster(boss, 0, 0);
+    ASSERT_NE(made, nullptr);
+    const double full = made->GetHp();
+    EXPECT_TRUE(made->OnHit(UnitType::UT_Player, MonsterType::MT_None, 1000, false, false, false));
+    EXPECT_DOUBLE_EQ(made->GetHp(), full);
+
+    auto dropsOf = [](Unit* unit) {
+        return static_cast<UnitInfoMonster*>(static_cast<UnitActor*>(unit)->GetUnitInfo())
+            ->GetMonsterDropItem()
+            .first.size();
+    };
+    EXPECT_EQ(dropsOf(Make(m_spawn)), 0u);
+    m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
+    m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
+    EXPECT_GT(dropsOf(Make(m_spawn)), 0u);
+}
+
+TEST_F(UnitFixture, AnimatorHooksAndTheAirship) {
+    TestMonster* monster = Make(m_spawn);
+    auto* animator = monster->sceneObject()->AddComponent<eng::Animator>();
+    auto graph = std::make_shared<eng::AnimatorGraph>();
+    graph->AddState("Idle", eng::AnimationClip::Make("Idle", 1, eng::WrapMode::Loop));
+    animator->SetController(graph);
+    // The animator is found when the unit wakes; this one came later, so look again through a fresh unit.
+    auto* late = monster->sceneObject()->AddComponent<TestMonster>();
+    m_bed.Step();
+    EXPECT_TRUE(late->IsAni());
+    EXPECT_TRUE(late->IsAnimatorIdle());
+    EXPECT_TRUE(late->OnAnimatorPlay("Attack"));
+
+    eng::SceneObject* ship = m_bed.engine().CreateObject("Airship");
+    eng::SceneObject* point = m_bed.engine().CreateObject("CarryPoint", ship->transform());
+    auto* airship = ship->AddComponent<AirshipChampion>();
+    airship->m_tranMove = point->transform();
+    airship->OnAttachPlayer(monster);
+    point->transform()->SetPosition({1, 2, 0});
+    m_bed.Step();
+    EXPECT_EQ(monster->GetPosition(), eng::Vector3(1, 2, 0));
+    airship->OnDetachPlayer();
+    point->transform()->SetPosition({3, 3, 0});
+    m_bed.Step();
+    EXPECT_EQ(monster->GetPosition(), eng::Vector3(1, 2, 0));
 }
 
 }  // namespace
