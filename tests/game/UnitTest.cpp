@@ -211,6 +211,12 @@ TEST_F(UnitFixture, DeathRaisesItsEventsInOrderAndEndsInDestroyWithoutAClip) {
     EXPECT_FALSE(monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, 1, false, false, true));
     monster->OnHeal(10);
     EXPECT_LT(monster->GetHp(), 1);
+    // A revive clears the flag and heals; a heal then applies again.
+    monster->OnRebirth(5);
+    EXPECT_FALSE(monster->IsDead());
+    monster->OnHeal(10);
+    EXPECT_NEAR(monster->GetHp(), 15.999, 1e-3);
+    monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, 100, false, false, true);
     m_bed.Step();
     m_manager->OnUpdate();
     EXPECT_TRUE(m_manager->GetAllMonster().empty());
