@@ -1,9 +1,8 @@
 // Runs of the stage mode, the league and the trials sent by the game's own
-// battle records to the server program,
-// each reply merged into the game's player model: what the model holds and
-// the change list it reports are the server's real deltas. The server runs
-// as a child process here: the client and the server would otherwise share
-// the process's one template store.
+// battle records to the server program, each reply merged into the game's
+// player model: what the model holds and the change list it reports are the
+// server's real deltas. The server runs as a child process here: the client
+// and the server would otherwise share the process's one template store.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
