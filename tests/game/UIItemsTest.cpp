@@ -16,6 +16,8 @@
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataShop.h"
+#include "Script/Info/PlayerGameInfo.h"
+#include "framework/core/SerializerJson.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "platform/DateTime.h"
 #include "platform/Template.h"
@@ -391,6 +393,43 @@ TEST_F(UIItemsTest, CrateOpensWithItsGradeClipAndHandsItsContentsToTheRewardList
     reward->Close();
     t->StepSeconds(1);
     EXPECT_FALSE(chest->IsOpened());
+}
+
+TEST_F(UIItemsTest, SpecialCrateOpeningComparesTheOwnedEquipmentWithThePromise) {
+    PlayerGameInfo* player = PlayerGameInfo::Instance();
+    player->Init(true);
+    player->SetMyInfo(SerializerJson::ParseJson(
+        R"({"user":{"loginId":"L1","level":2},"accessToken":"tok","items":[
+            {"id":70,"idx":101003,"itemType":6,"count":1,"level":1},
+            {"id":71,"idx":101007,"itemType":6,"count":1,"level":1}]})"));
+    auto gain = [](uint64_t id, int32_t index) {
+        ChangeItemInfo c = Change(index, 1);
+        c.ulId = id;
+        return c;
+    };
+    qlData::rtDataShopSupplyChest supply;
+    supply.m_eShopCategoryType = ShopCategoryType::SCT_SupplyChest;
+    supply.m_eGainEquipGrade = EquipGrade::EG_Epic;
+    supply.linkBuyItem = Row(5001);
+    qlData::rtDataShopEventChest event;
+    event.m_eShopCategoryType = ShopCategoryType::SCT_EventChest;
+    event.m_eEquipGrade_1 = EquipGrade::EG_Legend;
+    event.linkGainEquipItem_2 = Row(kEquipRare);
+    qlData::rtDataShop plain;
+    plain.m_eShopCategoryType = ShopCategoryType::SCT_Daily;
+
+    EXPECT_TRUE(UIResultItemChest::IsSpecialOpen(&supply, {gain(70, kEquipRare), gain(71, kEquipEpic)}));
+    EXPECT_FALSE(UIResultItemChest::IsSpecialOpen(&supply, {gain(70, kEquipRare)}));
+    EXPECT_FALSE(UIResultItemChest::IsSpecialOpen(&supply, {gain(99, kEquipEpic)}));  // not owned
+    EXPECT_TRUE(UIResultItemChest::IsSpecialOpen(&event, {gain(70, kEquipRare)}));    // the featured item
+    EXPECT_FALSE(UIResultItemChest::IsSpecialOpen(&event, {gain(71, kEquipEpic)}));
+    EXPECT_FALSE(UIResultItemChest::IsSpecialOpen(&plain, {gain(71, kEquipEpic)}));
+
+    auto* chest = dynamic_cast<UIResultItemChest*>(
+        GamePopupManager::Instance()->OpenPopup(PopupId(GAME_UI_ID::UI_RESULT_ITEM_CHEST)));
+    ASSERT_NE(chest, nullptr);
+    chest->SetInfo(&supply, {gain(71, kEquipEpic)});
+    EXPECT_EQ(chest->m_aniOpenClose->currentClipName(), "Shop_Box_Open_Blue_Special");
 }
 
 // ---- Get-item flight --------------------------------------------------------------------------------
