@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "Script/Title/TitleScene.h"
 #include "platform/Log.h"
 
 namespace game {
@@ -27,15 +28,23 @@ std::string LoadOrCreateDeviceId(const std::filesystem::path& folder, eng::Rando
     return id;
 }
 
-// The start scene until the title flow stands: one root object and a log line.
-void BuildTitleScene(eng::Engine& engine) {
-    engine.CreateObject("Title");
-    eng::Log::Info("Scene Title started");
-}
-
 }  // namespace
 
-void RegisterGameScenes(eng::Engine& engine) { engine.RegisterScene("Title", BuildTitleScene); }
+namespace {
+// A scene whose root comes later: one root object and a log line.
+eng::SceneBuilder Placeholder(std::string name) {
+    return [name](eng::Engine& engine) {
+        engine.CreateObject(name);
+        eng::Log::Info("Scene " + name + " started");
+    };
+}
+}  // namespace
+
+void RegisterGameScenes(eng::Engine& engine) {
+    engine.RegisterScene("Title", title_scene::BuildTitleScene);
+    for (const char* name : {"Intro", "Loading", "Lobby", "StageGame", "TrialsMainGame", "ChampionLeagueGame"})
+        engine.RegisterScene(name, Placeholder(name));
+}
 
 std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& settingsFile) {
     auto settings = eng::Settings::LoadFile(settingsFile);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -65,6 +66,9 @@ struct Display {
 struct ApplicationRecord {
     std::vector<std::string> openedUrls;
     int vibrations = 0;
+    // The analytics SDK stand-in: whether it was initialised, and the design events recorded.
+    bool analyticsInitialized = false;
+    std::vector<std::pair<std::string, float>> designEvents;
 };
 
 }  // namespace eng
