@@ -6,6 +6,8 @@
 #include <sstream>
 #include <thread>
 
+#include "Script/Common/GameNetworkHooks.h"
+#include "Script/Common/GamePopupTemplates.h"
 #include "Script/Title/TitleScene.h"
 #include "platform/Log.h"
 
@@ -75,6 +77,8 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     auto engine = std::make_unique<eng::Engine>(std::move(options));
     engine->device().uniqueIdentifier = LoadOrCreateDeviceId(persistent, engine->random());
     RegisterGameScenes(*engine);
+    RegisterGamePopupTemplates(engine->resources());
+    InstallGameNetworkHooks();
     return engine;
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/Math.h"
 #include "platform/Network.h"
+#include "platform/Vibrator.h"
 
 namespace eng {
 
@@ -66,6 +67,8 @@ struct Display {
 struct ApplicationRecord {
     std::vector<std::string> openedUrls;
     int vibrations = 0;
+    // The vibrator service (its calls recorded).
+    Vibrator vibrator;
     // The analytics SDK stand-in: whether it was initialised, and the design events recorded.
     bool analyticsInitialized = false;
     std::vector<std::pair<std::string, float>> designEvents;

@@ -1,9 +1,8 @@
 #pragma once
 // The boxes the app flow opens (start-up, maintenance gate, lobby): OK-only
-// message boxes and closing every open game popup. The game's popup manager
-// implements this and installs it; until one is installed a box is written
-// to the log and answered with OK at once, so a headless run never stops on
-// a box nobody can see.
+// message boxes, closing every open game popup, a popup by id. They go to
+// the game's popup manager of the current scene unless another
+// implementation is installed (tests record and answer them).
 
 #include <functional>
 #include <memory>

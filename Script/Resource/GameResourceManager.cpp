@@ -1,5 +1,8 @@
 #include "Script/Resource/GameResourceManager.h"
 
+#include "Script/Game/AI/AIInfo.h"
+#include "Script/Game/Bullet/BulletAttackInfo.h"
+#include "Script/Game/Level/PathInfo.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/Tamrel.h"
 #include "framework/ui/UIPopup.h"
@@ -32,9 +35,8 @@ void GameResourceManager::InitAndRegister() {
     EffectPoolManager::Instance()->Init([self](const std::string& name) -> const eng::Template* {
         return self ? self->GetEffectPrefab(name) : nullptr;
     });
-    CanvasObjectPoolManager::Instance()->Init([self](const std::string& name) -> const eng::Template* {
-        return self ? self->GetUIPrefab(name) : nullptr;
-    });
+    CanvasObjectPoolManager::Instance()->Init(
+        [self](const std::string& name) -> const eng::Template* { return self ? self->GetUIPrefab(name) : nullptr; });
 }
 
 void GameResourceManager::Init() {
@@ -50,7 +52,9 @@ void GameResourceManager::InitAudioClip() { m_AudioResource.AllResourceLoad(); }
 const eng::Template* GameResourceManager::GetUIPrefab(const std::string& fileName) {
     return Lookup(m_UIPrefabResource, fileName);
 }
-const eng::Template* GameResourceManager::GetUIPopupPrefab(int popupId) { return m_UIPopupResource.GetPopUpUI(popupId); }
+const eng::Template* GameResourceManager::GetUIPopupPrefab(int popupId) {
+    return m_UIPopupResource.GetPopUpUI(popupId);
+}
 const eng::Sprite* GameResourceManager::GetUISprite(const std::string& fileName) {
     return Lookup(m_UISpriteResource, fileName);
 }
@@ -75,3 +79,23 @@ void GameResourceManager::DelUIPrefab(const std::string& fileName) { m_UIPrefabR
 void GameResourceManager::DelEffectPrefab(const std::string& fileName) { m_EffectResource.DelResource(fileName); }
 void GameResourceManager::DelAudioClip(const std::string& fileName) { m_AudioResource.DelResource(fileName); }
 void GameResourceManager::DelModelPrefab(const std::string& fileName) { m_ModelPrefabResource.DelResource(fileName); }
+
+std::shared_ptr<AIInfo> GameResourceManager::GetAIInfo(const std::string& name) {
+    // A refused name reads nothing; its caller still gets a record, as for a missing file.
+    if (!IsSafeResourceName(name)) return std::make_shared<AIInfo>();
+    return m_dicAIInfo.Get(name);
+}
+
+std::shared_ptr<BulletAttackInfo> GameResourceManager::GetBulletAttackInfo(const std::string& name) {
+    if (!IsSafeResourceName(name)) return std::make_shared<BulletAttackInfo>();
+    return m_dicBulletAttackInfo.Get(name);
+}
+
+std::shared_ptr<PathInfo> GameResourceManager::GetPathInfo(const std::string& name, float halfWidth, float halfHeight) {
+    if (!IsSafeResourceName(name)) return nullptr;
+    return m_dicPathInfo.GetReady(name, halfWidth, halfHeight);
+}
+
+void GameResourceManager::LoadPathInfo(const std::string& name) {
+    if (IsSafeResourceName(name)) m_dicPathInfo.Load(name);
+}

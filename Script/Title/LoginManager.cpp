@@ -1,12 +1,12 @@
 #include "Script/Title/LoginManager.h"
 
 #include "Script/Common/GameBoxes.h"
+#include "Script/Common/Option.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "Script/Title/LoginIdentity.h"
-#include "Script/Title/TitleHooks.h"
 #include "Script/Title/TitleManager.h"
 #include "framework/core/UnicodeText.h"
 #include "platform/Engine.h"
@@ -65,7 +65,7 @@ void LoginManager::OnLoginSuccess(const JsonPtr& data) {
     if (!player) return;
     player->SetMyInfo(data);
     player->SaveData();
-    if (player->IsNewUser() && TitleHooks::optionInit) TitleHooks::optionInit();
+    if (player->IsNewUser()) Option::Init();
     if (EventLoginComplete) EventLoginComplete();
 }
 

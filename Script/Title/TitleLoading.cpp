@@ -1,11 +1,11 @@
 #include "Script/Title/TitleLoading.h"
 
+#include "Script/Common/Ads.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Title/LoginManager.h"
 #include "Script/Title/MaintenanceSystem.h"
-#include "Script/Title/TitleHooks.h"
 #include "Script/Title/TitleManager.h"
 #include "framework/core/TimeManager.h"
 #include "platform/DateTimeText.h"
@@ -117,7 +117,7 @@ eng::Routine TitleLoading::coInitLoading() {
                         step);
 
     SetProgressStart(State::TLPS_Ads);
-    if (TitleHooks::adsLoadForGame) TitleHooks::adsLoadForGame();
+    if (Ads* ads = Ads::Instance()) ads->OnLoadAdForGame();
     SetProgressStart(State::TLPS_RankChampionLeagueHOF);
     step = ok();
     co_await coRequired(

@@ -1,25 +1,29 @@
 #include "Script/Title/TitleManager.h"
 
+#include "Script/Common/Ads.h"
 #include "Script/Common/GlobalFunction.h"
+#include "Script/Common/Option.h"
+#include "Script/Common/QLSystem.h"
+#include "Script/Common/UIWidgets.h"
 #include "Script/Data/CommDefine.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Resource/GameResourceManager.h"
-#include "Script/Title/TitleHooks.h"
 #include "Script/Title/TitleLoading.h"
 #include "framework/core/SerializerLib.h"
 #include "framework/core/Tamrel.h"
 #include "framework/ui/AudioManager.h"
 #include "framework/ui/PopupSystem.h"
 #include "platform/Animation.h"
+#include "platform/Template.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/UI.h"
 
 void TitleManager::RestartTitle() {
     eng::Log::Info("[TitleManager] starting the title again");
-    eng::Engine::Get().LoadScene("Title");
+    if (QLSystem* system = QLSystem::Instance()) system->OnGotoTitle(nullptr);
 }
 
 void TitleManager::Awake() {
@@ -31,7 +35,7 @@ void TitleManager::Awake() {
     Tamrel::SetFrameRate(60);
     // Before any enciphered file is read: the battle definitions and "mb.bytes" depend on it.
     SerializerLib::SetKey(engine.settings().GetString("/security/fileKey"));
-    if (TitleHooks::systemInit) TitleHooks::systemInit();
+    if (QLSystem* system = QLSystem::Instance()) system->Init();
 
     if (m_objCI) m_objCI->SetActive(false);
     if (m_objTitle) m_objTitle->SetActive(false);
@@ -43,7 +47,7 @@ void TitleManager::Awake() {
         player->SetDeviceType(tamrelData::CommDefine::DeviceType::DT_AOS);
         player->SetDeviceUID(engine.device().uniqueIdentifier);
     }
-    if (TitleHooks::adsInit) TitleHooks::adsInit();
+    if (Ads* ads = Ads::Instance()) ads->Init();
     if (GlobalPopupManager* popups = GlobalPopupManager::Instance()) popups->AllCloseOpenPopup();
 }
 
@@ -52,12 +56,17 @@ void TitleManager::Start() {
     engine.InitAnalytics();
     engine.RecordDesignEvent("Test:DesignEvent:Test", 400);
 
-    if (GameResourceManager* resources = GameResourceManager::Instance()) resources->InitAndRegister();
+    if (GameResourceManager* resources = GameResourceManager::Instance()) {
+        resources->InitAndRegister();
+        // The scene's input blocker, which the game-server client shows while a start-up request waits.
+        if (!UIScreenBlock::Instance())
+            if (const eng::Template* block = resources->GetUIPrefab("UIScreenBlock")) block->Instantiate();
+    }
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->Init();
-        if (TitleHooks::optionLoad) TitleHooks::optionLoad();
-        if (TitleHooks::optionMusicVolume) audio->SetBGMVolumeRate(TitleHooks::optionMusicVolume());
-        if (TitleHooks::optionEffectVolume) audio->SetEffectVolumeRate(TitleHooks::optionEffectVolume());
+        Option::Load();
+        audio->SetBGMVolumeRate(Option::g_fAudioBGMVolume);
+        audio->SetEffectVolumeRate(Option::g_fAudioEffectVolume);
     }
     if (!QLDataManager::LoadLocalData()) eng::Log::Error("[TitleManager] the template data did not load");
     if (PlayerGameInfo* player = PlayerGameInfo::Instance()) {
