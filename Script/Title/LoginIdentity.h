@@ -2,7 +2,8 @@
 // What the login needs of the identity service: a restored session with a
 // fresh identity token, else one guest sign-in, and then the user id and the
 // token for the game server's login. The identity-service wrapper
-// implements it and installs it with LoginIdentity::Set.
+// (FirebaseAuth) answers it unless another is installed with
+// LoginIdentity::Set (tests that script the identity role).
 //
 // Each routine calls its success with the sign-in provider bit set before it
 // ends, or ends without calling it (then the guest road's fail runs).
@@ -30,7 +31,8 @@ class LoginIdentity {
 public:
     LoginIdentity() = delete;
     static void Set(std::shared_ptr<ILoginIdentity> identity) { s_identity = std::move(identity); }
-    static const std::shared_ptr<ILoginIdentity>& Get() { return s_identity; }
+    // The installed one, else the identity-service wrapper's.
+    static std::shared_ptr<ILoginIdentity> Get();
 
 private:
     static inline std::shared_ptr<ILoginIdentity> s_identity;

@@ -20,10 +20,6 @@ void LoginManager::OnLoginStart(std::function<void()> loginCompleteEvent) {
 eng::Routine LoginManager::coSigninStart() {
     m_bLoginComplete = false;
     std::shared_ptr<ILoginIdentity> identity = LoginIdentity::Get();
-    if (!identity) {
-        eng::Log::Error("[Login Manager] no identity service is installed");
-        co_return;
-    }
     eng::Ref<LoginManager> self(this);
     auto login = [self](int32_t provider) {
         if (LoginManager* m = self.Get()) m->OnGameServerLogin(provider);
@@ -42,8 +38,8 @@ void LoginManager::OnGameServerLogin(int32_t nAuthProvider) {
     m_bLoginComplete = true;
     WebNetworkGame* client = WebNetworkGame::Instance();
     PlayerGameInfo* player = PlayerGameInfo::Instance();
-    const auto& identity = LoginIdentity::Get();
-    if (!client || !player || !identity) return;
+    std::shared_ptr<ILoginIdentity> identity = LoginIdentity::Get();
+    if (!client || !player) return;
     eng::Ref<LoginManager> self(this);
     bool queued = client->sendLogin(
         nAuthProvider, identity->GetUserId(), identity->GetIdToken(), player->GetDeviceUID(), GetCountry(),

@@ -1,5 +1,6 @@
 #include "Script/Title/TitleManager.h"
 
+#include "Script/Auth/FirebaseAuth.h"
 #include "Script/Common/Ads.h"
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Common/Option.h"
@@ -47,6 +48,7 @@ void TitleManager::Awake() {
         player->SetDeviceType(tamrelData::CommDefine::DeviceType::DT_AOS);
         player->SetDeviceUID(engine.device().uniqueIdentifier);
     }
+    if (FirebaseAuth* auth = FirebaseAuth::Instance()) auth->Init();
     if (Ads* ads = Ads::Instance()) ads->Init();
     if (GlobalPopupManager* popups = GlobalPopupManager::Instance()) popups->AllCloseOpenPopup();
 }
