@@ -9,6 +9,8 @@
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataBullet.h"
+#include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/Airship/AirshipChampion.h"
@@ -17,10 +19,13 @@
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/Stage/SpawnControl.h"
+#include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitManager.h"
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Game/Unit/UnitPlayer.h"
 #include "Script/Game/Unit/UnitRef.h"
+#include "Script/Info/GDItemInfo.h"
+#include "Script/Info/ItemEquipInfo.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
 #include "platform/Animation.h"
@@ -58,6 +63,14 @@ public:
 
 class TestBoss : public UnitBoss {};
 
+class TestItem : public UnitGameItem {
+public:
+    std::vector<int64_t>* ticks = nullptr;
+    void OnUpdate() override {
+        if (ticks) ticks->push_back(GetCUID());
+    }
+};
+
 class UnitFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,6 +81,7 @@ protected:
         for (const char* name : {"Monster_Normal_01", "Monster_Normal_02", "Monster_Elite_01"})
             AddModel<TestMonster>(name);
         AddModel<TestBoss>("Monster_Boss_01");
+        AddModel<TestItem>("GameItem_Gold");
         ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
             auto found = m_models.find(name);
             return found == m_models.end() ? nullptr : found->second.get();
@@ -197,6 +211,12 @@ TEST_F(UnitFixture, DeathRaisesItsEventsInOrderAndEndsInDestroyWithoutAClip) {
     EXPECT_FALSE(monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, 1, false, false, true));
     monster->OnHeal(10);
     EXPECT_LT(monster->GetHp(), 1);
+    // A revive clears the flag and heals; a heal then applies again.
+    monster->OnRebirth(5);
+    EXPECT_FALSE(monster->IsDead());
+    monster->OnHeal(10);
+    EXPECT_NEAR(monster->GetHp(), 15.999, 1e-3);
+    monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, 100, false, false, true);
     m_bed.Step();
     m_manager->OnUpdate();
     EXPECT_TRUE(m_manager->GetAllMonster().empty());
@@ -204,21 +224,6 @@ TEST_F(UnitFixture, DeathRaisesItsEventsInOrderAndEndsInDestroyWithoutAClip) {
 }
 
 // ---- stats ----------------------------------------------------------------------------
-
-struct FakeEquip : IUnitEquipItem {
-    EquipType type = EquipType::ET_Weapon;
-    int32_t atk = 0, hp = 0, chip = 0;
-    AbilityInfo option, set;
-    SkillItemValueMap skills;
-    EquipType GetEquipType() const override { return type; }
-    int32_t GetEquipAtk() const override { return atk; }
-    int32_t GetEquipHp() const override { return hp; }
-    int32_t GetAddChipRewardRate() const override { return chip; }
-    const AbilityInfo& GetOptionAbilityInfo() const override { return option; }
-    const AbilityInfo& GetSetItemAbilityInfo() const override { return set; }
-    const SkillItemValueMap& GetSkillItemValue() const override { return skills; }
-    const qlData::rtDataBulletPlayer* GetDataBulletPlayer() const override { return nullptr; }
-};
 
 struct FakePlayerModel : IUnitPlayerModel {
     UnitInfoPlayer::ItemList items;
@@ -241,20 +246,24 @@ protected:
             dynamic_cast<const qlData::rtDataUnitPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::UnitPlayer, 1000));
         return m_manager->OnCreatePlayer(row);
     }
+    // An owned item of the sample content's equipment rows, at level 1.
+    static std::shared_ptr<ItemEquipInfo> Equip(int32_t index) {
+        auto record = std::make_shared<GDItemInfo>();
+        record->m_nItemIndex = index;
+        record->m_nLevel = 1;
+        auto item = std::make_shared<ItemEquipInfo>();
+        item->SetData(
+            dynamic_cast<const qlData::rtDataItem*>(QLDataManager::GetMethod()->GetData(TABLE::ItemEquip, index)),
+            record);
+        return item;
+    }
     void SetUp() override {
         UnitFixture::SetUp();
-        m_weapon.atk = 40;
-        m_weapon.option.AddAbilityInfo(AbilityType::AT_AtkPer, 10000);        // +10 % attack from the options
-        m_weapon.option.AddAbilityInfo(AbilityType::AT_CriticalPer, 100000);  // never reaches the battle base
-        m_armour.type = EquipType::ET_Shield;
-        m_armour.hp = 200;
-        m_armour.chip = 300;
-        m_armour.set.AddAbilityInfo(AbilityType::AT_HpPer, 50000);  // the set's +50 % HP
-        m_model.items = {&m_weapon, &m_armour};
+        // A rare weapon (+5 % attack option) and a rare shield (+5 % HP option), both of set 1.
+        m_model.items = {Equip(101003), Equip(102003)};
         m_model.upgrade.AddAbilityInfo(AbilityType::AT_Attack, 5);
         m_model.upgrade.AddAbilityInfo(AbilityType::AT_Hp, 100);
     }
-    FakeEquip m_weapon, m_armour;
     FakePlayerModel m_model;
 };
 
@@ -262,13 +271,15 @@ TEST_F(CraftFixture, CraftBuildInStageAndLeague) {
     UnitPlayer* craft = MakeCraft(GameModeType::GM_Stage);
     ASSERT_NE(craft, nullptr);
     EXPECT_EQ(m_manager->OnCreatePlayer(nullptr), craft);
-    // Row 100 + 40 = 140, +10 % truncated = 154, + 5 upgrade; HP 1000 + 200 = 1200, +50 % = 1800, + 100.
-    EXPECT_FLOAT_EQ(craft->GetBaseAbilityInfo().Atk(), 159);
-    EXPECT_EQ(craft->GetBaseAbilityInfo().Hp(), 1900);
-    EXPECT_DOUBLE_EQ(craft->GetHp(), 1900);
-    EXPECT_EQ(craft->GetBaseAbilityInfo().CriticalPer(), 0);
-    EXPECT_EQ(craft->GetUnitInfoPlayer().GetAddStageChipRewardRate(), 300);
-    ASSERT_NE(craft->GetUnitInfoPlayer().GetDataBulletMain(), nullptr);  // the default bullet row
+    // Attack: row 100 + 55 = 155, +5 % truncated = 162, + 5 upgrade. HP: 1000 + 275 = 1275, +5 % = 1338, + 100.
+    EXPECT_FLOAT_EQ(craft->GetBaseAbilityInfo().Atk(), 167);
+    EXPECT_EQ(craft->GetBaseAbilityInfo().Hp(), 1438);
+    EXPECT_DOUBLE_EQ(craft->GetHp(), 1438);
+    EXPECT_EQ(craft->GetUnitInfoPlayer().GetAddStageChipRewardRate(), 0);
+    // The weapon's bullet is the main bullet; the two pieces of set 1 give its two-piece skill.
+    ASSERT_NE(craft->GetUnitInfoPlayer().GetDataBulletMain(), nullptr);
+    EXPECT_EQ(craft->GetUnitInfoPlayer().GetDataBulletMain()->Index, 10100);
+    EXPECT_NE(craft->GetUnitInfoPlayer().GetSkillItemValue().Find(54015), nullptr);
     craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Normal, 5000, false, false, false);
     EXPECT_DOUBLE_EQ(craft->GetHp(), 0);  // clamped at 0
 
@@ -279,10 +290,10 @@ TEST_F(CraftFixture, CraftBuildInStageAndLeague) {
         league = MakeCraft(GameModeType::GM_ChampionLeague);
     }
     ASSERT_NE(league, nullptr);
-    // No options, sets or upgrades in the league: row + items only.
-    EXPECT_FLOAT_EQ(league->GetBaseAbilityInfo().Atk(), 140);
-    EXPECT_EQ(league->GetBaseAbilityInfo().Hp(), 1200);
-    EXPECT_EQ(league->GetUnitInfoPlayer().GetAddStageChipRewardRate(), 300);
+    // No options or upgrades in the league: the row and the items' own values only; the set skill stays.
+    EXPECT_FLOAT_EQ(league->GetBaseAbilityInfo().Atk(), 155);
+    EXPECT_EQ(league->GetBaseAbilityInfo().Hp(), 1275);
+    EXPECT_NE(league->GetUnitInfoPlayer().GetSkillItemValue().Find(54015), nullptr);
     EXPECT_DOUBLE_EQ(league->GetHp(), 3);
     EXPECT_DOUBLE_EQ(league->GetMaxHp(), 3);
     league->OnHit(UnitType::UT_Monster, MonsterType::MT_Normal, 0.25f, false, false, false);
@@ -303,7 +314,19 @@ TEST_F(UnitFixture, HpClampsAndTheSeededCriticalRoll) {
 
     monster->Give(AbilityType::AT_CriticalDmbPer, 150000);
     for (int i = 0; i < 20; ++i) EXPECT_FALSE(monster->GetAttackHitValue().second);  // chance 0
-    monster->Give(AbilityType::AT_CriticalPer, 100000);
+    // Half the hits critical: the same seed gives the same pattern.
+    monster->Give(AbilityType::AT_CriticalPer, 50000);
+    auto pattern = [&] {
+        m_bed.test().Seed(99);
+        std::string rolls;
+        for (int i = 0; i < 32; ++i) rolls += monster->GetAttackHitValue().second ? 'C' : '.';
+        return rolls;
+    };
+    const std::string once = pattern();
+    EXPECT_EQ(pattern(), once);
+    EXPECT_NE(once.find('C'), std::string::npos);
+    EXPECT_NE(once.find('.'), std::string::npos);
+    monster->Give(AbilityType::AT_CriticalPer, 50000);
     m_bed.test().Seed(7);
     for (int i = 0; i < 20; ++i) {
         auto [value, critical] = monster->GetAttackHitValue();
@@ -346,6 +369,23 @@ TEST_F(UnitFixture, ClampsCameraTestAndPauseRule) {
     EXPECT_FALSE(monster->OnAnimatorPlay("Count", 3));
     EXPECT_FALSE(monster->IsAnimatorIdle());
     EXPECT_FALSE(monster->IsAni());
+}
+
+TEST_F(UnitFixture, BodyShapesTouchWhenTheirCirclesMeet) {
+    TestMonster* a = Make(m_spawn);
+    TestMonster* b = Make(m_spawn);
+    ASSERT_EQ(a->GetColliderObject().size(), 1u);
+    a->SetPosition({0, 0, 0});
+    b->SetPosition({0.5f, 0, 0});
+    eng::Vector3 hit;
+    EXPECT_TRUE(a->OnColTest(b->GetColliderObject(), hit));
+    EXPECT_GT(hit.x, 0);
+    EXPECT_LT(hit.x, 0.5f);
+    b->SetPosition({0.7f, 0, 0});
+    EXPECT_FALSE(a->OnColTest(b->GetColliderObject(), hit));
+    // Scaled shapes reach further.
+    b->SetScale(2.0f);
+    EXPECT_TRUE(a->OnColTest(b->GetColliderObject(), hit));
 }
 
 TEST_F(UnitFixture, LifeCycleReentryAndReuseOfAPooledUnit) {
@@ -405,6 +445,22 @@ TEST_F(UnitFixture, TickOrderRemovalAndAppendsDuringThePass) {
     m_manager->OnUpdate();
     EXPECT_EQ(ticks.front(), summoned->GetCUID());  // first ticked in the next pass
 
+    // A drop made during the monster pass is ticked by the item pass of the same frame.
+    const auto* gold =
+        dynamic_cast<const qlData::rtDataGameItem*>(QLDataManager::GetMethod()->GetData(TABLE::GameItem, 1));
+    TestItem* drop = nullptr;
+    first->onTick = [&](TestMonster&) {
+        if (drop) return;
+        drop = dynamic_cast<TestItem*>(m_manager->OnCreateGameItem(gold, 3, {0, 1}, {0, 2}, {0, 1}));
+        drop->ticks = &ticks;
+    };
+    ticks.clear();
+    m_manager->OnUpdate();
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(ticks.back(), drop->GetCUID());
+    EXPECT_EQ(m_manager->GetAllGameItem(), (Unit::UnitList{drop}));
+    EXPECT_EQ(drop->m_nGetItemCount, 3);
+
     // Paused units are not ticked, yet destroyed ones still leave.
     m_manager->OnPause(true);
     ticks.clear();
@@ -446,6 +502,14 @@ TEST_F(UnitFixture, BossesByTypeAndAMissingRow) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetUnitType(), UnitType::UT_Boss);
     EXPECT_EQ(made->GetMonsterType(), MonsterType::MT_Boss);
+
+    // A boss's summon enters its path at the summon offset plus the spawn's own position.
+    SpawnInfo summon = Spawn(30001);
+    summon.m_vPos = {0.5f, 1};
+    Unit* summoned = static_cast<UnitBoss*>(made)->EventSummon(summon, {1, 2}, 0.5f, 0);
+    ASSERT_NE(summoned, nullptr);
+    EXPECT_EQ(static_cast<UnitMonster*>(summoned)->GetPathOffset(), eng::Vector3(1.5f, 3, 0));
+    EXPECT_EQ(m_manager->GetAllMonster().back(), summoned);
 
     const SpawnInfo missing = Spawn(39999);
     EXPECT_EQ(m_manager->OnCreateMonster(missing, 0, 0), nullptr);
