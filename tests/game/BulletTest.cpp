@@ -20,6 +20,9 @@
 #include "Script/Game/Bullet/BulletController.h"
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Bullet/BulletNormal.h"
+#include "Script/Game/Bullet/PlayerBulletController.h"
+#include "Script/Data/rtDataBullet.h"
+#include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Hit/EffectUnitHit.h"
 #include "Script/Game/Hit/HitPeriodic.h"
 #include "Script/Game/Level/StageInfo.h"
@@ -656,6 +659,37 @@ TEST_F(BuffFixture, ExplosionOnDeathHitsNearAlliesButNotTheDeadOne) {
     EXPECT_DOUBLE_EQ(carrier->GetHp(), 0);
     for (size_t i = 1; i < 4; ++i) EXPECT_NEAR(monsters[i]->GetHp(), before[i] - blast, 1e-3) << i;
     EXPECT_DOUBLE_EQ(monsters[4]->GetHp(), before[4]);  // out of range
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BulletFixture, CraftControllerCountsVolleysAndStaysSilentDuringTheUltimate) {
+    PlayerBulletController controller;
+    controller.Init(m_player, &m_player->GetSkillManager());
+    const qlData::rtDataBulletPlayer* row = m_player->GetUnitInfoPlayer().GetDataBulletMain();
+    ASSERT_NE(row, nullptr);
+    controller.SetInfo(row);
+    ASSERT_NE(controller.GetMainBulletAttackInfo(), nullptr);
+    for (int shot = 1; shot <= 3; ++shot) controller.OnFireAttack();
+    EXPECT_EQ(controller.GetBulletTenIndex(), 3);
+    EXPECT_EQ(controller.GetBulletAttackers().size(), 3u);
+
+    auto ultimate = Straight({0});
+    controller.OnFireAttackUltimate(ultimate.get(), nullptr, nullptr);
+    controller.OnFireAttack();
+    EXPECT_EQ(controller.GetBulletTenIndex(), 3);  // silent, and the volley does not advance
+    controller.OnStopAttackUltimate();
+    EXPECT_TRUE(controller.GetBulletAttackers().empty());
+    controller.OnFireAttack();
+    EXPECT_EQ(controller.GetBulletTenIndex(), 4);
+
+    controller.OnChangeBulletLevel(999);  // no row at that level: the weapon stays
+    EXPECT_EQ(controller.GetMainBulletPlayer(), row);
+    for (int shot = 0; shot < 6; ++shot) controller.OnFireAttack();
+    EXPECT_EQ(controller.GetBulletTenIndex(), 0);  // 1 .. 9, then 0
+    m_bullets->OnDeleteAllBullet();
 }
 
 }  // namespace
