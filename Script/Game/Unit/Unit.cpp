@@ -4,6 +4,7 @@
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Game/Camera/GameCameraControl.h"
+#include "Script/Game/Hit/BulletHitInfo.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
 #include "framework/ui/AnimationEvent.h"
@@ -45,6 +46,10 @@ void Unit::InitState() {
     m_bDead = false;
     m_bDestroy = false;
     OnPause(false);
+}
+
+bool Unit::OnHit(UnitType attackerType, MonsterType attackerRank, const BulletHitInfo& hit) {
+    return OnHit(attackerType, attackerRank, hit.m_fHitValue, hit.m_bCritical, hit.m_bApBullet, hit.m_bHUDShow);
 }
 
 void Unit::OnDead() {

@@ -1,0 +1,59 @@
+#include "Script/Game/Bullet/PlayerBulletController.h"
+
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataBullet.h"
+#include "Script/Game/Bullet/BulletAttackInfo.h"
+#include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Unit/Unit.h"
+#include "Script/Resource/GameResourceManager.h"
+
+using tamrelData::CommDefine::SkillType;
+
+void PlayerBulletController::SetInfo(const qlData::rtDataBulletPlayer* row) {
+    m_dataMainBulletPlayer = row;
+    GameResourceManager* resources = GameResourceManager::Instance();
+    m_MainBulletAttackInfo = row && resources ? resources->GetBulletAttackInfo(row->m_strBulletFileName) : nullptr;
+}
+
+void PlayerBulletController::OnFireAttack() {
+    if (m_bAttackUltimate) return;
+    m_nBulletTenIndex = (m_nBulletTenIndex + 1) % 10;
+    if (!m_MainBulletAttackInfo) return;
+    // A laser main weapon is one long-lived beam; it comes with the lasers.
+    if (m_MainBulletAttackInfo->IsLaserForPlayer() && !m_listBulletAttacker.empty()) return;
+    eng::Transform* attach =
+        m_MainBulletAttackInfo->IsLaserForPlayer() && m_UnitOwner ? m_UnitOwner->GetTransform() : nullptr;
+    FireAttack(m_MainBulletAttackInfo.get(), nullptr, eng::Vector3::zero(), attach, eng::Vector3::zero(),
+               m_nBulletTenIndex, m_dataMainBulletPlayer ? m_dataMainBulletPlayer->m_fSpeed : 0.0f,
+               m_SkillArmorPiercing);
+}
+
+void PlayerBulletController::OnFireAttackUltimate(const BulletAttackInfo* pattern, eng::Transform* attach,
+                                                  Skill* skill) {
+    m_bAttackUltimate = true;
+    FireAttack(pattern, nullptr, eng::Vector3::zero(), attach, eng::Vector3::zero(), 0, 0, skill);
+}
+
+void PlayerBulletController::OnStopAttackUltimate() {
+    OnStopAttack();
+    m_bAttackUltimate = false;
+}
+
+void PlayerBulletController::OnChangeBulletLevel(int32_t level) {
+    if (!m_dataMainBulletPlayer) return;
+    if (const qlData::rtDataBulletPlayer* row = QLDataManager::GetDataBulletPlayer(m_dataMainBulletPlayer->m_nGroup, level))
+        SetInfo(row);
+}
+
+void PlayerBulletController::OnUpdateUltimateGaugeByHit() {
+    if (m_UnitOwner) m_UnitOwner->OnAddUltimate();
+}
+
+void PlayerBulletController::SetSkillArmorPiercing() {
+    Skill* skill = m_UnitOwner ? m_UnitOwner->GetSkill(SkillType::ST_ArmorPiercing) : nullptr;
+    m_SkillArmorPiercing = skill && skill->GetSkillType() == SkillType::ST_ArmorPiercing ? skill : nullptr;
+}
+
+float PlayerBulletController::GetMainAttackCoolTime() const {
+    return m_dataMainBulletPlayer ? m_dataMainBulletPlayer->m_fCoolTime : 0.0f;
+}
