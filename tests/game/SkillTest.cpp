@@ -11,6 +11,7 @@
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataSkill.h"
+#include "Script/Game/Buff/Buff.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/StageInfo.h"
@@ -369,6 +370,59 @@ TEST_F(SkillKindsFixture, SplinterChanceAndOwners) {
         skill->OnUnitDead();
         EXPECT_EQ(skill->GetLastBurstCount(), c.bursts);
     }
+}
+
+TEST_F(SkillKindsFixture, ConcentrationStepsWhileStillAndAMoveEndsIt) {
+    BuffLogMonster* owner = Make(30001);
+    owner->SetWarp({0, 0, 0});
+    auto buffRow = std::make_unique<qlData::rtDataBuff>(TABLE::Buff, 901);
+    buffRow->m_eBuffType = tamrelData::CommDefine::BuffType::BT_Ability;
+    buffRow->m_eAbilityType = AbilityType::AT_AtkPer;
+    buffRow->m_nValue1 = 1000;
+    buffRow->m_nValue2 = 2500;  // the cap: the third step only reaches it
+    auto* row = Row(SkillType::ST_Concentration, {buffRow.get()}, SkillTargetType::STT_Mine);
+    row->m_dValue1 = 2;
+    auto* skill = dynamic_cast<SkillConcentration*>(owner->OnAddSkill(row));
+    ASSERT_NE(skill, nullptr);
+    auto atk = [&]() -> int32_t {
+        auto* buff = dynamic_cast<BuffAbility*>(owner->GetBuffManager().GetActiveBuff(901));
+        return buff && buff->IsActive() ? buff->GetAbilityInfo().m_nValue : 0;
+    };
+    auto run = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) {
+            m_bed.Step();
+            owner->GetBuffManager().OnUpdate();  // ended buffs go back to the stock
+            skill->OnUpdate();
+        }
+    };
+    run(1.9f);
+    EXPECT_EQ(atk(), 0);
+    run(0.2f);  // 2 s still
+    EXPECT_EQ(skill->GetHeldBuffCount(), 1u);
+    EXPECT_EQ(atk(), 1000);
+    run(2.0f);  // 4 s
+    EXPECT_EQ(atk(), 2000);
+    run(2.0f);  // 6 s: capped
+    EXPECT_EQ(atk(), 2500);
+
+    // One frame of movement ends the buffs and the count starts again from the full period.
+    owner->SetWarp({0.5f, 0, 0});
+    run(1.0f / 60);
+    EXPECT_EQ(skill->GetHeldBuffCount(), 0u);
+    EXPECT_EQ(atk(), 0);
+    run(1.9f);
+    EXPECT_EQ(atk(), 0);
+    run(0.2f);
+    EXPECT_EQ(atk(), 1000);
+
+    // Zone done ends them and nothing counts until the next zone starts.
+    skill->OnGameZoneDone();
+    EXPECT_EQ(atk(), 0);
+    run(3.0f);
+    EXPECT_EQ(atk(), 0);
+    skill->OnGameZoneStart();
+    run(2.1f);
+    EXPECT_EQ(atk(), 1000);
 }
 
 }  // namespace
