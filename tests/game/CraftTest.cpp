@@ -9,6 +9,7 @@
 #include "BattleTestBed.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/AI/AIUnitPlayer.h"
 #include "Script/Game/Bullet/PlayerBulletController.h"
@@ -17,6 +18,7 @@
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Move/MoveUnitMonster.h"
 #include "Script/Game/Move/MoveUnitPlayer.h"
+#include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/ShadowUnit.h"
 #include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitManager.h"
@@ -32,6 +34,7 @@ namespace {
 
 using tamrelData::CommDefine::GameModeType;
 using tamrelData::CommDefine::MonsterType;
+using tamrelData::CommDefine::SkillType;
 using tamrelData::rtDataEnum::TABLE;
 
 
@@ -240,6 +243,82 @@ TEST_F(CraftBattle, AnchorsAreHandedOutFirstFreeThenTheCraftItself) {
     EXPECT_EQ(craft->GetSpawnTransform(), craft->transform());
     craft->SetSpawnTransform(anchors[1]);  // a launch point comes free again
     EXPECT_EQ(craft->GetSpawnTransform(), anchors[1]);
+}
+
+// An ultimate that runs from its firing until the test ends it.
+class FakeUltimate : public Skill, public IUltimateSkill {
+public:
+    using Skill::Skill;
+    void OnFireUltimate() override {
+        ++fired;
+        m_bActive = true;
+    }
+    void End() { m_bActive = false; }
+    int fired = 0;
+};
+class HalvingSkill : public Skill {
+public:
+    using Skill::Skill;
+    float OnApplySkillToDamage(MonsterType, float value) override { return value / 2; }
+};
+
+TEST_F(CraftBattle, UltimatePointsFromKillsFireAtAFullGaugeAndNotWhileRunningOrLocked) {
+    SkillManager::RegisterFactory(SkillType::ST_UltimateLaser,
+                                  [](SkillManager&, Unit* owner, const qlData::rtDataSkill* row) {
+                                      return std::shared_ptr<Skill>(std::make_shared<FakeUltimate>(owner, row));
+                                  });
+    UnitPlayer* craft = MakeCraft();
+    SkillManager::RegisterFactory(SkillType::ST_UltimateLaser, nullptr);
+    ASSERT_NE(craft, nullptr);
+    auto* ultimate = dynamic_cast<FakeUltimate*>(craft->GetSkillUltimate());
+    ASSERT_NE(ultimate, nullptr);
+    ultimate->End();  // zone start would not run it; it starts idle
+    ASSERT_DOUBLE_EQ(craft->GetMaxUltimate(), 100);
+    std::vector<bool> used;
+    int updates = 0;
+    craft->EventUseUltimate = [&](Unit*, bool on) { used.push_back(on); };
+    craft->EventUpdateUltimate = [&] { ++updates; };
+
+    craft->OnAddUltimate(MonsterType::MT_Normal);
+    craft->OnAddUltimate(MonsterType::MT_Elite);
+    EXPECT_DOUBLE_EQ(craft->GetUltimate(), 11);
+    craft->OnAddUltimate(MonsterType::MT_Boss);
+    craft->OnAddUltimate(MonsterType::MT_Boss);  // 111 clamps to the full gauge and fires at once
+    EXPECT_DOUBLE_EQ(craft->GetUltimateRate(), 1);
+    EXPECT_EQ(ultimate->fired, 1);
+    EXPECT_EQ(used, (std::vector<bool>{true}));
+    EXPECT_EQ(updates, 4);
+
+    craft->SetUltimate(0);
+    craft->OnAddUltimate(MonsterType::MT_Boss);  // running: nothing
+    EXPECT_DOUBLE_EQ(craft->GetUltimate(), 0);
+    ultimate->End();
+    craft->OnOffUltimateEffect();
+    EXPECT_EQ(used, (std::vector<bool>{true, false}));
+
+    qlData::rtDataSkillPlayer lock(TABLE::SkillPlayer, 1);
+    lock.m_eSkillType = SkillType::ST_UltimateLock;
+    craft->OnAddSkill(&lock);
+    craft->OnAddUltimate(MonsterType::MT_Boss);  // locked: nothing
+    EXPECT_DOUBLE_EQ(craft->GetUltimate(), 0);
+    EXPECT_EQ(updates, 4);
+}
+
+TEST_F(CraftBattle, RankSkillsChangeMonsterDamageButNotBossDamage) {
+    SkillManager::RegisterFactory(SkillType::ST_MonsterTypeDamage,
+                                  [](SkillManager&, Unit* owner, const qlData::rtDataSkill* row) {
+                                      return std::shared_ptr<Skill>(std::make_shared<HalvingSkill>(owner, row));
+                                  });
+    UnitPlayer* craft = MakeCraft();
+    ASSERT_NE(craft, nullptr);
+    qlData::rtDataSkillPlayer halving(TABLE::SkillPlayer, 1);
+    halving.m_eSkillType = SkillType::ST_MonsterTypeDamage;
+    craft->OnAddSkill(&halving);
+    SkillManager::RegisterFactory(SkillType::ST_MonsterTypeDamage, nullptr);
+    craft->OnGameZoneStart();
+    ASSERT_TRUE(craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Normal, 40, false, false, true));
+    ASSERT_TRUE(craft->OnHit(UnitType::UT_Boss, MonsterType::MT_Boss, 40, false, false, true));
+    EXPECT_EQ(m_root.hits, (std::vector<float>{20, 40}));
 }
 
 // ---- the shadow clone and drop shadows -----------------------------------------------
