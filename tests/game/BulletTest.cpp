@@ -672,6 +672,7 @@ TEST_F(BulletFixture, CraftControllerCountsVolleysAndStaysSilentDuringTheUltimat
     ASSERT_NE(row, nullptr);
     controller.SetInfo(row);
     ASSERT_NE(controller.GetMainBulletAttackInfo(), nullptr);
+    EXPECT_EQ(controller.GetFireCount(), 0);
     for (int shot = 1; shot <= 3; ++shot) controller.OnFireAttack();
     EXPECT_EQ(controller.GetBulletTenIndex(), 3);
     EXPECT_EQ(controller.GetBulletAttackers().size(), 3u);
