@@ -241,8 +241,8 @@ TEST_F(BulletFixture, AMonsterThatStopsAttackingDropsItsUnfiredBullets) {
 }
 
 TEST_F(BulletFixture, ABulletSpawnedOffScreenAndFlyingAwayLivesUntilTheZoneEnds) {
-    ShootingMonster* monster = MakeMonster({0, 7, 0});
-    monster->SetWarp({0, 7, 0}, {0, 1, 0});
+    // Below the screen; a monster fires straight down.
+    ShootingMonster* monster = MakeMonster({0, -7, 0});
     auto pattern = Straight({0});
     monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
     m_bed.StepSeconds(2);
