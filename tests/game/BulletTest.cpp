@@ -241,8 +241,8 @@ TEST_F(BulletFixture, AMonsterThatStopsAttackingDropsItsUnfiredBullets) {
 }
 
 TEST_F(BulletFixture, ABulletSpawnedOffScreenAndFlyingAwayLivesUntilTheZoneEnds) {
-    ShootingMonster* monster = MakeMonster({0, 7, 0});
-    monster->SetWarp({0, 7, 0}, {0, 1, 0});
+    // Below the screen; a monster fires straight down.
+    ShootingMonster* monster = MakeMonster({0, -7, 0});
     auto pattern = Straight({0});
     monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
     m_bed.StepSeconds(2);
@@ -672,6 +672,7 @@ TEST_F(BulletFixture, CraftControllerCountsVolleysAndStaysSilentDuringTheUltimat
     ASSERT_NE(row, nullptr);
     controller.SetInfo(row);
     ASSERT_NE(controller.GetMainBulletAttackInfo(), nullptr);
+    EXPECT_EQ(controller.GetFireCount(), 0);
     for (int shot = 1; shot <= 3; ++shot) controller.OnFireAttack();
     EXPECT_EQ(controller.GetBulletTenIndex(), 3);
     EXPECT_EQ(controller.GetBulletAttackers().size(), 3u);

@@ -423,14 +423,14 @@ TEST_F(UnitFixture, TickOrderRemovalAndAppendsDuringThePass) {
     TestMonster* third = Make(m_spawn);
     for (TestMonster* m : {first, second, third}) {
         m->ticks = &ticks;
-        m->SetPosition({0, 0, 0});
+        m->SetWarp({0, 0, 0});
     }
     TestMonster* summoned = nullptr;
     second->onTick = [&](TestMonster& self) {
         self.SetDestroy(true);
         summoned = Make(m_spawn);
         summoned->ticks = &ticks;
-        summoned->SetPosition({0, 0, 0});
+        summoned->SetWarp({0, 0, 0});
     };
     m_manager->OnUpdate();
     // Last to first; the one destroyed in its own tick is gone this frame and not on screen.
@@ -476,8 +476,8 @@ TEST_F(UnitFixture, OnScreenListWithTheRadiusMarginAndEnemyLists) {
     edge->SetColliderRadius(0.5f);
     away->SetColliderRadius(0.5f);
     const float w = edge->GetCameraHalfWidth();
-    edge->SetPosition({w + 0.4f, 0, 0});
-    away->SetPosition({w + 0.6f, 0, 0});
+    edge->SetWarp({w + 0.4f, 0, 0});
+    away->SetWarp({w + 0.6f, 0, 0});
     m_manager->OnUpdate();
     EXPECT_EQ(m_manager->GetAllMonsterInCamera(), (Unit::UnitList{edge}));
 

@@ -11,18 +11,24 @@ using tamrelData::CommDefine::SkillType;
 
 void PlayerBulletController::SetInfo(const qlData::rtDataBulletPlayer* row) {
     m_dataMainBulletPlayer = row;
+    m_nFireCount = 0;
     GameResourceManager* resources = GameResourceManager::Instance();
     m_MainBulletAttackInfo = row && resources ? resources->GetBulletAttackInfo(row->m_strBulletFileName) : nullptr;
 }
 
 void PlayerBulletController::OnFireAttack() {
     if (m_bAttackUltimate) return;
-    m_nBulletTenIndex = (m_nBulletTenIndex + 1) % 10;
+    m_nBulletTenIndex = (m_nBulletTenIndex + 1) % kVolleyCount;
+    ++m_nFireCount;
+    FireMainWeapon();
+}
+
+void PlayerBulletController::FireMainWeapon() {
     if (!m_MainBulletAttackInfo) return;
-    // A laser main weapon is one long-lived beam; it comes with the lasers.
-    if (m_MainBulletAttackInfo->IsLaserForPlayer() && !m_listBulletAttacker.empty()) return;
-    eng::Transform* attach =
-        m_MainBulletAttackInfo->IsLaserForPlayer() && m_UnitOwner ? m_UnitOwner->GetTransform() : nullptr;
+    const bool laser = m_MainBulletAttackInfo->IsLaserForPlayer();
+    // A laser main gun is one long-lived beam that firing refreshes; the refresh comes with the lasers.
+    if (laser && !m_listBulletAttacker.empty()) return;
+    eng::Transform* attach = laser && m_UnitOwner ? m_UnitOwner->GetTransform() : nullptr;
     FireAttack(m_MainBulletAttackInfo.get(), nullptr, eng::Vector3::zero(), attach, eng::Vector3::zero(),
                m_nBulletTenIndex, m_dataMainBulletPlayer ? m_dataMainBulletPlayer->m_fSpeed : 0.0f,
                m_SkillArmorPiercing);
@@ -41,8 +47,11 @@ void PlayerBulletController::OnStopAttackUltimate() {
 
 void PlayerBulletController::OnChangeBulletLevel(int32_t level) {
     if (!m_dataMainBulletPlayer) return;
-    if (const qlData::rtDataBulletPlayer* row = QLDataManager::GetDataBulletPlayer(m_dataMainBulletPlayer->m_nGroup, level))
-        SetInfo(row);
+    const qlData::rtDataBulletPlayer* row = QLDataManager::GetDataBulletPlayer(m_dataMainBulletPlayer->m_nGroup, level);
+    if (!row) return;
+    const int32_t fired = m_nFireCount;
+    SetInfo(row);
+    m_nFireCount = fired;
 }
 
 void PlayerBulletController::OnUpdateUltimateGaugeByHit() {
