@@ -40,7 +40,7 @@ void RegisterGameScenes(eng::Engine& engine) {
     engine.RegisterScene("Lobby", game_scenes::BuildLobbyScene);
     for (const char* name : {"StageGame", "TrialsMainGame", "ChampionLeagueGame"})
         engine.RegisterScene(name, [name](eng::Engine& e) { game_scenes::BuildBattleScene(e, name); });
-    game_scenes::RegisterLobbyTemplates(engine.resources());
+    game_scenes::RegisterAppFlowAssets(engine.resources());
 }
 
 std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& settingsFile) {

@@ -1,5 +1,6 @@
 #include "Script/Loading/GameScenes.h"
 
+#include "Script/Common/ScreenCanvasFit.h"
 #include "Script/Intro/IntroManager.h"
 #include "Script/Lobby/LobbyManager.h"
 #include "Script/Lobby/UILobbyManager.h"
@@ -21,10 +22,7 @@ eng::SceneObject* ScreenRoot(eng::Engine& engine, const char* name) {
     eng::SceneObject* root = engine.CreateObject(name);
     root->SetActive(false);
     root->AddComponent<eng::Canvas>();
-    const float w = static_cast<float>(engine.display().screenWidth);
-    const float h = static_cast<float>(engine.display().screenHeight);
-    eng::UIRect::Of(root)->SetSize({w, h});
-    root->transform()->SetPosition({w * 0.5f, h * 0.5f, 0});
+    root->AddComponent<ScreenCanvasFit>()->Fit();
     return root;
 }
 
@@ -65,8 +63,25 @@ void BuildPurchaseEnergy(eng::SceneObject& root) {
 
 }  // namespace
 
-void RegisterLobbyTemplates(eng::Resources& store) {
+void RegisterAppFlowAssets(eng::Resources& store) {
     store.AddTemplate("UI/Popup/UIPurchaseEnergy", BuildPurchaseEnergy);
+    // The sounds the title, intro, loading and lobby play by name (placeholders of fixed lengths).
+    store.AddAudioClip("Sound/Effect/sfx_title", 2.0f);
+    store.AddAudioClip("Sound/Effect/sfx_introcutscene", kIntroClipSeconds);
+    store.AddAudioClip("Sound/Effect/sfx_planetakeoff", 1.5f);
+    store.AddAudioClip("Sound/BGM/bgm_lobby", 60.0f);
+    // The monster and enemy bullet templates the sample stages name, so the
+    // loading scene's preload finds them; the battle's own art replaces them.
+    for (const char* path :
+         {"Model/Monster/Normal/Monster_Normal_01", "Model/Monster/Normal/Monster_Normal_02",
+          "Model/Monster/Normal/Monster_Wall_01", "Model/Monster/Elite/Monster_Elite_01",
+          "Model/Monster/Boss/Monster_Boss_01", "Model/Monster/Boss/Monster_Boss_02",
+          "Model/Bullet/Enemy/Bullet_Enemy_Small", "Model/Bullet/Enemy/Bullet_Enemy_Medium",
+          "Model/Bullet/Enemy/Bullet_Enemy_Large",
+          // The item tooltip the lobby road keeps one of; its screen comes with the lobby's item views.
+          "UI/Prefab/UI_ItemDescription"}) {
+        if (!store.FindBuilder(path)) store.AddTemplate(path, [](eng::SceneObject&) {});
+    }
 }
 
 void BuildLoadingScene(eng::Engine& engine) {

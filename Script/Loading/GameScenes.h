@@ -2,7 +2,8 @@
 // The builders of the scenes past the title: "Loading", "Intro", "Lobby",
 // and the three battle scenes, whose roots come with the battle flow (until
 // then each holds only its root object, which is all the loading scene's
-// hand-off needs). Also the lobby's popup templates (135).
+// hand-off needs). Also the assets these scenes name: the energy purchase
+// popup (135) and the app flow's sounds.
 
 namespace eng {
 class Engine;
@@ -18,6 +19,6 @@ void BuildLoadingScene(eng::Engine& engine);
 void BuildIntroScene(eng::Engine& engine);
 void BuildLobbyScene(eng::Engine& engine);
 void BuildBattleScene(eng::Engine& engine, const char* name);
-void RegisterLobbyTemplates(eng::Resources& store);
+void RegisterAppFlowAssets(eng::Resources& store);
 
 }  // namespace game_scenes
