@@ -25,6 +25,8 @@
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Game/Unit/UnitPlayer.h"
 #include "Script/Game/Unit/UnitShadow.h"
+#include "Script/Info/GDItemInfo.h"
+#include "Script/Info/ItemEquipInfo.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
 #include "platform/AnimatorData.h"
@@ -49,9 +51,10 @@ public:
 };
 
 struct EmptyPlayerModel : IUnitPlayerModel {
+    UnitInfoPlayer::ItemList items;
     AbilityInfo upgrade;
     SkillItemValueMap skills;
-    UnitInfoPlayer::ItemList GetEquipedItems() const override { return {}; }
+    UnitInfoPlayer::ItemList GetEquipedItems() const override { return items; }
     const AbilityInfo* GetUpgradeAbilityInfo() const override { return &upgrade; }
     const SkillItemValueMap* GetUpgradeSkillItemValue() const override { return &skills; }
 };
@@ -319,6 +322,28 @@ TEST_F(CraftBattle, RankSkillsChangeMonsterDamageButNotBossDamage) {
     ASSERT_TRUE(craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Normal, 40, false, false, true));
     ASSERT_TRUE(craft->OnHit(UnitType::UT_Boss, MonsterType::MT_Boss, 40, false, false, true));
     EXPECT_EQ(m_root.hits, (std::vector<float>{20, 40}));
+}
+
+TEST_F(CraftBattle, SetBonusesOfTwoSetsApplyTogether) {
+    auto equip = [](int32_t index) {
+        auto record = std::make_shared<GDItemInfo>();
+        record->m_nItemIndex = index;
+        record->m_nLevel = 1;
+        auto item = std::make_shared<ItemEquipInfo>();
+        item->SetData(
+            dynamic_cast<const qlData::rtDataItem*>(QLDataManager::GetMethod()->GetData(TABLE::ItemEquip, index)),
+            record);
+        return item;
+    };
+    // Two pieces of the common set and two of the S-class set.
+    m_model.items = {equip(101003), equip(102003), equip(103101), equip(104101)};
+    UnitPlayer* craft = MakeCraft();
+    ASSERT_NE(craft, nullptr);
+    const SkillItemValueMap& values = craft->GetUnitInfoPlayer().GetSkillItemValue();
+    EXPECT_NE(values.Find(54015), nullptr);  // set 1, two pieces
+    EXPECT_NE(values.Find(54005), nullptr);  // set 2, two pieces
+    EXPECT_EQ(values.Find(54012), nullptr);  // set 2, four pieces: not reached
+    EXPECT_NE(craft->GetSkill(SkillType::ST_MonsterTypeAttack), nullptr);
 }
 
 // ---- the shadow clone and drop shadows -----------------------------------------------
