@@ -1,0 +1,23 @@
+#pragma once
+// The builders of the scenes past the title: "Loading", "Intro", "Lobby",
+// and the three battle scenes, whose roots come with the battle flow (until
+// then each holds only its root object, which is all the loading scene's
+// hand-off needs). Also the lobby's popup templates (135).
+
+namespace eng {
+class Engine;
+class Resources;
+}  // namespace eng
+
+namespace game_scenes {
+
+// The intro cut-scene's fixed length, with "intro_start" at its start and "intro_done" at its end.
+inline constexpr float kIntroClipSeconds = 3.0f;
+
+void BuildLoadingScene(eng::Engine& engine);
+void BuildIntroScene(eng::Engine& engine);
+void BuildLobbyScene(eng::Engine& engine);
+void BuildBattleScene(eng::Engine& engine, const char* name);
+void RegisterLobbyTemplates(eng::Resources& store);
+
+}  // namespace game_scenes
