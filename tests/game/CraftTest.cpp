@@ -68,7 +68,8 @@ protected:
         ASSERT_TRUE(QLDataManager::LoadLocalData());
         for (const char* name : {"Monster_Normal_01", "Monster_Normal_02", "Monster_Elite_01", "Monster_Wall_01"})
             AddModel(name, [](eng::SceneObject& root) { root.AddComponent<PathMonster>(); });
-        AddModel("GameItem_Gold", [](eng::SceneObject& root) { root.AddComponent<UnitGameItem>(); });
+        for (const char* name : {"GameItem_Gold", "GameItem_Fuel"})
+            AddModel(name, [](eng::SceneObject& root) { root.AddComponent<UnitGameItem>(); });
         AddModel("Shadow_Enemy_Normal_01", [](eng::SceneObject& root) { root.AddComponent<ShadowUnit>(); });
         ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
             auto found = m_models.find(name);
@@ -570,6 +571,43 @@ TEST_F(CraftBattle, AKilledStageMonsterDropsItemsWorthFiveAroundIt) {
         Frame();
     }
     EXPECT_EQ(m_manager->GetAllGameItem().size(), 10u);
+}
+
+TEST_F(CraftBattle, TheFuelSkillsChanceDecidesTheFuelDrop) {
+    UnitPlayer* craft = MakeCraft();
+    ASSERT_NE(craft, nullptr);
+    const auto* fuelSkill =
+        dynamic_cast<const qlData::rtDataSkill*>(QLDataManager::GetMethod()->GetData(TABLE::SkillItem, 54003));
+    ASSERT_NE(fuelSkill, nullptr);
+    SpawnInfo spawn;
+    spawn.m_nMonsterIndex = 30002;  // two fuel items worth 2 each
+    SkillItemValue value;
+    value.m_dataSkill = fuelSkill;
+    Skill* skill = craft->OnAddSkill(value);
+    ASSERT_NE(skill, nullptr);
+    for (int32_t chance : {0, 100000}) {
+        value.m_nValue1 = chance;
+        skill->SetSkillItemValue(&value);
+        for (int i = 0; i < 5; ++i) {
+            PathMonster* monster = MakeMonster(spawn);
+            ASSERT_NE(monster, nullptr);
+            monster->SetWarp({0, 3, 0}, {0, -1, 0});
+            const size_t before = m_manager->GetAllGameItem().size();
+            monster->GetFSMUnitManager().OnDead();
+            std::vector<UnitGameItem*> fuel;
+            for (size_t at = before; at < m_manager->GetAllGameItem().size(); ++at) {
+                auto* item = dynamic_cast<UnitGameItem*>(m_manager->GetAllGameItem()[at]);
+                if (item->GetData()->Index == 2) fuel.push_back(item);
+            }
+            ASSERT_EQ(fuel.size(), chance > 0 ? 2u : 0u) << chance;
+            for (UnitGameItem* item : fuel) {
+                EXPECT_EQ(item->GetItemCount(), 2);
+                EXPECT_EQ(item->GetState(), UnitGameItemState::UGIS_Move);  // starts where it falls
+                EXPECT_LT(item->m_vMoveDirection.y, -0.96f);                 // downward, within 15 degrees
+            }
+            Frame();
+        }
+    }
 }
 
 TEST_F(CraftBattle, AWallRefusesEveryHit) {
