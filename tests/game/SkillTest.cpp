@@ -498,11 +498,12 @@ TEST_F(SkillKindsFixture, RicochetBouncesToTheNearestOtherEnemyWithItsFactor) {
     BuffLogMonster* b = Make(30001);
     BuffLogMonster* c = Make(30001);
     BuffLogMonster* far = Make(30001);
-    owner->SetWarp({0, -3, 0}, {0, 1, 0});
+    // A monster's bullets fly straight down.
+    owner->SetWarp({0, 3, 0}, {0, -1, 0});
     a->SetWarp({0, 0, 0});
-    b->SetWarp({2, 0, 0});     // nearest to a
-    c->SetWarp({2, 1.5f, 0});  // nearest to b but for a
-    far->SetWarp({-4, -3, 0});
+    b->SetWarp({2, 0, 0});      // nearest to a
+    c->SetWarp({2, -1.5f, 0});  // nearest to b but for a
+    far->SetWarp({-4, 3, 0});
     Unit::UnitList enemies = {a, b, c, far};
     owner->Unit::SetEvent(nullptr, nullptr, nullptr, [&] { return &enemies; });
     auto* row = Row(SkillType::ST_Ricochet);
