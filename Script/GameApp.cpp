@@ -6,12 +6,10 @@
 #include <sstream>
 #include <thread>
 
-#include "Script/Common/Ads.h"
 #include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupTemplates.h"
-#include "Script/Common/Option.h"
-#include "Script/Common/QLSystem.h"
-#include "Script/Resource/GameResourceManager.h"
+#include "Script/Loading/GameScenes.h"
+#include "Script/Title/TitleScene.h"
 #include "platform/Log.h"
 
 namespace game {
@@ -33,23 +31,17 @@ std::string LoadOrCreateDeviceId(const std::filesystem::path& folder, eng::Rando
     return id;
 }
 
-// The start scene until the title flow stands: one root object and a log line.
-void BuildTitleScene(eng::Engine& engine) {
-    engine.CreateObject("Title");
-    // The services the title wakes: the resource provider (set up once), the
-    // application system, the options, ads, and the scene's input blocker.
-    GameResourceManager* resources = GameResourceManager::Instance();
-    resources->InitAndRegister();
-    QLSystem::Instance()->Init();
-    Option::Load();
-    Ads::Instance()->Init();
-    if (const eng::Template* block = resources->GetUIPrefab("UIScreenBlock")) block->Instantiate();
-    eng::Log::Info("Scene Title started");
-}
-
 }  // namespace
 
-void RegisterGameScenes(eng::Engine& engine) { engine.RegisterScene("Title", BuildTitleScene); }
+void RegisterGameScenes(eng::Engine& engine) {
+    engine.RegisterScene("Title", title_scene::BuildTitleScene);
+    engine.RegisterScene("Intro", game_scenes::BuildIntroScene);
+    engine.RegisterScene("Loading", game_scenes::BuildLoadingScene);
+    engine.RegisterScene("Lobby", game_scenes::BuildLobbyScene);
+    for (const char* name : {"StageGame", "TrialsMainGame", "ChampionLeagueGame"})
+        engine.RegisterScene(name, [name](eng::Engine& e) { game_scenes::BuildBattleScene(e, name); });
+    game_scenes::RegisterAppFlowAssets(engine.resources());
+}
 
 std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& settingsFile) {
     auto settings = eng::Settings::LoadFile(settingsFile);
