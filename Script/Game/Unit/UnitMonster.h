@@ -6,11 +6,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Script/Game/Unit/UnitActor.h"
 
 class AIInfo;
+class AIUnitMonster;
 class SpawnInfo;
+class TransformLinkItem;
 class UnitPlayer;
 namespace qlData {
 class rtDataGameItem;
@@ -41,6 +44,26 @@ public:
     void ShowDamage(int damage, bool critical, bool armorPiercing, bool showHud) override;
     void ShowHPGauge() override;
 
+    // The AI's answers: hit only while alive and the phase allows it; attacking while the act attacks.
+    bool IsHitable() const override;
+    bool IsAttackable() const override;
+    bool IsBodyAttackable() const;
+    // The death waits for the death animation when the file has a dead phase.
+    bool OnAnimationDead() override;
+    AIUnitMonster* GetAIUnitMonster() const;
+
+    // Animation events of the monster's clips, routed to the current act (fire
+    // points by the name of a group of the object's fire-point list).
+    void OnFireAttack();
+    void OnFireAttackFrom(const std::string& group);
+    void OnFireAttackEvent();
+    void OnFireAttackEventFrom(const std::string& group);
+    void OnSubAttackEventFrom(const std::string& group);
+    void OnStopAttack();
+    void OnActEnd();
+    // The death animation's end ends the unit.
+    void OnDieAniEnd();
+
     const SpawnInfo* GetSpawnInfo() const { return m_SpawnInfo; }
     const std::shared_ptr<AIInfo>& GetAIInfo() const { return m_AIInfo; }
     const eng::Vector3& GetPathOffset() const { return m_vPathOffset; }
@@ -52,6 +75,8 @@ public:
     DropEvent EventDrop;
 
 protected:
+    const TransformLinkItem* FindFirePoints(const std::string& group) const;
+
     const SpawnInfo* m_SpawnInfo = nullptr;
     std::shared_ptr<AIInfo> m_AIInfo;
     eng::Vector3 m_vPathOffset;
