@@ -353,6 +353,46 @@ TEST_F(AIFixture, SampleBossEntersUnhittableRunsEveryPhaseAndWaitsForItsDeathCli
     ASSERT_TRUE(RunUntil([&] { return std::find(monsters.begin(), monsters.end(), boss) == monsters.end(); }, 1.0f));
 }
 
+TEST_F(AIFixture, SampleEliteRepeatsItsVolleyOnItsTimerAndHandsBack) {
+    UnitMonster* elite = Spawn(30101, m_resources->GetAIInfo("AI_Elite_01"));
+    ASSERT_NE(elite, nullptr);
+    Arm(elite, m_resources->GetAIInfo("AI_Elite_01"));
+    // Touching it hurts while it flies in.
+    EXPECT_TRUE(elite->IsBodyAttackable());
+    EXPECT_FALSE(elite->IsHitable());
+    AIControl& control = Control(elite);
+    ASSERT_TRUE(RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None; }, 1.0f));
+    EXPECT_TRUE(elite->IsHitable());
+    ASSERT_TRUE(RunUntil(
+        [&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_TimeAttack; }, 8.0f));
+    auto* repeat = dynamic_cast<AIActRepeat*>(control.GetCurAct());
+    ASSERT_NE(repeat, nullptr);
+    EXPECT_EQ(repeat->GetRepeatCount(), 3);
+    m_fired.clear();
+    ASSERT_TRUE(
+        RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None; }, 4.0f));
+    EXPECT_EQ(repeat->GetRepeatCount(), 0);
+    EXPECT_EQ(std::count_if(m_fired.begin(), m_fired.end(),
+                            [&](const Fired& f) { return f.pattern == Pattern("Enemy_Spread3"); }),
+              3);
+}
+
+TEST_F(AIFixture, SampleSecondBossTracksTheCraftAndSummonsOnItsTimer) {
+    UnitMonster* boss = Spawn(30202, m_resources->GetAIInfo("AI_Boss_02"));
+    ASSERT_NE(boss, nullptr);
+    AIControl& control = Control(boss);
+    ASSERT_TRUE(
+        RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_TimeAttack; }, 16.0f));
+    EXPECT_NE(boss->GetAIUnitMonster()->GetBossScript(AIBossScriptType::ABST_FreeMove), nullptr);
+    EXPECT_NE(boss->GetAIUnitMonster()->GetBossScript(AIBossScriptType::ABST_LeftRightMoveTarget), nullptr);
+    const size_t before = m_manager->GetAllMonster().size();
+    ASSERT_TRUE(
+        RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None; }, 3.0f));
+    // One spawn entry of three rows; the flag that held the summon clip is down again.
+    EXPECT_EQ(m_manager->GetAllMonster().size(), before + 3);
+    EXPECT_FALSE(boss->GetAnimator()->GetBool("Summon"));
+}
+
 TEST_F(AIFixture, AFileWithoutPhasesIdlesInPlay) {
     UnitMonster* monster = Spawn(30001, m_resources->GetAIInfo("No_Such_AI"));
     ASSERT_NE(monster, nullptr);
