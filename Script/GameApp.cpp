@@ -89,16 +89,23 @@ int RunClient(eng::Engine& engine, long maxFrames, bool fast) {
     using Clock = std::chrono::steady_clock;
     engine.LoadSceneNow("Title");
     auto last = Clock::now();
+    // Each frame is due one step after the one before, not after the moment
+    // the loop woke, so oversleeping does not add up and the rate holds on average.
+    auto next = last;
     long frames = 0;
     while (!engine.QuitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
         int rate = engine.display().targetFrameRate > 0 ? engine.display().targetFrameRate : 60;
         float step = 1.0f / static_cast<float>(rate);
         float delta = step;
         if (!fast) {
-            auto target = last + std::chrono::duration<double>(step);
-            std::this_thread::sleep_until(target);
+            const auto stepTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step));
+            next += stepTime;
+            // After a stall (debugger, suspended process, a very long frame)
+            // the cadence starts again from now instead of racing to catch up.
+            if (Clock::now() > next + 4 * stepTime) next = Clock::now();
+            engine.WaitForNextFrame(next);
             auto now = Clock::now();
-            // A stall (debugger, suspended process) counts as at most a third of a second.
+            // A stall counts as at most a third of a second.
             delta = std::min(std::chrono::duration<float>(now - last).count(), 1.0f / 3.0f);
             last = now;
         }

@@ -118,6 +118,9 @@ public:
 
     // The frame loop.
     void Tick(float unscaledDelta);
+    // Between frames: waits until the deadline while the web backend moves
+    // its transfers on (a plain sleep when no backend was made).
+    void WaitForNextFrame(std::chrono::steady_clock::time_point deadline);
     const FrameTime& time() const { return m_time; }
     void SetTimeScale(float scale) { m_time.timeScale = scale < 0 ? 0 : scale; }
     FramePhase CurrentPhase() const { return m_phase; }

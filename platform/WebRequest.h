@@ -8,6 +8,7 @@
 // The real backend is libcurl's multi interface; tests may install an
 // in-process fake with Engine::SetWebBackend.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -83,6 +84,10 @@ public:
     virtual void Start(const std::shared_ptr<WebRequest>& request) = 0;
     // Advances transfers without blocking and completes those that finished.
     virtual void Poll() = 0;
+    // Waits until the deadline (the next frame's start), moving transfers on
+    // while their sockets are ready, so a reply that arrives between frames
+    // is complete at the next Poll. Completions are left to Poll.
+    virtual void WaitUntil(std::chrono::steady_clock::time_point deadline);
     virtual void Abort(WebRequest* request) = 0;
     virtual size_t ActiveCount() const = 0;
 };
