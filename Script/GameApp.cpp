@@ -6,12 +6,9 @@
 #include <sstream>
 #include <thread>
 
-#include "Script/Common/Ads.h"
 #include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupTemplates.h"
-#include "Script/Common/Option.h"
-#include "Script/Common/QLSystem.h"
-#include "Script/Resource/GameResourceManager.h"
+#include "Script/Title/TitleScene.h"
 #include "platform/Log.h"
 
 namespace game {
@@ -33,23 +30,23 @@ std::string LoadOrCreateDeviceId(const std::filesystem::path& folder, eng::Rando
     return id;
 }
 
-// The start scene until the title flow stands: one root object and a log line.
-void BuildTitleScene(eng::Engine& engine) {
-    engine.CreateObject("Title");
-    // The services the title wakes: the resource provider (set up once), the
-    // application system, the options, ads, and the scene's input blocker.
-    GameResourceManager* resources = GameResourceManager::Instance();
-    resources->InitAndRegister();
-    QLSystem::Instance()->Init();
-    Option::Load();
-    Ads::Instance()->Init();
-    if (const eng::Template* block = resources->GetUIPrefab("UIScreenBlock")) block->Instantiate();
-    eng::Log::Info("Scene Title started");
-}
-
 }  // namespace
 
-void RegisterGameScenes(eng::Engine& engine) { engine.RegisterScene("Title", BuildTitleScene); }
+namespace {
+// A scene whose root comes later: one root object and a log line.
+eng::SceneBuilder Placeholder(std::string name) {
+    return [name](eng::Engine& engine) {
+        engine.CreateObject(name);
+        eng::Log::Info("Scene " + name + " started");
+    };
+}
+}  // namespace
+
+void RegisterGameScenes(eng::Engine& engine) {
+    engine.RegisterScene("Title", title_scene::BuildTitleScene);
+    for (const char* name : {"Intro", "Loading", "Lobby", "StageGame", "TrialsMainGame", "ChampionLeagueGame"})
+        engine.RegisterScene(name, Placeholder(name));
+}
 
 std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& settingsFile) {
     auto settings = eng::Settings::LoadFile(settingsFile);

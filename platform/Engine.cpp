@@ -525,6 +525,16 @@ void Engine::OpenURL(const std::string& url) {
     Log::Info("Open URL: " + url);
 }
 
+void Engine::InitAnalytics() {
+    m_appRecord.analyticsInitialized = true;
+    Log::Info("Analytics initialised");
+}
+
+void Engine::RecordDesignEvent(const std::string& name, float value) {
+    m_appRecord.designEvents.emplace_back(name, value);
+    Log::Info("Analytics design event: " + name + " " + std::to_string(value));
+}
+
 void Engine::Vibrate() {
     m_appRecord.vibrations++;
     Log::Info("Vibrate");

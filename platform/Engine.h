@@ -167,6 +167,9 @@ public:
     FrameRenderer* frameRenderer() const { return m_frameRenderer.get(); }
     void OpenURL(const std::string& url);
     void Vibrate();
+    // The analytics SDK stand-in: recorded in application(), and logged.
+    void InitAnalytics();
+    void RecordDesignEvent(const std::string& name, float value);
 
     // Application life cycle.
     void SetApplicationPaused(bool paused);

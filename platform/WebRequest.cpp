@@ -129,6 +129,7 @@ public:
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        if (!request->caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, request->caFile.c_str());
         int connect = request->connectTimeoutSeconds > 0 ? request->connectTimeoutSeconds : m_defaults.connectSeconds;
         int lowSpeed = request->lowSpeedSeconds > 0 ? request->lowSpeedSeconds : m_defaults.lowSpeedSeconds;
         if (connect > 0) curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connect));

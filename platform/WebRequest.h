@@ -53,6 +53,8 @@ public:
     // Connect time-out and low-speed abort, in seconds; 0 takes the engine's settings.
     int connectTimeoutSeconds = 0;
     int lowSpeedSeconds = 0;
+    // A file of certificates to trust instead of the system's (HTTPS only); empty keeps the system's.
+    std::string caFile;
 
     bool isDone() const { return m_result != WebResult::InProgress; }
     bool isSent() const { return m_sent; }
