@@ -304,27 +304,28 @@ TEST_F(AIFixture, SampleBossEntersUnhittableRunsEveryPhaseAndWaitsForItsDeathCli
     UnitMonster* boss = Spawn(30201, m_resources->GetAIInfo("AI_Boss_01"));
     ASSERT_NE(boss, nullptr);
     Arm(boss, m_resources->GetAIInfo("AI_Boss_01"));
-    bool entered = false;
-    boss->GetAIUnitMonster()->SetMoveHooks({nullptr, [&] { return !entered; }, [&] { return entered; }});
     AIControl& control = Control(boss);
     EXPECT_EQ(control.GetAIPhaseConditionType(), PhaseConditionType::PCT_Spawn);
     EXPECT_EQ(boss->GetFSMUnitManager().GetActiveUnitState(), UnitFSMType::UFSM_Spawn);
     Run(0.5f);
     EXPECT_FALSE(boss->IsHitable());
     EXPECT_FALSE(boss->IsBodyAttackable());
+    EXPECT_TRUE(boss->IsMove());  // the entry path
     auto* back = dynamic_cast<AIBossScriptBattleStartMove*>(
         boss->GetAIUnitMonster()->GetBossScript(AIBossScriptType::ABST_BattleStartMove));
     ASSERT_NE(back, nullptr);
 
-    // The entry path ends where the boss stands: the none phase takes over and scripts learn the spot.
-    boss->SetWarp(eng::Vector3(1, 3, 0));
-    entered = true;
-    Run(3 * kFrame);
-    EXPECT_EQ(control.GetAIPhaseConditionType(), PhaseConditionType::PCT_None);
+    // The entry path ends: the none phase takes over and the scripts learn where the boss stands.
+    eng::Vector3 handedOver;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            handedOver = boss->GetPosition();
+            return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None;
+        },
+        10.0f));
+    EXPECT_NEAR((back->GetCenter() - handedOver).magnitude(), 0.0f, 0.1f);
     EXPECT_EQ(boss->GetFSMUnitManager().GetActiveUnitState(), UnitFSMType::UFSM_Play);
     EXPECT_TRUE(boss->IsHitable());
-    // (The script already pulls toward its centre in the frame the path ends.)
-    EXPECT_NEAR((back->GetCenter() - eng::Vector3(1, 3, 0)).magnitude(), 0.0f, 0.1f);
 
     // The loop: Attack_01 (idle moving) fires its spiral from the clip's attack event, later
     // Attack_02 (left-right) its fan twice.
@@ -361,7 +362,7 @@ TEST_F(AIFixture, SampleEliteRepeatsItsVolleyOnItsTimerAndHandsBack) {
     EXPECT_TRUE(elite->IsBodyAttackable());
     EXPECT_FALSE(elite->IsHitable());
     AIControl& control = Control(elite);
-    ASSERT_TRUE(RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None; }, 1.0f));
+    ASSERT_TRUE(RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None; }, 10.0f));
     EXPECT_TRUE(elite->IsHitable());
     ASSERT_TRUE(RunUntil(
         [&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_TimeAttack; }, 8.0f));

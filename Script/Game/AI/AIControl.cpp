@@ -148,5 +148,6 @@ bool AIControl::IsAttackable() const {
     AIAct* act = GetCurAct();
     return act && act->IsAttack();
 }
-bool AIControl::IsBodyAttackable() const { return m_curAIPhase && m_curAIPhase->IsBodyAttackable(); }
+// Without a phase (a file without any) the monster keeps the plain rules: its body hurts, it can be hit.
+bool AIControl::IsBodyAttackable() const { return !m_curAIPhase || m_curAIPhase->IsBodyAttackable(); }
 bool AIControl::IsHitable() const { return !m_curAIPhase || m_curAIPhase->IsHitable(); }

@@ -1,11 +1,27 @@
 #include "Script/Game/Unit/UnitMonster.h"
 
+#include <cmath>
+
+#include "Script/Common/AndroidVibration.h"
+#include "Script/Common/Option.h"
 #include "Script/Common/TransformLinkList.h"
-#include "Script/Game/AI/AIControl.h"
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataSkill.h"
+#include "Script/Data/rtDataUnit.h"
 #include "Script/Game/AI/AIUnitMonster.h"
+#include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Info/UnitInfo.h"
+#include "Script/Game/Level/StageInfo.h"
+#include "Script/Game/Move/MoveUnitMonster.h"
+#include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/IUnitHud.h"
+#include "Script/Info/SkillItemValue.h"
+#include "framework/core/TamrelFunction.h"
+#include "framework/core/iColliderObject.h"
 #include "platform/Animation.h"
+#include "platform/Random.h"
+
+using tamrelData::CommDefine::SkillType;
 
 void UnitMonster::CreateInfo() {
     static const bool registered = [] {
@@ -17,11 +33,23 @@ void UnitMonster::CreateInfo() {
         eng::AnimationMethods::Register<UnitMonster>("OnStopAttack", &UnitMonster::OnStopAttack);
         eng::AnimationMethods::Register<UnitMonster>("OnActEnd", &UnitMonster::OnActEnd);
         eng::AnimationMethods::Register<UnitMonster>("OnDieAniEnd", &UnitMonster::OnDieAniEnd);
+        eng::AnimationMethods::Register<UnitMonster>("OnCameraShake", &UnitMonster::OnCameraShake);
         return true;
     }();
     (void)registered;
     if (!m_UnitInfo) m_UnitInfo = std::make_unique<UnitInfoMonster>(this);
-    if (!m_AIUnit) m_AIUnit = std::make_unique<AIUnitMonster>(this);
+    if (!m_AIUnit) {
+        auto ai = std::make_unique<AIUnitMonster>(this);
+        ai->SetMoveHooks({[this](std::shared_ptr<const PathInfo> path) { OnMove(std::move(path)); },
+                          [this] { return IsMove(); }, [this] { return IsLastMove(); }});
+        m_AIUnit = std::move(ai);
+    }
+    if (!m_MoveUnit) {
+        auto move = std::make_unique<MoveUnitMonster>();
+        move->SetEvent([this](eng::Transform* firePoint) { OnPathAttackStart(firePoint); },
+                       [this] { OnPathAttackEnd(); }, [this] { OnMoveDone(); }, [this] { OnMoveEnd(); });
+        m_MoveUnit = std::move(move);
+    }
     UnitActor::CreateInfo();
 }
 
@@ -41,11 +69,21 @@ void UnitMonster::InitInfo(const qlData::rtDataUnit* row, GameCameraControl* cam
     m_vPathOffset = pathOffset;
     m_fRowInterval = rowInterval;
     m_fStartMoveDistance = startMoveDistance;
+    m_UIHUDHpGauge = nullptr;
     UnitActor::InitInfo(row, camera, mode);
-    AIUnitMonster* brain = GetAIUnitMonster();
-    if (brain) brain->InitInfo(EventGetPlayer ? EventGetPlayer() : nullptr, m_AIInfo, camera);
-    // A file that gives no phase to start (a missing file) leaves the monster idling in play.
-    if (!brain || brain->GetAIControl()->GetCurPhase() == nullptr) m_FSMUnitManager.OnPlay();
+    m_FSMUnitManager.OnPlay();
+    GetMoveUnitMonster().Init(this, spawn, camera ? &camera->GetCameraRectPoint() : nullptr, pathOffset.xy(),
+                              rowInterval, startMoveDistance);
+    const MonsterType rank = GetMonsterType();
+    if ((rank == MonsterType::MT_Elite || rank == MonsterType::MT_Boss) && m_fUnitRadius == 0) {
+        float reach = 0;
+        for (const iColliderObject* shape : m_arrColObj)
+            if (shape) reach = std::max(reach, shape->GetMaxLen(GetPosition()));
+        m_fUnitRadius = reach + m_fUnitRadiusOffset;
+    }
+    // After the movement's set-up: the first act may start a path. The AI puts the
+    // life cycle into spawn when the file begins with a spawn phase.
+    if (AIUnitMonster* brain = GetAIUnitMonster()) brain->InitInfo(GetUnitPlayer(), m_AIInfo, camera);
 }
 
 AIUnitMonster* UnitMonster::GetAIUnitMonster() const { return dynamic_cast<AIUnitMonster*>(m_AIUnit.get()); }
@@ -62,12 +100,25 @@ bool UnitMonster::IsAttackable() const {
 
 bool UnitMonster::IsBodyAttackable() const {
     const AIUnitMonster* ai = GetAIUnitMonster();
-    return ai && ai->IsBodyAttackable();
+    return !ai || ai->IsBodyAttackable();
 }
 
 bool UnitMonster::OnAnimationDead() {
     AIUnitMonster* ai = GetAIUnitMonster();
     return ai && ai->OnUnitDead();
+}
+
+void UnitMonster::OnPathAttackStart(eng::Transform* firePoint) {
+    AIUnitMonster* ai = GetAIUnitMonster();
+    if (!ai) return;
+    // A marked node may name one fire point; the act looks fire points up by index in a list.
+    m_PathFirePoints.m_arrTran.clear();
+    if (firePoint) m_PathFirePoints.AddTransform(firePoint);
+    ai->OnAttackStart(firePoint ? &m_PathFirePoints : nullptr);
+}
+
+void UnitMonster::OnPathAttackEnd() {
+    if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnAttackEnd();
 }
 
 const TransformLinkItem* UnitMonster::FindFirePoints(const std::string& group) const {
@@ -96,9 +147,80 @@ void UnitMonster::OnStopAttack() {
 void UnitMonster::OnActEnd() {
     if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnActEnd();
 }
-void UnitMonster::OnDieAniEnd() {
-    if (m_bDead) m_FSMUnitManager.OnDestroy();
+
+void UnitMonster::OnUpdate() { UnitActor::OnUpdate(); }
+
+bool UnitMonster::OnHit(UnitType attackerType, MonsterType attackerRank, float value, bool critical, bool armorPiercing,
+                        bool showHud) {
+    if (GetMonsterType() == MonsterType::MT_Wall) return false;
+    return UnitActor::OnHit(attackerType, attackerRank, value, critical, armorPiercing, showHud);
 }
+
+void UnitMonster::OnMove(std::shared_ptr<const PathInfo> path) { GetMoveUnitMonster().OnMovePath(std::move(path)); }
+bool UnitMonster::IsMove() const { return GetMoveUnitMonster().IsMove(); }
+bool UnitMonster::IsLastMove() const { return GetMoveUnitMonster().IsLastMove(); }
+
+void UnitMonster::OnMoveDone() {
+    if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnUnitMoveDone();
+    if (EventMoveDone) EventMoveDone(this);
+}
+
+void UnitMonster::OnMoveEnd() { m_bDestroy = true; }
+
+void UnitMonster::OnCameraShake(const std::string& name) {
+    if (m_CameraCtl) m_CameraCtl->OnShake(name);
+}
+
+int32_t UnitMonster::GetDropItemCount(int32_t rowCount) {
+    const auto n = static_cast<int32_t>(static_cast<float>(rowCount) / kDropItemWorth + 0.5f);
+    return std::max(n, 1);
+}
+
+float UnitMonster::GetDropScatterRadius(float unitRadius) {
+    const float r = unitRadius * 0.66f;
+    return r == 0 ? 0.5f : r;
+}
+
+void UnitMonster::OnDead() {
+    UnitActor::OnDead();
+    if (Option::Haptic()) AndroidVibration::Vibrate(kVibrateMilliseconds);
+    OnCameraShake(static_cast<const UnitInfoMonster&>(*m_UnitInfo).GetCameraShakeDeadAniName());
+    CreateDropGameItems();
+}
+
+void UnitMonster::CreateDropGameItems() {
+    if (!EventDrop) return;
+    const auto& info = static_cast<const UnitInfoMonster&>(*m_UnitInfo);
+    const auto [rows, weights] = info.GetMonsterDropItem();
+    if (rows.empty()) return;
+    int selected = 0;
+    const qlData::rtDataMonsterDropGameItem* drop = TamrelFunction::Random(rows, weights, selected);
+    const eng::Vector3 at = GetPosition();
+    if (drop && drop->linkGameItem.m_linkData && drop->m_nItemCount > 0) {
+        const int32_t n = GetDropItemCount(drop->m_nItemCount);
+        const float radius = GetDropScatterRadius(m_fUnitRadius);
+        for (int32_t i = 0; i < n; ++i) {
+            const eng::Vector3 target = TamrelFunction::GetRandomCirclePosition2D(at, radius);
+            EventDrop(drop->linkGameItem.m_linkData, kDropItemWorth, at.xy(), target.xy(), {0, -1});
+        }
+    }
+    Unit* player = GetUnitPlayer();
+    Skill* fuelSkill = player ? player->GetSkill(SkillType::ST_SkillExpFuelDrop) : nullptr;
+    const SkillItemValue* value = fuelSkill ? fuelSkill->GetSkillItemValue() : nullptr;
+    if (!value || !fuelSkill->GetDataSkill()) return;
+    if (eng::Random().Range(0, 100000) >= value->m_nValue1) return;
+    const tamrelData::rtDataMethod* store = QLDataManager::GetMethod();
+    const auto* fuel = store ? dynamic_cast<const qlData::rtDataGameItem*>(store->GetData(
+                                   tamrelData::rtDataEnum::TABLE::GameItem, fuelSkill->GetDataSkill()->m_nValue1))
+                             : nullptr;
+    if (!fuel) return;
+    for (int32_t i = 0; i < info.GetFuelCount(); ++i) {
+        const eng::Vector3 dir = TamrelFunction::GetRandomRoundDirection2D(-15, 15) * -1.0f;
+        EventDrop(fuel, info.GetFuel(), at.xy(), at.xy(), dir.xy());
+    }
+}
+
+MoveUnitMonster& UnitMonster::GetMoveUnitMonster() const { return static_cast<MoveUnitMonster&>(*m_MoveUnit); }
 
 UnitMonster::MonsterType UnitMonster::GetMonsterType() const {
     return static_cast<const UnitInfoMonster&>(*m_UnitInfo).GetMonsterType();
@@ -116,6 +238,8 @@ void UnitMonster::ShowDamage(int damage, bool critical, bool armorPiercing, bool
 }
 
 void UnitMonster::ShowHPGauge() {
+    // Bosses use the battle's boss gauge; a shown gauge registers itself through SetUIHUDEnemyHpGauge.
+    if (m_UIHUDHpGauge || GetUnitType() == UnitType::UT_Boss) return;
     if (IUnitHud* hud = IUnitHud::Get()) hud->OnShowHPGauge(*this);
 }
 
