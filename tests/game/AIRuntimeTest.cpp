@@ -21,6 +21,7 @@
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/FSM/Unit/FSMUnitManager.h"
 #include "Script/Game/Info/AbilityInfo.h"
+#include "Script/Game/Level/PathInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Unit/UnitManager.h"
 #include "Script/Game/Unit/UnitMonster.h"
@@ -364,14 +365,13 @@ TEST_F(AIFixture, SampleEliteRepeatsItsVolleyOnItsTimerAndHandsBack) {
     AIControl& control = Control(elite);
     ASSERT_TRUE(RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None; }, 10.0f));
     EXPECT_TRUE(elite->IsHitable());
-    ASSERT_TRUE(RunUntil(
-        [&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_TimeAttack; }, 8.0f));
+    ASSERT_TRUE(
+        RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_TimeAttack; }, 8.0f));
     auto* repeat = dynamic_cast<AIActRepeat*>(control.GetCurAct());
     ASSERT_NE(repeat, nullptr);
     EXPECT_EQ(repeat->GetRepeatCount(), 3);
     m_fired.clear();
-    ASSERT_TRUE(
-        RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None; }, 4.0f));
+    ASSERT_TRUE(RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None; }, 4.0f));
     EXPECT_EQ(repeat->GetRepeatCount(), 0);
     EXPECT_EQ(std::count_if(m_fired.begin(), m_fired.end(),
                             [&](const Fired& f) { return f.pattern == Pattern("Enemy_Spread3"); }),
@@ -387,11 +387,35 @@ TEST_F(AIFixture, SampleSecondBossTracksTheCraftAndSummonsOnItsTimer) {
     EXPECT_NE(boss->GetAIUnitMonster()->GetBossScript(AIBossScriptType::ABST_FreeMove), nullptr);
     EXPECT_NE(boss->GetAIUnitMonster()->GetBossScript(AIBossScriptType::ABST_LeftRightMoveTarget), nullptr);
     const size_t before = m_manager->GetAllMonster().size();
-    ASSERT_TRUE(
-        RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None; }, 3.0f));
+    ASSERT_TRUE(RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None; }, 3.0f));
     // One spawn entry of three rows; the flag that held the summon clip is down again.
     EXPECT_EQ(m_manager->GetAllMonster().size(), before + 3);
     EXPECT_FALSE(boss->GetAnimator()->GetBool("Summon"));
+}
+
+TEST_F(AIFixture, SampleMonsterFollowsItsPathAndFiresOnItsCycleFromTheMarkedNode) {
+    UnitMonster* monster = Spawn(30001, m_resources->GetAIInfo("AI_Normal_Wave"));
+    ASSERT_NE(monster, nullptr);
+    Arm(monster, m_resources->GetAIInfo("AI_Normal_Wave"));
+    auto path = m_resources->GetPathInfo("Path_Wave", m_bed.cameraControl().GetCameraHalfWidth(),
+                                         m_bed.cameraControl().GetCameraHalfHeight());
+    ASSERT_NE(path, nullptr);
+    ASSERT_GE(path->m_listPathInfo.size(), 2u);
+    const eng::Vector2 marked = path->m_listPathInfo[1]->m_vPos;
+
+    Frame();
+    EXPECT_TRUE(monster->IsMove());
+    EXPECT_TRUE(monster->IsBodyAttackable());  // the spawn phase says so
+    ASSERT_TRUE(RunUntil([&] { return monster->IsAttackable(); }, 10.0f));
+    EXPECT_TRUE(m_fired.empty());
+    EXPECT_NEAR((monster->GetPosition().xy() - marked).magnitude(), 0.0f, 0.2f);
+    const float start = m_clock;
+    // The volley 0.8 s after the mark.
+    Run(1.0f);
+    ASSERT_EQ(m_fired.size(), 1u);
+    EXPECT_NEAR(m_fired[0].at - start, 0.8f, 2 * kFrame);
+    EXPECT_EQ(m_fired[0].pattern, Pattern("Enemy_Spread3"));
+    EXPECT_EQ(m_fired[0].target, m_player);
 }
 
 TEST_F(AIFixture, AFileWithoutPhasesIdlesInPlay) {
