@@ -25,6 +25,8 @@
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Game/Unit/UnitPlayer.h"
 #include "Script/Game/Unit/UnitShadow.h"
+#include "Script/Info/GDItemInfo.h"
+#include "Script/Info/ItemEquipInfo.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
 #include "platform/AnimatorData.h"
@@ -49,9 +51,10 @@ public:
 };
 
 struct EmptyPlayerModel : IUnitPlayerModel {
+    UnitInfoPlayer::ItemList items;
     AbilityInfo upgrade;
     SkillItemValueMap skills;
-    UnitInfoPlayer::ItemList GetEquipedItems() const override { return {}; }
+    UnitInfoPlayer::ItemList GetEquipedItems() const override { return items; }
     const AbilityInfo* GetUpgradeAbilityInfo() const override { return &upgrade; }
     const SkillItemValueMap* GetUpgradeSkillItemValue() const override { return &skills; }
 };
@@ -65,7 +68,8 @@ protected:
         ASSERT_TRUE(QLDataManager::LoadLocalData());
         for (const char* name : {"Monster_Normal_01", "Monster_Normal_02", "Monster_Elite_01", "Monster_Wall_01"})
             AddModel(name, [](eng::SceneObject& root) { root.AddComponent<PathMonster>(); });
-        AddModel("GameItem_Gold", [](eng::SceneObject& root) { root.AddComponent<UnitGameItem>(); });
+        for (const char* name : {"GameItem_Gold", "GameItem_Fuel"})
+            AddModel(name, [](eng::SceneObject& root) { root.AddComponent<UnitGameItem>(); });
         AddModel("Shadow_Enemy_Normal_01", [](eng::SceneObject& root) { root.AddComponent<ShadowUnit>(); });
         ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
             auto found = m_models.find(name);
@@ -321,6 +325,28 @@ TEST_F(CraftBattle, RankSkillsChangeMonsterDamageButNotBossDamage) {
     EXPECT_EQ(m_root.hits, (std::vector<float>{20, 40}));
 }
 
+TEST_F(CraftBattle, SetBonusesOfTwoSetsApplyTogether) {
+    auto equip = [](int32_t index) {
+        auto record = std::make_shared<GDItemInfo>();
+        record->m_nItemIndex = index;
+        record->m_nLevel = 1;
+        auto item = std::make_shared<ItemEquipInfo>();
+        item->SetData(
+            dynamic_cast<const qlData::rtDataItem*>(QLDataManager::GetMethod()->GetData(TABLE::ItemEquip, index)),
+            record);
+        return item;
+    };
+    // Two pieces of the common set and two of the S-class set.
+    m_model.items = {equip(101003), equip(102003), equip(103101), equip(104101)};
+    UnitPlayer* craft = MakeCraft();
+    ASSERT_NE(craft, nullptr);
+    const SkillItemValueMap& values = craft->GetUnitInfoPlayer().GetSkillItemValue();
+    EXPECT_NE(values.Find(54015), nullptr);  // set 1, two pieces
+    EXPECT_NE(values.Find(54005), nullptr);  // set 2, two pieces
+    EXPECT_EQ(values.Find(54012), nullptr);  // set 2, four pieces: not reached
+    EXPECT_NE(craft->GetSkill(SkillType::ST_MonsterTypeAttack), nullptr);
+}
+
 // ---- the shadow clone and drop shadows -----------------------------------------------
 
 TEST_F(CraftBattle, TheCloneMirrorsAndFiresWithTheCraft) {
@@ -545,6 +571,43 @@ TEST_F(CraftBattle, AKilledStageMonsterDropsItemsWorthFiveAroundIt) {
         Frame();
     }
     EXPECT_EQ(m_manager->GetAllGameItem().size(), 10u);
+}
+
+TEST_F(CraftBattle, TheFuelSkillsChanceDecidesTheFuelDrop) {
+    UnitPlayer* craft = MakeCraft();
+    ASSERT_NE(craft, nullptr);
+    const auto* fuelSkill =
+        dynamic_cast<const qlData::rtDataSkill*>(QLDataManager::GetMethod()->GetData(TABLE::SkillItem, 54003));
+    ASSERT_NE(fuelSkill, nullptr);
+    SpawnInfo spawn;
+    spawn.m_nMonsterIndex = 30002;  // two fuel items worth 2 each
+    SkillItemValue value;
+    value.m_dataSkill = fuelSkill;
+    Skill* skill = craft->OnAddSkill(value);
+    ASSERT_NE(skill, nullptr);
+    for (int32_t chance : {0, 100000}) {
+        value.m_nValue1 = chance;
+        skill->SetSkillItemValue(&value);
+        for (int i = 0; i < 5; ++i) {
+            PathMonster* monster = MakeMonster(spawn);
+            ASSERT_NE(monster, nullptr);
+            monster->SetWarp({0, 3, 0}, {0, -1, 0});
+            const size_t before = m_manager->GetAllGameItem().size();
+            monster->GetFSMUnitManager().OnDead();
+            std::vector<UnitGameItem*> fuel;
+            for (size_t at = before; at < m_manager->GetAllGameItem().size(); ++at) {
+                auto* item = dynamic_cast<UnitGameItem*>(m_manager->GetAllGameItem()[at]);
+                if (item->GetData()->Index == 2) fuel.push_back(item);
+            }
+            ASSERT_EQ(fuel.size(), chance > 0 ? 2u : 0u) << chance;
+            for (UnitGameItem* item : fuel) {
+                EXPECT_EQ(item->GetItemCount(), 2);
+                EXPECT_EQ(item->GetState(), UnitGameItemState::UGIS_Move);  // starts where it falls
+                EXPECT_LT(item->m_vMoveDirection.y, -0.96f);                 // downward, within 15 degrees
+            }
+            Frame();
+        }
+    }
 }
 
 TEST_F(CraftBattle, AWallRefusesEveryHit) {
