@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataGameInfo.h"
 #include "Script/Data/rtDataMode.h"
 #include "platform/AdMediation.h"
 #include "platform/Log.h"

@@ -6,6 +6,7 @@
 
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataBuff.h"
+#include "Script/Data/rtDataGameInfo.h"
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"

@@ -3,10 +3,70 @@
 #include <algorithm>
 
 #include "Script/Data/rtDataBullet.h"
+#include "Script/Data/rtDataEquip.h"
+#include "Script/Data/rtDataGameInfo.h"
+#include "Script/Data/rtDataItem.h"
+#include "Script/Data/rtDataMode.h"
+#include "Script/Data/rtDataProgress.h"
+#include "Script/Data/rtDataShop.h"
+#include "Script/Data/rtDataSkill.h"
 
 using tamrelData::rtDataEnum::TABLE;
 using namespace qlData;
 namespace CommDefine = tamrelData::CommDefine;
+
+// The index's state; defined here because the records it holds by value need
+// their row families complete.
+QLDataManager::OrderedMap<int32_t, QLDataManager::RowList<rtDataUpgradeNormal>> QLDataManager::m_dicUpgradeNormalList;
+QLDataManager::OrderedMap<int32_t, const rtDataUpgradeSpecial*> QLDataManager::m_dicUpgradeSpecial;
+QLDataManager::RowList<rtDataDailyBonus> QLDataManager::m_listDailyBonusDayReward;
+QLDataManager::RowList<rtDataDailyBonus> QLDataManager::m_listDailyBonusAccrueReward;
+std::unordered_map<QLDataManager::EquipClass, std::unordered_map<QLDataManager::EquipGrade, int32_t>>
+    QLDataManager::m_dicEquipMaxLevel;
+std::unordered_map<QLDataManager::EquipClass,
+                   std::unordered_map<QLDataManager::EquipType,
+                                      std::unordered_map<QLDataManager::EquipGrade, const rtDataEquipLevelUp*>>>
+    QLDataManager::m_dicEquipLevelUp;
+std::unordered_map<QLDataManager::EquipType, std::unordered_map<QLDataManager::EquipGrade, const rtDataEquipMerge*>>
+    QLDataManager::m_dicEquipMerge;
+QLDataManager::OrderedMap<tamrelData::CommDefine::BonusZoneGroupType, QLDataManager::RowList<rtDataBonusZone>>
+    QLDataManager::m_dicBonusZone;
+std::unordered_map<int32_t, QLDataManager::RowList<rtDataSkillPlayer>> QLDataManager::m_dicSkillPlayerDataByLevelSort;
+std::unordered_map<int32_t, QLDataManager::RowList<rtDataBulletPlayer>> QLDataManager::m_dicBulletPlayerInfo;
+std::unordered_map<int32_t, QLDataManager::RowList<rtDataItemEquip>> QLDataManager::m_dicItemEquipGradeGroup;
+std::unordered_map<int32_t, QLDataManager::RowList<rtDataTrialsMainStage>> QLDataManager::m_dicTrialsMainStageGroup;
+std::unordered_map<int32_t, QLDataManager::RowList<rtDataStageSkillGroup>> QLDataManager::m_dicStageSkillGroup;
+QLDataManager::RowList<rtDataSetItemSkill> QLDataManager::m_lisetSetItemSkill;
+rtDataGameSetting QLDataManager::m_GameSetting;
+rtDataPatrolSetting QLDataManager::m_PatrolSetting;
+rtDataFirstPurchase QLDataManager::m_dataFirstPurchase;
+std::vector<std::shared_ptr<rtDataMembership>> QLDataManager::m_listMembership;
+QLDataManager::RecordList<rtDataChampionLeagueReward> QLDataManager::m_listChampionLeagueReward;
+QLDataManager::RecordList<rtDataChampionLeagueAttendReward> QLDataManager::m_listChampionLeagueAttendReward;
+std::string QLDataManager::m_strNoticeUrl;
+std::vector<std::string> QLDataManager::m_listShopPlacement;
+QLDataManager::RecordList<rtDataShopStagePackage> QLDataManager::m_listShopStagePackage;
+QLDataManager::RecordList<rtDataShopStagePackage> QLDataManager::m_listShopStagePackageOpen;
+QLDataManager::RecordList<rtDataShopRubyFree> QLDataManager::m_listShopRubyFree;
+QLDataManager::RecordList<rtDataShopDaily> QLDataManager::m_listShopDaily;
+QLDataManager::RecordList<rtDataShopEventChest> QLDataManager::m_listShopEventChest;
+QLDataManager::RecordList<rtDataShopSpecialChest> QLDataManager::m_listShopSpecialChest;
+QLDataManager::OrderedMap<tamrelData::CommDefine::ShopSupplyType, QLDataManager::RecordList<rtDataShopSupplyChest>>
+    QLDataManager::m_dicShopSupplyChest;
+QLDataManager::RecordList<rtDataShopRuby> QLDataManager::m_listShopRuby;
+std::vector<QLDataManager::RecordList<rtDataShopGold>> QLDataManager::m_listShopGold;
+QLDataManager::OrderedMap<tamrelData::CommDefine::ShopEnergyType, QLDataManager::RecordList<rtDataShopEnergy>>
+    QLDataManager::m_dicShopEnergy;
+QLDataManager::RecordList<rtDataShopMembership> QLDataManager::m_listShopMembership;
+std::shared_ptr<rtDataShopStarterPack> QLDataManager::m_dataShopStarterPack =
+    std::make_shared<qlData::rtDataShopStarterPack>();
+std::shared_ptr<rtDataShopPremiumPack> QLDataManager::m_dataShopPremiumPack =
+    std::make_shared<qlData::rtDataShopPremiumPack>();
+QLDataManager::OrderedMap<tamrelData::CommDefine::GrowthFundGradeType, QLDataManager::Record<rtDataShopGrowthFund>>
+    QLDataManager::m_dicGrowthFund;
+QLDataManager::OrderedMap<int32_t, QLDataManager::RecordList<rtDataRandomBoxProbabilityInfo>>
+    QLDataManager::m_dicRandomBoxProbabilityInfo;
+QLDataManager::OrderedMap<int32_t, QLDataManager::Record<rtDataShop>> QLDataManager::m_dicShop;
 
 tamrelData::rtDataMethod* QLDataManager::GetMethod() { return TamrelDataManager::GetMethod(); }
 

@@ -24,14 +24,49 @@
 #include "Script/Data/QLDataServices.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/Util/rtDataOrderedMap.h"
-#include "Script/Data/rtDataEquip.h"
-#include "Script/Data/rtDataGameInfo.h"
-#include "Script/Data/rtDataItem.h"
-#include "Script/Data/rtDataMode.h"
-#include "Script/Data/rtDataProgress.h"
-#include "Script/Data/rtDataShop.h"
-#include "Script/Data/rtDataSkill.h"
 #include "platform/Routine.h"
+
+// The rows are only named here (pointers, shared records, lists of them), so
+// the row families stay out of every file that includes the index; a file that
+// reads a row's members includes the rtData*.h of its family.
+namespace qlData {
+class rtDataBonusZone;
+class rtDataBulletPlayer;
+class rtDataChampionLeagueAttendReward;
+class rtDataChampionLeagueReward;
+class rtDataDailyBonus;
+class rtDataEquipDownGrade;
+class rtDataEquipLevelUp;
+class rtDataEquipLevelUpCost;
+class rtDataEquipMerge;
+class rtDataFirstPurchase;
+class rtDataGameSetting;
+class rtDataItemCurrency;
+class rtDataItemEquip;
+class rtDataMembership;
+class rtDataPatrolSetting;
+class rtDataRandomBoxProbabilityInfo;
+class rtDataSetItemSkill;
+class rtDataShop;
+class rtDataShopDaily;
+class rtDataShopEnergy;
+class rtDataShopEventChest;
+class rtDataShopGold;
+class rtDataShopGrowthFund;
+class rtDataShopMembership;
+class rtDataShopPremiumPack;
+class rtDataShopRuby;
+class rtDataShopRubyFree;
+class rtDataShopSpecialChest;
+class rtDataShopStagePackage;
+class rtDataShopStarterPack;
+class rtDataShopSupplyChest;
+class rtDataSkillPlayer;
+class rtDataStageSkillGroup;
+class rtDataTrialsMainStage;
+class rtDataUpgradeNormal;
+class rtDataUpgradeSpecial;
+}  // namespace qlData
 
 class QLDataManager {
 public:
@@ -142,61 +177,57 @@ public:
 
     // ---- load-time indexes ----
     static inline int32_t m_nUserMaxAccountLevel = 1;
-    static inline OrderedMap<int32_t, RowList<qlData::rtDataUpgradeNormal>> m_dicUpgradeNormalList;
-    static inline OrderedMap<int32_t, const qlData::rtDataUpgradeSpecial*> m_dicUpgradeSpecial;
-    static inline RowList<qlData::rtDataDailyBonus> m_listDailyBonusDayReward;
-    static inline RowList<qlData::rtDataDailyBonus> m_listDailyBonusAccrueReward;
-    static inline std::unordered_map<EquipClass, std::unordered_map<EquipGrade, int32_t>> m_dicEquipMaxLevel;
-    static inline std::unordered_map<
+    static OrderedMap<int32_t, RowList<qlData::rtDataUpgradeNormal>> m_dicUpgradeNormalList;
+    static OrderedMap<int32_t, const qlData::rtDataUpgradeSpecial*> m_dicUpgradeSpecial;
+    static RowList<qlData::rtDataDailyBonus> m_listDailyBonusDayReward;
+    static RowList<qlData::rtDataDailyBonus> m_listDailyBonusAccrueReward;
+    static std::unordered_map<EquipClass, std::unordered_map<EquipGrade, int32_t>> m_dicEquipMaxLevel;
+    static std::unordered_map<
         EquipClass, std::unordered_map<EquipType, std::unordered_map<EquipGrade, const qlData::rtDataEquipLevelUp*>>>
         m_dicEquipLevelUp;
-    static inline std::unordered_map<EquipType, std::unordered_map<EquipGrade, const qlData::rtDataEquipMerge*>>
+    static std::unordered_map<EquipType, std::unordered_map<EquipGrade, const qlData::rtDataEquipMerge*>>
         m_dicEquipMerge;
-    static inline OrderedMap<tamrelData::CommDefine::BonusZoneGroupType, RowList<qlData::rtDataBonusZone>>
-        m_dicBonusZone;
+    static OrderedMap<tamrelData::CommDefine::BonusZoneGroupType, RowList<qlData::rtDataBonusZone>> m_dicBonusZone;
 
     // ---- caches filled by the lookups ----
-    static inline std::unordered_map<int32_t, RowList<qlData::rtDataSkillPlayer>> m_dicSkillPlayerDataByLevelSort;
-    static inline std::unordered_map<int32_t, RowList<qlData::rtDataBulletPlayer>> m_dicBulletPlayerInfo;
-    static inline std::unordered_map<int32_t, RowList<qlData::rtDataItemEquip>> m_dicItemEquipGradeGroup;
-    static inline std::unordered_map<int32_t, RowList<qlData::rtDataTrialsMainStage>> m_dicTrialsMainStageGroup;
-    static inline std::unordered_map<int32_t, RowList<qlData::rtDataStageSkillGroup>> m_dicStageSkillGroup;
-    static inline RowList<qlData::rtDataSetItemSkill> m_lisetSetItemSkill;
+    static std::unordered_map<int32_t, RowList<qlData::rtDataSkillPlayer>> m_dicSkillPlayerDataByLevelSort;
+    static std::unordered_map<int32_t, RowList<qlData::rtDataBulletPlayer>> m_dicBulletPlayerInfo;
+    static std::unordered_map<int32_t, RowList<qlData::rtDataItemEquip>> m_dicItemEquipGradeGroup;
+    static std::unordered_map<int32_t, RowList<qlData::rtDataTrialsMainStage>> m_dicTrialsMainStageGroup;
+    static std::unordered_map<int32_t, RowList<qlData::rtDataStageSkillGroup>> m_dicStageSkillGroup;
+    static RowList<qlData::rtDataSetItemSkill> m_lisetSetItemSkill;
 
     // ---- the game configuration ----
-    static inline qlData::rtDataGameSetting m_GameSetting;
-    static inline qlData::rtDataPatrolSetting m_PatrolSetting;
-    static inline qlData::rtDataFirstPurchase m_dataFirstPurchase;
-    static inline std::vector<std::shared_ptr<qlData::rtDataMembership>> m_listMembership;
-    static inline RecordList<qlData::rtDataChampionLeagueReward> m_listChampionLeagueReward;
-    static inline RecordList<qlData::rtDataChampionLeagueAttendReward> m_listChampionLeagueAttendReward;
+    static qlData::rtDataGameSetting m_GameSetting;
+    static qlData::rtDataPatrolSetting m_PatrolSetting;
+    static qlData::rtDataFirstPurchase m_dataFirstPurchase;
+    static std::vector<std::shared_ptr<qlData::rtDataMembership>> m_listMembership;
+    static RecordList<qlData::rtDataChampionLeagueReward> m_listChampionLeagueReward;
+    static RecordList<qlData::rtDataChampionLeagueAttendReward> m_listChampionLeagueAttendReward;
     // Base address of the notice images.
-    static inline std::string m_strNoticeUrl;
+    static std::string m_strNoticeUrl;
 
     // ---- the shop configuration ----
-    static inline std::vector<std::string> m_listShopPlacement;
-    static inline RecordList<qlData::rtDataShopStagePackage> m_listShopStagePackage;
-    static inline RecordList<qlData::rtDataShopStagePackage> m_listShopStagePackageOpen;
-    static inline RecordList<qlData::rtDataShopRubyFree> m_listShopRubyFree;
-    static inline RecordList<qlData::rtDataShopDaily> m_listShopDaily;
-    static inline RecordList<qlData::rtDataShopEventChest> m_listShopEventChest;
-    static inline RecordList<qlData::rtDataShopSpecialChest> m_listShopSpecialChest;
-    static inline OrderedMap<tamrelData::CommDefine::ShopSupplyType, RecordList<qlData::rtDataShopSupplyChest>>
+    static std::vector<std::string> m_listShopPlacement;
+    static RecordList<qlData::rtDataShopStagePackage> m_listShopStagePackage;
+    static RecordList<qlData::rtDataShopStagePackage> m_listShopStagePackageOpen;
+    static RecordList<qlData::rtDataShopRubyFree> m_listShopRubyFree;
+    static RecordList<qlData::rtDataShopDaily> m_listShopDaily;
+    static RecordList<qlData::rtDataShopEventChest> m_listShopEventChest;
+    static RecordList<qlData::rtDataShopSpecialChest> m_listShopSpecialChest;
+    static OrderedMap<tamrelData::CommDefine::ShopSupplyType, RecordList<qlData::rtDataShopSupplyChest>>
         m_dicShopSupplyChest;
-    static inline RecordList<qlData::rtDataShopRuby> m_listShopRuby;
-    static inline std::vector<RecordList<qlData::rtDataShopGold>> m_listShopGold;
-    static inline OrderedMap<tamrelData::CommDefine::ShopEnergyType, RecordList<qlData::rtDataShopEnergy>>
-        m_dicShopEnergy;
-    static inline RecordList<qlData::rtDataShopMembership> m_listShopMembership;
+    static RecordList<qlData::rtDataShopRuby> m_listShopRuby;
+    static std::vector<RecordList<qlData::rtDataShopGold>> m_listShopGold;
+    static OrderedMap<tamrelData::CommDefine::ShopEnergyType, RecordList<qlData::rtDataShopEnergy>> m_dicShopEnergy;
+    static RecordList<qlData::rtDataShopMembership> m_listShopMembership;
     // The two packs live across replies; a reply without one keeps it.
-    static inline std::shared_ptr<qlData::rtDataShopStarterPack> m_dataShopStarterPack =
-        std::make_shared<qlData::rtDataShopStarterPack>();
-    static inline std::shared_ptr<qlData::rtDataShopPremiumPack> m_dataShopPremiumPack =
-        std::make_shared<qlData::rtDataShopPremiumPack>();
-    static inline OrderedMap<tamrelData::CommDefine::GrowthFundGradeType, Record<qlData::rtDataShopGrowthFund>>
+    static std::shared_ptr<qlData::rtDataShopStarterPack> m_dataShopStarterPack;
+    static std::shared_ptr<qlData::rtDataShopPremiumPack> m_dataShopPremiumPack;
+    static OrderedMap<tamrelData::CommDefine::GrowthFundGradeType, Record<qlData::rtDataShopGrowthFund>>
         m_dicGrowthFund;
-    static inline OrderedMap<int32_t, RecordList<qlData::rtDataRandomBoxProbabilityInfo>> m_dicRandomBoxProbabilityInfo;
-    static inline OrderedMap<int32_t, Record<qlData::rtDataShop>> m_dicShop;
+    static OrderedMap<int32_t, RecordList<qlData::rtDataRandomBoxProbabilityInfo>> m_dicRandomBoxProbabilityInfo;
+    static OrderedMap<int32_t, Record<qlData::rtDataShop>> m_dicShop;
     static inline bool m_bLoadingShopInfo = false;
 
 private:

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataGameInfo.h"
+#include "Script/Data/rtDataShop.h"
 #include "platform/Log.h"
 
 using namespace qlData;

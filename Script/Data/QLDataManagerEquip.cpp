@@ -3,6 +3,8 @@
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataEquip.h"
+#include "Script/Data/rtDataItem.h"
 
 using tamrelData::rtDataEnum::TABLE;
 using namespace qlData;

@@ -1,6 +1,7 @@
 #include "Script/Info/GDBMInfo.h"
 
 #include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataGameInfo.h"
 
 void GDUserBMInfo::JsonDecode() {
     GetJsonValue("bmOpen", m_nBMOpen);

@@ -1,6 +1,7 @@
 #include "Script/Info/GDChampionLeagueInfo.h"
 
 #include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataGameInfo.h"
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataMode.h"
 

@@ -1,6 +1,7 @@
 #include "Script/Info/PlayerGameInfo.h"
 
 #include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataGameInfo.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataProgress.h"
 

@@ -9,6 +9,7 @@
 #include "BattleTestBed.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/AI/AIUnitPlayer.h"

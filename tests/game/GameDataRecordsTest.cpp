@@ -5,6 +5,7 @@
 #include <fstream>
 #include <tuple>
 
+#include "Script/Data/rtDataGameInfo.h"
 #include "Script/Data/rtDataMission.h"
 #include "platform/Preferences.h"
 

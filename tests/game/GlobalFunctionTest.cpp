@@ -4,6 +4,7 @@
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataGameInfo.h"
 #include "platform/testing/TestEngine.h"
 
 using eng::LogLevel;

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "QLDataTestSupport.h"
+#include "Script/Data/rtDataGameInfo.h"
+#include "Script/Data/rtDataShop.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "QLDataTestSupport.h"
 #include "Script/Common/GlobalFunction.h"
+#include "Script/Data/rtDataGameInfo.h"
 
 namespace {
 

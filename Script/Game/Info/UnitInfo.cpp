@@ -6,6 +6,7 @@
 #include "Script/Data/Engine/rtDataMethod.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataBullet.h"
+#include "Script/Data/rtDataGameInfo.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/Unit/Unit.h"
