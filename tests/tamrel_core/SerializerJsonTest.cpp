@@ -96,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         GetterCase{"ulong_max", AsULong, "18446744073709551615", "=18446744073709551615"},
         GetterCase{"bool_text", AsBool, R"("True")", "=true"}, GetterCase{"bool_zero", AsBool, "0", "=false"},
         GetterCase{"bool_bad_text", AsBool, R"("yes")", "error"}, GetterCase{"float_text", AsFloat, R"("1.5")", "=1.5"},
-        GetterCase{"float_huge", AsFloat, "1e39", "=inf"}, GetterCase{"float_bad_text", AsFloat, R"("1,5")", "error"},
+        GetterCase{"float_huge", AsFloat, "1e39", "error"},
+        GetterCase{"float_huge_negative", AsFloat, "-5.5e50", "error"},
+        GetterCase{"float_largest_as_written", AsFloat, "3.4028235e38", "=3.4028235e+38"}, GetterCase{"float_bad_text", AsFloat, R"("1,5")", "error"},
         GetterCase{"text_number", AsText, "12", "=\"12\""}, GetterCase{"text_null", AsText, "null", "=\"\""},
         GetterCase{"text_array", AsText, "[1]", "error"}, GetterCase{"date_blank", AsDate, R"("")", "false"},
         GetterCase{"date_spaces", AsDate, R"("  ")", "false"},
@@ -349,7 +351,7 @@ TEST(SerializerJsonTest, RealsWithoutANumberFormSaveAsTextThatReadsBack) {
     const float inf = std::numeric_limits<float>::infinity();
     Reals read;
     ASSERT_TRUE(read.StartJsonDecode(
-        SerializerJson::ParseJson(R"({"fBig": 5.5e50, "fSmall": -1e39, "fNan": "nan", "dBig": "inf"})")));
+        SerializerJson::ParseJson(R"({"fBig": "Infinity", "fSmall": "-inf", "fNan": "nan", "dBig": "inf"})")));
     EXPECT_EQ(read.m_fBig, inf);
     EXPECT_EQ(read.m_fSmall, -inf);
     EXPECT_TRUE(std::isnan(read.m_fNan));
