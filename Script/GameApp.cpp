@@ -55,6 +55,7 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     options.device.model = settings->GetString("/device/model", options.device.model);
     options.device.systemLanguage = settings->GetString("/device/language", options.device.systemLanguage);
     options.device.region = settings->GetString("/device/region", options.device.region);
+    options.device.operatingSystem = settings->GetString("/device/operatingSystem", options.device.operatingSystem);
     options.device.appVersion = settings->GetString("/app/version", options.device.appVersion);
     options.device.appIdentifier = settings->GetString("/app/identifier", options.device.appIdentifier);
     options.device.productName = settings->GetString("/app/productName", options.device.productName);

@@ -15,6 +15,8 @@ namespace eng {
 struct DeviceInfo {
     std::string uniqueIdentifier;
     std::string model = "Headless";
+    // The operating system's description, as requests report it.
+    std::string operatingSystem = "Headless";
     std::string systemLanguage = "English";
     std::string region = "US";
     std::string platform = "Android";

@@ -1,7 +1,15 @@
 #pragma once
-// Shared game functions.
+// Shared game functions: the unit id counter, directions, patrol earnings, the
+// constants of the game, and the one shared text builder.
+//
+// strLocal is not re-entrant: a function clears it, appends, and takes the
+// text out before it calls anything else that may use it. Main thread only.
+
+#include <cstdint>
+#include <string>
 
 #include "Script/Data/CommDefine.h"
+#include "platform/Math.h"
 
 namespace qlData {
 class rtDataItemChip;
@@ -11,6 +19,38 @@ class GlobalFunction {
 public:
     GlobalFunction() = delete;
 
+    // The design resolution every screen is laid out for (portrait).
+    static constexpr int RESOLUTION_SCREEN_WIDTH = 720;
+    static constexpr int RESOLUTION_SCREEN_HEIGHT = 1280;
+    // Seconds after which the game-server client refreshes its access token.
+    static constexpr float WEB_ACCESS_TOKEN_REFRESH_TIME = 1500.0f;
+    // Stored-preference keys nothing reads back (the live settings are Option's).
+    static constexpr const char* AUDIO_BGM_KEY = "AUDIO_BGM";
+    static constexpr const char* AUDIO_SFX_KEY = "AUDIO_SFX";
+    static constexpr const char* HAPTIC_KEY = "HAPTIC_KEY";
+    static constexpr const char* NOTIFICATION_KEY = "NOTIFICATION_KEY";
+    // Base pick-up distance of dropped items in a unit's abilities.
+    static constexpr float ABSORB_GET_ITEM_DIST = 1.0f;
+
+    // The next client-unique unit id; only grows, from 100.
+    static int64_t gCUID;
+    static std::string strLocal;
+
+    static int64_t GetCreateCUID() { return gCUID++; }
+    static void ApplicationQuit();
+
+    // Rotation angles (0, 0, a) that turn a sprite pointing down toward the direction.
+    static eng::Vector3 ConvertDirection2D(const eng::Vector3& direction);
+
     // The first chip row (table order) of the equipment type; null when none.
     static const qlData::rtDataItemChip* GetDataItemChipByEquipType(tamrelData::CommDefine::EquipType type);
+    // Whether the normal upgrades by account level have an entry for the level.
+    static bool IsExistUpgradeLevel(int32_t level);
+
+    // time x (stage + added stages) x the gold (or experience) factor of the
+    // patrol setting, through a single-precision float as the server figures it.
+    static int32_t GetPatrolGoldCount(int32_t stageNum, int32_t patrolTime);
+    static int32_t GetPatrolExpCount(int32_t stageNum, int32_t patrolTime);
+    // The figure for a given factor; products past the 32-bit range are clamped with a warning.
+    static int32_t GetPatrolCount(int32_t stageNum, int32_t patrolTime, int32_t factor);
 };

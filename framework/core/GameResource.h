@@ -134,7 +134,10 @@ public:
         for (const std::string& name : m_listOrder) {
             const Ptr& tpl = m_dicResource.at(name);
             int32_t id = 0;
-            if (!tpl->template ReadRootComponent<TPopup>([&](const TPopup& popup) { id = popup.GetPopupID(); }))
+            // The reader sees the component as const; asking a popup its id changes nothing,
+            // whether or not its class declares the getter const.
+            if (!tpl->template ReadRootComponent<TPopup>(
+                    [&](const TPopup& popup) { id = const_cast<TPopup&>(popup).GetPopupID(); }))
                 continue;
             auto [it, added] = m_dicPopup.emplace(id, tpl);
             if (!added)

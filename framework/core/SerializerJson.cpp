@@ -449,7 +449,8 @@ namespace {
 
 // Members whose values never reach a log line: the game server's access
 // token and the identity service's token.
-constexpr std::string_view kSecretMembers[] = {"accessToken", "firebaseIdToken"};
+// The device id is not a secret to the server, but it identifies the player and stays out of logs.
+constexpr std::string_view kSecretMembers[] = {"accessToken", "firebaseIdToken", "duid"};
 
 // The end of the JSON value that starts at `i` (at most the text's end): a
 // text up to its closing quote, an object or array up to its matching

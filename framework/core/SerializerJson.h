@@ -140,7 +140,7 @@ public:
     static bool GetJsonValueFromString(const std::string& json, const std::string& name, T& value);
 
     // The text with the values of secret members ("accessToken",
-    // "firebaseIdToken") left out wherever they appear, nested ones included,
+    // "firebaseIdToken", and the device id "duid") left out wherever they appear, nested ones included,
     // for log lines. Works on text that does not parse as well.
     static std::string HideSecretsForLog(std::string_view jsonText);
     static bool IsSecretMember(std::string_view name);

@@ -3,6 +3,7 @@
 // Each target's seeds go to <corpus folder>/<target>/; files of the same name
 // are replaced, others are left alone.
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -243,6 +244,30 @@ void ReplySeeds() {
     }
 }
 
+// The battle files target: a kind byte, then a sample content source as written.
+void BattleFileSeeds() {
+    const fs::path folder = fs::path(TAMREL_FUZZ_CONTENT_SOURCE) / "Info";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> picks = {
+        {"Stage", {"Stage_001", "Stage_002"}},
+        {"Path", {"Path_Wave", "Path_Circle_Loop", "Path_Enter_Hold"}},
+        {"AI", {"AI_Boss_01", "AI_Normal_Wave"}},
+        {"Bullet", {"Boss_Fan", "PlayerUltimate_Laser"}},
+    };
+    for (size_t kind = 0; kind < picks.size(); ++kind) {
+        std::string lower = picks[kind].first;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const std::string& name : picks[kind].second) {
+            Bytes bytes = ReadAll(folder / picks[kind].first / (name + ".json"));
+            if (bytes.empty()) {
+                std::fprintf(stderr, "the sample content source %s is missing\n", name.c_str());
+                std::exit(1);
+            }
+            bytes.insert(bytes.begin(), static_cast<uint8_t>(kind));
+            Write("battle_files", lower + "-" + name, bytes);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -259,5 +284,6 @@ int main(int argc, char** argv) {
     CodecSeeds();
     RecordSeeds();
     ReplySeeds();
+    BattleFileSeeds();
     return 0;
 }

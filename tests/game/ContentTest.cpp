@@ -251,6 +251,23 @@ TEST_F(ContentBuildTest, EachBrokenSourceFailsWithItsMessage) {
         {"a member given twice", "tables/UnitPlayer.json", "\"m_nHP\": 1000", "\"m_nHP\": 1000, \"m_nHP\": 3",
          "tables/UnitPlayer.json: the member \"m_nHP\" is given twice in one object", 2},
         {"an info file that is no JSON", "Info/Stage/Stage_001.json", "{", "{{", "Info/Stage/Stage_001.json: not JSON"},
+        {"a spawn of a monster that has no row", "Info/Stage/Stage_001.json", "\"indexMonster\": 30001",
+         "\"indexMonster\": 39999",
+         "Info/Stage/Stage_001.json: zone 1, spawn 1: \"indexMonster\" 39999 names no UnitMonster row"},
+        {"a spawn of a missing AI file", "Info/Stage/Stage_001.json", "\"ai\": \"AI_Normal_Straight\"",
+         "\"ai\": \"AI_Nope\"", "Info/Stage/Stage_001.json: zone 1, spawn 1: the AI file \"AI_Nope\" does not exist"},
+        {"zones with a gap", "Info/Stage/Stage_001.json", "\"zoneIndex\": 2", "\"zoneIndex\": 7",
+         "Info/Stage/Stage_001.json: the zones are not numbered 1 to N without gaps or repeats"},
+        {"an act on a missing path file", "Info/AI/AI_Boss_01.json", "\"Path_Boss_Enter\"", "\"Path_Nope\"",
+         "Info/AI/AI_Boss_01.json: phase 1, act 1: the path file \"Path_Nope\" does not exist"},
+        {"an act firing a missing bullet file", "Info/AI/AI_Boss_01.json", "\"Boss_Spiral\"", "\"Boss_Nope\"",
+         "Info/AI/AI_Boss_01.json: phase 2, act 1, bullet 1: the bullet file \"Boss_Nope\" does not exist"},
+        {"a stage row naming a missing stage file", "tables/ModeStage.json",
+         "\"m_strStageInfoFileName\": \"Stage_002\"", "\"m_strStageInfoFileName\": \"Stage_999\"",
+         "tables/ModeStage.json: table ModeStage, index 2, field m_strStageInfoFileName: the Stage file "
+         "\"Stage_999\" does not exist"},
+        {"a unit row without its HP", "tables/UnitMonster.json", "\"m_nHP\": 60, ", "",
+         "tables/UnitMonster.json: table UnitMonster, index 30001, field m_nHP: missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,10 +6,15 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "Script/Data/Engine/rtDataLanguage.h"
 #include "Script/Data/Engine/rtDataMethod.h"
 #include "Script/Data/Engine/theManagerData.h"
+#include "Script/Data/rtDataBullet.h"
+#include "Script/Data/rtDataMode.h"
+#include "Script/Data/rtDataUnit.h"
 #include "framework/core/SerializerLib.h"
 #include "tools/content/ContentRows.h"
 
@@ -23,6 +28,38 @@ using tamrelData::rtDataEnum::TABLE;
 namespace {
 
 constexpr const char* kInfoKinds[] = {"Stage", "Path", "AI", "Bullet"};
+
+// Fields a row must give because the game cannot play without them (a unit
+// without HP would be a 0-HP unit, a stage row without its file an empty stage).
+struct RequiredFields {
+    bool (*matches)(const rtData&);
+    std::vector<std::string> fields;
+};
+template <class T>
+bool IsRow(const rtData& row) {
+    return dynamic_cast<const T*>(&row) != nullptr;
+}
+const std::vector<RequiredFields>& Required() {
+    static const std::vector<RequiredFields> table = {
+        {&IsRow<qlData::rtDataUnit>, {"m_nHP", "m_strPrefab"}},
+        {&IsRow<qlData::rtDataMode>, {"m_strStageInfoFileName", "m_nMaxZoneCount"}},
+        {&IsRow<qlData::rtDataBullet>, {"m_strBulletFileName"}},
+    };
+    return table;
+}
+
+// A member of an object; null when the value is no object or lacks it.
+const Json* Member(const Json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+// The elements of an array member; none when it is missing or no array.
+const Json& Elements(const Json& object, const char* key) {
+    static const Json none = Json::array();
+    const Json* member = Member(object, key);
+    return member && member->is_array() ? *member : none;
+}
 
 // The .json files of a folder by name; none when the folder is missing.
 std::vector<fs::path> JsonFiles(const fs::path& folder) {
@@ -50,11 +87,21 @@ public:
         ReadTables();
         ReadLinks();
         ReadLanguages();
+        ReadInfoFiles();
+        CheckRowFiles();
+        CheckStageFiles();
+        CheckAIFiles();
         if (m_errors.empty()) Write();
         return {m_errors.empty(), m_errors};
     }
 
 private:
+    struct InfoFile {
+        std::string shown;
+        std::string text;
+        Json json;
+    };
+
     struct PendingLink {
         std::string file;
         rtData* row;
@@ -132,6 +179,10 @@ private:
                 continue;
             }
             const RowFault fault = RowFaults(shown, table, rowIndex);
+            for (const RequiredFields& required : Required())
+                if (required.matches(*row))
+                    for (const std::string& field : required.fields)
+                        if (!object.contains(field)) fault(field, "missing: the game cannot do without this field");
             for (const std::string& name : ReadRowFields(*row, object, fault)) {
                 if (row->FindLink(name))
                     m_links.push_back({shown, row, name, &object[name]});
@@ -181,6 +232,116 @@ private:
         }
     }
 
+    // The battle files by kind and name, parsed; a file that does not parse is reported and left out.
+    void ReadInfoFiles() {
+        for (const char* kind : kInfoKinds) {
+            auto& files = m_info[kind];
+            for (const fs::path& file : JsonFiles(m_source / "Info" / kind)) {
+                m_infoNames[kind].insert(file.stem().string());
+                InfoFile info{Shown(file), {}, {}};
+                if (!Parse(file, info.json, info.text)) continue;
+                if (!info.json.is_object()) {
+                    Fail(info.shown + ": expects one JSON object");
+                    continue;
+                }
+                files.emplace(file.stem().string(), std::move(info));
+            }
+        }
+    }
+
+    bool HasInfo(const char* kind, const std::string& name) const {
+        // A file that is there but does not parse is reported once, as itself.
+        auto names = m_infoNames.find(kind);
+        return names != m_infoNames.end() && names->second.count(name);
+    }
+
+    void CheckRowFiles() {
+        auto check = [this](const tamrelData::rtDataRowMap* rows, const char* kind, const char* field, auto nameOf) {
+            if (!rows) return;
+            for (const auto& [index, row] : *rows) {
+                const std::string name = nameOf(*row);
+                if (name.empty() || HasInfo(kind, name)) continue;
+                RowFaults(RowFile(row->Table), row->Table, row->Index)(
+                    field, std::string("the ") + kind + " file \"" + name + "\" does not exist");
+            }
+        };
+        check(m_store.GetTable(tamrelData::rtDataEnum::GROUP::Mode), "Stage", "m_strStageInfoFileName",
+              [](const rtData& row) { return dynamic_cast<const qlData::rtDataMode&>(row).m_strStageInfoFileName; });
+        check(m_store.GetTable(TABLE::BulletPlayer), "Bullet", "m_strBulletFileName",
+              [](const rtData& row) { return dynamic_cast<const qlData::rtDataBullet&>(row).m_strBulletFileName; });
+    }
+
+    // A spawn entry (of a stage zone or a boss summon): its monster row and its AI file.
+    void CheckSpawn(const Json& spawn, const std::string& where) {
+        const Json* monster = Member(spawn, "indexMonster");
+        if (!monster || !monster->is_number_integer() || !std::in_range<int32_t>(monster->get<int64_t>()) ||
+            !dynamic_cast<const qlData::rtDataUnitMonster*>(
+                m_store.GetData(TABLE::UnitMonster, static_cast<int32_t>(monster->get<int64_t>()))))
+            Fail(where + ": \"indexMonster\" " + (monster ? monster->dump() : std::string("(missing)")) +
+                 " names no UnitMonster row");
+        const Json* ai = Member(spawn, "ai");
+        if (!ai || !ai->is_string() || ai->get<std::string>().empty())
+            Fail(where + ": names no AI file (\"ai\")");
+        else if (!HasInfo("AI", ai->get<std::string>()))
+            Fail(where + ": the AI file \"" + ai->get<std::string>() + "\" does not exist");
+    }
+
+    void CheckStageFiles() {
+        for (const auto& [name, file] : m_info["Stage"]) {
+            std::set<int64_t> zones;
+            bool numbered = true;
+            int at = 0;
+            for (const Json& zone : Elements(file.json, "zoneInfo")) {
+                ++at;
+                const Json* index = Member(zone, "zoneIndex");
+                const std::string where = file.shown + ": zone " + (index ? index->dump() : "#" + std::to_string(at));
+                if (!index || !index->is_number_integer() || !zones.insert(index->get<int64_t>()).second)
+                    numbered = false;
+                int spawnAt = 0;
+                for (const Json& spawn : Elements(zone, "spawnInfo"))
+                    CheckSpawn(spawn, where + ", spawn " + std::to_string(++spawnAt));
+            }
+            if (zones.empty() || !numbered || *zones.begin() != 1 ||
+                *zones.rbegin() != static_cast<int64_t>(zones.size()))
+                Fail(file.shown + ": the zones are not numbered 1 to N without gaps or repeats");
+        }
+    }
+
+    void CheckAIFiles() {
+        for (const auto& [name, file] : m_info["AI"]) {
+            int phaseAt = 0;
+            for (const Json& phase : Elements(file.json, "phase")) {
+                int actAt = 0;
+                ++phaseAt;
+                for (const Json& act : Elements(phase, "acts")) {
+                    const std::string where =
+                        file.shown + ": phase " + std::to_string(phaseAt) + ", act " + std::to_string(++actAt);
+                    if (const Json* path = Member(act, "path"); path && path->is_string() &&
+                                                                !path->get<std::string>().empty() &&
+                                                                !HasInfo("Path", path->get<std::string>()))
+                        Fail(where + ": the path file \"" + path->get<std::string>() + "\" does not exist");
+                    int bulletAt = 0;
+                    for (const Json& bullet : Elements(act, "bullets")) {
+                        const std::string at = where + ", bullet " + std::to_string(++bulletAt);
+                        const Json* pattern = Member(bullet, "bullet");
+                        if (!pattern || !pattern->is_string() || pattern->get<std::string>().empty())
+                            Fail(at + ": names no bullet file (\"bullet\")");
+                        else if (!HasInfo("Bullet", pattern->get<std::string>()))
+                            Fail(at + ": the bullet file \"" + pattern->get<std::string>() + "\" does not exist");
+                    }
+                    if (const Json* script = Member(act, "bossScript")) {
+                        int spawnAt = 0;
+                        for (const Json& spawn : Elements(*script, "spawnInfo"))
+                            CheckSpawn(spawn, where + ", summon " + std::to_string(++spawnAt));
+                    }
+                }
+            }
+        }
+    }
+
+    // The source file of a table's rows.
+    std::string RowFile(TABLE table) const { return "tables/" + tamrelData::EnumText(table) + ".json"; }
+
     void Write() {
         const fs::path staging = m_out.parent_path() / (m_out.filename().string() + ".staging");
         std::error_code ec;
@@ -196,18 +357,12 @@ private:
             fs::remove_all(staging, ec);
             return;
         }
-        for (const char* kind : kInfoKinds) {
-            for (const fs::path& file : JsonFiles(m_source / "Info" / kind)) {
-                Json info;
-                std::string text;
-                if (!Parse(file, info, text)) continue;
-                if (!info.is_object()) {
-                    Fail(Shown(file) + ": expects one JSON object");
-                    continue;
-                }
-                const fs::path target = staging / "Info" / kind / (file.stem().string() + ".bytes");
-                if (!SerializerLib::SaveToBinaryFile(target, SerializerLib::Bytes(text.begin(), text.end()), true))
-                    Fail(Shown(file) + ": cannot be written to " + target.string());
+        for (const auto& [kind, files] : m_info) {
+            for (const auto& [name, file] : files) {
+                const fs::path target = staging / "Info" / kind / (name + ".bytes");
+                if (!SerializerLib::SaveToBinaryFile(target, SerializerLib::Bytes(file.text.begin(), file.text.end()),
+                                                     true))
+                    Fail(file.shown + ": cannot be written to " + target.string());
             }
         }
         if (m_errors.empty()) {
@@ -225,6 +380,9 @@ private:
     // The parsed table files; the pending links point into them.
     std::list<Json> m_documents;
     std::vector<PendingLink> m_links;
+    // Kind -> name -> file, by name.
+    std::map<std::string, std::map<std::string, InfoFile>> m_info;
+    std::map<std::string, std::set<std::string>> m_infoNames;
 };
 
 }  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+// The battle test bed: an engine at a fixed 1/60 s step with a seeded random
+// source, the app's settings (the file cipher's key) reading the built sample
+// content, the rendering resolution set the way the title scene sets it, and
+// the battle camera built for that screen. Battle tests register the
+// templates they spawn and step frames; the stage background's light
+// direction (the offset of drop shadows) is a value the bed holds.
+
+#include <memory>
+#include <string>
+
+#include "Script/Common/GlobalFunction.h"
+#include "Script/Game/Camera/GameCameraControl.h"
+#include "framework/core/Tamrel.h"
+#include "platform/Camera.h"
+#include "platform/Resources.h"
+#include "platform/Template.h"
+#include "platform/testing/TestEngine.h"
+
+namespace battletest {
+
+struct BattleTestBedOptions {
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    uint64_t seed = 12345;
+};
+
+class BattleTestBed {
+public:
+    explicit BattleTestBed(BattleTestBedOptions options = {}) {
+        eng::test::TestEngineOptions engineOptions;
+        engineOptions.seed = options.seed;
+        if (auto settings = eng::Settings::LoadFile(TAMREL_SETTINGS_FILE))
+            engineOptions.settings = std::move(*settings);
+        engineOptions.settings.Set("/folders/content", std::string(TAMREL_CONTENT_DIR));
+        m_test = std::make_unique<eng::test::TestEngine>(std::move(engineOptions));
+        eng::Display& display = m_test->engine().display();
+        display.screenWidth = options.screenWidth;
+        display.screenHeight = options.screenHeight;
+        Tamrel::SetResolution(GlobalFunction::RESOLUTION_SCREEN_WIDTH, GlobalFunction::RESOLUTION_SCREEN_HEIGHT,
+                              Tamrel::ResolutionStandardType::RST_Base);
+
+        eng::SceneObject* cameraObject = m_test->engine().CreateObject("GameCamera");
+        cameraObject->transform()->SetPosition({0, 0, -10});
+        m_camera = cameraObject->AddComponent<eng::Camera>();
+        m_cameraControl = cameraObject->AddComponent<GameCameraControl>();
+        m_cameraControl->m_camera = m_camera;
+        // Wakes the components: the camera control sizes itself.
+        m_test->Step();
+    }
+
+    eng::test::TestEngine& test() { return *m_test; }
+    eng::Engine& engine() { return m_test->engine(); }
+    eng::LogCapture& log() { return m_test->log(); }
+    GameCameraControl& cameraControl() { return *m_cameraControl; }
+    const RectPoint& rect() const { return m_cameraControl->GetCameraRectPoint(); }
+
+    // Declares the template at the resource path with its builder.
+    void RegisterTemplate(const std::string& path, eng::Template::Builder builder) {
+        engine().resources().AddTemplate(path, std::move(builder));
+    }
+
+    void Step(int frames = 1) { m_test->Step(frames); }
+    void StepSeconds(float seconds) { m_test->StepSeconds(seconds); }
+
+    eng::Vector2 GetLightDirection() const { return m_vLightDirection; }
+    void SetLightDirection(eng::Vector2 direction) { m_vLightDirection = direction; }
+
+private:
+    std::unique_ptr<eng::test::TestEngine> m_test;
+    eng::Camera* m_camera = nullptr;
+    GameCameraControl* m_cameraControl = nullptr;
+    eng::Vector2 m_vLightDirection{0.1f, -0.2f};
+};
+
+}  // namespace battletest
