@@ -2,7 +2,8 @@
 # `make fuzz` and `make bench` are the by-hand runs (README: Fuzzing and benchmarks).
 .PHONY: deps build-debug build-release build-fuzz run test fuzz fuzz-seeds bench clean
 
-FRAMES ?= 600
+# A window (when a display is present) stays until it is closed; a headless run stops after 600 frames.
+FRAMES ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),0,600)
 JOBS ?= $(shell nproc)
 # Seconds each fuzz target runs; CI passes FUZZ_SECONDS=30.
 FUZZ_SECONDS ?= 3600
@@ -25,8 +26,9 @@ build-fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -- -j$(JOBS)
 
+# The client against the local game server, which runs for the client's run only.
 run: build-release
-	./build/release/app/tamrel_client --settings config/settings.json --frames $(FRAMES)
+	@scripts/run-local.sh build/release $(FRAMES)
 
 test: build-debug
 	cd build/debug && ctest --output-on-failure -j$(JOBS)

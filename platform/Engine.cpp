@@ -47,6 +47,8 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
     m_routines.StopEverything();
     m_web.reset();
+    m_frameRenderer.reset();
+    m_inputSources.clear();
     for (SceneObject* root : RootObjects()) DestroyImmediate(root);
     // Destroy hooks may have made new objects; they go without hooks now.
     m_objects.clear();
@@ -305,6 +307,10 @@ void Engine::Tick(float unscaledDelta) {
 
     m_phase = FramePhase::Input;
     Guard("audio", nullptr, [this] { m_audio.Advance(m_time.unscaledDeltaTime, m_time.unscaledTime); });
+    for (size_t i = 0; i < m_inputSources.size(); ++i) {
+        auto source = m_inputSources[i];  // a source may remove itself
+        Guard("input source", nullptr, [&] { source->FeedInput(*this); });
+    }
     m_input.TakeSnapshot();
     Guard("pointer events", nullptr, [this] { m_eventSystem.Process(m_input.pointerReports()); });
     if (m_web) Guard("web requests", nullptr, [this] { m_web->Poll(); });
@@ -352,7 +358,16 @@ void Engine::Tick(float unscaledDelta) {
     m_phase = FramePhase::SceneLoad;
     ProcessSceneLoad();
     RunHooks(FramePhase::SceneLoad);
+    if (auto renderer = m_frameRenderer) Guard("frame renderer", nullptr, [&] { renderer->RenderFrame(*this); });
     m_inTick = false;
+}
+
+void Engine::AddInputSource(std::shared_ptr<InputSource> source) {
+    if (source) m_inputSources.push_back(std::move(source));
+}
+
+void Engine::RemoveInputSource(const InputSource* source) {
+    std::erase_if(m_inputSources, [source](const auto& s) { return s.get() == source; });
 }
 
 // --- scenes ---

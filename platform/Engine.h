@@ -4,8 +4,8 @@
 // device facts). One engine exists at a time; Engine::Get() reaches it.
 //
 // One Tick is one frame, in this fixed order:
-//   1. Input        audio playback advanced, input snapshot, pointer events,
-//                   web backend poll, frame hooks
+//   1. Input        audio playback advanced, input sources fed, input
+//                   snapshot, pointer events, web backend poll, frame hooks
 //   2. Starts       Start() of every enabled component not started yet
 //   3. Update       Update() of started components, in registration order
 //   4. Routines     routines waiting for the next frame, seconds or a predicate
@@ -13,7 +13,7 @@
 //   6. LateUpdate   LateUpdate() in registration order
 //   7. EndOfFrame   routines waiting for the end of the frame
 //   8. Destroy      deferred destroys (OnDisable, then OnDestroy, then freed)
-//   9. SceneLoad    a pending scene load
+//   9. SceneLoad    a pending scene load, then the frame renderer draws
 // Frame hooks can be added to every phase; they run after the phase's own work.
 
 #include <cstdint>
@@ -29,6 +29,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/EventSystem.h"
+#include "platform/FrameIO.h"
 #include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/Object.h"
@@ -154,6 +155,12 @@ public:
     // The web backend; the libcurl one, made on first use, unless a test installed another.
     WebBackend& webBackend();
     void SetWebBackend(std::unique_ptr<WebBackend> backend) { m_web = std::move(backend); }
+    // The device around the frames (platform/FrameIO.h): sources feed the
+    // input in the order added, the renderer draws each finished frame.
+    void AddInputSource(std::shared_ptr<InputSource> source);
+    void RemoveInputSource(const InputSource* source);
+    void SetFrameRenderer(std::shared_ptr<FrameRenderer> renderer) { m_frameRenderer = std::move(renderer); }
+    FrameRenderer* frameRenderer() const { return m_frameRenderer.get(); }
     void OpenURL(const std::string& url);
     void Vibrate();
 
@@ -198,6 +205,8 @@ private:
     AudioMixer m_audio;
     LayerTable m_layers;
     std::unique_ptr<WebBackend> m_web;
+    std::vector<std::shared_ptr<InputSource>> m_inputSources;
+    std::shared_ptr<FrameRenderer> m_frameRenderer;
 
     FrameTime m_time;
     FramePhase m_phase = FramePhase::SceneLoad;

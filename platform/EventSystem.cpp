@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/Camera.h"
+#include "platform/DrawOrder.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
 
@@ -32,34 +33,11 @@ bool Execute(SceneObject* object, const char* what, const std::function<void(H&)
     return !targets.empty();
 }
 
-// The nearest canvas of the object, and the camera that draws it.
-struct CanvasInfo {
-    Canvas* canvas = nullptr;
-    Camera* camera = nullptr;
-    bool drawn = false;  // false when its camera is set but switched off
-};
-
-CanvasInfo CanvasOf(const SceneObject* object) {
-    CanvasInfo info;
-    for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
-        Canvas* c = t->sceneObject()->GetComponent<Canvas>();
-        if (!c) continue;
-        if (!info.canvas) info.canvas = c;
-        if (c->worldCamera()) {
-            info.camera = c->worldCamera();
-            info.drawn = info.camera->isActiveAndEnabled();
-            return info;
-        }
-    }
-    info.drawn = info.canvas != nullptr;
-    return info;
-}
-
 Vector3 ForwardOf(const Camera* camera) { return camera ? camera->transform()->forward() : Vector3::forward(); }
 
 }  // namespace
 
-Camera* EventSystem::CameraOf(const SceneObject* object) { return CanvasOf(object).camera; }
+Camera* EventSystem::CameraOf(const SceneObject* object) { return PlacementOf(object).camera; }
 
 Vector2 EventSystem::WorldToScreen(const Camera* camera, const Vector3& world) {
     if (!camera) return world.xy();
@@ -88,10 +66,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
     if (!engine) return {};
     struct Hit {
         RaycastResult result;
-        bool overlay;
-        float depth;
-        int sortOrder;
-        int order;
+        DrawKey key;
     };
     std::vector<Hit> hits;
     int order = 0;
@@ -100,7 +75,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
         for (Graphic* g : o->GetComponents<Graphic>()) {
             if (!g->raycastTarget() || !g->isActiveAndEnabled()) continue;
             const UIRect* rect = o->GetComponent<UIRect>();
-            CanvasInfo info = CanvasOf(o);
+            CanvasPlacement info = PlacementOf(o);
             if (!rect || !info.canvas || !info.drawn || !info.canvas->isActiveAndEnabled()) continue;
             if (info.camera && !info.camera->Culls(o->layer())) continue;
             Vector3 world = ScreenToWorld(info.camera, screen, o->transform()->position());
@@ -108,22 +83,15 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
             Rect r = rect->rect();
             if (local.x < r.x || local.x > r.x + r.width || local.y < r.y || local.y > r.y + r.height) continue;
             hits.push_back({{o, g, info.canvas, info.camera, world},
-                            info.camera == nullptr,
-                            info.camera ? info.camera->depth() : 0.0f,
-                            info.canvas->sortOrder(),
-                            order});
+                            {info.camera == nullptr, info.camera ? info.camera->depth() : 0.0f,
+                             info.canvas->sortOrder(), order}});
             break;
         }
         ++order;
         for (Transform* child : o->transform()->children()) visit(child->sceneObject());
     };
     for (SceneObject* root : engine->RootObjects()) visit(root);
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.overlay != b.overlay) return a.overlay;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        if (a.sortOrder != b.sortOrder) return a.sortOrder > b.sortOrder;
-        return a.order > b.order;
-    });
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return DrawnAbove(a.key, b.key); });
     std::vector<RaycastResult> out;
     out.reserve(hits.size());
     for (Hit& h : hits) out.push_back(h.result);

@@ -4,15 +4,18 @@ namespace eng {
 
 void Input::TakeSnapshot() {
     m_down.clear();
-    for (KeyCode key : m_releaseNow) m_held.erase(key);
+    m_keysThisFrame.clear();
+    for (KeyCode key : m_releaseNow)
+        if (m_held.erase(key)) m_keysThisFrame.push_back({key, false});
     m_releaseNow = std::move(m_releaseAfterNext);
     m_releaseAfterNext.clear();
-    for (const Event& e : m_events) {
+    for (const KeyReport& e : m_events) {
         if (e.down) {
             if (m_held.insert(e.key).second) m_down.insert(e.key);
         } else {
             m_held.erase(e.key);
         }
+        m_keysThisFrame.push_back(e);
     }
     m_events.clear();
     m_touchCount = m_pendingTouchCount;

@@ -45,6 +45,14 @@ public:
     // The pointer reports of this frame's snapshot, in the order reported.
     const std::vector<PointerReport>& pointerReports() const { return m_pointerThisFrame; }
 
+    // The key changes this frame's snapshot took, in order (a tapped key's
+    // release included), so a recording replays to the same held keys.
+    struct KeyReport {
+        KeyCode key;
+        bool down;
+    };
+    const std::vector<KeyReport>& keyReports() const { return m_keysThisFrame; }
+
     // The snapshot of this frame.
     bool GetKeyDown(KeyCode key) const { return m_down.count(key) != 0; }
     bool GetKey(KeyCode key) const { return m_held.count(key) != 0; }
@@ -54,11 +62,8 @@ public:
     void TakeSnapshot();
 
 private:
-    struct Event {
-        KeyCode key;
-        bool down;
-    };
-    std::vector<Event> m_events;
+    std::vector<KeyReport> m_events;
+    std::vector<KeyReport> m_keysThisFrame;
     std::vector<KeyCode> m_releaseAfterNext;
     std::vector<KeyCode> m_releaseNow;
     std::set<KeyCode> m_down;

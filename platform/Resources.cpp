@@ -350,4 +350,11 @@ int Resources::LoadedCount() const {
     return n;
 }
 
+std::string Resources::PathOf(const Object* asset) const {
+    if (!asset) return {};
+    for (const Entry& e : m_entries)
+        if (e.loaded.get() == asset) return e.path;
+    return {};
+}
+
 }  // namespace eng

@@ -141,6 +141,8 @@ public:
     // Frees every loaded asset that nothing outside the store holds; returns how many.
     int UnloadUnusedAssets();
     int LoadedCount() const;
+    // The resource path a loaded asset was loaded from; "" for one the store does not hold.
+    std::string PathOf(const Object* asset) const;
 
     AssetBundleCache& bundleCache() { return m_bundleCache; }
 

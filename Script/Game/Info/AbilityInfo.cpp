@@ -5,6 +5,7 @@
 
 #include "Script/Data/rtDataBullet.h"
 #include "Script/Data/rtDataUnit.h"
+#include "Script/Info/ItemEquipInfo.h"
 
 namespace {
 
@@ -79,6 +80,12 @@ void AbilityInfo::AddAbilityInfo(const qlData::rtDataUnit* row) {
 void AbilityInfo::AddAbilityInfo(const qlData::rtDataBulletPlayer* row) {
     if (!row) return;
     m_fAtkSpeed += row->m_fCoolTime;
+}
+
+void AbilityInfo::AddAbilityInfo(const ItemEquipInfo* item) {
+    if (!item) return;
+    m_fAtk += static_cast<float>(item->GetEquipAttackValue());
+    m_nHp = WrapAdd(m_nHp, item->GetEquipHpValue());
 }
 
 void AbilityInfo::AddAbilityInfo(const stAbilityInfo& entry) {

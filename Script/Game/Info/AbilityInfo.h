@@ -16,6 +16,7 @@ namespace qlData {
 class rtDataUnit;
 class rtDataBulletPlayer;
 }  // namespace qlData
+class ItemEquipInfo;
 
 // One ability entry of a buff or an option: a type with an integer and a real value.
 struct stAbilityInfo {
@@ -71,6 +72,8 @@ public:
     void AddAbilityInfo(const qlData::rtDataUnit* row);
     // The player bullet's cool time adds to the attack interval. None: nothing.
     void AddAbilityInfo(const qlData::rtDataBulletPlayer* row);
+    // The item's equipment attack and hit points (by its level). None: nothing.
+    void AddAbilityInfo(const ItemEquipInfo* item);
     // The integer value by its type, then the real value for the three real types.
     void AddAbilityInfo(const stAbilityInfo& entry);
     // An integer value by its type; the attack interval takes no integer value.

@@ -1,0 +1,50 @@
+#pragma once
+// What a frame shows, as a flat list a renderer paints from the first item to
+// the last: every visible sprite, image, label and particle system the engine
+// holds, placed in screen pixels and ordered as the hit test orders them
+// (platform/DrawOrder.h). Building it needs no drawing library, so the
+// placement and the order are the same for every renderer.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace eng {
+
+class Engine;
+class Sprite;
+class Texture;
+
+struct DrawItem {
+    enum class Kind {
+        Quad,      // a sprite or texture, or a flat rectangle of the colour when neither is set
+        Text,      // a label's text laid out in the rectangle
+        Particles  // a particle system that is alive, as a simple shape
+    };
+    Kind kind = Kind::Quad;
+    // Screen pixels, 0, 0 at the lower left: bottom left, top left, top right, bottom right.
+    std::array<Vector2, 4> corners;
+    // The final colour: the widget's, its alpha times the canvas groups' above it.
+    Color color = Color::white();
+    const Sprite* sprite = nullptr;
+    const Texture* texture = nullptr;  // a raw image's texture (sprites carry their own)
+    // Drawn as a placeholder shape whatever it holds (a skeletal model, which has no art of its own here).
+    bool placeholder = false;
+    // The share drawn from the left edge, in [0, 1].
+    float fillAmount = 1.0f;
+    // Text items: the text (valid until the scene changes), its size in screen
+    // pixels, and whether it may carry markup tags.
+    std::string_view text;
+    float fontPixels = 0;
+    bool richText = false;
+    // The name a placeholder is coloured from (the sprite's, else the object's).
+    std::string_view name;
+};
+
+// The items of the engine's current scene, lowest first.
+std::vector<DrawItem> BuildDrawList(Engine& engine);
+
+}  // namespace eng

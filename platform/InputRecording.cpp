@@ -1,0 +1,177 @@
+#include "platform/InputRecording.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace eng {
+
+namespace {
+
+const char* KeyName(KeyCode key) {
+    switch (key) {
+        case KeyCode::Escape: return "escape";
+        case KeyCode::Home: return "home";
+        case KeyCode::Menu: return "menu";
+        case KeyCode::None: break;
+    }
+    return "none";
+}
+
+KeyCode KeyOfName(const std::string& name) {
+    if (name == "escape") return KeyCode::Escape;
+    if (name == "home") return KeyCode::Home;
+    if (name == "menu") return KeyCode::Menu;
+    return KeyCode::None;
+}
+
+const char* ActionName(Input::PointerAction a) {
+    switch (a) {
+        case Input::PointerAction::Down: return "down";
+        case Input::PointerAction::Move: return "move";
+        case Input::PointerAction::Up: return "up";
+    }
+    return "down";
+}
+
+// One line into an event; false when it does not read.
+bool ParseLine(const std::string& line, int64_t& frame, RecordedInput& event) {
+    std::istringstream in(line);
+    std::string word;
+    if (!(in >> frame) || frame < 1 || !(in >> word)) return false;
+    if (word == "close") {
+        event.kind = RecordedInput::Kind::Close;
+    } else if (word == "key") {
+        std::string state, name;
+        if (!(in >> state >> name) || (state != "down" && state != "up")) return false;
+        event.kind = RecordedInput::Kind::Key;
+        event.key = {KeyOfName(name), state == "down"};
+        if (event.key.key == KeyCode::None) return false;
+    } else {
+        Input::PointerAction action;
+        if (word == "down")
+            action = Input::PointerAction::Down;
+        else if (word == "move")
+            action = Input::PointerAction::Move;
+        else if (word == "up")
+            action = Input::PointerAction::Up;
+        else
+            return false;
+        int64_t id;
+        float x, y;
+        if (!(in >> id >> x >> y) || id < 0 || id > 1000 || !std::isfinite(x) || !std::isfinite(y)) return false;
+        event.kind = RecordedInput::Kind::Pointer;
+        event.pointer = {action, static_cast<int>(id), {x, y}};
+    }
+    std::string rest;
+    return !(in >> rest);
+}
+
+}  // namespace
+
+InputRecorder::InputRecorder(Engine& engine, const std::filesystem::path& file)
+    : m_engine(engine), m_run(Engine::RunId()), m_out(file, std::ios::trunc) {
+    m_ok = static_cast<bool>(m_out);
+    if (!m_ok) {
+        Log::Error("Cannot write the input recording " + file.string());
+        return;
+    }
+    Write("# input recording: frame, event");
+    m_hook = engine.AddFrameHook(FramePhase::Input, [this] { RecordFrame(); });
+}
+
+InputRecorder::~InputRecorder() {
+    if (m_hook && Engine::Current() == &m_engine && Engine::RunId() == m_run) m_engine.RemoveFrameHook(m_hook);
+}
+
+void InputRecorder::Write(const std::string& line) {
+    if (!m_ok) return;
+    m_out << line << '\n';
+    m_out.flush();  // what was played so far stays readable if the run ends abruptly
+}
+
+void InputRecorder::RecordFrame() {
+    const Input& input = m_engine.input();
+    std::string frame = std::to_string(m_engine.time().frameCount);
+    for (const auto& k : input.keyReports())
+        Write(frame + " key " + (k.down ? "down " : "up ") + KeyName(k.key));
+    for (const auto& p : input.pointerReports()) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, " %s %d %.9g %.9g", ActionName(p.action), p.pointerId, p.position.x,
+                      p.position.y);
+        Write(frame + buf);
+    }
+}
+
+void InputRecorder::RecordClose() { Write(std::to_string(m_engine.time().frameCount) + " close"); }
+
+bool InputScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("Cannot read the input script " + file.string());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+bool InputScript::Parse(const std::string& text, const std::string& origin) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        int64_t frame = 0;
+        RecordedInput event;
+        if (!ParseLine(line, frame, event)) {
+            Log::Warning(origin + ":" + std::to_string(number) + ": not an input event, skipped");
+            continue;
+        }
+        m_frames[frame].push_back(event);
+    }
+    return true;
+}
+
+void InputScript::FeedInput(Engine& engine) {
+    int64_t frame = engine.time().frameCount;
+    // Events of frames already gone (a script started late) are dropped, not replayed out of place.
+    while (!m_frames.empty() && m_frames.begin()->first < frame) m_frames.erase(m_frames.begin());
+    auto it = m_frames.find(frame);
+    if (it == m_frames.end()) return;
+    std::vector<RecordedInput> events = std::move(it->second);
+    m_frames.erase(it);
+    Input& input = engine.input();
+    for (const RecordedInput& e : events) {
+        switch (e.kind) {
+            case RecordedInput::Kind::Pointer:
+                if (e.pointer.action == Input::PointerAction::Down)
+                    input.PointerDown(e.pointer.position, e.pointer.pointerId);
+                else if (e.pointer.action == Input::PointerAction::Move)
+                    input.PointerMove(e.pointer.position, e.pointer.pointerId);
+                else
+                    input.PointerUp(e.pointer.position, e.pointer.pointerId);
+                break;
+            case RecordedInput::Kind::Key:
+                if (e.key.down)
+                    input.PressKey(e.key.key);
+                else
+                    input.ReleaseKey(e.key.key);
+                break;
+            case RecordedInput::Kind::Close:
+                if (m_onClose)
+                    m_onClose();
+                else
+                    engine.Quit();
+                break;
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#include "platform/sdl/OffscreenRenderer.h"
+
+#include <SDL.h>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/sdl/Painter.h"
+
+namespace eng {
+
+OffscreenRenderer::OffscreenRenderer(std::vector<std::string> fontFiles) : m_fontFiles(std::move(fontFiles)) {}
+
+OffscreenRenderer::~OffscreenRenderer() { Release(); }
+
+void OffscreenRenderer::Release() {
+    m_painter.reset();  // its textures belong to the renderer
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    m_renderer = nullptr;
+    m_surface = nullptr;
+}
+
+bool OffscreenRenderer::Draw(Engine& engine) {
+    int w = engine.display().screenWidth, h = engine.display().screenHeight;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) {
+        Log::Error("Off-screen drawing: the screen is " + std::to_string(w) + " x " + std::to_string(h));
+        return false;
+    }
+    if (!m_surface || m_surface->w != w || m_surface->h != h) {
+        Release();
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
+        if (!m_renderer) {
+            Log::Error(std::string("Off-screen drawing cannot start: ") + SDL_GetError());
+            Release();
+            return false;
+        }
+        m_painter = std::make_unique<Painter>(m_renderer, m_fontFiles);
+    }
+    m_painter->Paint(engine, w, h);
+    SDL_RenderPresent(m_renderer);
+    return true;
+}
+
+int OffscreenRenderer::width() const { return m_surface ? m_surface->w : 0; }
+int OffscreenRenderer::height() const { return m_surface ? m_surface->h : 0; }
+
+Color32 OffscreenRenderer::PixelAt(int x, int y) const {
+    if (!m_surface || x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return {};
+    int row = m_surface->h - 1 - y;
+    auto* line = reinterpret_cast<const uint8_t*>(m_surface->pixels) + row * m_surface->pitch;
+    Uint32 p = reinterpret_cast<const Uint32*>(line)[x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(p, m_surface->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
+
+bool OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
+    return m_renderer && SaveRendererPng(m_renderer, file);
+}
+
+void OffscreenRenderer::RenderFrame(Engine& engine) {
+    if (!m_shot.Due(engine.time().frameCount)) return;
+    m_shot.written = Draw(engine) && SavePng(m_shot.file);
+}
+
+}  // namespace eng

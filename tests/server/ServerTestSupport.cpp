@@ -1,0 +1,156 @@
+#include "ServerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "framework/core/Security.h"
+#include "platform/Settings.h"
+#include "tools/server/ServerDatabase.h"
+
+namespace server_test {
+
+namespace {
+std::filesystem::path NewFolder() {
+    std::random_device rd;
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("tamrel_server_test_" + std::to_string(rd()) + "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+const eng::Settings& ClientSettings() {
+    static eng::Settings settings = *eng::Settings::LoadFile(TAMREL_SETTINGS_FILE);
+    return settings;
+}
+}  // namespace
+
+std::string TestServer::RequestKey() { return ClientSettings().GetString("/security/requestKey"); }
+std::string TestServer::Audience() { return ClientSettings().GetString("/identity/audience"); }
+
+std::string Seal(const std::string& plain, const std::string& key) {
+    return Security::AESEncrypt256(plain, key, key.substr(0, 16));
+}
+
+TestServer::TestServer(std::function<void(Json&)> tweak, bool https) : m_https(https) {
+    m_root = NewFolder();
+    m_data = m_root / "data";
+    m_config = m_root / "server.json";
+    std::ifstream in(TAMREL_SERVER_CONFIG);
+    Json config = Json::parse(in);
+    std::filesystem::path configFolder = std::filesystem::path(TAMREL_SERVER_CONFIG).parent_path();
+    config["clientSettings"] = (configFolder / config["clientSettings"].get<std::string>()).string();
+    config["maintenanceFile"] = (configFolder / config["maintenanceFile"].get<std::string>()).string();
+    if (tweak) tweak(config);
+    std::ofstream(m_config) << config.dump(2);
+    Start();
+}
+
+TestServer::~TestServer() {
+    Stop();
+    std::error_code ec;
+    std::filesystem::remove_all(m_root, ec);
+}
+
+void TestServer::Start() {
+    server::ServerOptions options;
+    options.configFile = m_config;
+    options.dataFolder = m_data;
+    options.contentFolder = TAMREL_CONTENT_DIR;
+    options.port = 0;
+    options.httpsPort = m_https ? 0 : -1;
+    std::string error;
+    m_server = server::GameServer::Create(options, error);
+    ASSERT_TRUE(m_server) << error;
+    ASSERT_TRUE(m_server->Start(error)) << error;
+}
+
+void TestServer::Stop() {
+    if (m_server) m_server->Stop();
+    m_server.reset();
+}
+
+void TestServer::Restart() {
+    Stop();
+    Start();
+}
+
+Reply TestServer::PostRaw(const std::string& path, const std::string& dataField) {
+    httplib::Client client("127.0.0.1", port());
+    client.set_read_timeout(10, 0);
+    client.set_tcp_nodelay(true);
+    Reply reply;
+    auto res = client.Post(("/" + path).c_str(), httplib::Params{{"data", dataField}});
+    if (!res) return reply;
+    reply.httpStatus = res->status;
+    if (res->status != 200) return reply;
+    std::string key = RequestKey();
+    Json envelope = Json::parse(Security::AESDecrypt256(res->body, key, key.substr(0, 16)));
+    reply.code = envelope.at("code").get<int>();
+    reply.data = envelope.at("data");
+    return reply;
+}
+
+Reply TestServer::Post(const std::string& path, const Json& body) {
+    return PostRaw(path, Seal(body.dump(), RequestKey()));
+}
+
+httplib::Result TestServer::PostIdentity(const std::string& path, const httplib::Params& form) {
+    httplib::Client client("127.0.0.1", port());
+    return client.Post(("/identity/" + path).c_str(), form);
+}
+
+TestServer::Login TestServer::SignInAndLogin(const std::string& deviceId) {
+    Login login;
+    auto signIn = PostIdentity("signInAnonymously", {});
+    EXPECT_TRUE(signIn && signIn->status == 200);
+    if (!signIn || signIn->status != 200) return login;
+    Json user = Json::parse(signIn->body);
+    auto token = PostIdentity("token", {{"userId", user["userId"]}, {"refreshToken", user["refreshToken"]}});
+    EXPECT_TRUE(token && token->status == 200);
+    if (!token || token->status != 200) return login;
+    login.loginId = user["userId"];
+    Reply reply = LoginWith(login.loginId, Json::parse(token->body)["idToken"], deviceId);
+    EXPECT_EQ(reply.code, 0);
+    login.data = reply.data;
+    if (reply.code == 0) login.accessToken = reply.data["accessToken"];
+    return login;
+}
+
+Reply TestServer::LoginWith(const std::string& loginId, const std::string& idToken, const std::string& deviceId) {
+    return Post("auth/login", Json{{"accessToken", ""},
+                                   {"appVersion", "1.0.0"},
+                                   {"authProvider", 1},
+                                   {"loginId", loginId},
+                                   {"firebaseIdToken", idToken},
+                                   {"duid", deviceId},
+                                   {"deviceModel", "Headless"},
+                                   {"deviceType", 1},
+                                   {"osVersion", "test"},
+                                   {"country", "us"},
+                                   {"nickname", ""}});
+}
+
+Json TestServer::Body(const Login& login, Json own) {
+    Json body{{"accessToken", login.accessToken}, {"appVersion", "1.0.0"}, {"loginId", login.loginId}};
+    for (auto& [k, v] : own.items()) body[k] = v;
+    return body;
+}
+
+std::string TestServer::Snapshot() {
+    auto& db = m_server->database();
+    std::lock_guard<std::mutex> lock(db.Lock());
+    std::ostringstream out;
+    for (const char* table : {"identity_users", "accounts", "items", "sessions", "league_scores", "analytics"}) {
+        out << table << ":\n";
+        for (const auto& row : db.Query(std::string("SELECT * FROM ") + table + " ORDER BY 1")) {
+            for (size_t i = 0; i < row.values.size(); ++i) out << row.Text(i) << "|";
+            out << "\n";
+        }
+    }
+    return out.str();
+}
+
+}  // namespace server_test

@@ -1,0 +1,74 @@
+#pragma once
+// The local server started in-process on free loopback ports, over a copy of
+// the configuration that a test may change, with a data folder of its own;
+// and a client that speaks the game protocol to it directly.
+
+#include <httplib.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tools/server/GameServer.h"
+#include "tools/server/ServerConfig.h"
+
+namespace server_test {
+
+using server::Json;
+
+struct Reply {
+    int httpStatus = 0;
+    int code = -1000;
+    Json data;
+};
+
+class TestServer {
+public:
+    // `tweak` edits the configuration's JSON before the server reads it.
+    explicit TestServer(std::function<void(Json&)> tweak = {}, bool https = false);
+    ~TestServer();
+
+    void Start();
+    void Stop();
+    // Stops and starts again over the same data folder.
+    void Restart();
+
+    server::GameServer& server() { return *m_server; }
+    int port() const { return m_server->port(); }
+    const std::filesystem::path& dataFolder() const { return m_data; }
+    const std::filesystem::path& configFile() const { return m_config; }
+    static std::string RequestKey();
+    static std::string Audience();
+
+    // Posts the body enciphered as the form field "data".
+    Reply Post(const std::string& path, const Json& body);
+    // Posts the form field "data" exactly as given.
+    Reply PostRaw(const std::string& path, const std::string& dataField);
+    // Identity role (plain JSON).
+    httplib::Result PostIdentity(const std::string& path, const httplib::Params& form);
+
+    // Signs in anonymously, fetches a token and logs in with the device id.
+    struct Login {
+        std::string loginId;
+        std::string accessToken;
+        Json data;
+    };
+    Login SignInAndLogin(const std::string& deviceId);
+    Reply LoginWith(const std::string& loginId, const std::string& idToken, const std::string& deviceId);
+    // A body with the base keys of a logged-in request.
+    static Json Body(const Login& login, Json own = Json::object());
+
+    // Every row of every table, as text: compared before and after a refused request.
+    std::string Snapshot();
+
+private:
+    std::filesystem::path m_root, m_data, m_config;
+    bool m_https;
+    std::unique_ptr<server::GameServer> m_server;
+};
+
+// Seals a plain text as the client does, under the given key.
+std::string Seal(const std::string& plain, const std::string& key);
+
+}  // namespace server_test

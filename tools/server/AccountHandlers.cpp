@@ -1,0 +1,293 @@
+// Account requests: the device check, login and token refresh, the level
+// check, tutorials, unlocks, rate-us, nickname and portrait.
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "tools/server/GameRoutes.h"
+#include "tools/server/IdentityService.h"
+#include "tools/server/PlayerState.h"
+#include "tools/server/RankList.h"
+#include "tools/server/ServerContent.h"
+#include "tools/server/ServerDatabase.h"
+
+namespace server {
+
+namespace {
+
+constexpr size_t kIdBytes = 128;
+constexpr size_t kTextBytes = 256;
+constexpr int64_t kInt32Max = 2147483647;
+constexpr int32_t kItemCharacter = 8;
+constexpr int64_t kTutorialStart = 1, kTutorialShop = 4, kTutorialPatrol = 6, kTutorialMax = 6;
+constexpr int64_t kUnlockMax = 20;
+constexpr int64_t kRateUsDone = 10;
+constexpr int32_t kPatrolRewardNotExist = 2402;
+constexpr int32_t kShopAlreadyBought = 80001;
+constexpr int32_t kMarketAos = 1;
+
+int64_t Bit(int64_t n) { return int64_t{1} << n; }
+
+std::string DeviceId(const RequestBody& body) {
+    std::string id = body.Text("duid", kIdBytes);
+    if (id.empty()) throw RequestError(code::kBadRequest, "empty device id");
+    return id;
+}
+
+Json UserReply(Player& p) { return Json{{"user", p.UserRoot()}}; }
+
+// Code points of valid UTF-8 without control characters; -1 when the text is not that.
+int64_t PrintableLength(const std::string& text) {
+    int64_t count = 0;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > text.size()) return -1;
+        uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k) {
+            unsigned char d = static_cast<unsigned char>(text[i + k]);
+            if ((d >> 6) != 2) return -1;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        static const uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+        if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) return -1;
+        i += n;
+        ++count;
+    }
+    return count;
+}
+
+Json Login(GameCall& call) {
+    const RequestBody& b = call.body;
+    b.Int("authProvider", 0, kInt32Max);
+    std::string loginId = b.Text("loginId", kIdBytes);
+    std::string idToken = b.Text("firebaseIdToken", 4096);
+    std::string deviceId = DeviceId(b);
+    b.Text("deviceModel", kTextBytes);
+    int32_t deviceType = static_cast<int32_t>(b.Int("deviceType", 0, 2));
+    b.Text("osVersion", kTextBytes);
+    std::string country = b.Text("country", 16);
+    std::string nickname = b.Text("nickname", kTextBytes);
+    if (loginId.empty()) throw RequestError(code::kBadRequest, "empty login id");
+
+    std::string why;
+    auto subject = call.services.verifier.Verify(idToken, call.now, why);
+    if (!subject) throw RequestError(code::kTokenInvalid, "identity token refused: " + why);
+    if (*subject != loginId) throw RequestError(code::kTokenInvalid, "identity token of another user");
+
+    const GameServices& s = call.services;
+    Player player(s.db, s.config, s.content, call.now);
+    auto row = s.db.QueryOne("SELECT id FROM accounts WHERE login_id = ?1", {loginId});
+    bool newUser = !row;
+    if (newUser) {
+        if (PrintableLength(nickname) < 0 || nickname.size() > kTextBytes) nickname.clear();
+        player.Create(loginId, deviceId, deviceType, country, nickname);
+        eng::Log::Info("[Server] a new account was made");
+    } else {
+        player.Load(row->Int(0));
+        player.account().deviceId = deviceId;
+        player.account().deviceType = deviceType;
+        player.account().country = country;
+        player.ChargeEnergy();
+    }
+    player.Save();
+
+    Json data = Json::object();
+    player.AddBaseRoots(data);
+    data["user"]["newUser"] = newUser;
+    player.AddMissionRoots(data);
+    data["items"] = player.AllItems();
+    data["accessToken"] = s.NewSession(player.account().id, deviceId, call.now);
+    return data;
+}
+
+Json RefreshToken(GameCall& call) {
+    std::string deviceId = DeviceId(call.body);
+    auto session = call.services.FindSession(call.accessToken, call.now);
+    if (!session || session->deviceId != deviceId)
+        throw RequestError(code::kDeviceMismatch, "the device id is not the session's");
+    return Json{{"accessToken", call.services.NewSession(session->accountId, deviceId, call.now)}};
+}
+
+Json LevelCheck(GameCall& call) {
+    Player& p = *call.player;
+    Account& a = p.account();
+    Json list = Json::array();
+    for (int32_t level = a.levelChecked + 1; level <= a.level; ++level) {
+        std::vector<int32_t> granted;
+        for (const ItemGrant& g : call.services.config.levelUpItems) {
+            p.Grant(g.idx, g.count);
+            granted.push_back(g.idx);
+        }
+        Json items = Json::array();
+        for (int32_t idx : granted) items.push_back(p.ItemJson(*p.Find(idx)));
+        list.push_back(Json{{"level", level}, {"items", items}});
+    }
+    a.levelChecked = std::max(a.levelChecked, a.level);
+    return Json{{"arrUserLevelUpItem", list}, {"user", p.UserRoot()}};
+}
+
+Json TutorialComplete(GameCall& call) {
+    int64_t type = call.body.Int("tutorialType", 1, kTutorialMax);
+    call.player->account().tutorial |= Bit(type);
+    return UserReply(*call.player);
+}
+
+Json UnlockContents(GameCall& call) {
+    int64_t type = call.body.Int("unlockContentsType", 1, kUnlockMax);
+    call.player->account().unlockContents |= Bit(type);
+    return UserReply(*call.player);
+}
+
+Json TutorialGamePlay(GameCall& call) {
+    call.body.Int("atk", 0, kInt32Max);
+    call.body.Int("hp", 0, kInt32Max);
+    Player& p = *call.player;
+    p.account().tutorial |= Bit(kTutorialStart);
+    return Json{{"user", p.UserRoot()}, {"userGameStage", p.StageRoot()}};
+}
+
+// The shop row of that index in any list of the shop information.
+const Json* ShopRow(const ServerConfig& config, int64_t idx) {
+    for (const auto& [key, list] : config.shopInfo.items()) {
+        if (!list.is_array()) continue;
+        for (const Json& row : list)
+            if (row.is_object() && row.value("idx", -1) == idx) return &row;
+    }
+    for (const char* pack : {"shopStarterPack", "shopPremiumPack"}) {
+        auto found = config.shopInfo.find(pack);
+        if (found != config.shopInfo.end() && found->is_object() && found->value("idx", -1) == idx) return &*found;
+    }
+    return nullptr;
+}
+
+Json TutorialShopBuy(GameCall& call) {
+    int64_t idx = call.body.Int("shopIndex", 1, kInt32Max);
+    if (call.body.Int("shopMarketType", 0, kInt32Max) != kMarketAos)
+        throw RequestError(code::kBadRequest, "unknown market type");
+    Player& p = *call.player;
+    if (p.account().tutorial & Bit(kTutorialShop)) throw RequestError(kShopAlreadyBought, "the tutorial buy is done");
+    const Json* row = ShopRow(call.services.config, idx);
+    if (!row || !row->contains("indexBuyItem")) throw RequestError(code::kShopItemInvalid, "no such shop row");
+    // The tutorial's one purchase is free.
+    p.Grant(row->value("indexBuyItem", 0), std::max<int64_t>(1, row->value("buyItemCount", 1)));
+    p.account().tutorial |= Bit(kTutorialShop);
+    return Json{{"user", p.UserRoot()}, {"items", p.ChangedItems()}};
+}
+
+Json RewardList(const std::vector<ItemGrant>& grants) {
+    Json list = Json::array();
+    for (const ItemGrant& g : grants) list.push_back(Json{{"idx", g.idx}, {"count", g.count}});
+    return list;
+}
+
+Json TutorialPatrolGet(GameCall& call) {
+    return Json{{"arrRewardItem", RewardList(call.services.config.tutorialPatrolItems)}};
+}
+
+Json TutorialPatrolComplete(GameCall& call) {
+    Player& p = *call.player;
+    if (p.account().tutorial & Bit(kTutorialPatrol))
+        throw RequestError(kPatrolRewardNotExist, "the tutorial patrol is done");
+    for (const ItemGrant& g : call.services.config.tutorialPatrolItems) p.Grant(g.idx, g.count);
+    p.account().tutorial |= Bit(kTutorialPatrol);
+    return Json{{"user", p.UserRoot()}, {"items", p.ChangedItems()}};
+}
+
+Json RateUsOpen(GameCall& call) {
+    int64_t type = call.body.Int("rateUsOpen", 1, kRateUsDone);
+    if (type != 1 && type != 2 && type != kRateUsDone) throw RequestError(code::kBadRequest, "unknown rate-us step");
+    call.player->account().rateUs |= Bit(type);
+    return UserReply(*call.player);
+}
+
+Json RateUsDone(GameCall& call) {
+    call.player->account().rateUs |= Bit(kRateUsDone);
+    return UserReply(*call.player);
+}
+
+void AddRankEdit(GameCall& call, Json& data) {
+    auto own = OwnRankEntry(call.services.db, call.player->account().id);
+    if (own) data["rankChampion"] = *own;
+}
+
+Json ChangeNickname(GameCall& call) {
+    const ServerConfig& config = call.services.config;
+    std::string nickname = call.body.Text("changeNickname", config.nicknameMaxLength * 4);
+    int64_t length = PrintableLength(nickname);
+    if (length <= 0 || static_cast<size_t>(length) > config.nicknameMaxLength ||
+        nickname.find_first_not_of(' ') == std::string::npos)
+        throw RequestError(code::kBadRequest, "not a nickname");
+    Player& p = *call.player;
+    Account& a = p.account();
+    if (a.nicknameChangeCount >= config.nicknameFreeChanges && config.profilePayCount > 0)
+        p.Spend(config.profilePayIdx, config.profilePayCount);
+    a.nickname = nickname;
+    ++a.nicknameChangeCount;
+    Json data{{"user", p.UserRoot()}, {"items", p.ChangedItems()}};
+    AddRankEdit(call, data);
+    return data;
+}
+
+Json ChangeProfile(GameCall& call) {
+    int32_t idx = static_cast<int32_t>(call.body.Int("indexProfile", 1, kInt32Max));
+    const ServerContent& content = call.services.content;
+    if (content.ItemType(idx) != kItemCharacter) throw RequestError(code::kItemInvalid, "not a portrait");
+    Player& p = *call.player;
+    ItemRecord* chosen = p.Find(idx);
+    if (!chosen) {
+        if (!content.IsFreeCharacter(idx)) throw RequestError(code::kItemInvalid, "the portrait is not owned");
+        chosen = &p.Grant(idx, 1);
+    }
+    int64_t chosenId = chosen->id;
+    for (const ItemRecord& item : p.items()) {
+        if (item.type != kItemCharacter) continue;
+        ItemRecord& record = *p.FindById(item.id);
+        bool wear = record.id == chosenId;
+        if (record.equiped != wear) {
+            record.equiped = wear;
+            p.MarkChanged(record);
+        }
+    }
+    Json data{{"user", p.UserRoot()}, {"items", p.ChangedItems()}};
+    AddRankEdit(call, data);
+    return data;
+}
+
+}  // namespace
+
+void AddAccountRoutes(GameRoutes& routes) {
+    routes.Add(
+        "auth/user_check", "NPDT_UserCheck",
+        [](GameCall& call) {
+            std::string deviceId = DeviceId(call.body);
+            bool exists = call.services.db.QueryOne("SELECT 1 FROM accounts WHERE device_id = ?1 LIMIT 1", {deviceId})
+                              .has_value();
+            return Json{{"userExist", exists}};
+        },
+        false);
+    routes.Add(
+        "auth/admin_user_check", "NPDT_TesterUserCheck",
+        [](GameCall& call) {
+            std::string deviceId = DeviceId(call.body);
+            const auto& testers = call.services.config.testerDeviceIds;
+            return Json{{"admin", std::find(testers.begin(), testers.end(), deviceId) != testers.end()}};
+        },
+        false);
+    routes.Add("auth/login", "NPDT_Login", Login, false);
+    routes.Add("auth/token/refresh", "NPT_RefreshToken", RefreshToken);
+    routes.Add("auth/level_check", "NPDT_UserAccountLevel", LevelCheck);
+    routes.Add("tutorial/complete", "NPDT_TutorialComplete", TutorialComplete);
+    routes.Add("tutorial/unlock_contents", "NPDT_TutorialUnlockContents", UnlockContents);
+    routes.Add("tutorial/game_play", "NPDT_TutorialGamePlay", TutorialGamePlay);
+    routes.Add("tutorial/shop_buy_item", "NPDT_TutorialShopBuyItem", TutorialShopBuy);
+    routes.Add("tutorial/patrol/get", "NPDT_TutorialPatrolGet", TutorialPatrolGet);
+    routes.Add("tutorial/patrol/complete", "NPDT_TutorialPatrolComplete", TutorialPatrolComplete);
+    routes.Add("rate_us/open", "NPDT_RateUsOpen", RateUsOpen);
+    routes.Add("rate_us/done", "NPDT_RateUsDone", RateUsDone);
+    routes.Add("auth/change/nickname", "NPDT_ChangeUserNickname", ChangeNickname);
+    routes.Add("auth/change/profile", "NPDT_ChangeUserProfile", ChangeProfile);
+}
+
+}  // namespace server

@@ -1,0 +1,82 @@
+#include "tools/server/GameRoutes.h"
+
+#include "platform/Log.h"
+#include "tools/server/ServerCrypto.h"
+#include "tools/server/ServerDatabase.h"
+
+namespace server {
+
+namespace {
+// 32 random bytes: 43 base64url characters.
+constexpr size_t kAccessTokenBytes = 32;
+}  // namespace
+
+std::string GameServices::NewSession(int64_t accountId, const std::string& deviceId, int64_t now) const {
+    std::string token = RandomToken(kAccessTokenBytes);
+    db.Query("DELETE FROM sessions WHERE account_id = ?1 AND expires_at <= ?2", {accountId, now});
+    db.Query("INSERT INTO sessions (token_hash, account_id, device_id, expires_at) VALUES (?1, ?2, ?3, ?4)",
+             {HashSecret(token), accountId, deviceId, now + config.accessTokenSeconds});
+    return token;
+}
+
+std::optional<GameServices::Session> GameServices::FindSession(const std::string& token, int64_t now) const {
+    if (token.empty()) return std::nullopt;
+    auto row = db.QueryOne("SELECT account_id, device_id, expires_at FROM sessions WHERE token_hash = ?1",
+                           {HashSecret(token)});
+    if (!row || row->Int(2) <= now) return std::nullopt;
+    return Session{row->Int(0), row->Text(1)};
+}
+
+void GameServices::EndSession(const std::string& token) const {
+    db.Query("DELETE FROM sessions WHERE token_hash = ?1", {HashSecret(token)});
+}
+
+void GameRoutes::NotServed(const std::string& path, std::string name) {
+    std::string label = name;
+    Add(
+        path, std::move(name),
+        [path, label](GameCall&) -> Json {
+            eng::Log::Warning("[Server] " + path + " (" + label + ") is not served by this server yet");
+            throw RequestError(code::kNotServed, "not served");
+        },
+        false);
+}
+
+void AddNotServedRoutes(GameRoutes& routes) {
+    // The lobby screens' writes: they are served with the lobby's own screens.
+    const std::pair<const char*, const char*> lobby[] = {
+        {"item/energyCharge", "NPDT_ItemEnergyCharge"},
+        {"stage_prize/reward", "NPDT_StagePrizeReward"},
+        {"shop/buy", "NPDT_ShopBuyItem"},
+        {"inventory/equip", "NPDT_EquipItemEquip"},
+        {"inventory/unequip", "NPDT_EquipItemUnquip"},
+        {"equip/levelUp", "NPDT_EquipItemLevelUp"},
+        {"equip/levelUpAll", "NPDT_EquipItemLevelUpAll"},
+        {"equip/levelDown", "NPDT_EquipItemLevelDown"},
+        {"equip/downGrade", "NPDT_EquipItemDowngrade"},
+        {"equip/merge", "NPDT_EquipMerge"},
+        {"equip/merge_all", "NPDT_EquipMergeAll"},
+        {"upgrade/normal", "NPDT_UpgradeNormal"},
+        {"upgrade/special", "NPDT_UpgradeSpecial"},
+        {"daily_bonus/earn_normal", "NPDT_GetDailyBonusRewardDay"},
+        {"daily_bonus/earn_accum", "NPDT_GetDailyBonusRewardAccum"},
+        {"welcome_bonus/reward", "NPDT_GetWelcomeBonusReward"},
+        {"patrol/reward_normal", "NPDT_GetPatrolReward"},
+        {"patrol/reward_quick", "NPDT_GetPatrolQuickReward"},
+        {"challenge/champion_league/attend_reward", "NPDT_ChallengeChampionLeagueAttendReward"},
+        {"mission/init", "NPDT_MissionInit"},
+        {"mission/login", "NPDT_MissionLogin"},
+        {"mission/reward/point", "NPDT_MissionReward"},
+        {"mission/reward/accume", "NPDT_MissionPointReward"},
+        {"mission/reward/achievement", "NPDT_MissionAchievementReward"},
+        {"bm/membership/reward", "NPDT_MembershipDailyReward"},
+        {"bm/first_purchase/reward", "NPDT_FirstPurchaseReward"},
+        {"bm/starter_pack/open", "NPDT_StarterPackOpen"},
+        {"bm/premium_pack/open", "NPDT_PremiumPackOpen"},
+        {"growthFund/reward", "NPDT_GrowthFundReward"},
+    };
+    for (auto [path, name] : lobby)
+        if (!routes.Find(path)) routes.NotServed(path, name);
+}
+
+}  // namespace server

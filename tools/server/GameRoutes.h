@@ -1,0 +1,78 @@
+#pragma once
+// The game role's request table: one handler per path, each run inside the
+// request's transaction with the body read and (for most) the account of the
+// access token loaded. A handler returns the reply's "data" object or raises
+// RequestError; either way nothing is half applied.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "tools/server/GameRequest.h"
+
+namespace server {
+
+class IdentityTokenVerifier;
+class Player;
+class ServerClock;
+class ServerContent;
+class ServerDatabase;
+
+struct GameServices {
+    const ServerConfig& config;
+    const ServerContent& content;
+    ServerDatabase& db;
+    const ServerClock& clock;
+    const IdentityTokenVerifier& verifier;
+
+    // A new access token for the account (only its digest is stored).
+    std::string NewSession(int64_t accountId, const std::string& deviceId, int64_t now) const;
+    struct Session {
+        int64_t accountId;
+        std::string deviceId;
+    };
+    std::optional<Session> FindSession(const std::string& token, int64_t now) const;
+    void EndSession(const std::string& token) const;
+};
+
+struct GameCall {
+    const RequestBody& body;
+    const GameServices& services;
+    int64_t now;
+    // The token's account; null on the routes that need none.
+    Player* player;
+    // The access token the body carried ("" on open routes).
+    std::string accessToken;
+};
+
+using GameHandler = std::function<Json(GameCall&)>;
+
+struct GameRoute {
+    std::string name;  // the request type's name, for the log
+    bool needsToken = true;
+    GameHandler handler;
+};
+
+class GameRoutes {
+public:
+    void Add(const std::string& path, std::string name, GameHandler handler, bool needsToken = true) {
+        m_routes[path] = GameRoute{std::move(name), needsToken, std::move(handler)};
+    }
+    // A path the client knows that this server does not serve yet: code 9001.
+    void NotServed(const std::string& path, std::string name);
+    const GameRoute* Find(const std::string& path) const {
+        auto found = m_routes.find(path);
+        return found == m_routes.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::map<std::string, GameRoute> m_routes;
+};
+
+void AddAccountRoutes(GameRoutes& routes);
+void AddInfoRoutes(GameRoutes& routes);
+void AddStageRoutes(GameRoutes& routes);
+void AddNotServedRoutes(GameRoutes& routes);
+
+}  // namespace server

@@ -1,0 +1,139 @@
+// Start-up and information requests: answered from stored state and the
+// server's configuration; none of them changes anything but the energy
+// recharge that reading the account applies.
+
+#include <algorithm>
+
+#include "Script/Data/rtDataMode.h"
+#include "tools/server/GameRoutes.h"
+#include "tools/server/PlayerState.h"
+#include "tools/server/RankList.h"
+#include "tools/server/ServerClock.h"
+#include "tools/server/ServerContent.h"
+
+namespace server {
+
+namespace {
+
+constexpr int64_t kDay = 86400;
+constexpr int64_t kInt32Max = 2147483647;
+constexpr int32_t kMarketAos = 1;
+constexpr int32_t kWelcomeDays = 7;
+
+void CheckMarket(const RequestBody& body) {
+    if (body.Int("shopMarketType", 0, kInt32Max) != kMarketAos) throw RequestError(code::kBadRequest, "unknown market");
+}
+
+Json ShopInfo(GameCall& call) {
+    CheckMarket(call.body);
+    Json data = call.services.config.shopInfo;
+    data["userShop"] = call.player->ShopRoot();
+    return data;
+}
+
+Json ShopSimpleInfo(GameCall& call) {
+    CheckMarket(call.body);
+    const ServerConfig& config = call.services.config;
+    Json data = Json::object();
+    for (const std::string& key : config.shopSimpleKeys)
+        if (config.shopInfo.contains(key)) data[key] = config.shopInfo[key];
+    data["userShop"] = call.player->ShopRoot();
+    return data;
+}
+
+Json WelcomeBonus(GameCall& call) {
+    const Account& a = call.player->account();
+    int64_t days = (call.now - a.createdAt) / kDay;
+    return Json{{"UserWelcomeBounusDTO", Json{{"state", 0},
+                                              {"rewardDay", std::min<int64_t>(days + 1, kWelcomeDays)},
+                                              {"nextRewardAt", ServerClock::Utc(a.createdAt + (days + 1) * kDay)},
+                                              {"startAt", ServerClock::Utc(a.createdAt)},
+                                              {"endAt", ServerClock::Utc(a.createdAt + kWelcomeDays * kDay)}}}};
+}
+
+Json PatrolRoot(const GameCall& call) {
+    std::string now = ServerClock::Utc(call.now);
+    return Json{{"normalStartAt", now},
+                {"normalBaseRewardStartAt", now},
+                {"normalRandomRewardStartAt", now},
+                {"normalEndAt", now},
+                {"quickEnergyCount", 0},
+                {"quickAdsCount", 0},
+                {"quickNextRefreshAt", ServerClock::Utc(ServerClock::NextUtcMidnight(call.now))}};
+}
+
+Json Challenges(GameCall& call) {
+    Json list = Json::array();
+    int64_t weekStart = call.now / kDay * kDay;
+    for (Json event : call.services.config.challenges) {
+        if (!event.contains("startAt")) event["startAt"] = ServerClock::Utc(weekStart);
+        if (!event.contains("endAt")) event["endAt"] = ServerClock::Utc(weekStart + 7 * kDay);
+        list.push_back(std::move(event));
+    }
+    Json data{{"arrChallengeInfo", list}};
+    if (const auto* league = call.services.content.LeagueStage())
+        data["gameChampionLeague"] = Json{{"stageIdx", league->Index}};
+    return data;
+}
+
+Json TrialsInfo(GameCall& call) {
+    Json& trials = call.player->TrialsState();
+    Json list = Json::array();
+    for (const auto* row : call.services.content.TrialsRows()) {
+        std::string key = std::to_string(row->Index);
+        Json entry = trials.contains(key) ? trials[key] : Json{{"zone", 0}, {"state", 0}};
+        list.push_back(Json{{"trialsMainStageIdx", row->Index}, {"zone", entry["zone"]}, {"state", entry["state"]}});
+    }
+    return Json{{"arrGameTrialsMainStage", list}};
+}
+
+}  // namespace
+
+void AddInfoRoutes(GameRoutes& routes) {
+    routes.Add(
+        "app/time", "NPDT_GetServerTime",
+        [](GameCall& call) {
+            return Json{{"server_time", ServerClock::Local(call.now)}, {"server_utc_time", ServerClock::Utc(call.now)}};
+        },
+        false);
+    routes.Add(
+        "info/gameInfo", "NPDT_GetGameInfo", [](GameCall& call) { return call.services.config.gameInfo; }, false);
+    routes.Add("shop/getInfo", "NPDT_ShopInfo", ShopInfo);
+    routes.Add("shop/getInfo/simple", "NPDT_ShopSimpleInfo", ShopSimpleInfo);
+    routes.Add("notice/list", "NPDT_GetNoticeInfo", [](GameCall& call) {
+        return Json{{"userPopUp", !call.services.config.notices.empty()}, {"arrNotice", call.services.config.notices}};
+    });
+    routes.Add("daily_bonus/getInfo", "NPDT_GetDailyBonusInfo", [](GameCall& call) {
+        return Json{{"userDailyBonus", call.player->DailyBonusRoot()}};
+    });
+    routes.Add("welcome_bonus/getInfo", "NPDT_GetWelcomeBonusInfo", WelcomeBonus);
+    routes.Add("patrol/get_normal_info", "NPDT_GetPatrolInfo", [](GameCall& call) {
+        return Json{{"userPatrol", PatrolRoot(call)}, {"arrRewardItem", Json::array()}};
+    });
+    routes.Add("patrol/get_quick_info", "NPDT_GetPatrolQuickInfo", [](GameCall& call) {
+        return Json{{"userPatrol", PatrolRoot(call)}, {"arrRewardItem", Json::array()}};
+    });
+    routes.Add("challenge/info/get", "NPDT_ChallengeInfo", Challenges);
+    routes.Add("challenge/user_info/get", "NPDT_ChallengeUserInfo", [](GameCall& call) {
+        return Json{{"userChampionLeague", call.player->LeagueRoot()}};
+    });
+    routes.Add("rank/champion_league/get", "NPDT_RankChampionLeague", [](GameCall& call) {
+        return LeagueRanks(call.services.db, call.player->account().id, call.services.config.battle.rankListSize);
+    });
+    routes.Add("rank/champion_league_hof/get", "NPDT_RankChampionLeagueHOF",
+               [](GameCall& call) { return LeagueHallOfFame(call.services.db, call.player->account().id); });
+    routes.Add("mission/get_info", "NPDT_GetMissionInfo", [](GameCall& call) {
+        Json data = Json::object();
+        call.player->AddMissionRoots(data);
+        return data;
+    });
+    routes.Add("game/trials_main_stage/getInfo", "NPDT_TrialsMainStageGetInfo", TrialsInfo);
+    routes.Add("bm/membership/get", "NPDT_MembershipGet", [](GameCall& call) {
+        return Json{{"arrMembership", Json::array()}, {"userBM", call.player->BMRoot()}};
+    });
+    routes.Add("growthFund/get_info", "NPDT_GrowthFundInfo", [](GameCall& call) {
+        return Json{{"userGrowthFundReward", call.player->GrowthFundRoot()}};
+    });
+}
+
+}  // namespace server

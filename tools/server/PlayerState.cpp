@@ -1,0 +1,391 @@
+#include "tools/server/PlayerState.h"
+
+#include <algorithm>
+
+#include "Script/Data/rtDataMission.h"
+#include "Script/Data/rtDataMode.h"
+#include "tools/server/GameRequest.h"
+#include "tools/server/ServerClock.h"
+#include "tools/server/ServerContent.h"
+#include "tools/server/ServerCrypto.h"
+#include "tools/server/ServerDatabase.h"
+
+namespace server {
+
+namespace {
+
+// Item kinds (ItemType) whose every copy is a record of its own.
+bool OwnedOneByOne(int32_t type) { return type == 6; }
+
+constexpr const char* kAccountColumns =
+    "id, login_id, device_id, device_type, puid, nickname, country, level, exp, level_checked, tutorial, "
+    "unlock_contents, rate_us, nickname_change_count, energy_next_charge, created_at, state";
+
+constexpr int32_t kMissionDaily = 1, kMissionWeekly = 2, kMissionAchievement = 3, kMissionSevenDay = 4;
+
+Json& Section(Json& state, const char* key, const Json& defaults) {
+    if (!state.is_object()) state = Json::object();
+    Json& section = state[key];
+    if (!section.is_object()) section = defaults;
+    for (const auto& [k, v] : defaults.items())
+        if (!section.contains(k)) section[k] = v;
+    return section;
+}
+
+}  // namespace
+
+void Player::Create(const std::string& loginId, const std::string& deviceId, int32_t deviceType,
+                    const std::string& country, const std::string& nickname) {
+    m_account = Account{};
+    m_account.loginId = loginId;
+    m_account.deviceId = deviceId;
+    m_account.deviceType = deviceType;
+    m_account.puid = RandomToken(9);
+    m_account.nickname = nickname;
+    m_account.country = country;
+    m_account.createdAt = m_now;
+    m_account.state = Json::object();
+    m_db.Query(
+        "INSERT INTO accounts (login_id, device_id, device_type, puid, nickname, country, created_at, state) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, '{}')",
+        {loginId, deviceId, int64_t{deviceType}, m_account.puid, nickname, country, m_now});
+    m_account.id = m_db.LastInsertId();
+    m_items.clear();
+    for (const ItemGrant& g : m_config.starterItems) Grant(g.idx, g.count, g.level, g.equiped);
+    StageState();
+    LeagueState();
+    ChargeEnergy();
+}
+
+bool Player::Load(int64_t accountId) {
+    auto row = m_db.QueryOne(std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE id = ?1", {accountId});
+    if (!row) return false;
+    Account& a = m_account;
+    a.id = row->Int(0);
+    a.loginId = row->Text(1);
+    a.deviceId = row->Text(2);
+    a.deviceType = static_cast<int32_t>(row->Int(3));
+    a.puid = row->Text(4);
+    a.nickname = row->Text(5);
+    a.country = row->Text(6);
+    a.level = static_cast<int32_t>(row->Int(7));
+    a.exp = row->Int(8);
+    a.levelChecked = static_cast<int32_t>(row->Int(9));
+    a.tutorial = row->Int(10);
+    a.unlockContents = row->Int(11);
+    a.rateUs = row->Int(12);
+    a.nicknameChangeCount = row->Int(13);
+    a.energyNextCharge = row->Int(14);
+    a.createdAt = row->Int(15);
+    a.state = Json::parse(row->Text(16), nullptr, false);
+    if (a.state.is_discarded() || !a.state.is_object()) a.state = Json::object();
+    m_items.clear();
+    for (const DbRow& r : m_db.Query(
+             "SELECT id, idx, item_type, count, level, equiped FROM items WHERE account_id = ?1 ORDER BY id", {a.id})) {
+        ItemRecord item;
+        item.id = r.Int(0);
+        item.idx = static_cast<int32_t>(r.Int(1));
+        item.type = static_cast<int32_t>(r.Int(2));
+        item.count = r.Int(3);
+        item.level = static_cast<int32_t>(r.Int(4));
+        item.equiped = r.Int(5) != 0;
+        m_items.push_back(item);
+    }
+    return true;
+}
+
+void Player::Save() {
+    const Account& a = m_account;
+    m_db.Query(
+        "UPDATE accounts SET device_id = ?2, device_type = ?3, nickname = ?4, country = ?5, level = ?6, exp = ?7, "
+        "level_checked = ?8, tutorial = ?9, unlock_contents = ?10, rate_us = ?11, nickname_change_count = ?12, "
+        "energy_next_charge = ?13, state = ?14 WHERE id = ?1",
+        {a.id, a.deviceId, int64_t{a.deviceType}, a.nickname, a.country, int64_t{a.level}, a.exp,
+         int64_t{a.levelChecked}, a.tutorial, a.unlockContents, a.rateUs, a.nicknameChangeCount, a.energyNextCharge,
+         a.state.dump()});
+    for (const ItemRecord& item : m_items) {
+        if (!item.changed) continue;
+        m_db.Query("UPDATE items SET count = ?2, level = ?3, equiped = ?4 WHERE id = ?1",
+                   {item.id, item.count, int64_t{item.level}, int64_t{item.equiped ? 1 : 0}});
+    }
+}
+
+ItemRecord* Player::Find(int32_t idx) {
+    for (ItemRecord& item : m_items)
+        if (item.idx == idx) return &item;
+    return nullptr;
+}
+
+ItemRecord* Player::FindById(int64_t id) {
+    for (ItemRecord& item : m_items)
+        if (item.id == id) return &item;
+    return nullptr;
+}
+
+int64_t Player::Count(int32_t idx) {
+    int64_t total = 0;
+    for (const ItemRecord& item : m_items)
+        if (item.idx == idx) total += item.count;
+    return total;
+}
+
+ItemRecord& Player::Grant(int32_t idx, int64_t count, int32_t level, bool equiped) {
+    int32_t type = m_content.ItemType(idx);
+    if (type == 0) throw RequestError(code::kItemInvalid, "item " + std::to_string(idx) + " has no row");
+    if (!OwnedOneByOne(type)) {
+        if (ItemRecord* item = Find(idx)) {
+            item->count += count;
+            item->changed = true;
+            return *item;
+        }
+    }
+    ItemRecord item;
+    item.idx = idx;
+    item.type = type;
+    item.count = OwnedOneByOne(type) ? 1 : count;
+    item.level = level;
+    item.equiped = equiped;
+    m_db.Query("INSERT INTO items (account_id, idx, item_type, count, level, equiped) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+               {m_account.id, int64_t{idx}, int64_t{type}, item.count, int64_t{level}, int64_t{equiped ? 1 : 0}});
+    item.id = m_db.LastInsertId();
+    item.changed = true;
+    size_t at = m_items.size();
+    m_items.push_back(item);
+    // Further copies of a kind owned one by one are records of their own.
+    if (OwnedOneByOne(type) && count > 1) Grant(idx, count - 1, level, false);
+    return m_items[at];
+}
+
+void Player::Spend(int32_t idx, int64_t count) {
+    ItemRecord* item = Find(idx);
+    int64_t owned = item ? item->count : 0;
+    if (owned < count) {
+        throw RequestError(code::kItemNotEnough, "not enough of item " + std::to_string(idx),
+                           Json{{"item_idx", idx}, {"item_count", count - owned}});
+    }
+    item->count -= count;
+    item->changed = true;
+}
+
+void Player::ChargeEnergy() {
+    ItemRecord* energy = Find(m_config.energyIdx);
+    if (!energy) energy = &Grant(m_config.energyIdx, 0);
+    int64_t& next = m_account.energyNextCharge;
+    const int64_t max = m_config.energyMax, period = m_config.energyChargeSeconds;
+    if (energy->count >= max) {
+        next = 0;
+        return;
+    }
+    if (next == 0) {
+        next = m_now + period;
+        return;
+    }
+    if (m_now < next) return;
+    int64_t charges = 1 + (m_now - next) / period;
+    int64_t room = max - energy->count;
+    energy->count += std::min(charges, room);
+    energy->changed = true;
+    next = energy->count >= max ? 0 : next + charges * period;
+}
+
+void Player::SpendEnergy(int64_t count) {
+    ChargeEnergy();
+    Spend(m_config.energyIdx, count);
+    if (Count(m_config.energyIdx) < m_config.energyMax && m_account.energyNextCharge == 0)
+        m_account.energyNextCharge = m_now + m_config.energyChargeSeconds;
+    MarkChanged(*Find(m_config.energyIdx));
+}
+
+std::vector<int32_t> Player::AddExp(int64_t exp) {
+    std::vector<int32_t> reached;
+    m_account.exp += exp;
+    int32_t level = std::max(m_account.level, m_content.LevelForExp(m_account.exp));
+    for (int32_t l = m_account.level + 1; l <= level; ++l) reached.push_back(l);
+    m_account.level = level;
+    return reached;
+}
+
+Json& Player::StageState() {
+    return Section(m_account.state, "stage",
+                   Json{{"stageIdx", m_content.Stages().front()->Index},
+                        {"zoneCount", 0},
+                        {"playCount", 0},
+                        {"rebirthState", 0},
+                        {"rebirthCount", 0},
+                        {"shuffleState", 0},
+                        {"shufflePayCount", 0},
+                        {"newStage", false},
+                        {"rewardedStagePrizeIdx", 0},
+                        {"lastClear", false},
+                        {"ads_gold_2x", false}});
+}
+
+Json& Player::LeagueState() {
+    Json& league = Section(m_account.state, "league",
+                           Json{{"dayEnterCount", 0},
+                                {"dayEnterRefreshAt", ServerClock::NextUtcMidnight(m_now)},
+                                {"playCount", 0},
+                                {"rewardedPlayCount", 0},
+                                {"shuffleState", 0},
+                                {"shufflePayCount", 0}});
+    // A new day gives the day's entries back.
+    if (league["dayEnterRefreshAt"].get<int64_t>() <= m_now) {
+        league["dayEnterCount"] = 0;
+        league["dayEnterRefreshAt"] = ServerClock::NextUtcMidnight(m_now);
+    }
+    return league;
+}
+
+Json& Player::TrialsState() { return Section(m_account.state, "trials", Json::object()); }
+
+Json& Player::Run() {
+    if (!m_account.state.is_object()) m_account.state = Json::object();
+    if (!m_account.state.contains("run")) m_account.state["run"] = nullptr;
+    return m_account.state["run"];
+}
+
+std::string Player::EnergyChargeText() const {
+    return ServerClock::Utc(m_account.energyNextCharge ? m_account.energyNextCharge : m_now);
+}
+
+Json Player::UserRoot(bool newUser) const {
+    const Account& a = m_account;
+    return Json{{"loginId", a.loginId},
+                {"puid", a.puid},
+                {"nickname", a.nickname},
+                {"country", a.country},
+                {"nicknameChangeCount", a.nicknameChangeCount},
+                {"noticeReadId", 0},
+                {"level", a.level},
+                {"exp", a.exp},
+                {"energyNextChargeTime", EnergyChargeText()},
+                {"tutorial", a.tutorial},
+                {"unlockContents", a.unlockContents},
+                {"rateUs", a.rateUs},
+                {"newUser", newUser}};
+}
+
+Json Player::StageRoot() { return StageState(); }
+
+Json Player::UpgradeRoot() {
+    return Section(m_account.state, "upgrade", Json{{"upgradeNormalIdx", 0}, {"upgradeSpecialIdx", 0}});
+}
+
+Json Player::ShopRoot() const {
+    std::string nextDay = ServerClock::Utc(ServerClock::NextUtcMidnight(m_now));
+    Json daily = Json::array();
+    for (int i = 0; i < 5; ++i)
+        daily.push_back(Json{{"dailyItemIdx", 0}, {"dailyItemCount", 0}, {"dailyOff", 0}, {"dailyBuy", false}});
+    return Json{{"purchaseCount", 0},
+                {"stagePackage", Json::array()},
+                {"rubyFreeIdx", 0},
+                {"rubyFreeNextAt", ServerClock::Utc(m_now)},
+                {"rubyFreeRefreshAt", nextDay},
+                {"dailyShop", daily},
+                {"dailyNext_at", nextDay},
+                {"eventChestGainRemainCount_1", 0},
+                {"eventChestGainCount_2", 0},
+                {"specialChestGainRemainCount", 0},
+                {"specialChestGainClassRemainCount", 0},
+                {"supplyHighChestGainRemainCount", 0},
+                {"supplyHighChestFreeNextAt", ServerClock::Utc(m_now)},
+                {"supplyNormalChestFreeNextAt", ServerClock::Utc(m_now)},
+                {"rubyDouble", 0},
+                {"goldFreeIdx", 0},
+                {"goldFreeRefreshAt", nextDay},
+                {"energyPayIdx", 0},
+                {"energyFreeIdx", 0}};
+}
+
+Json Player::DailyBonusRoot() const {
+    return Json{{"dailyBonusDayCount", 0},
+                {"dailyBonusAccumCount", 0},
+                {"boolDayReward", false},
+                {"boolAccumReward", false},
+                {"rewardNextAt", ServerClock::Utc(ServerClock::NextUtcMidnight(m_now))}};
+}
+
+Json Player::LeagueRoot() {
+    Json& league = LeagueState();
+    int32_t challengeId = 0;
+    if (!m_config.challenges.empty()) challengeId = m_config.challenges.front().value("challengeId", 0);
+    return Json{{"challengeId", challengeId},
+                {"dayEnterCount", league["dayEnterCount"]},
+                {"dayEnterRefreshAt", ServerClock::Utc(league["dayEnterRefreshAt"].get<int64_t>())},
+                {"playCount", league["playCount"]},
+                {"rewardedPlayCount", league["rewardedPlayCount"]},
+                {"shuffleState", league["shuffleState"]},
+                {"shufflePayCount", league["shufflePayCount"]},
+                {"notiLeagueReward", false}};
+}
+
+Json Player::BMRoot() const {
+    std::string end = ServerClock::Utc(m_account.createdAt);
+    return Json{{"bmOpen", 0}, {"bmUse", 0}, {"starterPackBuyLimitedAt", end}, {"PremiumPackBuyLimitedAt", end}};
+}
+
+Json Player::GrowthFundRoot() const {
+    Json root{{"grade", 0}};
+    for (const char* track : {"Free", "Premium", "Special"})
+        for (int i = 1; i <= 3; ++i) root[std::string("indexReward") + track + "_" + std::to_string(i)] = 0;
+    return root;
+}
+
+Json Player::ItemJson(const ItemRecord& item) const {
+    Json out{{"itemType", item.type}, {"id", item.id},       {"idx", item.idx},
+             {"count", item.count},   {"level", item.level}, {"equiped", item.equiped}};
+    if (item.idx == m_config.energyIdx) out["energyNextChargeTime"] = EnergyChargeText();
+    return out;
+}
+
+Json Player::AllItems() const {
+    Json list = Json::array();
+    for (const ItemRecord& item : m_items) list.push_back(ItemJson(item));
+    return list;
+}
+
+Json Player::ChangedItems() const {
+    Json list = Json::array();
+    for (const ItemRecord& item : m_items)
+        if (item.changed) list.push_back(ItemJson(item));
+    return list;
+}
+
+void Player::AddBaseRoots(Json& data) {
+    data["user"] = UserRoot();
+    data["userGameStage"] = StageRoot();
+    data["userUpgrade"] = UpgradeRoot();
+    data["userShop"] = ShopRoot();
+    data["userDailyBonus"] = DailyBonusRoot();
+    data["userChampionLeague"] = LeagueRoot();
+    data["userBM"] = BMRoot();
+}
+
+void Player::AddMissionRoots(Json& data) const {
+    int64_t day = 86400;
+    int64_t daysIn = (m_now - m_account.createdAt) / day;
+    int64_t weekStart = (m_now / day + 3) / 7 * 7 - 3;  // Mondays: day 4 of the epoch was one
+    data["userMissionInfo"] = Json{{"dailyPoint", 0},
+                                   {"dailyState", 0},
+                                   {"dailyRefreshAt", ServerClock::Utc(ServerClock::NextUtcMidnight(m_now))},
+                                   {"weeklyPoint", 0},
+                                   {"weeklyState", 0},
+                                   {"weeklyRefreshAt", ServerClock::Utc((weekStart + 7) * day)},
+                                   {"sevenDayPoint", 0},
+                                   {"sevenDayState", 0},
+                                   {"sevenDayNextOpenAt", ServerClock::Utc(m_account.createdAt + (daysIn + 1) * day)},
+                                   {"sevenDayOpenDay", std::min<int64_t>(daysIn + 1, 7)},
+                                   {"sevenDayEndAt", ServerClock::Utc(m_account.createdAt + 7 * day)}};
+    const std::pair<const char*, int32_t> lists[] = {{"arrMissionDaily", kMissionDaily},
+                                                     {"arrMissionWeekly", kMissionWeekly},
+                                                     {"arrMissionAchievement", kMissionAchievement},
+                                                     {"arrMissionSevenDay", kMissionSevenDay}};
+    for (auto [key, type] : lists) {
+        Json list = Json::array();
+        for (const auto* m : m_content.Missions(type))
+            list.push_back(Json{{"idx", m->Index}, {"count", 0}, {"state", 0}});
+        data[key] = std::move(list);
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,115 @@
+#pragma once
+// One account as a request sees it: its row, its items and its progress
+// record, loaded inside the request's transaction and written back at the
+// end. The reply roots the client reads are built from it here, so every
+// reply writes a root the same way.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/server/ServerConfig.h"
+
+namespace server {
+
+class ServerContent;
+class ServerDatabase;
+
+struct ItemRecord {
+    int64_t id = 0;
+    int32_t idx = 0;
+    int32_t type = 0;
+    int64_t count = 0;
+    int32_t level = 0;
+    bool equiped = false;
+    bool changed = false;
+};
+
+struct Account {
+    int64_t id = 0;
+    std::string loginId;
+    std::string deviceId;
+    int32_t deviceType = 0;
+    std::string puid;
+    std::string nickname;
+    std::string country;
+    int32_t level = 1;
+    int64_t exp = 0;
+    int32_t levelChecked = 1;
+    int64_t tutorial = 0;
+    int64_t unlockContents = 0;
+    int64_t rateUs = 0;
+    int64_t nicknameChangeCount = 0;
+    int64_t energyNextCharge = 0;  // seconds; 0 while energy is full
+    int64_t createdAt = 0;
+    Json state;  // per-mode progress, see PlayerState.cpp
+};
+
+class Player {
+public:
+    Player(ServerDatabase& db, const ServerConfig& config, const ServerContent& content, int64_t now)
+        : m_db(db), m_config(config), m_content(content), m_now(now) {}
+
+    // Makes a new account with the starter set; its id is set.
+    void Create(const std::string& loginId, const std::string& deviceId, int32_t deviceType, const std::string& country,
+                const std::string& nickname);
+    // False when no account has that id.
+    bool Load(int64_t accountId);
+    void Save();
+
+    Account& account() { return m_account; }
+    const std::vector<ItemRecord>& items() const { return m_items; }
+    int64_t now() const { return m_now; }
+
+    ItemRecord* Find(int32_t idx);
+    ItemRecord* FindById(int64_t id);
+    int64_t Count(int32_t idx);
+    // Adds to the item's record (a new record for kinds owned one by one).
+    // The index must name an item row.
+    ItemRecord& Grant(int32_t idx, int64_t count, int32_t level = 0, bool equiped = false);
+    // Takes `count` away; 2001 with the missing amount when too few are owned.
+    void Spend(int32_t idx, int64_t count);
+    void MarkChanged(ItemRecord& item) { item.changed = true; }
+
+    // Energy recharged up to the maximum for the time passed.
+    void ChargeEnergy();
+    void SpendEnergy(int64_t count);
+    // Experience added; returns the levels reached (none when unchanged).
+    std::vector<int32_t> AddExp(int64_t exp);
+
+    // Progress records inside the state object, made with their defaults on first use.
+    Json& StageState();
+    Json& LeagueState();
+    Json& TrialsState();
+    Json& Run();  // null when no run is open
+
+    // Reply roots.
+    Json UserRoot(bool newUser = false) const;
+    Json StageRoot();
+    Json UpgradeRoot();
+    Json ShopRoot() const;
+    Json DailyBonusRoot() const;
+    Json LeagueRoot();
+    Json BMRoot() const;
+    Json GrowthFundRoot() const;
+    Json ItemJson(const ItemRecord& item) const;
+    Json AllItems() const;
+    Json ChangedItems() const;
+    // The seven base roots, every later merge reads them.
+    void AddBaseRoots(Json& data);
+    // The mission roots (state and lists) from the mission tables.
+    void AddMissionRoots(Json& data) const;
+
+private:
+    std::string EnergyChargeText() const;
+
+    ServerDatabase& m_db;
+    const ServerConfig& m_config;
+    const ServerContent& m_content;
+    int64_t m_now;
+    Account m_account;
+    std::vector<ItemRecord> m_items;
+};
+
+}  // namespace server

@@ -1,0 +1,97 @@
+#pragma once
+// The local server's configuration (config/server.json): where the shared
+// client settings are, what the server answers for the game and shop
+// information, and the rules it owns (starter set, token lifetimes, battle
+// caps). Values the client also reads (the request key, the identity
+// audience, the content folder) come from the client's settings file named
+// here, so the two can never disagree.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace server {
+
+using Json = nlohmann::ordered_json;
+
+struct ItemGrant {
+    int32_t idx = 0;
+    int64_t count = 0;
+    int32_t level = 0;
+    bool equiped = false;
+};
+
+struct BattleRules {
+    // Gold and account experience a result may report, per zone of the stage.
+    int64_t goldPerZoneCap = 0;
+    int64_t expPerZoneCap = 0;
+    // In-run level cap and zone time cap (ms) a report may carry.
+    int32_t maxRunLevel = 0;
+    double maxZoneMilliseconds = 0;
+    int32_t maxRevivesPerRun = 0;
+    int32_t maxShufflesPerRun = 0;
+    int32_t leagueDayEnterCount = 0;
+    int64_t maxLeagueDamage = 0;
+    int32_t maxKillsPerRun = 0;
+    double maxLeagueSeconds = 0;
+    int32_t rankListSize = 0;
+    // Points of a league result: damage / divisor, kills by kind, seconds.
+    int64_t leagueDamageDivisor = 1;
+    int64_t leaguePointNormal = 0;
+    int64_t leaguePointElite = 0;
+    int64_t leaguePointBoss = 0;
+    int64_t leaguePointSecond = 0;
+};
+
+struct ServerConfig {
+    std::filesystem::path file;
+    std::string requestKey;
+    std::string identityAudience;
+    std::filesystem::path contentFolder;
+    std::filesystem::path maintenanceFile;
+    // Given in the settings; otherwise made in the data folder.
+    std::filesystem::path identityKeyFile;
+
+    int64_t accessTokenSeconds = 0;
+    int64_t identityTokenSeconds = 0;
+    size_t nicknameMaxLength = 0;
+    std::vector<std::string> testerDeviceIds;
+
+    // Currency rows of the content.
+    int32_t goldIdx = 0;
+    int32_t rubyIdx = 0;
+    int32_t energyIdx = 0;
+    std::vector<ItemGrant> starterItems;
+    std::vector<ItemGrant> levelUpItems;
+    std::vector<ItemGrant> tutorialPatrolItems;
+
+    // Sent as they stand: the game information, the shop information and its
+    // short form, the notices, the challenge events.
+    Json gameInfo;
+    Json shopInfo;
+    std::vector<std::string> shopSimpleKeys;
+    Json notices;
+    Json challenges;
+
+    // Rules read from the game setting the client also receives.
+    int64_t energyChargeSeconds = 0;
+    int64_t energyMax = 0;
+    int64_t stageEnergyCost = 0;
+    int64_t rebirthRubyCost = 0;
+    std::vector<int64_t> shuffleRubyCosts;
+    std::vector<int64_t> leagueShuffleRubyCosts;
+    int32_t profilePayIdx = 0;
+    int64_t profilePayCount = 0;
+    int64_t nicknameFreeChanges = 0;
+
+    BattleRules battle;
+
+    // Reads the file; nullopt with the reason when a value is missing or wrong.
+    static std::optional<ServerConfig> Load(const std::filesystem::path& file, std::string& error);
+};
+
+}  // namespace server

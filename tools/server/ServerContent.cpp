@@ -1,0 +1,117 @@
+#include "tools/server/ServerContent.h"
+
+#include <algorithm>
+
+#include "Script/Data/Engine/theManagerData.h"
+#include "Script/Data/rtDataItem.h"
+#include "Script/Data/rtDataMission.h"
+#include "Script/Data/rtDataMode.h"
+#include "Script/Data/rtDataProgress.h"
+
+namespace server {
+
+using TABLE = tamrelData::rtDataEnum::TABLE;
+using GROUP = tamrelData::rtDataEnum::GROUP;
+
+namespace {
+const tamrelData::rtDataMethod* Store() { return tamrelData::theManagerData::Method(); }
+}  // namespace
+
+std::unique_ptr<ServerContent> ServerContent::Load(const std::filesystem::path& folder, std::string& error) {
+    std::filesystem::path file = folder / "TemplateData.bytes";
+    auto& manager = tamrelData::theManagerData::Instance();
+    if (!tamrelData::theManagerData::Method()) manager.Init(std::make_unique<tamrelData::rtDataMethod>());
+    if (!manager.Load(file, false)) {
+        error = "the template data does not load from " + file.string();
+        return nullptr;
+    }
+    std::unique_ptr<ServerContent> content(new ServerContent());
+    if (const auto* table = Store()->GetTable(TABLE::ModeStage)) {
+        for (const auto& [index, row] : *table) {
+            const auto* stage = dynamic_cast<const qlData::rtDataStage*>(row);
+            if (stage && stage->m_eGameMode == tamrelData::CommDefine::GameModeType::GM_Stage)
+                content->m_stages.push_back(stage);
+        }
+    }
+    std::stable_sort(content->m_stages.begin(), content->m_stages.end(),
+                     [](auto* a, auto* b) { return a->m_nStageNum < b->m_nStageNum; });
+    if (const auto* table = Store()->GetTable(TABLE::TrialsMainStage)) {
+        for (const auto& [index, row] : *table)
+            if (const auto* t = dynamic_cast<const qlData::rtDataTrialsMainStage*>(row)) content->m_trials.push_back(t);
+    }
+    if (const auto* table = Store()->GetTable(TABLE::ModeStageChampionLeague)) {
+        for (const auto& [index, row] : *table) {
+            content->m_league = dynamic_cast<const qlData::rtDataStageChampionLeague*>(row);
+            if (content->m_league) break;
+        }
+    }
+    if (const auto* table = Store()->GetTable(TABLE::AccountLevel)) {
+        for (const auto& [index, row] : *table)
+            if (const auto* l = dynamic_cast<const qlData::rtDataAccountLevel*>(row))
+                content->m_levels.emplace_back(l->m_nLevel, l->m_nAccrueExp);
+    }
+    std::sort(content->m_levels.begin(), content->m_levels.end());
+    if (content->m_stages.empty() || content->m_levels.empty()) {
+        error = "the template data has no stages or no account levels";
+        return nullptr;
+    }
+    return content;
+}
+
+const qlData::rtDataItem* ServerContent::Item(int32_t idx) const {
+    return dynamic_cast<const qlData::rtDataItem*>(Store()->GetData(GROUP::Item, idx));
+}
+
+int32_t ServerContent::ItemType(int32_t idx) const {
+    const auto* row = Item(idx);
+    return row ? static_cast<int32_t>(row->m_eItemType) : 0;
+}
+
+int32_t ServerContent::CurrencyType(int32_t idx) const {
+    const auto* row = dynamic_cast<const qlData::rtDataItemCurrency*>(Item(idx));
+    return row ? static_cast<int32_t>(row->m_eCurrencyType) : 0;
+}
+
+bool ServerContent::IsFreeCharacter(int32_t idx) const {
+    const auto* row = dynamic_cast<const qlData::rtDataItemCharacter*>(Item(idx));
+    return row && (row->m_nIsFree != 0 || row->m_nIsBase != 0);
+}
+
+const qlData::rtDataStage* ServerContent::StageByNumber(int32_t stageNum) const {
+    for (const auto* s : m_stages)
+        if (s->m_nStageNum == stageNum) return s;
+    return nullptr;
+}
+
+const qlData::rtDataStage* ServerContent::StageByIndex(int32_t idx) const {
+    for (const auto* s : m_stages)
+        if (s->Index == idx) return s;
+    return nullptr;
+}
+
+const qlData::rtDataTrialsMainStage* ServerContent::Trials(int32_t idx) const {
+    for (const auto* t : m_trials)
+        if (t->Index == idx) return t;
+    return nullptr;
+}
+
+std::vector<const qlData::rtDataMission*> ServerContent::Missions(int32_t missionType) const {
+    std::vector<const qlData::rtDataMission*> out;
+    if (const auto* table = Store()->GetTable(GROUP::Mission)) {
+        for (const auto& [index, row] : *table) {
+            const auto* m = dynamic_cast<const qlData::rtDataMission*>(row);
+            if (m && static_cast<int32_t>(m->m_eMissionType) == missionType) out.push_back(m);
+        }
+    }
+    return out;
+}
+
+int32_t ServerContent::LevelForExp(int64_t exp) const {
+    for (const auto& [level, accrued] : m_levels)
+        if (exp < accrued) return level;
+    return m_levels.back().first;
+}
+
+int32_t ServerContent::MaxLevel() const { return m_levels.back().first; }
+
+}  // namespace server

@@ -1,0 +1,61 @@
+#pragma once
+// The built template data as the server reads it: the same TemplateData.bytes
+// the client loads, through the project's own template-data engine, so every
+// item, stage, trials and mission index the server accepts is one the client
+// knows. Read-only after loading; requests on any thread read it.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qlData {
+class rtDataItem;
+class rtDataStage;
+class rtDataStageChampionLeague;
+class rtDataTrialsMainStage;
+class rtDataMission;
+}  // namespace qlData
+
+namespace server {
+
+class ServerContent {
+public:
+    // Loads "TemplateData.bytes" of the folder into the process's template
+    // store. Null with the reason when it does not load.
+    static std::unique_ptr<ServerContent> Load(const std::filesystem::path& folder, std::string& error);
+
+    // An item row of any item table, or null.
+    const qlData::rtDataItem* Item(int32_t idx) const;
+    // The item kind of the row (ItemType value), 0 when there is no row.
+    int32_t ItemType(int32_t idx) const;
+    // The currency kind of a currency row (CurrencyType value), 0 otherwise.
+    int32_t CurrencyType(int32_t idx) const;
+    // Whether a character row is free to wear without owning it.
+    bool IsFreeCharacter(int32_t idx) const;
+
+    // Stage-mode stages, ordered by stage number.
+    const std::vector<const qlData::rtDataStage*>& Stages() const { return m_stages; }
+    const qlData::rtDataStage* StageByNumber(int32_t stageNum) const;
+    const qlData::rtDataStage* StageByIndex(int32_t idx) const;
+    const qlData::rtDataTrialsMainStage* Trials(int32_t idx) const;
+    const std::vector<const qlData::rtDataTrialsMainStage*>& TrialsRows() const { return m_trials; }
+    const qlData::rtDataStageChampionLeague* LeagueStage() const { return m_league; }
+    // Mission rows of one MissionType value, in table order.
+    std::vector<const qlData::rtDataMission*> Missions(int32_t missionType) const;
+
+    // The account level reached with `exp` experience in all, by the
+    // account-level table (each row's accrued experience ends its level).
+    int32_t LevelForExp(int64_t exp) const;
+    int32_t MaxLevel() const;
+
+private:
+    ServerContent() = default;
+    std::vector<const qlData::rtDataStage*> m_stages;
+    std::vector<const qlData::rtDataTrialsMainStage*> m_trials;
+    const qlData::rtDataStageChampionLeague* m_league = nullptr;
+    std::vector<std::pair<int32_t, int64_t>> m_levels;  // (level, accrued experience that ends it)
+};
+
+}  // namespace server

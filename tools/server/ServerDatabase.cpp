@@ -1,0 +1,216 @@
+#include "tools/server/ServerDatabase.h"
+
+#include <sqlite3.h>
+
+#include "platform/Log.h"
+
+namespace server {
+
+namespace {
+
+// Accounts keep their most-read values as columns and the per-mode progress
+// (stage, saved runs, league, trials) as one JSON object, read and written
+// whole inside the request's transaction.
+constexpr const char* kSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS identity_users (
+  user_id TEXT PRIMARY KEY,
+  refresh_hash TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS accounts (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  login_id TEXT NOT NULL UNIQUE,
+  device_id TEXT NOT NULL,
+  device_type INTEGER NOT NULL DEFAULT 0,
+  puid TEXT NOT NULL UNIQUE,
+  nickname TEXT NOT NULL DEFAULT '',
+  country TEXT NOT NULL DEFAULT '',
+  level INTEGER NOT NULL DEFAULT 1,
+  exp INTEGER NOT NULL DEFAULT 0,
+  level_checked INTEGER NOT NULL DEFAULT 1,
+  tutorial INTEGER NOT NULL DEFAULT 0,
+  unlock_contents INTEGER NOT NULL DEFAULT 0,
+  rate_us INTEGER NOT NULL DEFAULT 0,
+  nickname_change_count INTEGER NOT NULL DEFAULT 0,
+  energy_next_charge INTEGER NOT NULL DEFAULT 0,
+  created_at INTEGER NOT NULL,
+  state TEXT NOT NULL DEFAULT '{}'
+);
+CREATE INDEX IF NOT EXISTS accounts_device ON accounts(device_id);
+CREATE TABLE IF NOT EXISTS items (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account_id INTEGER NOT NULL REFERENCES accounts(id),
+  idx INTEGER NOT NULL,
+  item_type INTEGER NOT NULL,
+  count INTEGER NOT NULL,
+  level INTEGER NOT NULL DEFAULT 0,
+  equiped INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS items_account ON items(account_id);
+CREATE TABLE IF NOT EXISTS sessions (
+  token_hash TEXT PRIMARY KEY,
+  account_id INTEGER NOT NULL REFERENCES accounts(id),
+  device_id TEXT NOT NULL,
+  expires_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS league_scores (
+  account_id INTEGER PRIMARY KEY REFERENCES accounts(id),
+  best_score INTEGER NOT NULL,
+  updated_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS analytics (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  event TEXT NOT NULL,
+  login_id TEXT NOT NULL,
+  body TEXT NOT NULL,
+  received_at INTEGER NOT NULL
+);
+)SQL";
+
+}  // namespace
+
+int64_t DbRow::Int(size_t i) const {
+    const DbValue& v = values.at(i);
+    if (auto p = std::get_if<int64_t>(&v)) return *p;
+    if (auto p = std::get_if<double>(&v)) return static_cast<int64_t>(*p);
+    return 0;
+}
+
+double DbRow::Real(size_t i) const {
+    const DbValue& v = values.at(i);
+    if (auto p = std::get_if<double>(&v)) return *p;
+    if (auto p = std::get_if<int64_t>(&v)) return static_cast<double>(*p);
+    return 0;
+}
+
+std::string DbRow::Text(size_t i) const {
+    const DbValue& v = values.at(i);
+    if (auto p = std::get_if<std::string>(&v)) return *p;
+    if (auto p = std::get_if<int64_t>(&v)) return std::to_string(*p);
+    return {};
+}
+
+std::unique_ptr<ServerDatabase> ServerDatabase::Open(const std::filesystem::path& file, std::string& error) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.string().c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        error = "cannot open " + file.string() + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        if (db) sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<ServerDatabase> out(new ServerDatabase(db));
+    try {
+        out->Exec("PRAGMA journal_mode=WAL");
+        out->Exec("PRAGMA synchronous=NORMAL");
+        out->Exec("PRAGMA foreign_keys=ON");
+        out->Exec("PRAGMA busy_timeout=5000");
+        out->CreateSchema();
+    } catch (const DbError& e) {
+        error = e.what();
+        return nullptr;
+    }
+    return out;
+}
+
+ServerDatabase::~ServerDatabase() {
+    for (auto& [sql, stmt] : m_statements) sqlite3_finalize(stmt);
+    sqlite3_close(m_db);
+}
+
+void ServerDatabase::CreateSchema() { Exec(kSchema); }
+
+void ServerDatabase::Exec(const std::string& sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message ? message : "unknown error";
+        sqlite3_free(message);
+        throw DbError("database: " + text);
+    }
+}
+
+sqlite3_stmt* ServerDatabase::Statement(const std::string& sql) {
+    auto found = m_statements.find(sql);
+    if (found != m_statements.end()) return found->second;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        throw DbError(std::string("database: ") + sqlite3_errmsg(m_db));
+    m_statements.emplace(sql, stmt);
+    return stmt;
+}
+
+std::vector<DbRow> ServerDatabase::Query(const std::string& sql, const std::vector<DbValue>& args) {
+    sqlite3_stmt* stmt = Statement(sql);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    for (size_t i = 0; i < args.size(); ++i) {
+        int n = static_cast<int>(i + 1);
+        const DbValue& v = args[i];
+        int rc = SQLITE_OK;
+        if (auto p = std::get_if<int64_t>(&v))
+            rc = sqlite3_bind_int64(stmt, n, *p);
+        else if (auto p = std::get_if<double>(&v))
+            rc = sqlite3_bind_double(stmt, n, *p);
+        else if (auto p = std::get_if<std::string>(&v))
+            rc = sqlite3_bind_text(stmt, n, p->data(), static_cast<int>(p->size()), SQLITE_TRANSIENT);
+        else
+            rc = sqlite3_bind_null(stmt, n);
+        if (rc != SQLITE_OK) throw DbError(std::string("database: ") + sqlite3_errmsg(m_db));
+    }
+    std::vector<DbRow> rows;
+    for (;;) {
+        int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) {
+            std::string text = sqlite3_errmsg(m_db);
+            sqlite3_reset(stmt);
+            throw DbError("database: " + text);
+        }
+        DbRow row;
+        int columns = sqlite3_column_count(stmt);
+        row.values.reserve(columns);
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+                case SQLITE_INTEGER:
+                    row.values.emplace_back(static_cast<int64_t>(sqlite3_column_int64(stmt, c)));
+                    break;
+                case SQLITE_FLOAT: row.values.emplace_back(sqlite3_column_double(stmt, c)); break;
+                case SQLITE_NULL: row.values.emplace_back(nullptr); break;
+                default: {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                    row.values.emplace_back(std::string(text ? text : "", sqlite3_column_bytes(stmt, c)));
+                }
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_reset(stmt);
+    return rows;
+}
+
+std::optional<DbRow> ServerDatabase::QueryOne(const std::string& sql, const std::vector<DbValue>& args) {
+    auto rows = Query(sql, args);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+int ServerDatabase::Changes() const { return sqlite3_changes(m_db); }
+int64_t ServerDatabase::LastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
+
+DbTransaction::DbTransaction(ServerDatabase& db) : m_db(db) { m_db.Exec("BEGIN IMMEDIATE"); }
+
+DbTransaction::~DbTransaction() {
+    if (m_done) return;
+    try {
+        m_db.Exec("ROLLBACK");
+    } catch (const DbError& e) {
+        eng::Log::Error(std::string("[Server] rollback failed: ") + e.what());
+    }
+}
+
+void DbTransaction::Commit() {
+    m_db.Exec("COMMIT");
+    m_done = true;
+}
+
+}  // namespace server

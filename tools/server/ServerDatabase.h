@@ -1,0 +1,84 @@
+#pragma once
+// The local game server's one SQLite database (WAL journal) and a small
+// statement layer over it. One connection serves every request: a request
+// takes the connection's lock for its whole transaction, so requests apply
+// one after another and a failed one rolls back whole.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace server {
+
+class DbError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using DbValue = std::variant<std::nullptr_t, int64_t, double, std::string>;
+
+struct DbRow {
+    std::vector<DbValue> values;
+    int64_t Int(size_t i) const;
+    double Real(size_t i) const;
+    std::string Text(size_t i) const;
+    bool IsNull(size_t i) const { return std::holds_alternative<std::nullptr_t>(values.at(i)); }
+};
+
+class ServerDatabase {
+public:
+    // Opens (or makes) the file, turns on WAL and creates the schema; null with
+    // the reason when it cannot.
+    static std::unique_ptr<ServerDatabase> Open(const std::filesystem::path& file, std::string& error);
+    ~ServerDatabase();
+    ServerDatabase(const ServerDatabase&) = delete;
+    ServerDatabase& operator=(const ServerDatabase&) = delete;
+
+    // Runs one statement with its parameters (?1, ?2, ... in order) and returns
+    // every row. Prepared statements are kept by their text. Raises DbError.
+    std::vector<DbRow> Query(const std::string& sql, const std::vector<DbValue>& args = {});
+    std::optional<DbRow> QueryOne(const std::string& sql, const std::vector<DbValue>& args = {});
+    // Rows changed by the last statement.
+    int Changes() const;
+    int64_t LastInsertId() const;
+    // Plain statements without parameters (schema, pragmas).
+    void Exec(const std::string& sql);
+
+    // Held by a request for its whole transaction.
+    std::mutex& Lock() { return m_lock; }
+
+private:
+    explicit ServerDatabase(sqlite3* db) : m_db(db) {}
+    void CreateSchema();
+    sqlite3_stmt* Statement(const std::string& sql);
+
+    sqlite3* m_db = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> m_statements;
+    std::mutex m_lock;
+};
+
+// One transaction: begun on construction, rolled back on destruction unless committed.
+class DbTransaction {
+public:
+    explicit DbTransaction(ServerDatabase& db);
+    ~DbTransaction();
+    DbTransaction(const DbTransaction&) = delete;
+    DbTransaction& operator=(const DbTransaction&) = delete;
+    void Commit();
+
+private:
+    ServerDatabase& m_db;
+    bool m_done = false;
+};
+
+}  // namespace server

@@ -1,0 +1,79 @@
+// The local game server:
+//   tamrel_server [--config FILE] [--data DIR] [--port N] [--https-port N] [--content DIR]
+// Serves the game, identity and analytics roles on the HTTP port and the
+// maintenance document on the HTTPS port until SIGINT or SIGTERM.
+
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "tools/server/GameServer.h"
+
+namespace {
+
+int Usage(std::ostream& out, int code) {
+    out << "usage: tamrel_server [--config FILE] [--data DIR] [--port N] [--https-port N] [--content DIR]\n"
+           "  --config      server configuration (default config/server.json)\n"
+           "  --data        data folder: database, identity key, TLS files (default run/server)\n"
+           "  --port        plain HTTP port of the game, identity and analytics roles (default 9218)\n"
+           "  --https-port  HTTPS port of the maintenance document (default 9219)\n"
+           "  --content     built content folder (default: the client settings' content folder)\n";
+    return code;
+}
+
+bool ReadPort(const char* text, int& port) {
+    try {
+        size_t used = 0;
+        int value = std::stoi(text, &used);
+        if (used != std::strlen(text) || value < 0 || value > 65535) return false;
+        port = value;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    server::ServerOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") return Usage(std::cout, 0);
+        if (!hasValue) return Usage(std::cerr, 2);
+        if (arg == "--config")
+            options.configFile = argv[++i];
+        else if (arg == "--data")
+            options.dataFolder = argv[++i];
+        else if (arg == "--content")
+            options.contentFolder = argv[++i];
+        else if (arg == "--port") {
+            if (!ReadPort(argv[++i], options.port)) return Usage(std::cerr, 2);
+        } else if (arg == "--https-port") {
+            if (!ReadPort(argv[++i], options.httpsPort)) return Usage(std::cerr, 2);
+        } else
+            return Usage(std::cerr, 2);
+    }
+
+    // The signals are taken by sigwait below, on this thread only.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::string error;
+    auto server = server::GameServer::Create(options, error);
+    if (!server || !server->Start(error)) {
+        std::cerr << "tamrel_server: " << error << "\n";
+        return 1;
+    }
+    int received = 0;
+    sigwait(&signals, &received);
+    std::cerr << "tamrel_server: stopping (signal " << received << ")\n";
+    server->Stop();
+    return 0;
+}
