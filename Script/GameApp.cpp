@@ -6,6 +6,12 @@
 #include <sstream>
 #include <thread>
 
+#include "Script/Common/Ads.h"
+#include "Script/Common/GameNetworkHooks.h"
+#include "Script/Common/GamePopupTemplates.h"
+#include "Script/Common/Option.h"
+#include "Script/Common/QLSystem.h"
+#include "Script/Resource/GameResourceManager.h"
 #include "platform/Log.h"
 
 namespace game {
@@ -30,6 +36,14 @@ std::string LoadOrCreateDeviceId(const std::filesystem::path& folder, eng::Rando
 // The start scene until the title flow stands: one root object and a log line.
 void BuildTitleScene(eng::Engine& engine) {
     engine.CreateObject("Title");
+    // The services the title wakes: the resource provider (set up once), the
+    // application system, the options, ads, and the scene's input blocker.
+    GameResourceManager* resources = GameResourceManager::Instance();
+    resources->InitAndRegister();
+    QLSystem::Instance()->Init();
+    Option::Load();
+    Ads::Instance()->Init();
+    if (const eng::Template* block = resources->GetUIPrefab("UIScreenBlock")) block->Instantiate();
     eng::Log::Info("Scene Title started");
 }
 
@@ -66,6 +80,8 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     auto engine = std::make_unique<eng::Engine>(std::move(options));
     engine->device().uniqueIdentifier = LoadOrCreateDeviceId(persistent, engine->random());
     RegisterGameScenes(*engine);
+    RegisterGamePopupTemplates(engine->resources());
+    InstallGameNetworkHooks();
     return engine;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/Math.h"
 #include "platform/Network.h"
+#include "platform/Vibrator.h"
 
 namespace eng {
 
@@ -65,6 +66,8 @@ struct Display {
 struct ApplicationRecord {
     std::vector<std::string> openedUrls;
     int vibrations = 0;
+    // The vibrator service (its calls recorded).
+    Vibrator vibrator;
 };
 
 }  // namespace eng

@@ -6,7 +6,10 @@
 // text out before it calls anything else that may use it. Main thread only.
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <string>
+#include <vector>
 
 #include "Script/Data/CommDefine.h"
 #include "platform/Math.h"
@@ -14,6 +17,16 @@
 namespace qlData {
 class rtDataItemChip;
 }
+struct ChangeItemInfo;
+class AbilityInfo;
+class ItemEquipInfo;
+struct SkillItemValue;
+namespace tamrelData {
+template <class K, class V>
+class rtDataOrderedMap;
+}
+using SkillItemValueMap = tamrelData::rtDataOrderedMap<int32_t, SkillItemValue>;
+using EquipSlotMap = tamrelData::rtDataOrderedMap<tamrelData::CommDefine::EquipType, std::shared_ptr<ItemEquipInfo>>;
 
 class GlobalFunction {
 public:
@@ -46,6 +59,24 @@ public:
     static const qlData::rtDataItemChip* GetDataItemChipByEquipType(tamrelData::CommDefine::EquipType type);
     // Whether the normal upgrades by account level have an entry for the level.
     static bool IsExistUpgradeLevel(int32_t level);
+
+    // One line per currency and per chip: a currency or chip row whose item
+    // index an earlier row of the result has is added into that earlier row,
+    // which is the input's own row (so the input changes too); every other row
+    // is appended. The result holds copies in that order.
+    static std::vector<ChangeItemInfo> CombineChangeItemInfo(std::vector<ChangeItemInfo>& items);
+
+    // How many equipped items carry the set id.
+    static int32_t GetEquipedSetItemCount(int32_t setId, const EquipSlotMap& equiped);
+    // Adds the set-item skill bonuses the equipped sets reach into the map (by
+    // skill index); in the champion league a set skill whose buff heals is left out.
+    static void GetEquipedSetSkillItemValue(SkillItemValueMap& values,
+                                            const std::vector<std::shared_ptr<ItemEquipInfo>>& equiped,
+                                            tamrelData::CommDefine::GameModeType mode);
+    // The player's attack and hit points from the craft, the equipment, its
+    // options and set bonuses, and the bought upgrades. Both records are work
+    // space (made when null) and are left reset.
+    static std::pair<int32_t, int32_t> GetMyStatusInfo(AbilityInfo* baseWork, AbilityInfo* optionWork);
 
     // time x (stage + added stages) x the gold (or experience) factor of the
     // patrol setting, through a single-precision float as the server figures it.

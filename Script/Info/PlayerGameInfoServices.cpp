@@ -1,34 +1,24 @@
 // The seams the player model fills: the game-server client's identity facts
-// and access-token hand-off, and the data index's owned-item count.
+// and access-token hand-off, and the owned-item counts the data index asks
+// for (its shop request stays the game-server client's).
 #include "Script/Data/QLDataManager.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Network/WebNetworkDataServices.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServices.h"
-#include "platform/Log.h"
 
 namespace {
 
 // Lives as long as the process; reaches the model through a handle, so a
 // model destroyed with its engine reads as none.
-class PlayerGameInfoServices : public IWebNetworkPlayerInfo, public IQLDataServices {
+class PlayerGameInfoIdentity : public IWebNetworkPlayerInfo {
 public:
-    explicit PlayerGameInfoServices(PlayerGameInfo* model) : m_model(model) {}
+    explicit PlayerGameInfoIdentity(PlayerGameInfo* model) : m_model(model) {}
 
     std::string GetMyLoginId() const override { return m_model ? m_model->GetMyLoginId() : ""; }
     std::string GetDeviceUID() const override { return m_model ? m_model->GetDeviceUID() : ""; }
     tamrelData::CommDefine::DeviceType GetDeviceType() const override {
         return m_model ? m_model->GetDeviceType() : tamrelData::CommDefine::DeviceType::DT_WIN;
-    }
-
-    // The shop request belongs to the game-server client's lobby requests,
-    // which fill this in when they come; until then it fails at once.
-    bool sendShopInfo(int, ShopSuccessEvent, ShopFailEvent, DoneEvent) override {
-        eng::Log::Error("The shop information request is not available");
-        return false;
-    }
-    int GetShopMarketType() const override { return WebNetworkGame::GetShopMarketType(); }
-    int64_t GetItemCount(tamrelData::CommDefine::ItemType type, int32_t index) const override {
-        return m_model ? m_model->GetItemCount(type, index) : 0;
     }
 
 private:
@@ -38,9 +28,12 @@ private:
 }  // namespace
 
 void PlayerGameInfo::InstallServices() {
-    auto services = std::make_shared<PlayerGameInfoServices>(this);
-    WebNetworkServices::SetPlayerInfo(services);
-    QLDataManager::SetServices(services);
+    WebNetworkServices::SetPlayerInfo(std::make_shared<PlayerGameInfoIdentity>(this));
+    eng::Ref<PlayerGameInfo> model(this);
+    QLDataManager::SetServices(std::make_shared<WebNetworkDataServices>(
+        [model](tamrelData::CommDefine::ItemType type, int32_t index) -> int64_t {
+            return model ? model->GetItemCount(type, index) : 0;
+        }));
     GameData::SetAccessTokenHandler([](const JsonPtr& data) {
         if (auto* client = WebNetworkGame::Instance()) client->SetAccessTokenFromJson(data);
     });
@@ -48,6 +41,7 @@ void PlayerGameInfo::InstallServices() {
 
 void PlayerGameInfo::OnDestroyed() {
     WebNetworkServices::SetPlayerInfo(nullptr);
-    QLDataManager::SetServices(nullptr);
+    // The shop request still goes out; only the counts leave with the model.
+    QLDataManager::SetServices(std::make_shared<WebNetworkDataServices>());
     GameData::SetAccessTokenHandler({});
 }

@@ -1,7 +1,9 @@
 #include "Script/Network/WebNetworkGame.h"
 
+#include "Script/Data/QLDataManager.h"
 #include "Script/Network/ND_Account.h"
 #include "Script/Network/WebErrorCodeType.h"
+#include "Script/Network/WebNetworkDataServices.h"
 #include "Script/Network/WebNetworkServerError.h"
 #include "framework/core/Security.h"
 #include "platform/Engine.h"
@@ -62,6 +64,8 @@ void WebNetworkGame::Init(std::string /*testAddress*/, float refreshSeconds) {
         [self](int code, const std::string& text) {
             if (WebNetworkGame* client = self.Get()) client->OnErrorMessage(code, text);
         });
+    // The data index's shop request goes through this client.
+    if (!QLDataManager::GetServices()) QLDataManager::SetServices(std::make_shared<WebNetworkDataServices>());
 }
 
 void WebNetworkGame::SetAccessToken(std::string token) { Base::SetAccessToken(std::move(token)); }
@@ -163,19 +167,12 @@ bool WebNetworkGame::sendLogin(int32_t authProvider, const std::string& loginId,
         std::move(success), std::move(fail), std::move(done));
 }
 
-namespace {
-template <class R>
-void NoFields(R&) {}
-}  // namespace
-
 bool WebNetworkGame::sendGetUserAccountLevelInfo(SuccessEvent success, FailEvent fail, DoneEvent done) {
-    return SendRecord<ND_UserAccountLevel>(NoFields<ND_UserAccountLevel>, std::move(success), std::move(fail),
-                                           std::move(done));
+    return SendPlain<ND_UserAccountLevel>(std::move(success), std::move(fail), std::move(done));
 }
 
 bool WebNetworkGame::sendItemEnergyCharge(SuccessEvent success, FailEvent fail, DoneEvent done) {
-    return SendRecord<ND_ItemEnergyCharge>(NoFields<ND_ItemEnergyCharge>, std::move(success), std::move(fail),
-                                           std::move(done));
+    return SendPlain<ND_ItemEnergyCharge>(std::move(success), std::move(fail), std::move(done));
 }
 
 bool WebNetworkGame::sendTutorialComplete(tamrelData::CommDefine::TutorialType type, SuccessEvent success,
@@ -195,8 +192,7 @@ bool WebNetworkGame::sendTutorialShopBuyItem(int32_t shopIndex, int32_t shopMark
 }
 
 bool WebNetworkGame::sendTutorialPatrolComplete(SuccessEvent success, FailEvent fail, DoneEvent done) {
-    return SendRecord<ND_TutorialPatrolComplete>(NoFields<ND_TutorialPatrolComplete>, std::move(success),
-                                                 std::move(fail), std::move(done));
+    return SendPlain<ND_TutorialPatrolComplete>(std::move(success), std::move(fail), std::move(done));
 }
 
 bool WebNetworkGame::sendRateUsOpen(tamrelData::CommDefine::RateUsOpenType type, SuccessEvent success, FailEvent fail,
@@ -206,7 +202,7 @@ bool WebNetworkGame::sendRateUsOpen(tamrelData::CommDefine::RateUsOpenType type,
 }
 
 bool WebNetworkGame::sendRateUsDone(SuccessEvent success, FailEvent fail, DoneEvent done) {
-    return SendRecord<ND_RateUsDone>(NoFields<ND_RateUsDone>, std::move(success), std::move(fail), std::move(done));
+    return SendPlain<ND_RateUsDone>(std::move(success), std::move(fail), std::move(done));
 }
 
 bool WebNetworkGame::sendChangeUserNickname(const std::string& nickname, SuccessEvent success, FailEvent fail,
@@ -222,7 +218,7 @@ bool WebNetworkGame::sendChangeUserProfile(int32_t characterItemIndex, SuccessEv
 }
 
 bool WebNetworkGame::sendGetNoticeInfo(SuccessEvent success, FailEvent fail, DoneEvent done) {
-    return SendRecord<ND_NoticeInfo>(NoFields<ND_NoticeInfo>, std::move(success), std::move(fail), std::move(done));
+    return SendPlain<ND_NoticeInfo>(std::move(success), std::move(fail), std::move(done));
 }
 
 eng::Routine WebNetworkGame::coSendUserCheck(std::string deviceUID, BoolEvent success) {
@@ -240,27 +236,21 @@ eng::Routine WebNetworkGame::coSendUserCheck(std::string deviceUID, BoolEvent su
 }
 
 eng::Routine WebNetworkGame::coSendGetServerTime(SuccessEvent success, DoneEvent done) {
-    return coSendWaiting(
-        [](WebNetworkGame& c, SuccessEvent s, DoneEvent d) {
-            return c.SendRecord<ND_GetServerTime>(NoFields<ND_GetServerTime>, std::move(s), nullptr, std::move(d));
-        },
-        std::move(success), std::move(done));
+    return coSendWaiting([](WebNetworkGame& c, SuccessEvent s,
+                            DoneEvent d) { return c.SendPlain<ND_GetServerTime>(std::move(s), nullptr, std::move(d)); },
+                         std::move(success), std::move(done));
 }
 
 eng::Routine WebNetworkGame::coSendGetGameInfo(SuccessEvent success, DoneEvent done) {
-    return coSendWaiting(
-        [](WebNetworkGame& c, SuccessEvent s, DoneEvent d) {
-            return c.SendRecord<ND_GetGameInfo>(NoFields<ND_GetGameInfo>, std::move(s), nullptr, std::move(d));
-        },
-        std::move(success), std::move(done));
+    return coSendWaiting([](WebNetworkGame& c, SuccessEvent s,
+                            DoneEvent d) { return c.SendPlain<ND_GetGameInfo>(std::move(s), nullptr, std::move(d)); },
+                         std::move(success), std::move(done));
 }
 
 eng::Routine WebNetworkGame::coSendGetNoticeInfo(SuccessEvent success) {
-    return coSendWaiting(
-        [](WebNetworkGame& c, SuccessEvent s, DoneEvent d) {
-            return c.SendRecord<ND_NoticeInfo>(NoFields<ND_NoticeInfo>, std::move(s), nullptr, std::move(d));
-        },
-        std::move(success), nullptr);
+    return coSendWaiting([](WebNetworkGame& c, SuccessEvent s,
+                            DoneEvent d) { return c.SendPlain<ND_NoticeInfo>(std::move(s), nullptr, std::move(d)); },
+                         std::move(success), nullptr);
 }
 
 eng::Routine WebNetworkGame::coSendTutorialComplete(tamrelData::CommDefine::TutorialType type, SuccessEvent success) {
@@ -299,8 +289,7 @@ eng::Routine WebNetworkGame::coSendTutorialGamePlay(SuccessEvent success) {
 eng::Routine WebNetworkGame::coSendTutorialPatrolGet(SuccessEvent success) {
     return coSendWaiting(
         [](WebNetworkGame& c, SuccessEvent s, DoneEvent d) {
-            return c.SendRecord<ND_TutorialPatrolGet>(NoFields<ND_TutorialPatrolGet>, std::move(s), nullptr,
-                                                      std::move(d));
+            return c.SendPlain<ND_TutorialPatrolGet>(std::move(s), nullptr, std::move(d));
         },
         std::move(success), nullptr);
 }

@@ -21,7 +21,7 @@
 // once and calls nothing.
 //
 // Topics: WebNetworkGame.cpp (set-up, token, errors, account and start-up
-// requests); later request families have their own WebNetworkGame<Topic>.cpp.
+// requests), WebNetworkGameLobby.cpp (lobby contents), WebNetworkGameBattle.cpp.
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
+#include "Script/Data/Util/rtDataOrderedMap.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "framework/core/iWebNetworkGame.h"
 #include "platform/Routine.h"
@@ -46,7 +47,8 @@ public:
 
     // Once, before the first request: the body cipher key and the debug-log
     // switch from the settings, the server address, the pool predicate, the
-    // refresh hook and the error hooks. The first argument is not used.
+    // refresh hook and the error hooks; the data index's shop request when it
+    // has no way to the server yet. The first argument is not used.
     void Init(std::string testAddress, float refreshSeconds) override;
     using Base::Init;
     void SetAccessToken(std::string token) override;
@@ -98,6 +100,148 @@ public:
     eng::Routine coSendTutorialGamePlay(SuccessEvent success);
     eng::Routine coSendTutorialPatrolGet(SuccessEvent success);
 
+    // ---- Lobby contents (WebNetworkGameLobby.cpp) ----
+    bool sendGameStagePrizeReward(int32_t stagePrizeIndex, SuccessEvent success = {}, FailEvent fail = {},
+                                  DoneEvent done = {});
+    bool sendShopInfo(int32_t shopMarketType, SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendShopSimpleInfo(int32_t shopMarketType, SuccessEvent success = {}, FailEvent fail = {},
+                            DoneEvent done = {});
+    bool sendEquipItemEquip(uint64_t itemId, SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendEquipItemUnequip(uint64_t itemId, SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendEquipItemLevelUp(uint64_t itemId, SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendEquipItemLevelUpAll(uint64_t itemId, SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendEquipItemLevelDown(uint64_t itemId, SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendEquipItemDowngrade(uint64_t itemId, SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    // The two merges always queue, even while one is in flight; the sub-item
+    // ids are copied at the call.
+    bool sendEquipMerge(uint64_t mainItemId, const std::vector<uint64_t>& subItemIds, int32_t materialIndex,
+                        int32_t materialCount, SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendEquipMergeAll(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendBuyUpgradeNormal(int32_t upgradeIndex, SuccessEvent success = {}, FailEvent fail = {},
+                              DoneEvent done = {});
+    bool sendBuyUpgradeSpecial(int32_t upgradeIndex, SuccessEvent success = {}, FailEvent fail = {},
+                               DoneEvent done = {});
+    bool sendGetDailyBonusInfo(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGetDailyBonusDayReward(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGetDailyBonusAccumReward(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGetWelcomeBonusInfo(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGetWelcomeBonusReward(int32_t rewardDay, SuccessEvent success = {}, FailEvent fail = {},
+                                   DoneEvent done = {});
+    bool sendGetPatrolInfo(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGetPatrolQuickInfo(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGetPatrolReward(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGetPatrolQuickReward(tamrelData::CommDefine::PatrolQuickRewardType type, SuccessEvent success = {},
+                                  FailEvent fail = {}, DoneEvent done = {});
+    bool sendChallengeInfo(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendChallengeUserInfo(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendChallengeChampionLeagueAttendRewardInfo(SuccessEvent success = {}, FailEvent fail = {},
+                                                     DoneEvent done = {});
+    bool sendGetRankChampionLeague(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGetRankChampionLeagueHOF(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGetRankChampionLeagueReward(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGetMissionInfo(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendMissionInit(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendMissionLogin(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    // The daily and weekly lists claim with day 0; the seven-day challenge with its day.
+    bool sendMissionReward(tamrelData::CommDefine::MissionType type, int32_t rewardDay, SuccessEvent success = {},
+                           FailEvent fail = {}, DoneEvent done = {});
+    bool sendMissionPointReward(tamrelData::CommDefine::MissionType type, int32_t pointRewardIndex,
+                                SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendMissionAchievementReward(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendTrialsMainStageInfo(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendTrialsMainStageReward(int32_t trialsDifficultyIndex, SuccessEvent success = {}, FailEvent fail = {},
+                                   DoneEvent done = {});
+    bool sendMembershipGet(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendMembershipReward(int32_t membershipIndex, SuccessEvent success = {}, FailEvent fail = {},
+                              DoneEvent done = {});
+    bool sendFirstPurchaseReward(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendStartPackOpen(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendPremiumPackOpen(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGetGrowthFundInfo(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGetGrowthFundReward(int32_t rewardIndex, SuccessEvent success = {}, FailEvent fail = {},
+                                 DoneEvent done = {});
+
+    // Fail and done are the caller's, on the exchange.
+    eng::Routine coSendShopSimpleInfo(int32_t shopMarketType, SuccessEvent success, FailEvent fail = {},
+                                      DoneEvent done = {});
+    // "shopMarketType" is always SMT_AOS. Ends on its own done, then calls the caller's.
+    eng::Routine coSendShopBuyItem(int32_t shopIndex, int32_t buyCount, SuccessEvent success, FailEvent fail = {},
+                                   DoneEvent done = {});
+    eng::Routine coSendGetDailyBonusInfo(SuccessEvent success);
+    eng::Routine coSendUserWelcomeBonusInfo(SuccessEvent success);
+    eng::Routine coSendGetPatrolInfo(SuccessEvent success);
+    eng::Routine coSendGetPatrolQuickInfo(SuccessEvent success);
+    eng::Routine coSendChallengeInfo(SuccessEvent success);
+    eng::Routine coSendChallengeUserInfo(SuccessEvent success);
+    eng::Routine coSendGetRankChampionLeague(SuccessEvent success);
+    eng::Routine coSendGetRankChampionLeagueHOF(SuccessEvent success);
+    eng::Routine coSendGetMissionInfo(SuccessEvent success);
+    eng::Routine coSendTrialsMainStageInfo(SuccessEvent success);
+    eng::Routine coSendMembershipGet(SuccessEvent success);
+    eng::Routine coSendGetGrowthFundInfo(SuccessEvent success);
+    // Both show the loading popup when queued and hide it when the exchange is done.
+    eng::Routine coSendStartPackOpen(SuccessEvent success);
+    eng::Routine coSendPremiumPackOpen(SuccessEvent success);
+
+    // ---- Battle (WebNetworkGameBattle.cpp) ----
+    // "atk" and "hp" are the player's figures when the sender runs; skill
+    // lists keep only player skills, in list order.
+    bool sendGameShuffle(tamrelData::CommDefine::ShuffleUseContent useContent,
+                         tamrelData::CommDefine::IngamePayItemType pay, SuccessEvent success = {}, FailEvent fail = {},
+                         DoneEvent done = {});
+    bool sendGameStageEnter(int32_t stageNum, SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGameStageZoneClear(int32_t stageNum, int32_t zoneNum, tamrelData::CommDefine::ZoneType zoneType,
+                                tamrelData::CommDefine::GameResultType result, double zoneMilliseconds,
+                                int32_t inGameLevel, int32_t exp, int32_t totalExp, int32_t gold, int32_t remainHp,
+                                int32_t ultimate, const ActiveSkillList& skills, SuccessEvent success = {},
+                                FailEvent fail = {}, DoneEvent done = {});
+    bool sendGameStageBonus2X(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGameStageRebirth(int32_t stageNum, int32_t zoneNum, int32_t zoneType, int32_t inGameLevel, int32_t exp,
+                              tamrelData::CommDefine::IngamePayItemType pay, const std::string& contextId,
+                              const ActiveSkillList& skills, SuccessEvent success = {}, FailEvent fail = {},
+                              DoneEvent done = {});
+    bool sendGameStageSurrender(int32_t stageNum, int32_t zoneNum, tamrelData::CommDefine::GameResultType result,
+                                int32_t inGameLevel, int32_t exp, int32_t totalExp, int32_t remainHp,
+                                const ActiveSkillList& skills, SuccessEvent success = {}, FailEvent fail = {},
+                                DoneEvent done = {});
+    // Bonus items: item row index to count, in the map's order.
+    using BonusItemMap = tamrelData::rtDataOrderedMap<int32_t, int32_t>;
+    bool sendGameStageResult(int32_t stageNum, int32_t zoneNum, tamrelData::CommDefine::GameResultType result,
+                             int32_t normalKills, int32_t eliteKills, int32_t bossKills, int32_t gold,
+                             int32_t accountExp, int32_t inGameLevel, int32_t exp, int32_t totalExp, int32_t remainHp,
+                             bool continued, const ActiveSkillList& skills, int32_t chipRewardRate,
+                             const BonusItemMap& bonusItems, SuccessEvent success = {}, FailEvent fail = {},
+                             DoneEvent done = {});
+    bool sendGameStageRewardGold2X(int32_t goldCount, SuccessEvent success = {}, FailEvent fail = {},
+                                   DoneEvent done = {});
+    // The saved-run checks take no fail callback: a failure goes to the error box.
+    bool sendGameStageGetSave(SuccessEvent success = {}, DoneEvent done = {});
+    bool sendGameStageDelSave(SuccessEvent success = {}, DoneEvent done = {});
+    bool sendGameChampionLeagueEnter(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendGameChampionLeagueResult(int32_t bossIndex, int32_t penaltyIndex, int32_t bonusIndex, uint64_t bossDamage,
+                                      int32_t normalKills, int32_t eliteKills, int32_t bossKills, float survivedSeconds,
+                                      const ActiveSkillList& skills, SuccessEvent success = {}, FailEvent fail = {},
+                                      DoneEvent done = {});
+    bool sendTrialsMainStageEnter(int32_t trialsDifficultyIndex, SuccessEvent success = {}, FailEvent fail = {},
+                                  DoneEvent done = {});
+    // As the stage's zone clear; "gold" is always 0.
+    bool sendTrialsMainStageZoneClear(int32_t stageNum, int32_t zoneNum, tamrelData::CommDefine::ZoneType zoneType,
+                                      tamrelData::CommDefine::GameResultType result, double zoneMilliseconds,
+                                      int32_t inGameLevel, int32_t exp, int32_t totalExp, int32_t remainHp,
+                                      int32_t ultimate, const ActiveSkillList& skills, SuccessEvent success = {},
+                                      FailEvent fail = {}, DoneEvent done = {});
+    bool sendTrialgMainStageSurrender(int32_t trialsDifficultyIndex, int32_t zoneNum,
+                                      tamrelData::CommDefine::GameResultType result, int32_t inGameLevel, int32_t exp,
+                                      int32_t totalExp, int32_t remainHp, const ActiveSkillList& skills,
+                                      SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendTrialgMainStageResult(int32_t trialsDifficultyIndex, int32_t zoneNum,
+                                   tamrelData::CommDefine::GameResultType result, int32_t normalKills,
+                                   int32_t eliteKills, int32_t bossKills, int32_t inGameLevel, int32_t exp,
+                                   int32_t totalExp, int32_t remainHp, bool continued, const ActiveSkillList& skills,
+                                   SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
+    bool sendTrialgMainStageGetSave(SuccessEvent success = {}, DoneEvent done = {});
+    bool sendTrialsMainStageDelSave(SuccessEvent success = {}, DoneEvent done = {});
+
 protected:
     // The request of the record class R, refused while its type is busy.
     template <class R, class Fill>
@@ -105,6 +249,11 @@ protected:
         if (IsDoingNetworkDataPacket(R::kType)) return false;
         QueueRecord<R>(std::forward<Fill>(fill), std::move(success), std::move(fail), std::move(done));
         return true;
+    }
+    // A record without fields of its own.
+    template <class R>
+    bool SendPlain(SuccessEvent success, FailEvent fail, DoneEvent done) {
+        return SendRecord<R>([](R&) {}, std::move(success), std::move(fail), std::move(done));
     }
     // The same without the busy check.
     template <class R, class Fill>
@@ -125,5 +274,4 @@ protected:
 
 private:
     std::string m_strServerAddress;
-    std::string m_strStagingServerAddress;
 };

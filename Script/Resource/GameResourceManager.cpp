@@ -1,5 +1,8 @@
 #include "Script/Resource/GameResourceManager.h"
 
+#include "Script/Game/AI/AIInfo.h"
+#include "Script/Game/Bullet/BulletAttackInfo.h"
+#include "Script/Game/Level/PathInfo.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/Tamrel.h"
 #include "framework/ui/UIPopup.h"
@@ -75,3 +78,24 @@ void GameResourceManager::DelUIPrefab(const std::string& fileName) { m_UIPrefabR
 void GameResourceManager::DelEffectPrefab(const std::string& fileName) { m_EffectResource.DelResource(fileName); }
 void GameResourceManager::DelAudioClip(const std::string& fileName) { m_AudioResource.DelResource(fileName); }
 void GameResourceManager::DelModelPrefab(const std::string& fileName) { m_ModelPrefabResource.DelResource(fileName); }
+
+std::shared_ptr<AIInfo> GameResourceManager::GetAIInfo(const std::string& name) {
+    // A refused name reads nothing; its caller still gets a record, as for a missing file.
+    if (!IsSafeResourceName(name)) return std::make_shared<AIInfo>();
+    return m_dicAIInfo.Get(name);
+}
+
+std::shared_ptr<BulletAttackInfo> GameResourceManager::GetBulletAttackInfo(const std::string& name) {
+    if (!IsSafeResourceName(name)) return std::make_shared<BulletAttackInfo>();
+    return m_dicBulletAttackInfo.Get(name);
+}
+
+std::shared_ptr<PathInfo> GameResourceManager::GetPathInfo(const std::string& name, float halfWidth,
+                                                           float halfHeight) {
+    if (!IsSafeResourceName(name)) return nullptr;
+    return m_dicPathInfo.GetReady(name, halfWidth, halfHeight);
+}
+
+void GameResourceManager::LoadPathInfo(const std::string& name) {
+    if (IsSafeResourceName(name)) m_dicPathInfo.Load(name);
+}

@@ -12,10 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "Script/Resource/InfoFileCache.h"
 #include "framework/core/GameResource.h"
 #include "framework/core/IResourceManager.h"
+#include "framework/ui/UIPopup.h"
 
-class UIPopup;
+class AIInfo;
+class BulletAttackInfo;
+class PathInfo;
 namespace eng {
 class AudioClip;
 class Sprite;
@@ -55,6 +59,23 @@ public:
     const eng::Template* GetModelPrefab(const std::string& fileName);
     void DelModelPrefab(const std::string& fileName);
 
+    // Battle definition files, read once between two visits of the lobby and
+    // shared by every user; a missing file gives (and caches) an empty record.
+    std::shared_ptr<AIInfo> GetAIInfo(const std::string& name);
+    // Every cached AI record, in the order of first load.
+    std::vector<std::shared_ptr<AIInfo>> GetAIInfoList() const { return m_dicAIInfo.GetList(); }
+    void ReleaseAIInfo() { m_dicAIInfo.Release(); }
+    std::shared_ptr<BulletAttackInfo> GetBulletAttackInfo(const std::string& name);
+    void ReleaseBulletAttackInfo() { m_dicBulletAttackInfo.Release(); }
+    // Null for an empty name; made ready once, with the first caller's camera half sizes.
+    std::shared_ptr<PathInfo> GetPathInfo(const std::string& name, float halfWidth, float halfHeight);
+    // Read and cached without being made ready.
+    void LoadPathInfo(const std::string& name);
+    void ReleasePathInfo() { m_dicPathInfo.Release(); }
+
+    InfoFileCache<AIInfo> m_dicAIInfo{"Info/AI/"};
+    InfoFileCache<BulletAttackInfo> m_dicBulletAttackInfo{"Info/Bullet/"};
+
     GameResourceUIPopup<UIPopup> m_UIPopupResource{"UI/Popup", "prefab"};
     GameResource<eng::Template> m_UIPrefabResource{"UI/Prefab, UI/Map", "prefab"};
     GameResource<eng::Sprite> m_UISpriteResource{"UI/Sprite", ""};
@@ -75,6 +96,7 @@ public:
         "Model/Bullet/Player/Special, Model/Shadow/Enemy_Elite, Model/Shadow/Enemy_Normal, Model/Shadow/Player, "
         "Model/GameItem, Model/Bullet/Old",
         ""};
+    InfoFileCache<PathInfo> m_dicPathInfo{"Info/Path/"};
 
 protected:
     void OnDestroyed() override;

@@ -268,6 +268,33 @@ void BattleFileSeeds() {
     }
 }
 
+// The server state target: reply "data" objects of the kinds the records read.
+void ServerStateSeeds() {
+    const std::vector<std::pair<std::string, std::string>> replies = {
+        {"login", R"({"accessToken":"t","user":{"loginId":"a","level":3,"exp":10,"tutorial":6},
+            "userGameStage":{"stageIdx":1,"zoneCount":2,"rewardedStagePrizeIdx":0},
+            "userUpgrade":{"upgradeNormalIdx":2,"upgradeSpecialIdx":1},
+            "userShop":{"stagePackage":["1",2],"dailyShop":[{"dailyItemIdx":1},{"dailyItemIdx":2}]},
+            "userDailyBonus":{"dailyBonusDayCount":2},"userChampionLeague":{"playCount":5},
+            "userBM":{"bmOpen":2,"PremiumPackBuyLimitedAt":"2026-01-01T00:00:00Z"},
+            "userMissionInfo":{"dailyPoint":20},"arrMissionDaily":[{"idx":601,"count":1,"state":0}],
+            "items":[{"id":1,"idx":1,"itemType":3,"count":5},{"id":2,"idx":101001,"itemType":6,"equiped":true}]})"},
+        {"merge", R"({"items":[{"id":1,"count":3},{"id":1,"count":9},{"id":0,"idx":4,"count":2},{"id":7,"idx":5}],
+            "delItems":[{"id":1},{"id":99}],"userGrowthFundReward":{"grade":4096,"indexRewardPremium_2":4},
+            "arrEditMission":[{"idx":701,"count":1}]})"},
+        {"level-check", R"({"arrUserLevelUpItem":[{"level":4,"items":[{"id":0,"idx":1,"count":5}]},{"level":5}]})"},
+        {"ranks", R"({"rankList":[{"loginId":"","rank":1,"profileItemIdx":0}],"rankHOFList":[{"rank_1":2}],
+            "myRank":{"loginId":"me"},"rankChampion":{"loginId":"me","nickname":"n"}})"},
+        {"trials", R"({"arrGameTrialsMainStage":[{"trialsMainStageIdx":1,"state":1},{"trialsMainStageIdx":1}],
+            "gameTrialsMainStage":{"trialsMainStageIdx":2,"zone":3}})"},
+        {"misc", R"({"arrNotice":[{"type":1,"title":"t"}],"userPopUp":false,"arrMembership":[{"indexMembership":1}],
+            "arrRewardItem":[{"idx":3,"count":4}],"userPatrol":{"normalEndAt":null,"quickAdsCount":"x"},
+            "exist":true,"arrSkillPlayer":["12",13,{}],"arrChallengeInfo":[{"challengeId":1}],
+            "UserWelcomeBounusDTO":{"state":3,"endAt":" "}})"},
+    };
+    for (const auto& [name, text] : replies) Write("server_state", name, Text(text));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -285,5 +312,6 @@ int main(int argc, char** argv) {
     RecordSeeds();
     ReplySeeds();
     BattleFileSeeds();
+    ServerStateSeeds();
     return 0;
 }

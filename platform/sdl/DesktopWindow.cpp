@@ -83,24 +83,21 @@ void DesktopWindow::RequestClose() {
     SDL_PushEvent(&e);
 }
 
+ScreenSize ScreenForWindow(int outW, int outH, int resW, int resH) {
+    if (outW <= 0 || outH <= 0 || resW <= 0 || resH <= 0) return {outW, outH};
+    double aspect = static_cast<double>(outW) / static_cast<double>(outH);
+    if (outH >= outW) return {resW, std::max(1, static_cast<int>(std::lround(resW / aspect)))};
+    return {std::max(1, static_cast<int>(std::lround(resH * aspect))), resH};
+}
+
 void DesktopWindow::UpdateScreen(Engine& engine) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
     if (outW <= 0 || outH <= 0) return;
     Display& d = engine.display();
-    int w = outW, h = outH;
-    if (d.resolutionWidth > 0 && d.resolutionHeight > 0) {
-        float aspect = static_cast<float>(outW) / static_cast<float>(outH);
-        if (outH >= outW) {
-            w = d.resolutionWidth;
-            h = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) / aspect)));
-        } else {
-            h = d.resolutionHeight;
-            w = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * aspect)));
-        }
-    }
-    d.screenWidth = w;
-    d.screenHeight = h;
+    ScreenSize screen = ScreenForWindow(outW, outH, d.resolutionWidth, d.resolutionHeight);
+    d.screenWidth = screen.width;
+    d.screenHeight = screen.height;
 }
 
 Vector2 DesktopWindow::ToScreen(Engine& engine, int x, int y) const {

@@ -32,6 +32,15 @@ class Settings;
 // Whether a desktop display is there to open a window on.
 bool DesktopDisplayPresent();
 
+struct ScreenSize {
+    int width = 0, height = 0;
+    bool operator==(const ScreenSize&) const = default;
+};
+// The engine's screen for a window of that many pixels: the window itself
+// until the game sets a resolution, then that resolution's width (its height
+// for a landscape window) with the other side taken from the window's aspect.
+ScreenSize ScreenForWindow(int windowWidth, int windowHeight, int resolutionWidth, int resolutionHeight);
+
 class DesktopWindow : public FrameRenderer, public InputSource {
 public:
     // Opens the window ("/window/width" and "/window/height", 9:16 by default);

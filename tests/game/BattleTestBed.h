@@ -74,3 +74,53 @@ private:
 };
 
 }  // namespace battletest
+
+// ---- recording stand-ins for the battle root's unit callbacks and the HUD ----------------
+// The battle flow builds the real ones later; until then tests see what the units report.
+
+#include <vector>
+
+#include "Script/Game/Unit/IUnitHud.h"
+#include "Script/Game/Unit/Unit.h"
+
+namespace battletest {
+
+struct RecordingHud : IUnitHud {
+    struct Shown {
+        std::string what;
+        int64_t cuid;
+        int value;
+        bool critical;
+    };
+    std::vector<Shown> shown;
+    RecordingHud() { IUnitHud::Install(this); }
+    ~RecordingHud() override { IUnitHud::Install(nullptr); }
+    void OnShowMiss(Unit& unit) override { shown.push_back({"miss", unit.GetCUID(), 0, false}); }
+    void OnShowDamage(Unit& unit, int damage, bool critical, bool) override {
+        shown.push_back({"damage", unit.GetCUID(), damage, critical});
+    }
+    void OnShowHPGauge(Unit& unit) override { shown.push_back({"gauge", unit.GetCUID(), 0, false}); }
+    void OnShowHeal(Unit& unit, int amount) override { shown.push_back({"heal", unit.GetCUID(), amount, false}); }
+    int Count(const std::string& what) const {
+        int n = 0;
+        for (const Shown& s : shown) n += s.what == what;
+        return n;
+    }
+};
+
+// The battle root's hit and dead handlers, in the order the units raised them.
+struct RecordingBattleRoot {
+    std::vector<std::string> events;
+    std::vector<float> hits;
+    Unit::HitEvent Hit() {
+        return [this](Unit* unit, float damage) {
+            events.push_back("hit " + std::to_string(unit->GetCUID()));
+            hits.push_back(damage);
+        };
+    }
+    Unit::DeadEvent Dead() {
+        return [this](Unit* unit) { events.push_back("dead " + std::to_string(unit->GetCUID())); };
+    }
+};
+
+}  // namespace battletest

@@ -196,3 +196,52 @@ TEST_F(GameResourceManagerTest, PathRecordsAreMadeReadyOnceWithTheFirstCallersCa
 }
 
 }  // namespace
+
+#include "Script/Game/AI/AIInfo.h"
+#include "Script/Game/Bullet/BulletAttackInfo.h"
+#include "Script/Game/Level/PathInfo.h"
+
+namespace {
+
+// The sample content's built files, through the provider.
+TEST(GameResourceManagerContentTest, BattleFilesAreCachedSharedAndReleased) {
+    eng::test::TestEngineOptions o;
+    auto settings = eng::Settings::LoadFile(TAMREL_SETTINGS_FILE);
+    ASSERT_TRUE(settings);
+    o.settings = std::move(*settings);
+    o.settings.Set("/folders/content", std::string(TAMREL_CONTENT_DIR));
+    eng::test::TestEngine t(std::move(o));
+    GameResourceManager* res = GameResourceManager::Instance();
+
+    auto boss = res->GetAIInfo("AI_Boss_01");
+    EXPECT_FALSE(boss->m_listAIPhaseInfo.empty());
+    EXPECT_EQ(res->GetAIInfo("AI_Boss_01"), boss);
+    auto missing = res->GetAIInfo("AI_None");
+    EXPECT_TRUE(missing->m_listAIPhaseInfo.empty());
+    EXPECT_EQ(res->GetAIInfo("AI_None"), missing);
+    EXPECT_EQ(res->GetAIInfoList().size(), 2u);
+    EXPECT_TRUE(res->GetAIInfo("../AI/AI_Boss_01")->m_listAIPhaseInfo.empty());  // refused, nothing read
+    EXPECT_EQ(res->GetAIInfoList().size(), 2u);
+
+    EXPECT_FALSE(res->GetBulletAttackInfo("Enemy_Circle8")->m_listBulletInfo.empty());
+
+    res->LoadPathInfo("Path_Wave");
+    auto wave = res->m_dicPathInfo.Find("Path_Wave");
+    ASSERT_NE(wave, nullptr);
+    EXPECT_FALSE(wave->IsReady());
+    EXPECT_EQ(res->GetPathInfo("Path_Wave", 3.6f, 6.4f), wave);
+    EXPECT_TRUE(wave->IsReady());
+    ASSERT_FALSE(wave->m_listPathInfo.empty());
+    const eng::Vector3 first = wave->m_listPathInfo.front()->m_vPos;
+    res->GetPathInfo("Path_Wave", 10, 20);  // another camera: the points stay
+    EXPECT_EQ(wave->m_listPathInfo.front()->m_vPos.x, first.x);
+    EXPECT_EQ(res->GetPathInfo("", 3.6f, 6.4f), nullptr);
+
+    res->ReleasePathInfo();
+    res->ReleaseAIInfo();
+    res->ReleaseBulletAttackInfo();
+    EXPECT_TRUE(res->GetAIInfoList().empty());
+    EXPECT_FALSE(boss->m_listAIPhaseInfo.empty());  // a holder keeps its record
+}
+
+}  // namespace

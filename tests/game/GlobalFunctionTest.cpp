@@ -69,3 +69,34 @@ TEST_F(PatrolTest, EarningsPastThe32BitRangeAreClampedWithAWarning) {
 }
 
 }  // namespace
+
+#include "Script/Info/GDItemInfo.h"
+
+namespace {
+
+TEST(CombineChangeItemInfoTest, CurrencyAndChipRowsMergeIntoTheirFirstRow) {
+    using tamrelData::CommDefine::ItemType;
+    auto row = [](int32_t index, int64_t count, ItemType type) {
+        ChangeItemInfo c;
+        c.nIndex = index;
+        c.lCount = count;
+        c.eItemType = type;
+        return c;
+    };
+    std::vector<ChangeItemInfo> items{row(1, 10, ItemType::IT_Currency), row(500, 1, ItemType::IT_Equip),
+                                      row(1, 5, ItemType::IT_Currency),  row(500, 1, ItemType::IT_Equip),
+                                      row(7, 2, ItemType::IT_Chip),      row(7, 3, ItemType::IT_Chip)};
+    std::vector<ChangeItemInfo> merged = GlobalFunction::CombineChangeItemInfo(items);
+    ASSERT_EQ(merged.size(), 4u);
+    EXPECT_EQ(merged[0].lCount, 15);
+    EXPECT_EQ(merged[1].eItemType, ItemType::IT_Equip);
+    EXPECT_EQ(merged[2].eItemType, ItemType::IT_Equip);  // equipment is never merged
+    EXPECT_EQ(merged[3].lCount, 5);
+    EXPECT_EQ(items[0].lCount, 15);  // the input's first gold row holds the sum too
+
+    std::vector<ChangeItemInfo> huge{row(1, std::numeric_limits<int64_t>::max(), ItemType::IT_Currency),
+                                     row(1, 5, ItemType::IT_Currency)};
+    EXPECT_EQ(GlobalFunction::CombineChangeItemInfo(huge)[0].lCount, std::numeric_limits<int64_t>::max());
+}
+
+}  // namespace

@@ -219,6 +219,18 @@ TEST_F(PlayerGameInfoTest, AccountLevelCheckMergesEachElementAndKeepsItsItems) {
     EXPECT_TRUE(player->GetItemInfo(IT::IT_Character, 40)->IsNew());
 }
 
+TEST_F(PlayerGameInfoTest, SceneChangeKeepsTheModel) {
+    Login(kLoginItems);
+    eng::Engine& e = engine->engine();
+    e.RegisterScene("Other", [](eng::Engine& eng) { eng.CreateObject("Root"); });
+    e.LoadSceneNow("Other");
+    engine->Step(1);
+    EXPECT_EQ(PlayerGameInfo::Instance(), player);
+    EXPECT_EQ(player->GetMyLoginId(), "L1");
+    EXPECT_EQ(player->GetItemEquipInfoList().size(), 4u);
+    EXPECT_EQ(WebNetworkServices::GetMyLoginId(), "L1");
+}
+
 TEST_F(PlayerGameInfoTest, SelectedStageFallsBackToStageOne) {
     Login(kLoginItems, R"(,"userGameStage":{"stageIdx":2})");
     EXPECT_EQ(player->GetSelectedStageData()->Index, 2);

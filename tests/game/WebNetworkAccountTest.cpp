@@ -16,15 +16,6 @@ using CD_RateUs = tamrelData::CommDefine::RateUsOpenType;
 
 namespace {
 
-// Starts a waiting routine on the client itself.
-template <class Make>
-std::function<bool(WebNetworkGame&)> Routine(Make make) {
-    return [make](WebNetworkGame& c) {
-        c.StartRoutine(make(c));
-        return true;
-    };
-}
-
 TEST(WebNetworkAccountTest, EveryRecordWritesItsExactBody) {
     nettest::ExpectBodies({
         {"admin check",
@@ -33,16 +24,16 @@ TEST(WebNetworkAccountTest, EveryRecordWritesItsExactBody) {
              return true;
          },
          "auth/admin_user_check", BBody(R"("duid":"duid-42")")},
-        {"server time", Routine([](WebNetworkGame& c) { return c.coSendGetServerTime(nullptr); }), "app/time",
-         BBody("")},
-        {"game info", Routine([](WebNetworkGame& c) { return c.coSendGetGameInfo(nullptr); }), "info/gameInfo",
-         BBody("")},
+        {"server time", nettest::StartWaiting([](WebNetworkGame& c) { return c.coSendGetServerTime(nullptr); }),
+         "app/time", BBody("")},
+        {"game info", nettest::StartWaiting([](WebNetworkGame& c) { return c.coSendGetGameInfo(nullptr); }),
+         "info/gameInfo", BBody("")},
         {"login", [](WebNetworkGame& c) { return c.sendLogin(5, "uid-1", "id-token", "dev-9", "kr", "Nick"); },
          "auth/login",
          BBody(R"("authProvider":5,"loginId":"uid-1","firebaseIdToken":"id-token","duid":"dev-9",)"
                R"("deviceModel":"Model-T","deviceType":1,"osVersion":"TestOS 9","country":"kr","nickname":"Nick")")},
         // The account check carries the device id and nothing else, even after login.
-        {"user check", Routine([](WebNetworkGame& c) { return c.coSendUserCheck("dev-9", nullptr); }),
+        {"user check", nettest::StartWaiting([](WebNetworkGame& c) { return c.coSendUserCheck("dev-9", nullptr); }),
          "auth/user_check", R"({"duid":"dev-9"})"},
         {"account level", [](WebNetworkGame& c) { return c.sendGetUserAccountLevelInfo(); }, "auth/level_check",
          LBody("")},
@@ -50,17 +41,20 @@ TEST(WebNetworkAccountTest, EveryRecordWritesItsExactBody) {
         {"tutorial complete",
          [](WebNetworkGame& c) { return c.sendTutorialComplete(CD_TutorialType::TT_FirstStageClear); },
          "tutorial/complete", LBody(R"("tutorialType":2)")},
-        {"tutorial unlock",
-         Routine([](WebNetworkGame& c) { return c.coSendTutorialUnlockContents(CD_Unlock::UCT_Shop, nullptr); }),
+        {"tutorial unlock", nettest::StartWaiting([](WebNetworkGame& c) {
+             return c.coSendTutorialUnlockContents(CD_Unlock::UCT_Shop, nullptr);
+         }),
          "tutorial/unlock_contents", LBody(R"("unlockContentsType":3)")},
-        {"tutorial game play", Routine([](WebNetworkGame& c) { return c.coSendTutorialGamePlay(nullptr); }),
+        {"tutorial game play",
+         nettest::StartWaiting([](WebNetworkGame& c) { return c.coSendTutorialGamePlay(nullptr); }),
          "tutorial/game_play", LBody(R"("atk":1234,"hp":5678)")},
         {"tutorial shop buy", [](WebNetworkGame& c) { return c.sendTutorialShopBuyItem(77, 1); },
          "tutorial/shop_buy_item", LBody(R"("shopIndex":77,"shopMarketType":1)")},
         // The same pooled record again: every field is the new call's.
         {"tutorial shop buy again", [](WebNetworkGame& c) { return c.sendTutorialShopBuyItem(8, 0); },
          "tutorial/shop_buy_item", LBody(R"("shopIndex":8,"shopMarketType":0)")},
-        {"tutorial patrol get", Routine([](WebNetworkGame& c) { return c.coSendTutorialPatrolGet(nullptr); }),
+        {"tutorial patrol get",
+         nettest::StartWaiting([](WebNetworkGame& c) { return c.coSendTutorialPatrolGet(nullptr); }),
          "tutorial/patrol/get", LBody("")},
         {"tutorial patrol complete", [](WebNetworkGame& c) { return c.sendTutorialPatrolComplete(); },
          "tutorial/patrol/complete", LBody("")},
@@ -72,8 +66,8 @@ TEST(WebNetworkAccountTest, EveryRecordWritesItsExactBody) {
         {"profile", [](WebNetworkGame& c) { return c.sendChangeUserProfile(30001); }, "auth/change/profile",
          LBody(R"("indexProfile":30001)")},
         {"notices", [](WebNetworkGame& c) { return c.sendGetNoticeInfo(); }, "notice/list", LBody("")},
-        {"notices waiting", Routine([](WebNetworkGame& c) { return c.coSendGetNoticeInfo(nullptr); }), "notice/list",
-         LBody("")},
+        {"notices waiting", nettest::StartWaiting([](WebNetworkGame& c) { return c.coSendGetNoticeInfo(nullptr); }),
+         "notice/list", LBody("")},
     });
 }
 

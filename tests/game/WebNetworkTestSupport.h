@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Script/Data/QLDataManager.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "framework/core/Security.h"
@@ -91,7 +92,10 @@ public:
         client->Init("", 1500);
         t.Step();
     }
-    ~ClientFixture() { WebNetworkServices::Clear(); }
+    ~ClientFixture() {
+        WebNetworkServices::Clear();
+        QLDataManager::SetServices(nullptr);
+    }
 
     static eng::test::TestEngineOptions Options(const std::string& address) {
         eng::test::TestEngineOptions o = tamrel_test::ProtocolTestOptions();
@@ -143,22 +147,35 @@ struct BodyCase {
     std::function<bool(WebNetworkGame&)> send;  // false when the sender refused
     std::string path;
     std::string body;
+    bool queuesWhileBusy = false;  // the merges: a second call while busy queues too
 };
 
 // Sends every case in turn on a fresh fixture's client with the token
 // "tok-1" and compares path and body text (key order and JSON number kinds).
-inline void ExpectBodies(const std::vector<BodyCase>& cases) {
+// With `sendTwice` each case is sent again while the first is queued: it is
+// refused unless the case queues while busy, and then both go out alike.
+inline void ExpectBodies(const std::vector<BodyCase>& cases, bool sendTwice = false) {
     ClientFixture f;
     f.client->SetAccessToken("tok-1");
     for (const BodyCase& c : cases) {
         SCOPED_TRACE(c.name);
         size_t before = f.RequestCount();
         ASSERT_TRUE(c.send(*f.client));
+        const bool second = sendTwice && c.send(*f.client);
+        if (sendTwice) EXPECT_EQ(second, c.queuesWhileBusy);
         f.Drain();
-        ASSERT_EQ(f.RequestCount(), before + 1);
-        EXPECT_EQ(f.Url(before), "http://game.test/" + c.path);
-        EXPECT_EQ(f.Body(before), c.body);
+        ASSERT_EQ(f.RequestCount(), before + (second ? 2 : 1));
+        for (size_t n = before; n < f.RequestCount(); ++n) {
+            EXPECT_EQ(f.Url(n), "http://game.test/" + c.path);
+            EXPECT_EQ(f.Body(n), c.body);
+        }
     }
+}
+
+// Starts a waiting routine on the client itself; false when it ended at once (refused).
+template <class Make>
+std::function<bool(WebNetworkGame&)> StartWaiting(Make make) {
+    return [make](WebNetworkGame& c) { return c.StartRoutine(make(c)).IsRunning(); };
 }
 
 }  // namespace nettest

@@ -208,7 +208,8 @@ Json RateUsDone(GameCall& call) {
 }
 
 void AddRankEdit(GameCall& call, Json& data) {
-    auto own = OwnRankEntry(call.services.db, call.player->account().id);
+    auto own = OwnRankEntry(call.services.db, call.player->account().id,
+                            LeagueTurn(call.now, call.services.config.battle.leagueTurnSeconds));
     if (own) data["rankChampion"] = *own;
 }
 

@@ -94,7 +94,7 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
         options.contentFolder.empty() ? impl->config.contentFolder : options.contentFolder;
     impl->content = ServerContent::Load(contentFolder, error);
     if (!impl->content) return nullptr;
-    for (int32_t idx : {impl->config.goldIdx, impl->config.rubyIdx, impl->config.energyIdx}) {
+    for (int32_t idx : {impl->config.goldIdx, impl->config.rubyIdx, impl->config.energyIdx, impl->config.adsSkipIdx}) {
         if (impl->content->CurrencyType(idx) == 0) {
             error = "currency item " + std::to_string(idx) + " of the configuration is no currency row";
             return nullptr;

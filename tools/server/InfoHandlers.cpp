@@ -118,10 +118,14 @@ void AddInfoRoutes(GameRoutes& routes) {
         return Json{{"userChampionLeague", call.player->LeagueRoot()}};
     });
     routes.Add("rank/champion_league/get", "NPDT_RankChampionLeague", [](GameCall& call) {
-        return LeagueRanks(call.services.db, call.player->account().id, call.services.config.battle.rankListSize);
+        const BattleRules& rules = call.services.config.battle;
+        return LeagueRanks(call.services.db, call.player->account().id, LeagueTurn(call.now, rules.leagueTurnSeconds),
+                           rules.rankListSize);
     });
-    routes.Add("rank/champion_league_hof/get", "NPDT_RankChampionLeagueHOF",
-               [](GameCall& call) { return LeagueHallOfFame(call.services.db, call.player->account().id); });
+    routes.Add("rank/champion_league_hof/get", "NPDT_RankChampionLeagueHOF", [](GameCall& call) {
+        return LeagueHallOfFame(call.services.db, call.player->account().id,
+                                LeagueTurn(call.now, call.services.config.battle.leagueTurnSeconds));
+    });
     routes.Add("mission/get_info", "NPDT_GetMissionInfo", [](GameCall& call) {
         Json data = Json::object();
         call.player->AddMissionRoots(data);

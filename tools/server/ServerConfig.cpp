@@ -96,6 +96,7 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         c.goldIdx = static_cast<int32_t>(Int(currency, "gold", 1));
         c.rubyIdx = static_cast<int32_t>(Int(currency, "ruby", 1));
         c.energyIdx = static_cast<int32_t>(Int(currency, "energy", 1));
+        c.adsSkipIdx = static_cast<int32_t>(Int(currency, "adsSkip", 1));
         c.starterItems = Grants(root, "starterItems");
         c.levelUpItems = Grants(root, "levelUpItems");
         c.tutorialPatrolItems = Grants(root, "tutorialPatrolItems");
@@ -137,6 +138,8 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         b.leaguePointElite = Int(battle, "leaguePointElite");
         b.leaguePointBoss = Int(battle, "leaguePointBoss");
         b.leaguePointSecond = Int(battle, "leaguePointSecond");
+        b.maxBonusItemCount = Int(battle, "maxBonusItemCount", 1);
+        b.leagueTurnSeconds = Int(battle, "leagueTurnSeconds", 1);
     } catch (const std::exception& e) {
         error = file.string() + ": " + e.what();
         return std::nullopt;

@@ -45,6 +45,10 @@ struct BattleRules {
     int64_t leaguePointElite = 0;
     int64_t leaguePointBoss = 0;
     int64_t leaguePointSecond = 0;
+    // Count a result may report for one bonus item.
+    int64_t maxBonusItemCount = 0;
+    // Length of one league turn; the rank lists and rewards are per turn.
+    int64_t leagueTurnSeconds = 0;
 };
 
 struct ServerConfig {
@@ -65,6 +69,8 @@ struct ServerConfig {
     int32_t goldIdx = 0;
     int32_t rubyIdx = 0;
     int32_t energyIdx = 0;
+    // What a revive or shuffle paid by skipping the ad spends (one of it).
+    int32_t adsSkipIdx = 0;
     std::vector<ItemGrant> starterItems;
     std::vector<ItemGrant> levelUpItems;
     std::vector<ItemGrant> tutorialPatrolItems;

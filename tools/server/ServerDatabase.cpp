@@ -54,9 +54,12 @@ CREATE TABLE IF NOT EXISTS sessions (
   expires_at INTEGER NOT NULL
 );
 CREATE TABLE IF NOT EXISTS league_scores (
-  account_id INTEGER PRIMARY KEY REFERENCES accounts(id),
+  account_id INTEGER NOT NULL REFERENCES accounts(id),
+  turn INTEGER NOT NULL,
   best_score INTEGER NOT NULL,
-  updated_at INTEGER NOT NULL
+  updated_at INTEGER NOT NULL,
+  rewarded INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (account_id, turn)
 );
 CREATE TABLE IF NOT EXISTS analytics (
   id INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -1,0 +1,180 @@
+#include "Script/Game/Skill/SkillManager.h"
+
+#include <map>
+
+#include "Script/Data/rtDataSkill.h"
+#include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Skill/SkillMarkers.h"
+#include "Script/Game/Unit/Unit.h"
+#include "Script/Info/SkillItemValue.h"
+
+using tamrelData::CommDefine::SkillType;
+
+namespace {
+
+template <class T>
+std::shared_ptr<Skill> Make(SkillManager&, Unit* owner, const qlData::rtDataSkill* row) {
+    return std::make_shared<T>(owner, row);
+}
+
+template <class T, SkillFlagType Flag>
+std::shared_ptr<Skill> MakeFlag(SkillManager& manager, Unit* owner, const qlData::rtDataSkill* row) {
+    manager.SetFlag(Flag);
+    return std::make_shared<T>(owner, row);
+}
+
+std::map<SkillType, SkillManager::Factory>& Factories() {
+    // The marker and flag skills; the buff, bullet, drone and ultimate kinds register their own.
+    static std::map<SkillType, SkillManager::Factory> table = {
+        {SkillType::ST_Rebirth, &Make<SkillRebirth>},
+        {SkillType::ST_SkillShuffleFree, &Make<SkillShuffleFree>},
+        {SkillType::ST_StartSkillOpen, &Make<SkillStartSkillOpen>},
+        {SkillType::ST_StageGoldGain, &Make<SkillStageGoldGain>},
+        {SkillType::ST_FirstAid, &Make<SkillFirstAid>},
+        {SkillType::ST_BossKillSkillExpGain, &Make<SkillBossKillSkillExpGain>},
+        {SkillType::ST_ZoneAllKillSkillExpGain, &Make<SkillZoneAllKillSkillExpGain>},
+        {SkillType::ST_UseHPHealSkillPlusValue, &Make<SkillUseHPHealSkillPlusValue>},
+        {SkillType::ST_ChampionLeagueFirstAddSkill, &Make<SkillChampionLeagueFirstAddSkill>},
+        {SkillType::ST_UltimateLock, &MakeFlag<SkillUltimateLock, SkillFlagType::SFT_UltimateLock>},
+        {SkillType::ST_Mujuk, &MakeFlag<SkillMujuk, SkillFlagType::SFT_Admin_Mujuk>},
+    };
+    return table;
+}
+
+}  // namespace
+
+void SkillRebirth::OnStart() {
+    Skill::OnStart();
+    m_nUsableRebirth = 0;
+    const int32_t state = s_GetRebirthState ? s_GetRebirthState() : 0;
+    if ((state & (1 << 1)) == 0) ++m_nUsableRebirth;
+    if ((state & (1 << 3)) == 0) ++m_nUsableRebirth;
+}
+
+void SkillShuffleFree::OnStart() {
+    Skill::OnStart();
+    m_nUsableShuffleFree = m_ItemValue ? m_ItemValue->m_nValue1 : 0;
+}
+
+SkillManager::SkillManager() = default;
+SkillManager::~SkillManager() = default;
+
+void SkillManager::RegisterFactory(SkillType type, Factory factory) {
+    if (factory)
+        Factories()[type] = factory;
+    else
+        Factories().erase(type);
+}
+
+void SkillManager::Init(Unit* owner, BulletController* bulletController) {
+    m_UnitOwner = owner;
+    m_BulletController = bulletController;
+}
+
+std::shared_ptr<Skill> SkillManager::CreateSkill(const qlData::rtDataSkill* row) {
+    if (!row) return nullptr;
+    // The hunter and firebug drones have classes but no skill is made for them.
+    if (row->m_eSkillType == SkillType::ST_HunterDrone || row->m_eSkillType == SkillType::ST_FirebugDrone)
+        return nullptr;
+    auto found = Factories().find(row->m_eSkillType);
+    return found == Factories().end() ? nullptr : found->second(*this, m_UnitOwner, row);
+}
+
+Skill* SkillManager::AddSkill(const qlData::rtDataSkill* row, const SkillItemValue* itemValue) {
+    std::shared_ptr<Skill> skill = CreateSkill(row);
+    if (!skill) return nullptr;
+    skill->SetSkillItemValue(itemValue);
+    skill->OnStart();
+    m_listSkill.push_back(skill);
+    return skill.get();
+}
+
+void SkillManager::OnUpdate() {
+    if (m_UnitOwner && m_UnitOwner->IsHoldConditionBuff()) return;
+    const size_t count = m_listSkill.size();
+    for (size_t i = 0; i < count && i < m_listSkill.size(); ++i) m_listSkill[i]->OnUpdate();
+}
+
+bool SkillManager::OnColSkillTest(const std::vector<iColliderObject*>& colliders, float value,
+                                  eng::Vector3& hitPosition) {
+    bool hit = false;
+    if (m_SkillGuardianDrone) hit = m_SkillGuardianDrone->OnColSkillTest(colliders, value, hitPosition);
+    if (m_SkillUltimate) hit = m_SkillUltimate->OnColSkillTest(colliders, value, hitPosition) || hit;
+    return hit;
+}
+
+void SkillManager::OnApplySkillToBullet(BulletHitInfo& hit) {
+    for (const auto& skill : m_listSkill)
+        if (skill->OnApplySkillToBullet(hit)) return;
+}
+
+float SkillManager::OnApplySkillToDamage(MonsterType attacker, float value) {
+    for (const auto& skill : m_listSkill) value = skill->OnApplySkillToDamage(attacker, value);
+    return value;
+}
+
+Skill* SkillManager::OnLevelUpSkill(const qlData::rtDataSkillPlayer* row) {
+    if (!row) return nullptr;
+    for (const auto& skill : m_listSkill) {
+        if (skill->GetSkillGroupId() == row->m_nGroupId) {
+            skill->OnLevelUpSkill(row);
+            return skill.get();
+        }
+    }
+    Skill* added = AddSkill(row, nullptr);
+    if (added) added->OnGameZoneDone();
+    return added;
+}
+
+void SkillManager::OnLevelUpSkillEffectStart() {
+    for (const auto& skill : m_listSkill) skill->OnLevelUpSkillEffectStart();
+}
+
+void SkillManager::OnUnitDead() {
+    for (const auto& skill : m_listSkill) skill->OnUnitDead();
+    if (m_UnitOwner && m_UnitOwner->GetUnitType() == UnitType::UT_Monster) {
+        m_listSkill.clear();
+        m_SkillGuardianDrone = nullptr;
+        m_SkillUltimate = nullptr;
+    }
+}
+
+void SkillManager::OnUnitRebirth() {
+    for (const auto& skill : m_listSkill) skill->OnUnitRebirth();
+}
+
+void SkillManager::SetUnitOwnerWarp(const eng::Vector3& position, const eng::Vector3& direction) {
+    for (const auto& skill : m_listSkill) skill->SetUnitOwnerWarp(position, direction);
+}
+
+void SkillManager::OnPause(bool pause) {
+    for (const auto& skill : m_listSkill) skill->OnPause(pause);
+}
+
+void SkillManager::OnGameZoneStart() {
+    for (const auto& skill : m_listSkill) skill->OnGameZoneStart();
+}
+
+void SkillManager::OnGameZoneDone() {
+    for (const auto& skill : m_listSkill) skill->OnGameZoneDone();
+}
+
+Skill* SkillManager::GetSkill(SkillType type) const {
+    for (const auto& skill : m_listSkill)
+        if (skill->GetSkillType() == type) return skill.get();
+    return nullptr;
+}
+
+Skill* SkillManager::GetSkillByIndex(int32_t rowIndex) const {
+    for (const auto& skill : m_listSkill)
+        if (skill->GetSkillIndex() == rowIndex) return skill.get();
+    return nullptr;
+}
+
+bool SkillManager::IsSkillFlag(SkillType type) const {
+    if (type == SkillType::ST_UltimateLock)
+        return (m_nSkillFlag & (1 << static_cast<int32_t>(SkillFlagType::SFT_UltimateLock))) != 0;
+    if (type == SkillType::ST_Mujuk)
+        return (m_nSkillFlag & (1 << static_cast<int32_t>(SkillFlagType::SFT_Admin_Mujuk))) != 0;
+    return false;
+}

@@ -1,0 +1,212 @@
+#include "Script/Game/Unit/UnitManager.h"
+
+#include <algorithm>
+
+#include "Script/Data/Engine/rtDataMethod.h"
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataUnit.h"
+#include "Script/Game/AI/AIInfo.h"
+#include "Script/Game/Camera/GameCameraControl.h"
+#include "Script/Game/Level/StageInfo.h"
+#include "Script/Game/Unit/UnitGameItem.h"
+#include "Script/Game/Unit/UnitMonster.h"
+#include "Script/Game/Unit/UnitPlayer.h"
+#include "Script/Resource/GameResourceManager.h"
+#include "framework/core/PoolManagers.h"
+#include "framework/core/SerializerLib.h"
+#include "framework/core/TamrelFunction.h"
+#include "framework/ui/UIPopup.h"
+#include "platform/Log.h"
+
+using tamrelData::CommDefine::MonsterType;
+
+namespace {
+constexpr size_t kListCapacity = 256;
+}
+
+UnitManager::UnitManager(eng::Transform* playerParent, eng::Transform* monsterParent, GameModeType mode)
+    : m_tranPlayer(playerParent), m_tranMonster(monsterParent), m_eGameModeType(mode) {
+    for (UnitList* list : {&m_listAlly, &m_listMonster, &m_listMonsterInCamera, &m_listGameItem, &m_listInactive})
+        list->reserve(kListCapacity);
+}
+
+UnitManager::~UnitManager() = default;
+
+void UnitManager::SetEvent(UseUltimateEvent evtUseUltimate, UpdateUltimateEvent evtUpdateUltimate,
+                           Unit::HitEvent evtHit, Unit::DeadEvent evtDead) {
+    EventUseUltimate = std::move(evtUseUltimate);
+    EventUpdateUltimate = std::move(evtUpdateUltimate);
+    EventHit = std::move(evtHit);
+    EventDead = std::move(evtDead);
+}
+
+void UnitManager::SetInfo(GameCameraControl* camera, StageBackground* background) {
+    m_CameraControl = camera;
+    m_StageBackground = background;
+}
+
+UnitPlayer* UnitManager::OnCreatePlayer(const qlData::rtDataUnitPlayer* row) {
+    if (m_UnitPlayer) return m_UnitPlayer;
+    if (!row) return nullptr;
+    GameResourceManager* resources = GameResourceManager::Instance();
+    const eng::Template* tpl = resources ? resources->GetModelPrefab(row->m_strPrefab) : nullptr;
+    eng::SceneObject* object = tpl ? TamrelFunction::CreateObject(tpl, m_tranPlayer) : nullptr;
+    UnitPlayer* player = object ? object->GetComponent<UnitPlayer>() : nullptr;
+    if (!player) {
+        eng::Log::Error("[UnitManager] the craft's model \"" + row->m_strPrefab + "\" has no player unit");
+        return nullptr;
+    }
+    player->SetEvent(
+        EventUseUltimate, EventUpdateUltimate, EventHit, EventDead, [this] { return &m_listAlly; },
+        [this] { return &m_listMonsterInCamera; });
+    player->InitInfo(row, m_CameraControl, m_eGameModeType);
+    UnitInfoPlayer& info = player->GetUnitInfoPlayer();
+    info.SetItemEquipInfo(m_PlayerModel ? m_PlayerModel->GetEquipedItems() : UnitInfoPlayer::ItemList{});
+    info.SetUpgradeAbilityInfo(m_PlayerModel ? m_PlayerModel->GetUpgradeAbilityInfo() : nullptr,
+                               m_PlayerModel ? m_PlayerModel->GetUpgradeSkillItemValue() : nullptr);
+    player->StartSkillItem();
+    player->SetActive(true);
+    m_UnitPlayer = player;
+    m_listAlly.push_back(player);
+    return player;
+}
+
+std::shared_ptr<AIInfo> UnitManager::GetAIInfo(const std::string& name) {
+    if (m_AIInfoSource) return m_AIInfoSource(name);
+    // Without the provider's cache: each file is read once per battle.
+    auto& cached = m_dicAIInfo[name];
+    if (!cached) {
+        cached = std::make_shared<AIInfo>();
+        if (!name.empty()) SerializerLib::LoadResourceToBinaryJson(std::string(AIInfo::kFolder) + name, *cached, true);
+    }
+    return cached;
+}
+
+UnitMonster* UnitManager::OnCreateMonster(const SpawnInfo& spawn, float rowInterval, int32_t index) {
+    return OnCreateMonster(spawn, GetAIInfo(spawn.m_strAIFileName), spawn.m_vPos, rowInterval, index);
+}
+
+UnitMonster* UnitManager::OnCreateSummon(const SpawnInfo& spawn, eng::Vector2 offset, float rowInterval,
+                                         int32_t index) {
+    return OnCreateMonster(spawn, GetAIInfo(spawn.m_strAIFileName), offset + spawn.m_vPos, rowInterval, index);
+}
+
+template <class T>
+T* UnitManager::TakeFromPool(const std::string& prefab) {
+    ObjectPoolManager* pool = ObjectPoolManager::Instance();
+    eng::SceneObject* object = pool ? pool->CreateObject(prefab) : nullptr;
+    T* unit = object ? object->GetComponent<T>() : nullptr;
+    if (object && !unit) {
+        eng::Log::Error("[UnitManager] the template \"" + prefab + "\" has no unit of the kind asked for");
+        pool->SubObjectResource(object, prefab);
+    }
+    if (unit) unit->SetPoolName(prefab);
+    return unit;
+}
+
+UnitMonster* UnitManager::OnCreateMonster(const SpawnInfo& spawn, std::shared_ptr<AIInfo> ai,
+                                          const eng::Vector3& pathOffset, float rowInterval, int32_t index) {
+    const tamrelData::rtDataMethod* store = QLDataManager::GetMethod();
+    const auto* row = store ? dynamic_cast<const qlData::rtDataUnitMonster*>(
+                                  store->GetData(tamrelData::rtDataEnum::TABLE::UnitMonster, spawn.m_nMonsterIndex))
+                            : nullptr;
+    if (!row) {
+        eng::Log::Error("Monster index(" + std::to_string(spawn.m_nMonsterIndex) + ") is incorrect.");
+        return nullptr;
+    }
+    const float startMove = spawn.m_fMoveInterval * static_cast<float>(index);
+    const bool boss = row->m_eMosnterType == MonsterType::MT_Boss;
+    UnitMonster* monster =
+        boss ? TakeFromPool<UnitBoss>(row->m_strPrefab) : TakeFromPool<UnitMonster>(row->m_strPrefab);
+    if (!monster) return nullptr;
+    monster->SetEvent(
+        EventHit, EventDead, nullptr, [this]() -> Unit* { return m_UnitPlayer; },
+        [this] { return &m_listMonsterInCamera; }, [this] { return &m_listAlly; },
+        [this](const qlData::rtDataGameItem* item, int32_t count, eng::Vector2 start, eng::Vector2 target,
+               eng::Vector2 direction) { OnCreateGameItem(item, count, start, target, direction); });
+    if (boss)
+        static_cast<UnitBoss*>(monster)->EventSummon = [this](const SpawnInfo& summon, eng::Vector2 offset,
+                                                              float interval, int32_t at) -> Unit* {
+            return OnCreateSummon(summon, offset, interval, at);
+        };
+    monster->InitInfo(row, m_CameraControl, m_eGameModeType, &spawn, std::move(ai), pathOffset, rowInterval, startMove);
+    monster->SetScale(spawn.m_fMonsterScale);
+    monster->SetActive(true);
+    m_listMonster.push_back(monster);
+    return monster;
+}
+
+UnitGameItem* UnitManager::OnCreateGameItem(const qlData::rtDataGameItem* row, int32_t count, eng::Vector2 start,
+                                            eng::Vector2 target, eng::Vector2 moveDirection) {
+    if (!row) return nullptr;
+    UnitGameItem* item = TakeFromPool<UnitGameItem>(row->m_strPrefab);
+    if (!item) return nullptr;
+    item->SetEvent(
+        EventHit, EventDead, [this]() -> Unit* { return m_UnitPlayer; }, [this] { return &m_listGameItem; });
+    item->InitInfo(row, start, target, count, m_UnitPlayer, m_CameraControl);
+    item->SetActive(true);
+    item->SetWarp(eng::Vector3(start), {0, 1, 0});
+    item->m_vMoveDirection = eng::Vector3(moveDirection);
+    m_listGameItem.push_back(item);
+    return item;
+}
+
+void UnitManager::OnUpdate() {
+    if (m_UnitPlayer && m_UnitPlayer->IsRunning()) m_UnitPlayer->OnUpdate();
+    m_listMonsterInCamera.clear();
+    UpdatePass(m_listMonster);
+    UpdatePass(m_listGameItem);
+}
+
+void UnitManager::UpdatePass(UnitList& list) {
+    const RectPoint* rect = m_CameraControl ? &m_CameraControl->GetCameraRectPoint() : nullptr;
+    // Units appended during the pass lie past the count and wait for the next pass.
+    for (size_t at = list.size(); at-- > 0;) {
+        // A unit taken out by a callback during the pass shortens the list.
+        if (at >= list.size()) continue;
+        Unit* unit = list[at];
+        if (unit->IsRunning()) unit->OnUpdate();
+        if (unit->IsDestroy()) {
+            m_listInactive.push_back(unit);
+            continue;
+        }
+        const UnitType type = unit->GetUnitType();
+        if ((type == UnitType::UT_Monster || type == UnitType::UT_Boss) && rect &&
+            rect->CheckInRect(unit->GetPosition(), unit->GetColliderRadius()))
+            m_listMonsterInCamera.push_back(unit);
+    }
+    for (Unit* unit : m_listInactive) OnDelUnit(unit->GetCUID());
+    m_listInactive.clear();
+}
+
+void UnitManager::OnDelUnit(int64_t cuid) {
+    for (UnitList* list : {&m_listAlly, &m_listMonster, &m_listGameItem}) {
+        auto found = std::find_if(list->begin(), list->end(), [cuid](Unit* u) { return u->GetCUID() == cuid; });
+        if (found == list->end()) continue;
+        Unit* unit = *found;
+        list->erase(found);
+        if (unit == m_UnitPlayer) m_UnitPlayer = nullptr;
+        unit->OnRelease();
+        return;
+    }
+}
+
+void UnitManager::OnPause(bool pause) {
+    if (m_UnitPlayer) m_UnitPlayer->OnPause(pause);
+    for (UnitList* list : {&m_listAlly, &m_listMonster, &m_listGameItem})
+        for (size_t i = 0; i < list->size(); ++i) (*list)[i]->OnPause(pause);
+}
+
+void UnitManager::OnChangeGameState(int state) {
+    if (m_UnitPlayer) m_UnitPlayer->SetGameState(state);
+}
+
+const UnitManager::UnitList* UnitManager::GetEnemyListByUnitType(UnitType type) const {
+    switch (type) {
+        case UnitType::UT_Monster:
+        case UnitType::UT_Boss: return &m_listAlly;
+        case UnitType::UT_Player:
+        case UnitType::UT_Shadow: return &m_listMonster;
+        default: return nullptr;
+    }
+}

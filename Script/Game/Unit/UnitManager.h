@@ -1,0 +1,113 @@
+#pragma once
+// The battle's register of units: it makes the craft, the monsters and bosses
+// (also a boss's summons) and the dropped items, hands each unit its allies,
+// enemies and report callbacks, ticks them once a frame in a fixed order,
+// keeps the on-screen monster list and removes destroyed units.
+//
+// Units are pooled scene objects with stable addresses. The lists are walked
+// by index from a count taken when a pass starts, so a unit appended during
+// a pass (a summon, a drop) is first ticked in a later pass, and nothing a
+// unit does in its tick can invalidate the walk. A steady battle allocates
+// nothing here: the lists keep their capacity.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Script/Data/CommDefine.h"
+#include "Script/Game/Info/UnitInfo.h"
+#include "Script/Game/Unit/Unit.h"
+
+class AIInfo;
+class SpawnInfo;
+class StageBackground;
+class UnitGameItem;
+class UnitMonster;
+class UnitPlayer;
+namespace qlData {
+class rtDataGameItem;
+class rtDataUnitPlayer;
+}  // namespace qlData
+
+// What the craft's set-up needs of the player model; the player model installs it.
+class IUnitPlayerModel {
+public:
+    virtual ~IUnitPlayerModel() = default;
+    // The equipped items in slot order.
+    virtual UnitInfoPlayer::ItemList GetEquipedItems() const = 0;
+    virtual const AbilityInfo* GetUpgradeAbilityInfo() const = 0;
+    virtual const SkillItemValueMap* GetUpgradeSkillItemValue() const = 0;
+};
+
+class UnitManager {
+public:
+    using GameModeType = tamrelData::CommDefine::GameModeType;
+    using UnitList = Unit::UnitList;
+    using UseUltimateEvent = std::function<void(Unit*, bool)>;
+    using UpdateUltimateEvent = std::function<void()>;
+    // An AI file by name; the resource provider's cache in the game.
+    using AIInfoSource = std::function<std::shared_ptr<AIInfo>(const std::string&)>;
+
+    UnitManager(eng::Transform* playerParent, eng::Transform* monsterParent, GameModeType mode);
+    ~UnitManager();
+
+    void SetEvent(UseUltimateEvent evtUseUltimate, UpdateUltimateEvent evtUpdateUltimate, Unit::HitEvent evtHit,
+                  Unit::DeadEvent evtDead);
+    void SetInfo(GameCameraControl* camera, StageBackground* background);
+    void SetPlayerModel(const IUnitPlayerModel* model) { m_PlayerModel = model; }
+    void SetAIInfoSource(AIInfoSource source) { m_AIInfoSource = std::move(source); }
+
+    // Once per battle; a second call returns the first craft.
+    UnitPlayer* OnCreatePlayer(const qlData::rtDataUnitPlayer* row);
+    // A monster (a boss for a boss row) of the spawn's row; none, with an error log, for a row index without a row.
+    UnitMonster* OnCreateMonster(const SpawnInfo& spawn, float rowInterval, int32_t index);
+    UnitMonster* OnCreateSummon(const SpawnInfo& spawn, eng::Vector2 offset, float rowInterval, int32_t index);
+    UnitMonster* OnCreateMonster(const SpawnInfo& spawn, std::shared_ptr<AIInfo> ai, const eng::Vector3& pathOffset,
+                                 float rowInterval, int32_t index);
+    UnitGameItem* OnCreateGameItem(const qlData::rtDataGameItem* row, int32_t count, eng::Vector2 start,
+                                   eng::Vector2 target, eng::Vector2 moveDirection);
+
+    // The craft, then the monsters and the items, each list from last to first.
+    void OnUpdate();
+    // Releases the unit with that id and takes it out of its list (allies, monsters, items).
+    void OnDelUnit(int64_t cuid);
+    void OnPause(bool pause);
+    void OnChangeGameState(int state);
+
+    UnitPlayer* GetUnitPlayer() const { return m_UnitPlayer; }
+    // The scene's monster parent (monsters themselves come from the object pool).
+    eng::Transform* GetMonsterParent() const { return m_tranMonster; }
+    const UnitList& GetAllyUnit() const { return m_listAlly; }
+    const UnitList& GetAllMonster() const { return m_listMonster; }
+    const UnitList& GetAllMonsterInCamera() const { return m_listMonsterInCamera; }
+    const UnitList& GetAllGameItem() const { return m_listGameItem; }
+    // Bullets' targets: monsters and bosses hit the allies; the craft and its clone hit every monster.
+    const UnitList* GetEnemyListByUnitType(UnitType type) const;
+
+private:
+    void UpdatePass(UnitList& list);
+    template <class T>
+    T* TakeFromPool(const std::string& prefab);
+    std::shared_ptr<AIInfo> GetAIInfo(const std::string& name);
+
+    GameCameraControl* m_CameraControl = nullptr;
+    StageBackground* m_StageBackground = nullptr;
+    UnitPlayer* m_UnitPlayer = nullptr;
+    UnitList m_listAlly;
+    UnitList m_listMonster;
+    UnitList m_listMonsterInCamera;
+    UnitList m_listGameItem;
+    UnitList m_listInactive;
+    eng::Transform* m_tranPlayer;
+    eng::Transform* m_tranMonster;
+    UseUltimateEvent EventUseUltimate;
+    UpdateUltimateEvent EventUpdateUltimate;
+    Unit::HitEvent EventHit;
+    Unit::DeadEvent EventDead;
+    GameModeType m_eGameModeType;
+    const IUnitPlayerModel* m_PlayerModel = nullptr;
+    AIInfoSource m_AIInfoSource;
+    std::map<std::string, std::shared_ptr<AIInfo>> m_dicAIInfo;
+};

@@ -1,0 +1,337 @@
+// The battle requests: runs of the stage mode, the champion league and the
+// trials, with the figures the client reports checked.
+
+#include <gtest/gtest.h>
+
+#include "ServerTestSupport.h"
+#include "tools/server/ServerClock.h"
+
+namespace server_test {
+namespace {
+
+using Login = TestServer::Login;
+
+int64_t CountOf(const Json& items, int idx) {
+    for (const Json& item : items)
+        if (item["idx"] == idx) return item["count"].get<int64_t>();
+    return -1;
+}
+
+Json ZoneClear(int stageNum, int zoneNum, int gold) {
+    return Json{
+        {"stageNum", stageNum}, {"zoneNum", zoneNum},
+        {"zoneType", 0},        {"zoneResultType", 1},
+        {"zoneSpt", 61234.5},   {"inGameLevel", 3},
+        {"inGameExp", 500},     {"earnedInGameExp", 40},
+        {"gold", gold},         {"remainHp", 800},
+        {"ultimate", 30},       {"atk", 100},
+        {"hp", 1000},           {"arrActiveSkill", Json::array({{{"skill_index", 51001}, {"upgrade_count", 2}}})}};
+}
+
+Json Result(int stageNum, int zoneNum, int result, int gold, int exp) {
+    return Json{{"stageNum", stageNum},
+                {"zoneNum", zoneNum},
+                {"gameResult", result},
+                {"goldCount", gold},
+                {"addExpCount", exp},
+                {"inGameLevel", 5},
+                {"inGameExp", 40},
+                {"earnedInGameExp", 900},
+                {"remainHp", 500},
+                {"addChipRewardRate", 0},
+                {"monsterKillCountNormal", 30},
+                {"monsterKillCountElite", 3},
+                {"monsterKillCountBoss", 1},
+                {"atk", 100},
+                {"hp", 1000},
+                {"isContinue", false},
+                {"arrActiveSkill", Json::array()},
+                {"arrBonusItem", Json::array({{{"itemIndex", 2}, {"itemCount", 5}}})}};
+}
+
+Json Enter(int stageNum) { return Json{{"stageNum", stageNum}, {"atk", 100}, {"hp", 1000}}; }
+
+// Plays stage `n` (5 zones in the sample content) through to a clear.
+void ClearStage(TestServer& t, const Login& login, int n) {
+    ASSERT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(n))).code, 0);
+    for (int zone = 1; zone <= 5; ++zone)
+        ASSERT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(n, zone, 100 * zone))).code, 0);
+    ASSERT_EQ(t.Post("game/stage/result", TestServer::Body(login, Result(n, 5, 1, 500, 150))).code, 0);
+}
+
+TEST(ServerBattle, AStageRunSavesClearsAndRewardsOnce) {
+    TestServer t;
+    Login login = t.SignInAndLogin("device-1");
+    ASSERT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(1))).code, 0);
+    Reply zone = t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 120)));
+    ASSERT_EQ(zone.code, 0);
+    EXPECT_EQ(zone.data["userGameStage"]["zoneCount"], 1);
+    Reply save = t.Post("game/stage/get_save", TestServer::Body(login));
+    EXPECT_EQ(save.data, (Json{{"exist", true},
+                               {"zoneNum", 1},
+                               {"level", 3},
+                               {"exp", 500},
+                               {"gold", 120},
+                               {"hp", 800},
+                               {"ultimate", 30},
+                               {"arrSkillPlayer", Json::array({51001})},
+                               {"stageIdx", 1}}));
+    for (int z = 2; z <= 5; ++z)
+        ASSERT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, z, 100 * z))).code, 0) << z;
+
+    // The clear advances the stage and grants gold, experience and the bonus items as totals.
+    Reply result = t.Post("game/stage/result", TestServer::Body(login, Result(1, 5, 1, 500, 150)));
+    ASSERT_EQ(result.code, 0);
+    EXPECT_EQ(result.data["userGameStage"]["newStage"], true);
+    EXPECT_EQ(result.data["userGameStage"]["stageIdx"], 2);
+    EXPECT_EQ(result.data["userGameStage"]["zoneCount"], 0);
+    EXPECT_EQ(CountOf(result.data["items"], 4), 1000 + 500);
+    EXPECT_EQ(CountOf(result.data["items"], 2), 100 + 5);
+    EXPECT_EQ(result.data["user"]["exp"], 150);
+    EXPECT_EQ(result.data["user"]["level"], 2);  // 100 experience ends level 1
+    EXPECT_EQ(t.Post("game/stage/get_save", TestServer::Body(login)).data, (Json{{"exist", false}}));
+
+    // The level check lists the level reached with its items, once.
+    Reply levels = t.Post("auth/level_check", TestServer::Body(login));
+    ASSERT_EQ(levels.data["arrUserLevelUpItem"].size(), 1u);
+    EXPECT_EQ(levels.data["arrUserLevelUpItem"][0]["level"], 2);
+    EXPECT_TRUE(t.Post("auth/level_check", TestServer::Body(login)).data["arrUserLevelUpItem"].empty());
+
+    // The doubled gold applies once per run, and only for the run's own gold.
+    EXPECT_EQ(t.Post("game/stage/reward_2x", TestServer::Body(login, {{"goldCount", 9999}})).code, 8);
+    Reply doubled = t.Post("game/stage/reward_2x", TestServer::Body(login, {{"goldCount", 500}}));
+    ASSERT_EQ(doubled.code, 0);
+    EXPECT_EQ(CountOf(doubled.data["items"], 4), 2000);
+    EXPECT_EQ(t.Post("game/stage/reward_2x", TestServer::Body(login, {{"goldCount", 500}})).code, 1007);
+
+    // Stage 3 stays locked until stage 2 is cleared.
+    EXPECT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(3))).code, 200);
+    EXPECT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(2))).code, 0);
+}
+
+TEST(ServerBattle, SurrenderRevivesAndShufflesFollowTheirRules) {
+    TestServer t;
+    Login login = t.SignInAndLogin("device-1");
+    ASSERT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(1))).code, 0);
+    ASSERT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 50))).code, 0);
+
+    Json revive{
+        {"stageNum", 1}, {"zoneNum", 2}, {"zoneType", 0}, {"inGameLevel", 3},   {"inGameExp", 500},
+        {"atk", 100},    {"hp", 1000},   {"pay", 3},      {"contextId", "ctx"}, {"arrActiveSkill", Json::array()}};
+    Reply paid = t.Post("game/stage/rebirth", TestServer::Body(login, revive));
+    ASSERT_EQ(paid.code, 0);
+    EXPECT_EQ(CountOf(paid.data["items"], 2), 100 - 30);
+    EXPECT_EQ(paid.data["userGameStage"]["rebirthCount"], 1);
+    revive["pay"] = 1;  // an ad: free
+    Reply byAd = t.Post("game/stage/rebirth", TestServer::Body(login, revive));
+    ASSERT_EQ(byAd.code, 0);
+    EXPECT_TRUE(byAd.data["items"].empty());
+    EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 1000);
+
+    // Shuffles: the free one once, then the ruby prices in turn.
+    Json shuffle{{"useContent", 0}, {"pay", 0}};
+    EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).code, 0);
+    EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).code, 1003);
+    shuffle["pay"] = 3;
+    EXPECT_EQ(CountOf(t.Post("game/shuffle", TestServer::Body(login, shuffle)).data["items"], 2), 70 - 10);
+    EXPECT_EQ(CountOf(t.Post("game/shuffle", TestServer::Body(login, shuffle)).data["items"], 2), 60 - 20);
+    EXPECT_EQ(CountOf(t.Post("game/shuffle", TestServer::Body(login, shuffle)).data["items"], 2), 40 - 30);
+    EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).code, 1006);
+
+    // Surrender ends the run and deletes its save.
+    Json surrender{{"stageNum", 1},   {"zoneNum", 2},
+                   {"gameResult", 3}, {"inGameLevel", 3},
+                   {"inGameExp", 40}, {"earnedInGameExp", 500},
+                   {"remainHp", 0},   {"atk", 100},
+                   {"hp", 1000},      {"arrActiveSkill", Json::array()}};
+    ASSERT_EQ(t.Post("game/stage/surrender", TestServer::Body(login, surrender)).code, 0);
+    EXPECT_EQ(t.Post("game/stage/get_save", TestServer::Body(login)).data, (Json{{"exist", false}}));
+    EXPECT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 2, 50))).code, 8);
+}
+
+TEST(ServerBattle, BadFiguresAreRefusedAndChangeNothing) {
+    TestServer t;
+    Login login = t.SignInAndLogin("device-1");
+    ASSERT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(1))).code, 0);
+    std::string key = TestServer::RequestKey();
+    auto with = [&](Json body, const char* member, Json value) {
+        body[member] = value;
+        return Seal(TestServer::Body(login, body).dump(), key);
+    };
+    std::string nanText = TestServer::Body(login, ZoneClear(1, 1, 10)).dump();
+    nanText.replace(nanText.find("61234.5"), 7, "NaN");
+    struct Case {
+        const char* name;
+        const char* path;
+        std::string field;
+        int code;
+    } cases[] = {
+        {"negative gold", "game/stage/zone_clear", with(ZoneClear(1, 1, 10), "gold", -1), 8},
+        {"gold over the cap", "game/stage/zone_clear", with(ZoneClear(1, 1, 10), "gold", 501), 8},
+        {"NaN time", "game/stage/zone_clear", Seal(nanText, key), 8},
+        {"null time", "game/stage/zone_clear", with(ZoneClear(1, 1, 10), "zoneSpt", nullptr), 8},
+        {"time over the cap", "game/stage/zone_clear", with(ZoneClear(1, 1, 10), "zoneSpt", 1e300), 8},
+        {"zone beyond the stage", "game/stage/zone_clear", with(ZoneClear(1, 1, 10), "zoneNum", 6), 8},
+        {"another stage", "game/stage/zone_clear", with(ZoneClear(1, 1, 10), "stageNum", 2), 8},
+        {"skill not an object", "game/stage/zone_clear", with(ZoneClear(1, 1, 10), "arrActiveSkill", Json::array({1})),
+         8},
+        {"negative result gold", "game/stage/result", with(Result(1, 5, 1, 0, 0), "goldCount", -5), 8},
+        {"result gold over the cap", "game/stage/result", with(Result(1, 5, 1, 0, 0), "goldCount", 2501), 8},
+        {"experience over the cap", "game/stage/result", with(Result(1, 5, 1, 0, 0), "addExpCount", 1001), 8},
+        {"negative kills", "game/stage/result", with(Result(1, 5, 1, 0, 0), "monsterKillCountBoss", -1), 8},
+        {"unknown bonus item", "game/stage/result",
+         with(Result(1, 5, 1, 0, 0), "arrBonusItem", Json::array({{{"itemIndex", 424242}, {"itemCount", 1}}})), 2000},
+        {"bonus count over the cap", "game/stage/result",
+         with(Result(1, 5, 1, 0, 0), "arrBonusItem", Json::array({{{"itemIndex", 2}, {"itemCount", 101}}})), 8},
+        {"free revive", "game/stage/rebirth",
+         Seal(TestServer::Body(login, {{"stageNum", 1},
+                                       {"zoneNum", 1},
+                                       {"zoneType", 0},
+                                       {"inGameLevel", 1},
+                                       {"inGameExp", 0},
+                                       {"atk", 1},
+                                       {"hp", 1},
+                                       {"pay", 0},
+                                       {"contextId", ""},
+                                       {"arrActiveSkill", Json::array()}})
+                  .dump(),
+              key),
+         8},
+        {"damage over the cap", "game/champion_league/result",
+         Seal(TestServer::Body(login, {{"atk", 1},
+                                       {"hp", 1},
+                                       {"bossIdx", 0},
+                                       {"penaltyIdx", 0},
+                                       {"bonusIdx", 0},
+                                       {"monsterBossDamageDealt", 18446744073709551615ull},
+                                       {"monsterKillCountNormal", 0},
+                                       {"monsterKillCountElite", 0},
+                                       {"monsterKillCountBoss", 0},
+                                       {"survivedTime", 10.0},
+                                       {"arrActiveSkill", Json::array()}})
+                  .dump(),
+              key),
+         8},
+    };
+    for (const Case& c : cases) {
+        std::string before = t.Snapshot();
+        Reply reply = t.PostRaw(c.path, c.field);
+        EXPECT_EQ(reply.code, c.code) << c.name;
+        EXPECT_EQ(t.Snapshot(), before) << c.name;
+    }
+}
+
+Json LeagueResult(int64_t damage, int kills, double seconds) {
+    return Json{{"atk", 100},
+                {"hp", 1000},
+                {"bossIdx", 0},
+                {"penaltyIdx", 55001},
+                {"bonusIdx", 55002},
+                {"monsterBossDamageDealt", damage},
+                {"monsterKillCountNormal", kills},
+                {"monsterKillCountElite", 0},
+                {"monsterKillCountBoss", 0},
+                {"survivedTime", seconds},
+                {"arrActiveSkill", Json::array()}};
+}
+
+TEST(ServerBattle, TheLeagueCountsEntriesAndRanksByBestScore) {
+    // Sessions that outlive the week the test moves the clock by.
+    TestServer t([](Json& config) { config["accessTokenSeconds"] = 30 * 86400; });
+    Login low = t.SignInAndLogin("device-low");
+    Login high = t.SignInAndLogin("device-high");
+    ASSERT_EQ(t.Post("auth/change/nickname", TestServer::Body(high, {{"changeNickname", "High"}})).code, 0);
+    auto play = [&](const Login& who, int64_t damage) {
+        EXPECT_EQ(t.Post("game/champion_league/enter", TestServer::Body(who, {{"atk", 1}, {"hp", 1}})).code, 0);
+        return t.Post("game/champion_league/result", TestServer::Body(who, LeagueResult(damage, 10, 30.5)));
+    };
+    Reply first = play(low, 5000000000);  // above 2^32, kept whole
+    ASSERT_EQ(first.code, 0);
+    EXPECT_EQ(first.data["monsterBossDamagePoint"], 50000000);
+    EXPECT_EQ(first.data["monsterKillPointNormal"], 100);
+    EXPECT_EQ(first.data["survivedTimePoint"], 600);
+    ASSERT_EQ(play(high, 9000000000).code, 0);
+    ASSERT_EQ(play(low, 100).code, 0);  // a worse run keeps the best score
+
+    Reply ranks = t.Post("rank/champion_league/get", TestServer::Body(low));
+    ASSERT_EQ(ranks.data["rankList"].size(), 2u);
+    EXPECT_EQ(ranks.data["rankList"][0]["nickname"], "High");
+    EXPECT_EQ(ranks.data["rankList"][0]["score"], 90000000 + 700);
+    EXPECT_EQ(ranks.data["rankList"][1]["loginId"], "");  // the asking player's own entry
+    EXPECT_NE(ranks.data["rankList"][0]["loginId"], high.loginId);
+    EXPECT_EQ(ranks.data["myRank"]["rank"], 2);
+    EXPECT_EQ(ranks.data["myRank"]["score"], 50000000 + 700);
+
+    // Three entries a day.
+    EXPECT_EQ(t.Post("game/champion_league/enter", TestServer::Body(low, {{"atk", 1}, {"hp", 1}})).code, 0);
+    EXPECT_EQ(t.Post("game/champion_league/enter", TestServer::Body(low, {{"atk", 1}, {"hp", 1}})).code, 1010);
+
+    // After the turn: the reward of the rank reached, once; the hall of fame.
+    EXPECT_EQ(t.Post("rank/champion_league/reward", TestServer::Body(high)).code, 2600);
+    t.server().clock().Shift(604800);
+    Reply reward = t.Post("rank/champion_league/reward", TestServer::Body(high));
+    ASSERT_EQ(reward.code, 0);
+    EXPECT_EQ(reward.data["rank"], 1);
+    EXPECT_EQ(CountOf(reward.data["items"], 2), 100 + 500);
+    EXPECT_EQ(t.Post("rank/champion_league/reward", TestServer::Body(high)).code, 2600);
+    Reply fame = t.Post("rank/champion_league_hof/get", TestServer::Body(low));
+    ASSERT_EQ(fame.data["rankHOFList"].size(), 2u);
+    EXPECT_EQ(fame.data["rankHOFList"][0]["rank_1"], 1);
+    EXPECT_EQ(fame.data["rankHOFList"][1]["rank_2"], 1);
+}
+
+TEST(ServerBattle, ATrialsStageAdvancesItsState) {
+    TestServer t([](Json& config) {
+        for (Json& item : config["starterItems"])
+            if (item["idx"] == 5) item["count"] = 100;
+    });
+    Login login = t.SignInAndLogin("device-1");
+    Json enter{{"trialsMainStageIdx", 1}, {"atk", 1}, {"hp", 1}};
+    EXPECT_EQ(t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter)).code, 1021);
+    ClearStage(t, login, 1);
+    enter["trialsMainStageIdx"] = 2;
+    EXPECT_EQ(t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter)).code, 1022);
+    enter["trialsMainStageIdx"] = 999;
+    EXPECT_EQ(t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter)).code, 1020);
+    enter["trialsMainStageIdx"] = 1;
+    ASSERT_EQ(t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter)).code, 0);
+
+    // Trials stage 1 plays stage row 101 (3 zones).
+    for (int zone = 1; zone <= 3; ++zone) {
+        Reply clear = t.Post("game/trials_main_stage/zone_clear", TestServer::Body(login, ZoneClear(1, zone, 0)));
+        ASSERT_EQ(clear.code, 0) << zone;
+        EXPECT_EQ(clear.data["gameTrialsMainStage"]["zone"], zone);
+    }
+    EXPECT_EQ(t.Post("game/trials_main_stage/get_save", TestServer::Body(login)).data["trialsMainStageIdx"], 1);
+    EXPECT_EQ(t.Post("game/trials_main_stage/reward", TestServer::Body(login, {{"trialsMainStageIdx", 1}})).code, 1024);
+    Json result{{"trialsMainStageIdx", 1},
+                {"zoneNum", 3},
+                {"gameResult", 1},
+                {"inGameLevel", 4},
+                {"inGameExp", 10},
+                {"earnedInGameExp", 300},
+                {"remainHp", 10},
+                {"monsterKillCountNormal", 5},
+                {"monsterKillCountElite", 1},
+                {"monsterKillCountBoss", 1},
+                {"atk", 1},
+                {"hp", 1},
+                {"isContinue", false},
+                {"arrActiveSkill", Json::array()}};
+    Reply done = t.Post("game/trials_main_stage/result", TestServer::Body(login, result));
+    ASSERT_EQ(done.code, 0);
+    EXPECT_EQ(done.data["gameTrialsMainStage"], (Json{{"trialsMainStageIdx", 1}, {"zone", 3}, {"state", 1}}));
+    Reply reward = t.Post("game/trials_main_stage/reward", TestServer::Body(login, {{"trialsMainStageIdx", 1}}));
+    ASSERT_EQ(reward.code, 0);
+    EXPECT_EQ(reward.data["gameTrialsMainStage"]["state"], 2);
+    EXPECT_EQ(CountOf(reward.data["items"], 4), 1000 + 500 + 500);
+    EXPECT_EQ(t.Post("game/trials_main_stage/reward", TestServer::Body(login, {{"trialsMainStageIdx", 1}})).code, 1023);
+    Reply info = t.Post("game/trials_main_stage/getInfo", TestServer::Body(login));
+    EXPECT_EQ(info.data["arrGameTrialsMainStage"][0]["state"], 2);
+    // The next difficulty is open now.
+    enter["trialsMainStageIdx"] = 2;
+    EXPECT_EQ(t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter)).code, 0);
+}
+
+}  // namespace
+}  // namespace server_test
