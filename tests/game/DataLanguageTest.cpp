@@ -164,6 +164,25 @@ TEST_F(DataManagerTest, AFailedSwitchFallsBackToEnglishWhole) {
     EXPECT_EQ(TamrelDataManager::ToLocalize("$strKey_UI_OK"), "OK(ja)");
 }
 
+TEST_F(DataManagerTest, LanguageSwitchesDoNotGrowTheStore) {
+    WriteContent({{TABLE::LanguageEnglish, kEnglish}, {TABLE::LanguageKorean, kKorean}, {TABLE::LanguageJapan, kJapan}});
+    ASSERT_TRUE(TamrelDataManager::LoadTemplateData());
+    ASSERT_EQ(TamrelDataManager::LoadLanguageData(TABLE::LanguageKorean), LoadLanguageErrorCode::LL_ERR_SUCCESS);
+    ASSERT_EQ(TamrelDataManager::LoadLanguageData(TABLE::LanguageJapan), LoadLanguageErrorCode::LL_ERR_SUCCESS);
+    const size_t rows = TamrelDataManager::GetMethod()->GetRowCount();
+    for (int i = 0; i < 400; ++i) {
+        TABLE next = i % 2 == 0 ? TABLE::LanguageKorean : TABLE::LanguageJapan;
+        ASSERT_EQ(TamrelDataManager::LoadLanguageData(next), LoadLanguageErrorCode::LL_ERR_SUCCESS) << i;
+    }
+    EXPECT_EQ(TamrelDataManager::GetMethod()->GetRowCount(), rows);
+    EXPECT_EQ(TamrelDataManager::ToLocalize("$strKey_UI_OK"), "OK(ja)");
+    // A dropped language table's rows still answer GetData, now the latest load's.
+    const auto* row = dynamic_cast<const tamrelData::rtDataLanguage*>(
+        TamrelDataManager::GetMethod()->GetData(TABLE::LanguageKorean, 1));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_strKey, kKorean.begin()->first);
+}
+
 // A language file that does not open at all: its signature is wrong, or its
 // cipher text is damaged. Start-up falls back to English, and the stored
 // choice changes only when a load has succeeded.
