@@ -78,9 +78,7 @@ public:
     bool IsRewardedAdReady(const std::string& adUnitId) const override { return m_readyRewarded.count(adUnitId); }
     void ShowRewardedAd(const std::string& adUnitId) override;
     void LoadInterstitial(const std::string& adUnitId) override;
-    bool IsInterstitialReady(const std::string& adUnitId) const override {
-        return m_readyInterstitial.count(adUnitId);
-    }
+    bool IsInterstitialReady(const std::string& adUnitId) const override { return m_readyInterstitial.count(adUnitId); }
     void ShowInterstitial(const std::string& adUnitId) override;
     void Update(float realSeconds) override;
 

@@ -12,11 +12,6 @@ namespace eng {
 namespace {
 Engine* g_current = nullptr;
 uint64_t g_runId = 0;
-
-void CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out) {
-    out.push_back(o);
-    for (Transform* c : o->transform()->children()) CollectSubtree(c->sceneObject(), out);
-}
 }  // namespace
 
 std::string TypeName(const std::type_info& type) {
@@ -49,8 +44,9 @@ Engine::~Engine() {
     m_web.reset();
     m_frameRenderer.reset();
     m_inputSources.clear();
-    for (SceneObject* root : RootObjects()) DestroyImmediate(root);
+    DestroyNow(RootObjects());
     // Destroy hooks may have made new objects; they go without hooks now.
+    for (auto& list : m_lists) list.clear();
     m_objects.clear();
     g_current = nullptr;
 }
@@ -66,15 +62,14 @@ Engine& Engine::Get() {
 Engine* Engine::Current() { return g_current; }
 uint64_t Engine::RunId() { return g_runId; }
 
-void Engine::Guard(const char* what, const Component* c, const std::function<void()>& fn) {
+void Engine::ReportException(const char* what, const Component* c) {
+    std::string where = c ? TypeName(typeid(*c)) : std::string("engine");
     try {
-        fn();
+        throw;
     } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + (c ? TypeName(typeid(*c)) : std::string("engine")) + "." + what +
-                   ": " + e.what());
+        Log::Error("Exception in " + where + "." + what + ": " + e.what());
     } catch (...) {
-        Log::Error(std::string("Unknown exception in ") + (c ? TypeName(typeid(*c)) : std::string("engine")) + "." +
-                   what);
+        Log::Error("Unknown exception in " + where + "." + what);
     }
 }
 
@@ -90,19 +85,55 @@ SceneObject* Engine::CreateObject(std::string name, Transform* parent) {
     t->m_awoken = true;
     o->m_transform = t.get();
     o->m_components.push_back(std::move(t));
+    o->m_index = static_cast<uint32_t>(m_objects.size());
     m_objects.push_back(std::move(owned));
+    ++m_liveObjects;
     if (parent) {
         o->m_transform->m_parent = parent;
         parent->m_children.push_back(o->m_transform);
         o->m_layer = parent->sceneObject()->layer();
+        o->m_activeInHierarchy = parent->sceneObject()->m_activeInHierarchy;
     }
     return o;
 }
 
+void Engine::AddToList(List list, Component* c) {
+    if (c->m_slots[list] != Component::kNoSlot) return;
+    c->m_slots[list] = static_cast<uint32_t>(m_lists[list].size());
+    m_lists[list].push_back(c);
+}
+
+void Engine::RemoveFromLists(Component* c) {
+    for (int list = 0; list < kListCount; ++list) {
+        uint32_t& slot = c->m_slots[list];
+        if (slot == Component::kNoSlot) continue;
+        m_lists[list][slot] = nullptr;
+        slot = Component::kNoSlot;
+        m_listDirty[list] = true;
+    }
+}
+
+void Engine::CompactLists() {
+    if (m_walkDepth > 0) return;
+    for (int list = 0; list < kListCount; ++list) {
+        if (!m_listDirty[list]) continue;
+        auto& items = m_lists[list];
+        std::erase(items, nullptr);
+        for (size_t i = 0; i < items.size(); ++i) items[i]->m_slots[list] = static_cast<uint32_t>(i);
+        m_listDirty[list] = false;
+    }
+    if (m_objectsDirty) {
+        std::erase(m_objects, nullptr);
+        for (size_t i = 0; i < m_objects.size(); ++i) m_objects[i]->m_index = static_cast<uint32_t>(i);
+        m_objectsDirty = false;
+    }
+}
+
 void Engine::OnComponentAttached(Component* c) {
-    m_updateList.push_back(c);
+    if (c->m_hookBits & kHookUpdate) AddToList(kUpdateList, c);
+    if (c->m_hookBits & kHookLateUpdate) AddToList(kLateUpdateList, c);
     SceneObject* o = c->m_object;
-    if (!o->activeInHierarchy() || o->m_destroyPending) return;
+    if (!o->m_activeInHierarchy || o->m_destroyPending) return;
     c->m_awoken = true;
     Guard("Awake", c, [c] { c->Awake(); });
     if (c->m_enabled && !c->m_destroyPending) EnableComponent(c);
@@ -115,6 +146,9 @@ void Engine::EnableComponent(Component* c) {
     }
     if (c->m_enableNotified || !c->m_enabled) return;
     c->m_enableNotified = true;
+    // Waits in the start list from now; the Starts phase drops it if it is
+    // disabled again before then.
+    if (!c->m_started && c->m_hookBits) AddToList(kStartList, c);
     Guard("OnEnable", c, [c] { c->OnEnable(); });
 }
 
@@ -126,7 +160,8 @@ void Engine::DisableComponent(Component* c) {
 }
 
 void Engine::PropagateActive(SceneObject* o, bool wasActive) {
-    bool now = o->activeInHierarchy();
+    Transform* parent = o->m_transform->m_parent;
+    bool now = o->m_activeSelf && (!parent || parent->sceneObject()->m_activeInHierarchy);
     if (now == wasActive) return;
     std::vector<SceneObject*> affected;
     // Children that are inactive themselves stay inactive either way.
@@ -136,10 +171,12 @@ void Engine::PropagateActive(SceneObject* o, bool wasActive) {
             if (c->sceneObject()->m_activeSelf) visit(c->sceneObject());
     };
     visit(o);
+    // Every flag is right before the first hook runs, so a hook sees the new state.
+    for (SceneObject* s : affected) s->m_activeInHierarchy = now;
     for (SceneObject* s : affected) {
         std::vector<Ref<Component>> comps;
         for (auto& c : s->m_components)
-            if (!dynamic_cast<Transform*>(c.get())) comps.emplace_back(c.get());
+            if (c.get() != s->m_transform) comps.emplace_back(c.get());
         for (auto& ref : comps) {
             Component* c = ref.Get();
             if (!c || c->m_destroyPending) continue;
@@ -148,102 +185,120 @@ void Engine::PropagateActive(SceneObject* o, bool wasActive) {
             else
                 DisableComponent(c);
             // A hook may have flipped the object again; stop following a stale state.
-            if (s->activeInHierarchy() != now) return;
+            if (s->m_activeInHierarchy != now) return;
         }
     }
+}
+
+void Engine::CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out) const {
+    if (o->m_visit == m_visitEpoch) return;
+    o->m_visit = m_visitEpoch;
+    out.push_back(o);
+    for (Transform* c : o->m_transform->m_children) CollectSubtree(c->sceneObject(), out);
 }
 
 void Engine::Destroy(SceneObject* object) {
     if (!object || object->m_destroyPending) return;
     std::vector<SceneObject*> subtree;
+    ++m_visitEpoch;
     CollectSubtree(object, subtree);
     for (SceneObject* s : subtree) s->m_destroyPending = true;
-    m_pendingDestroyObjects.push_back(object);
+    m_pendingDestroyObjects.emplace_back(object);
 }
 
 void Engine::Destroy(Component* component) {
     if (!component || component->m_destroyPending) return;
-    if (dynamic_cast<Transform*>(component)) {
+    if (component == component->transform()) {
         Log::Error("A transform cannot be destroyed on its own; destroy its scene object instead");
         return;
     }
     component->m_destroyPending = true;
-    m_pendingDestroyComponents.push_back(component);
+    m_pendingDestroyComponents.emplace_back(component);
 }
 
 void Engine::DestroyImmediate(SceneObject* object) {
-    if (!object) return;
-    std::vector<SceneObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (SceneObject* s : subtree) s->m_destroyPending = true;
-    DestroySubtree(object);
-    CompactLists();
+    if (!object || object->m_freeing) return;
+    DestroyNow({object});
 }
 
-void Engine::DestroySubtree(SceneObject* root) {
-    Ref<SceneObject> keep(root);
-    std::vector<SceneObject*> subtree;
-    CollectSubtree(root, subtree);
+void Engine::DestroyNow(const std::vector<SceneObject*>& roots) {
+    // Mark first, so every hook below sees the whole set as going.
+    std::vector<SceneObject*> objects;
+    ++m_visitEpoch;
+    for (SceneObject* root : roots)
+        if (root && !root->m_freeing) CollectSubtree(root, objects);
+    if (objects.empty()) return;
+    std::vector<Ref<SceneObject>> keep(roots.begin(), roots.end());
     std::vector<Ref<Component>> comps;
-    for (SceneObject* s : subtree)
+    for (SceneObject* s : objects) {
+        s->m_destroyPending = true;
         for (auto& c : s->m_components) comps.emplace_back(c.get());
+    }
     for (auto& ref : comps)
         if (Component* c = ref.Get()) {
             c->m_destroyPending = true;
             DisableComponent(c);
         }
     for (auto& ref : comps)
-        if (Component* c = ref.Get(); c && c->m_awoken && !dynamic_cast<Transform*>(c))
+        if (Component* c = ref.Get();
+            c && c->m_awoken && !c->m_destroyNotified && c != c->m_object->m_transform) {
+            c->m_destroyNotified = true;
             Guard("OnDestroy", c, [c] { c->OnDestroy(); });
-    if (!keep) return;
-    // Hooks may have changed the hierarchy; free what is under the root now.
-    subtree.clear();
-    CollectSubtree(root, subtree);
-    if (Transform* p = root->m_transform->m_parent) {
-        auto& s = p->m_children;
-        s.erase(std::find(s.begin(), s.end(), root->m_transform));
-        root->m_transform->m_parent = nullptr;
-    }
-    for (SceneObject* s : subtree) {
-        for (auto& c : s->m_components) {
-            auto it = std::find(m_updateList.begin(), m_updateList.end(), c.get());
-            if (it != m_updateList.end()) *it = nullptr;
         }
+
+    // Hooks may have changed the hierarchy (or freed part of it); free what is
+    // under the roots now, objects the hooks made there included.
+    objects.clear();
+    ++m_visitEpoch;
+    for (auto& root : keep)
+        if (SceneObject* r = root.Get(); r && !r->m_freeing) CollectSubtree(r, objects);
+    for (SceneObject* s : objects) s->m_freeing = true;
+    // One pass over each surviving parent's children, however many of them go.
+    std::vector<Transform*> parents;
+    ++m_visitEpoch;
+    for (SceneObject* s : objects) {
+        Transform* p = s->m_transform->m_parent;
+        if (!p || p->sceneObject()->m_freeing || p->sceneObject()->m_visit == m_visitEpoch) continue;
+        p->sceneObject()->m_visit = m_visitEpoch;
+        parents.push_back(p);
     }
-    std::erase_if(m_objects, [&](const std::unique_ptr<SceneObject>& o) {
-        return std::find(subtree.begin(), subtree.end(), o.get()) != subtree.end();
-    });
-    m_listsDirty = true;
+    for (Transform* p : parents)
+        std::erase_if(p->m_children, [](const Transform* c) { return c->sceneObject()->m_freeing; });
+    for (SceneObject* s : objects) {
+        s->m_transform->m_parent = nullptr;
+        for (auto& c : s->m_components) RemoveFromLists(c.get());
+    }
+    for (SceneObject* s : objects) m_objects[s->m_index].reset();
+    m_liveObjects -= objects.size();
+    m_objectsDirty = true;
+    CompactLists();
 }
 
 void Engine::ProcessDestroys() {
     while (!m_pendingDestroyComponents.empty() || !m_pendingDestroyObjects.empty()) {
-        std::vector<Ref<Component>> comps(m_pendingDestroyComponents.begin(), m_pendingDestroyComponents.end());
+        std::vector<Ref<Component>> comps = std::move(m_pendingDestroyComponents);
         m_pendingDestroyComponents.clear();
         for (auto& ref : comps) {
             Component* c = ref.Get();
             if (!c) continue;
             DisableComponent(c);
-            if (c->m_awoken) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+            if (c->m_awoken && !c->m_destroyNotified) {
+                c->m_destroyNotified = true;
+                Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+            }
             if (!ref) continue;
-            auto it = std::find(m_updateList.begin(), m_updateList.end(), c);
-            if (it != m_updateList.end()) *it = nullptr;
+            RemoveFromLists(c);
             auto& owned = c->m_object->m_components;
             std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-            m_listsDirty = true;
         }
-        std::vector<Ref<SceneObject>> objs(m_pendingDestroyObjects.begin(), m_pendingDestroyObjects.end());
+        std::vector<SceneObject*> objs;
+        objs.reserve(m_pendingDestroyObjects.size());
+        for (auto& ref : m_pendingDestroyObjects)
+            if (SceneObject* o = ref.Get()) objs.push_back(o);
         m_pendingDestroyObjects.clear();
-        for (auto& ref : objs)
-            if (SceneObject* o = ref.Get()) DestroySubtree(o);
+        DestroyNow(objs);
     }
     CompactLists();
-}
-
-void Engine::CompactLists() {
-    if (!m_listsDirty) return;
-    std::erase(m_updateList, nullptr);
-    m_listsDirty = false;
 }
 
 void Engine::MarkSurviveSceneLoad(SceneObject* object) {
@@ -253,7 +308,7 @@ void Engine::MarkSurviveSceneLoad(SceneObject* object) {
 std::vector<SceneObject*> Engine::RootObjects() const {
     std::vector<SceneObject*> out;
     for (auto& o : m_objects)
-        if (!o->m_transform->parent()) out.push_back(o.get());
+        if (o && !o->m_transform->parent()) out.push_back(o.get());
     return out;
 }
 
@@ -261,7 +316,7 @@ SceneObject* Engine::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
     for (auto& o : m_objects) {
-        if (o->m_transform->parent() || o->m_destroyPending || o->name() != rootName) continue;
+        if (!o || o->m_transform->parent() || o->m_destroyPending || o->name() != rootName) continue;
         if (slash == std::string_view::npos) return o.get();
         if (Transform* t = o->m_transform->Find(path.substr(slash + 1))) return t->sceneObject();
     }
@@ -272,24 +327,56 @@ SceneObject* Engine::Find(std::string_view path) const {
 
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     int id = m_nextHookId++;
-    m_hooks.push_back({id, phase, std::move(hook)});
+    m_hooks.push_back({id, phase, false, std::move(hook)});
     return id;
 }
 
 void Engine::RemoveFrameHook(int id) {
+    // Only marked: the hook may be the one running.
     for (auto& h : m_hooks)
-        if (h.id == id) h.fn = nullptr;
+        if (h.id == id) h.removed = true;
 }
 
 void Engine::RunHooks(FramePhase phase) {
     m_phase = phase;
-    size_t n = m_hooks.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (m_hooks[i].phase != phase || !m_hooks[i].fn) continue;
-        auto fn = m_hooks[i].fn;  // a hook may add or remove hooks
-        Guard("frame hook", nullptr, fn);
+    for (size_t i = 0, n = m_hooks.size(); i < n; ++i) {
+        Hook& h = m_hooks[i];
+        if (h.phase != phase || h.removed || !h.fn) continue;
+        Guard("frame hook", nullptr, h.fn);
     }
-    std::erase_if(m_hooks, [](const Hook& h) { return !h.fn; });
+    std::erase_if(m_hooks, [](const Hook& h) { return h.removed; });
+}
+
+void Engine::RunStarts() {
+    ++m_walkDepth;
+    auto& list = m_lists[kStartList];
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        if (!c) continue;
+        // Out of the list whether it starts or not: one disabled before its
+        // turn comes back through EnableComponent.
+        list[i] = nullptr;
+        c->m_slots[kStartList] = Component::kNoSlot;
+        if (c->m_started || c->m_destroyPending || !c->m_enableNotified) continue;
+        c->m_started = true;
+        if (c->m_hookBits & kHookStart) Guard("Start", c, [c] { c->Start(); });
+    }
+    m_listDirty[kStartList] = true;
+    --m_walkDepth;
+    CompactLists();
+}
+
+template <Engine::List list, void (Component::*hook)()>
+void Engine::RunFrameStep(const char* what) {
+    ++m_walkDepth;
+    const auto& items = m_lists[list];
+    // Entries appended during the walk wait for the next frame.
+    for (size_t i = 0, n = items.size(); i < n; ++i) {
+        Component* c = items[i];
+        if (!c || !c->m_started || !c->m_enableNotified || c->m_destroyPending) continue;
+        Guard(what, c, [c] { (c->*hook)(); });
+    }
+    --m_walkDepth;
 }
 
 void Engine::Tick(float unscaledDelta) {
@@ -317,20 +404,11 @@ void Engine::Tick(float unscaledDelta) {
     RunHooks(FramePhase::Input);
 
     m_phase = FramePhase::Starts;
-    for (size_t i = 0, n = m_updateList.size(); i < n; ++i) {
-        Component* c = m_updateList[i];
-        if (!c || c->m_started || c->m_destroyPending || !c->isActiveAndEnabled()) continue;
-        c->m_started = true;
-        Guard("Start", c, [c] { c->Start(); });
-    }
+    RunStarts();
     RunHooks(FramePhase::Starts);
 
     m_phase = FramePhase::Update;
-    for (size_t i = 0, n = m_updateList.size(); i < n; ++i) {
-        Component* c = m_updateList[i];
-        if (!c || !c->m_started || c->m_destroyPending || !c->isActiveAndEnabled()) continue;
-        Guard("Update", c, [c] { c->Update(); });
-    }
+    RunFrameStep<kUpdateList, &Component::Update>("Update");
     RunHooks(FramePhase::Update);
 
     m_phase = FramePhase::Routines;
@@ -340,11 +418,7 @@ void Engine::Tick(float unscaledDelta) {
     RunHooks(FramePhase::Animation);
 
     m_phase = FramePhase::LateUpdate;
-    for (size_t i = 0, n = m_updateList.size(); i < n; ++i) {
-        Component* c = m_updateList[i];
-        if (!c || !c->m_started || c->m_destroyPending || !c->isActiveAndEnabled()) continue;
-        Guard("LateUpdate", c, [c] { c->LateUpdate(); });
-    }
+    RunFrameStep<kLateUpdateList, &Component::LateUpdate>("LateUpdate");
     RunHooks(FramePhase::LateUpdate);
 
     m_phase = FramePhase::EndOfFrame;
@@ -419,8 +493,9 @@ void Engine::ProcessSceneLoad() {
 }
 
 void Engine::BuildScene(const std::string& name) {
-    for (SceneObject* root : RootObjects())
-        if (!root->m_surviveSceneLoad && !root->m_destroyPending) DestroyImmediate(root);
+    std::vector<SceneObject*> roots = RootObjects();
+    std::erase_if(roots, [](const SceneObject* r) { return r->m_surviveSceneLoad || r->m_destroyPending; });
+    DestroyNow(roots);
     m_activeScene = name;
     auto builder = m_scenes[name];
     Guard(("build scene " + name).c_str(), nullptr, [&] { builder(*this); });
@@ -454,7 +529,7 @@ void Engine::SetApplicationPaused(bool paused) {
     m_paused = paused;
     std::vector<Ref<Component>> comps;
     for (auto& o : m_objects)
-        if (!o->m_destroyPending && o->activeInHierarchy())
+        if (o && !o->m_destroyPending && o->activeInHierarchy())
             for (auto& c : o->m_components)
                 if (c->m_awoken) comps.emplace_back(c.get());
     for (auto& ref : comps)
@@ -466,8 +541,9 @@ void Engine::NotifyApplicationQuit() {
     m_quitting = true;
     std::vector<Ref<Component>> comps;
     for (auto& o : m_objects)
-        for (auto& c : o->m_components)
-            if (c->m_awoken) comps.emplace_back(c.get());
+        if (o)
+            for (auto& c : o->m_components)
+                if (c->m_awoken) comps.emplace_back(c.get());
     for (auto& ref : comps)
         if (Component* c = ref.Get()) Guard("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); });
     m_prefs->Save();

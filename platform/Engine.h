@@ -17,6 +17,7 @@
 // Frame hooks can be added to every phase; they run after the phase's own work.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -99,7 +100,7 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (auto& o : m_objects) {
-            if (o->m_destroyPending || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (!o || o->m_destroyPending || (!includeInactive && !o->activeInHierarchy())) continue;
             if (auto* t = o->GetComponent<T>()) return t;
         }
         return nullptr;
@@ -108,12 +109,12 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto& o : m_objects) {
-            if (o->m_destroyPending || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (!o || o->m_destroyPending || (!includeInactive && !o->activeInHierarchy())) continue;
             for (auto* t : o->GetComponents<T>()) out.push_back(t);
         }
         return out;
     }
-    size_t ObjectCount() const { return m_objects.size(); }
+    size_t ObjectCount() const { return m_liveObjects; }
 
     // The frame loop.
     void Tick(float unscaledDelta);
@@ -173,24 +174,44 @@ public:
     void NotifyApplicationQuit();
     bool IsQuitting() const { return m_quitting; }
 
-    // Runs fn, logging and swallowing any exception so one fault does not stop the loop.
-    static void Guard(const char* what, const Component* c, const std::function<void()>& fn);
+    // Runs fn, logging and swallowing any exception so one fault does not stop
+    // the loop. A template, so the frame loop's calls cost a direct call.
+    template <class Fn>
+    static void Guard(const char* what, const Component* c, Fn&& fn) {
+        try {
+            fn();
+        } catch (...) {
+            ReportException(what, c);
+        }
+    }
 
 private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;
 
+    // The dispatch lists; see m_lists.
+    enum List : uint8_t { kStartList, kUpdateList, kLateUpdateList, kListCount };
+
+    static void ReportException(const char* what, const Component* c);
     void OnComponentAttached(Component* c);
-    void Awaken(SceneObject* o);
     void PropagateActive(SceneObject* o, bool wasActive);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
+    void AddToList(List list, Component* c);
+    void RemoveFromLists(Component* c);
+    void RunStarts();
+    template <List list, void (Component::*hook)()>
+    void RunFrameStep(const char* what);
     void RunHooks(FramePhase phase);
     void ProcessDestroys();
-    void DestroySubtree(SceneObject* o);
+    // Destroys the objects and everything below them at once: every hook of
+    // every component first, then one pass frees them all.
+    void DestroyNow(const std::vector<SceneObject*>& roots);
+    void CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out) const;
     void ProcessSceneLoad();
     void BuildScene(const std::string& name);
+    // Drops the nulls of the lists; does nothing while a phase walks them.
     void CompactLists();
 
     Settings m_settings;
@@ -211,19 +232,39 @@ private:
     FrameTime m_time;
     FramePhase m_phase = FramePhase::SceneLoad;
     bool m_inTick = false;
+    // Every object in creation order. A freed object's entry is null until
+    // CompactLists; SceneObject::m_index is its position here.
     std::vector<std::unique_ptr<SceneObject>> m_objects;
-    std::vector<Component*> m_updateList;
-    std::vector<Component*> m_pendingDestroyComponents;
-    std::vector<SceneObject*> m_pendingDestroyObjects;
-    bool m_listsDirty = false;
+    size_t m_liveObjects = 0;
+    bool m_objectsDirty = false;
+    // m_lists[kStartList]: components that became active and enabled and have
+    // not started; m_lists[kUpdateList] / [kLateUpdateList]: every component
+    // whose class overrides Update / LateUpdate, in registration order.
+    // Invariants, so that any hook may create, destroy or load a scene while a
+    // phase walks a list by index:
+    //  - while m_walkDepth > 0 entries are only appended or set to null;
+    //    nothing moves, and a phase walks only the entries it found at its start
+    //  - a component's m_slots[list] is its index in that list or kNoSlot, and
+    //    a component is nulled out of every list before it is freed
+    //  - nulls are dropped (and the slots rewritten) only by CompactLists, at a
+    //    point where no walk is in progress
+    std::vector<Component*> m_lists[kListCount];
+    bool m_listDirty[kListCount] = {};
+    int m_walkDepth = 0;
+    uint32_t m_visitEpoch = 0;
+    // Handles, as a DestroyImmediate later in the frame may free a target first.
+    std::vector<Ref<Component>> m_pendingDestroyComponents;
+    std::vector<Ref<SceneObject>> m_pendingDestroyObjects;
     RoutineScheduler m_routines;
 
     struct Hook {
         int id;
         FramePhase phase;
+        bool removed;
         std::function<void()> fn;
     };
-    std::vector<Hook> m_hooks;
+    // A deque, so a hook that adds hooks does not move the one running.
+    std::deque<Hook> m_hooks;
     int m_nextHookId = 1;
 
     Resources m_resources;

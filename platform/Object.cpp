@@ -1,11 +1,17 @@
 #include "platform/Object.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
 namespace eng {
+
+void AbortOnDeadRef(const std::type_info& type) {
+    Log::Error("A handle to " + TypeName(type) + " was dereferenced after its target was destroyed");
+    std::abort();
+}
 
 Transform* Component::transform() const { return m_object ? m_object->transform() : nullptr; }
 
@@ -15,8 +21,6 @@ const std::string& Component::name() const {
 }
 
 Engine& Component::engine() const { return m_object->engine(); }
-
-bool Component::isActiveAndEnabled() const { return m_enabled && m_object && m_object->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -45,12 +49,6 @@ void Component::StopAllRoutines() {
 }
 
 // --- SceneObject ---
-
-bool SceneObject::activeInHierarchy() const {
-    for (const Transform* t = m_transform; t; t = t->parent())
-        if (!t->sceneObject()->m_activeSelf) return false;
-    return true;
-}
 
 bool SceneObject::SurvivesSceneLoad() const { return m_transform->root()->sceneObject()->m_surviveSceneLoad; }
 

@@ -8,10 +8,12 @@
 //    once the target has been destroyed. Never keep a raw pointer across frames
 //    unless the target is known to outlive the holder.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Math.h"
@@ -43,7 +45,12 @@ private:
     std::shared_ptr<LifeBlock> m_life;
 };
 
-// A handle that reads as null once its target is destroyed.
+// Reports a dereference of a handle whose target is gone, then aborts: going
+// on would read through null in every build.
+[[noreturn]] void AbortOnDeadRef(const std::type_info& type);
+
+// A handle that reads as null once its target is destroyed. Get() and -> read
+// as null; * requires a live target.
 template <class T>
 class Ref {
 public:
@@ -56,7 +63,11 @@ public:
 
     T* Get() const { return m_life && m_life->alive ? m_ptr : nullptr; }
     T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T& operator*() const {
+        T* p = Get();
+        if (!p) AbortOnDeadRef(typeid(T));
+        return *p;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
@@ -69,6 +80,11 @@ private:
     T* m_ptr = nullptr;
     std::shared_ptr<LifeBlock> m_life;
 };
+
+// The per-frame hooks a component's class overrides. The engine lists a
+// component only for the hooks it has, so a component without an Update costs
+// nothing in the Update phase.
+enum ComponentHook : uint8_t { kHookStart = 1, kHookUpdate = 2, kHookLateUpdate = 4 };
 
 class Component : public Object {
 public:
@@ -83,7 +99,7 @@ public:
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;
     bool IsDestroyPending() const { return m_destroyPending; }
 
     template <class T>
@@ -110,13 +126,48 @@ public:
 private:
     friend class Engine;
     friend class SceneObject;
+    friend class RoutineScheduler;
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+
     SceneObject* m_object = nullptr;
+    // Index of this component in each of the engine's dispatch lists (starts
+    // waiting, Update, LateUpdate), or kNoSlot when it is not in that list.
+    // Rewritten whenever the engine compacts a list.
+    uint32_t m_slots[3] = {kNoSlot, kNoSlot, kNoSlot};
+    // Routines started on this component and not yet ended, so that stopping
+    // them on disable costs nothing for a component that has none.
+    uint32_t m_routineCount = 0;
+    uint8_t m_hookBits = 0;  // ComponentHook bits of the concrete class
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
-    bool m_enableNotified = false;  // OnEnable ran and OnDisable has not yet
+    bool m_enableNotified = false;   // OnEnable ran and OnDisable has not yet
     bool m_destroyPending = false;
+    bool m_destroyNotified = false;  // OnDestroy ran; it never runs twice
 };
+
+namespace detail {
+// True when T (or a base between it and Component) overrides the hook. A hook
+// that T hides from outside access counts as overridden.
+#define ENG_OVERRIDES_HOOK(Hook)                                                     \
+    template <class T>                                                               \
+    constexpr bool Overrides##Hook() {                                               \
+        if constexpr (requires { &T::Hook; })                                        \
+            return !std::is_same_v<decltype(&T::Hook), void (Component::*)()>;       \
+        else                                                                         \
+            return true;                                                             \
+    }
+ENG_OVERRIDES_HOOK(Start)
+ENG_OVERRIDES_HOOK(Update)
+ENG_OVERRIDES_HOOK(LateUpdate)
+#undef ENG_OVERRIDES_HOOK
+
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+    return (OverridesStart<T>() ? kHookStart : 0) | (OverridesUpdate<T>() ? kHookUpdate : 0) |
+           (OverridesLateUpdate<T>() ? kHookLateUpdate : 0);
+}
+}  // namespace detail
 
 class Transform : public Component {
 public:
@@ -179,7 +230,7 @@ public:
     const std::string& name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     bool activeSelf() const { return m_activeSelf; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
     // Runs the enable or disable hooks of every component whose effective state changes.
     void SetActive(bool active);
     int layer() const { return m_layer; }
@@ -194,6 +245,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        static_cast<Component*>(raw)->m_hookBits = detail::FrameHooksOf<T>();
         Attach(std::move(owned));
         return raw;
     }
@@ -250,12 +302,24 @@ private:
     Engine* m_engine = nullptr;
     std::string m_name;
     bool m_activeSelf = true;
+    // Own flag and every parent's: kept up to date by the engine whenever an
+    // object's activity or parent changes, so the frame loop reads one flag.
+    bool m_activeInHierarchy = true;
     bool m_surviveSceneLoad = false;
     bool m_destroyPending = false;
+    // Set only inside a destroy pass, between the last hook and the free.
+    bool m_freeing = false;
     int m_layer = 0;
+    // Index in the engine's object list; rewritten when the list is compacted.
+    uint32_t m_index = 0;
+    // The engine's walk that last visited this object, so a destroy pass
+    // collects every object once even when the roots overlap.
+    uint32_t m_visit = 0;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
 };
+
+bool Component::isActiveAndEnabled() const { return m_enabled && m_object && m_object->m_activeInHierarchy; }
 
 template <class T>
 T* Component::GetComponent() const {

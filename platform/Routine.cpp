@@ -97,6 +97,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     s->scheduler = this;
     s->self = s;
     h.promise().state = s.get();
+    if (owner) owner->m_routineCount++;
     m_routines.push_back(s);
     Resume(s);
     return RoutineHandle(s);
@@ -112,6 +113,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::StartChild(RoutineState& parent,
     s->self = s;
     s->waiter = parent.self;
     h.promise().state = s.get();
+    if (Component* owner = s->owner.Get()) owner->m_routineCount++;
     m_routines.push_back(s);
     SetWait(parent, {RoutineWait::Kind::Child});
     Resume(s);
@@ -136,8 +138,13 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
         Kill(s);
 }
 
+void RoutineScheduler::MarkDone(RoutineState& s) {
+    s.done = true;
+    if (Component* owner = s.owner.Get()) owner->m_routineCount--;
+}
+
 void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& s) {
-    s->done = true;
+    MarkDone(*s);
     if (s->handle) {
         s->handle.destroy();
         s->handle = nullptr;
@@ -151,7 +158,7 @@ void RoutineScheduler::Kill(const std::shared_ptr<RoutineState>& s) {
     if (s->done) return;
     s->stopped = true;
     if (s->running) return;  // freed once it next suspends
-    s->done = true;
+    MarkDone(*s);
     if (s->handle) {
         s->handle.destroy();
         s->handle = nullptr;
@@ -167,6 +174,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+    if (!owner || owner->m_routineCount == 0) return;
     for (size_t i = 0; i < m_routines.size(); ++i) {
         auto s = m_routines[i];
         if (!s->done && s->owner.Get() == owner) Kill(s);

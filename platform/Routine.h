@@ -181,6 +181,7 @@ public:
 
 private:
     void Resume(const std::shared_ptr<RoutineState>& s);
+    void MarkDone(RoutineState& s);
     void Finish(const std::shared_ptr<RoutineState>& s);
     void Kill(const std::shared_ptr<RoutineState>& s);
     void Sweep();

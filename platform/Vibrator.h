@@ -14,10 +14,10 @@ struct VibrationEffect {
     static constexpr int DEFAULT_AMPLITUDE = -1;
     enum class Kind { OneShot, Waveform };
     Kind kind = Kind::OneShot;
-    int64_t milliseconds = 0;          // one-shot
-    std::vector<int64_t> timings;      // waveform: alternating wait and vibrate lengths
-    std::vector<int32_t> amplitudes;   // waveform: one per timing
-    int32_t repeat = -1;               // waveform: index to repeat from, -1 none
+    int64_t milliseconds = 0;         // one-shot
+    std::vector<int64_t> timings;     // waveform: alternating wait and vibrate lengths
+    std::vector<int32_t> amplitudes;  // waveform: one per timing
+    int32_t repeat = -1;              // waveform: index to repeat from, -1 none
     int32_t amplitude = DEFAULT_AMPLITUDE;
 
     static VibrationEffect CreateOneShot(int64_t milliseconds, int32_t amplitude);
@@ -28,10 +28,10 @@ struct VibrationEffect {
 struct VibratorCall {
     enum class Kind { Duration, Pattern, Effect, Cancel };
     Kind kind = Kind::Duration;
-    int64_t milliseconds = 0;         // Duration
-    std::vector<int64_t> pattern;     // Pattern
-    int32_t repeat = -1;              // Pattern
-    VibrationEffect effect;           // Effect
+    int64_t milliseconds = 0;      // Duration
+    std::vector<int64_t> pattern;  // Pattern
+    int32_t repeat = -1;           // Pattern
+    VibrationEffect effect;        // Effect
 };
 
 class Vibrator {

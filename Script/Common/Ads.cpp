@@ -58,7 +58,8 @@ void Ads::SubscribeAdCallbacks() {
         eng::Log::Info("[Ads] Rewarded ad loaded : " + id);
         a.m_nRetryAttempt = 0;
     });
-    c.onRewardedLoadFailed = with([](Ads& a, const std::string& id, const eng::AdErrorInfo&) { a.OnLoadFailed(true, id); });
+    c.onRewardedLoadFailed =
+        with([](Ads& a, const std::string& id, const eng::AdErrorInfo&) { a.OnLoadFailed(true, id); });
     c.onRewardedDisplayed = with([](Ads&, const std::string&) {});
     c.onRewardedDisplayFailed = with([](Ads& a, const std::string& id, const eng::AdErrorInfo& e) {
         a.Sdk()->LoadRewardedAd(id);

@@ -41,9 +41,9 @@ std::vector<eng::Vector3> BezierMove::GetPoints() const { return Positions(m_arr
 void CatmullRomMove::OnMove(float time, EaseType ease, std::function<void()> complete) {
     EventComplete = std::move(complete);
     std::vector<eng::Vector3> points = Positions(m_arrPoint);
-    m_arrMovePoint =
-        points.size() >= 2 ? TamrelMath::GetSpline_CatmullRom(points, eng::Color::white(), 20, false, 0, nullptr)
-                           : points;
+    m_arrMovePoint = points.size() >= 2
+                         ? TamrelMath::GetSpline_CatmullRom(points, eng::Color::white(), 20, false, 0, nullptr)
+                         : points;
     m_fFullMoveLen = 0;
     for (size_t i = 1; i < m_arrMovePoint.size(); ++i)
         m_fFullMoveLen += eng::Vector3::Distance(m_arrMovePoint[i - 1], m_arrMovePoint[i]);

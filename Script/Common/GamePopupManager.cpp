@@ -121,6 +121,33 @@ void GamePopupManager::ShowComingSoon() {
     if (GamePopupManager* manager = Instance()) manager->OpenPopup(PopupId(GAME_UI_ID::UI_COMING_SOON));
 }
 
+UIRewardItem* GamePopupManager::OnRewardItem(const std::vector<ChangeItemInfo>& items, std::function<void()> close,
+                                             bool skip) {
+    auto* popup = Open<UIRewardItem>(PopupId(GAME_UI_ID::UI_REWARD_ITEM));
+    if (!popup) return nullptr;
+    popup->SetEvent(std::move(close));
+    popup->SetInfo(items, skip, true);
+    return popup;
+}
+
+UIRewardItem* GamePopupManager::OnRewardItemShop(const std::vector<ChangeItemInfo>& items,
+                                                 std::function<void()> close) {
+    auto* popup = Open<UIRewardItem>(PopupId(GAME_UI_ID::UI_REWARD_ITEM));
+    if (!popup) return nullptr;
+    popup->SetEvent(std::move(close));
+    popup->SetInfo(items, false, false);
+    return popup;
+}
+
+UIRefundItem* GamePopupManager::OnRefundItem(const std::vector<ChangeItemInfo>& items, std::function<void()> close,
+                                             bool skip) {
+    auto* popup = Open<UIRefundItem>(PopupId(GAME_UI_ID::UI_REFUND_ITEM));
+    if (!popup) return nullptr;
+    popup->SetEvent(std::move(close));
+    popup->SetInfo(items, skip);
+    return popup;
+}
+
 UINotEnoughItem* GamePopupManager::OnItemNowEnoughError(int32_t itemIndex, int64_t count, ShortCutCallback shortCut) {
     auto* popup = Open<UINotEnoughItem>(PopupId(GAME_UI_ID::UI_NOT_ENOUGH_ITEM));
     if (!popup) return nullptr;
@@ -138,7 +165,8 @@ UINotEnoughItem* GamePopupManager::OnItemNowEnoughError(const qlData::rtDataItem
     return popup;
 }
 
-UINotEnoughItem* GamePopupManager::OnItemNowEnoughError(const std::shared_ptr<nlohmann::ordered_json>& serverError, ShortCutCallback shortCut) {
+UINotEnoughItem* GamePopupManager::OnItemNowEnoughError(const std::shared_ptr<nlohmann::ordered_json>& serverError,
+                                                        ShortCutCallback shortCut) {
     WebNetworkServerError& detail = WebNetworkGame::g_WebNetworkServerError();
     detail.StartJsonDecode(serverError);
     return OnItemNowEnoughError(detail.m_nItemIndex, detail.m_nItemCount, std::move(shortCut));

@@ -22,10 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "Script/Common/UIMessageBoxGame.h"
-#include "Script/Lobby/UINotEnoughPopups.h"
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include "Script/Common/UIMessageBoxGame.h"
+#include "Script/Common/UIRewardPopups.h"
+#include "Script/Lobby/UINotEnoughPopups.h"
 
 #include "framework/ui/PopupSystem.h"
 
@@ -56,11 +57,16 @@ public:
     static void ShowBlock() {}
     static void HideBlock() {}
     static void ShowComingSoon();
+    // The reward popup sorted, the shop's reward popup in the order given, the refund popup.
+    static UIRewardItem* OnRewardItem(const std::vector<ChangeItemInfo>& items, std::function<void()> close, bool skip);
+    static UIRewardItem* OnRewardItemShop(const std::vector<ChangeItemInfo>& items, std::function<void()> close);
+    static UIRefundItem* OnRefundItem(const std::vector<ChangeItemInfo>& items, std::function<void()> close, bool skip);
     static UINotEnoughItem* OnItemNowEnoughError(int32_t itemIndex, int64_t count, ShortCutCallback shortCut);
     static UINotEnoughItem* OnItemNowEnoughError(const qlData::rtDataItem* item, int64_t count,
                                                  ShortCutCallback shortCut);
     // The error detail of code 2001 ({"item_idx", "item_count"}), read into the client's shared record.
-    static UINotEnoughItem* OnItemNowEnoughError(const std::shared_ptr<nlohmann::ordered_json>& serverError, ShortCutCallback shortCut);
+    static UINotEnoughItem* OnItemNowEnoughError(const std::shared_ptr<nlohmann::ordered_json>& serverError,
+                                                 ShortCutCallback shortCut);
     // The same detail as JSON text.
     static UINotEnoughItem* OnItemNowEnoughError(const std::string& serverError, ShortCutCallback shortCut);
     static UINotEnoughEnergy* OnEnergyNotEnough(int32_t count, std::function<void()> updateUI,

@@ -1,6 +1,7 @@
 #include "Script/Common/GamePopupTemplates.h"
 
 #include "Script/Common/UIMessageBoxGame.h"
+#include "Script/Common/UIRewardPopups.h"
 #include "Script/Common/UIWidgets.h"
 #include "Script/Lobby/UINotEnoughPopups.h"
 #include "platform/Camera.h"
@@ -156,6 +157,17 @@ void BuildNotEnoughEnergy(SceneObject& root) {
     });
 }
 
+template <class T>
+void BuildRewardPopup(SceneObject& root) {
+    auto* popup = root.AddComponent<T>();
+    SceneObject& canvas = Window(root, popup, "reward");
+    popup->m_textCount = Label(canvas, "Count", {0, 200});
+    eng::Ref<T> self(popup);
+    MakeButton(canvas, "Close", {0, -400})->onClick().AddListener([self] {
+        if (T* p = self.Get()) p->Close();
+    });
+}
+
 void BuildScreenBlock(SceneObject& root) {
     eng::UIRect::Of(&root)->SetSize(kScreen);
     root.AddComponent<eng::Canvas>();
@@ -174,6 +186,8 @@ void RegisterGamePopupTemplates(eng::Resources& store) {
         {"UI/Popup/UIMessageBoxGame", "UIMessageBoxGame", BuildMessageBox},
         {"UI/Popup/UILoading", "UILoading", BuildLoading},
         {"UI/Popup/UIToastMessage", "UIToastMessage", BuildToast},
+        {"UI/Popup/UIRewardItem", "UIRewardItem", BuildRewardPopup<UIRewardItem>},
+        {"UI/Popup/UIRefundItem", "UIRefundItem", BuildRewardPopup<UIRefundItem>},
         {"UI/Popup/UINotEnoughItem", "UINotEnoughItem", BuildNotEnoughItem},
         {"UI/Popup/UINotEnoughEnergy", "UINotEnoughEnergy", BuildNotEnoughEnergy},
         {"UI/Prefab/UIScreenBlock", "UIScreenBlock", BuildScreenBlock},

@@ -5,15 +5,15 @@
 #include <limits>
 
 #include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataBuff.h"
+#include "Script/Data/rtDataItem.h"
+#include "Script/Data/rtDataSkill.h"
+#include "Script/Data/rtDataUnit.h"
 #include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Info/GDItemInfo.h"
 #include "Script/Info/ItemEquipInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Info/SkillItemValue.h"
-#include "Script/Data/rtDataBuff.h"
-#include "Script/Data/rtDataItem.h"
-#include "Script/Data/rtDataSkill.h"
-#include "Script/Data/rtDataUnit.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -91,8 +91,8 @@ std::vector<ChangeItemInfo> GlobalFunction::CombineChangeItemInfo(std::vector<Ch
     for (size_t i = 0; i < items.size(); ++i) {
         const ChangeItemInfo& row = items[i];
         if (row.eItemType == ItemType::IT_Currency || row.eItemType == ItemType::IT_Chip) {
-            auto earlier = std::find_if(shown.begin(), shown.end(),
-                                        [&](size_t at) { return items[at].nIndex == row.nIndex; });
+            auto earlier =
+                std::find_if(shown.begin(), shown.end(), [&](size_t at) { return items[at].nIndex == row.nIndex; });
             if (earlier != shown.end()) {
                 // Counts come from replies: a sum past the 64-bit range saturates rather than wraps.
                 int64_t& total = items[*earlier].lCount;
@@ -125,7 +125,9 @@ bool HealsThroughItsBuff(const qlData::rtDataSkill* skill) {
     return false;
 }
 
-int32_t Wrapped(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+int32_t Wrapped(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
 
 }  // namespace
 

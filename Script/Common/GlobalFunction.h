@@ -7,13 +7,14 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
 #include "platform/Math.h"
 
+class Unit;
 namespace qlData {
 class rtDataItemChip;
 }
@@ -84,4 +85,55 @@ public:
     static int32_t GetPatrolExpCount(int32_t stageNum, int32_t patrolTime);
     // The figure for a given factor; products past the 32-bit range are clamped with a warning.
     static int32_t GetPatrolCount(int32_t stageNum, int32_t patrolTime, int32_t factor);
+
+    // ---- target queries (GlobalFunctionTarget.cpp) ---------------------------------------
+    // Candidates are taken in list order. A candidate in the except list is
+    // skipped, a dead one unless withDead, an inactive one when onlyActive.
+    // Distances are between unit positions; "near" queries subtract the
+    // candidate's radius, "random" ones do not.
+    using UnitList = std::vector<Unit*>;
+
+    // (distance - radius) below a bound that starts at the range and becomes
+    // each taken unit's plain distance; the last unit taken, or null.
+    static Unit* GetFindNearPointUnit(const UnitList& units, const eng::Vector3& point, float range,
+                                      const UnitList* except = nullptr, bool onlyActive = true, bool withDead = false);
+    // (distance - radius) <= range, in candidate order.
+    static UnitList GetFindNearPointUnits(const UnitList& units, const eng::Vector3& point, float range,
+                                          const UnitList* except = nullptr, bool onlyActive = true,
+                                          bool withDead = false);
+    static UnitList& GetFindNearPointUnits(const UnitList& units, UnitList& result, const eng::Vector3& point,
+                                           float range, const UnitList* except = nullptr, bool onlyActive = true,
+                                           bool withDead = false);
+    // As above, by plain distance ascending.
+    static UnitList GetSortFindNearPointUnits(const UnitList& units, const eng::Vector3& point, float range,
+                                              const UnitList* except = nullptr, bool onlyActive = true,
+                                              bool withDead = false);
+    // Also within half the angle of the direction; an angle of 0 or of 360 or more gives the plain, unsorted list.
+    static UnitList GetSortFindNearPointUnitsInAngle(const UnitList& units, const eng::Vector3& point,
+                                                     const eng::Vector3& direction, float range, float angle,
+                                                     const UnitList* except = nullptr, bool onlyActive = true,
+                                                     bool withDead = false);
+    // Plain distance <= range and (distance - radius) above a bound that starts at 0.
+    static Unit* GetFindFarPointUnit(const UnitList& units, const eng::Vector3& point, float range,
+                                     const UnitList* except = nullptr, bool onlyActive = true, bool withDead = false);
+    // One of the candidates within the plain range, drawn with the engine's random source.
+    static Unit* GetFindRandomUnit(const UnitList& units, const Unit* owner, int count, float range,
+                                   const UnitList* except = nullptr, bool exceptMe = true, bool onlyActive = true,
+                                   bool withDead = false);
+    static Unit* GetFindRandomUnit(const UnitList& units, const eng::Vector3& point, int count, float range,
+                                   const UnitList* except = nullptr, bool onlyActive = true, bool withDead = false);
+    // min(count, kept) distinct random picks; none for a count of 0 or less.
+    static UnitList GetFindRandomUnitList(const UnitList& units, const Unit* owner, int count, float range,
+                                          const UnitList* except = nullptr, bool exceptMe = true,
+                                          bool onlyActive = true, bool withDead = false);
+    static UnitList GetFindRandomUnitList(const UnitList& units, const eng::Vector3& point, int count, float range,
+                                          const UnitList* except = nullptr, bool onlyActive = true,
+                                          bool withDead = false);
+    // By the distance to the nearest point of the segment, minus the radius.
+    static Unit* GetFindNearLineUnit(const UnitList& units, const eng::Vector3& point1, const eng::Vector3& point2,
+                                     float range, const UnitList* except = nullptr, bool onlyActive = true,
+                                     bool withDead = false);
+    static UnitList& GetFindNearLineUnits(const UnitList& units, UnitList& result, const eng::Vector3& point1,
+                                          const eng::Vector3& point2, float range, const UnitList* except = nullptr,
+                                          bool onlyActive = true, bool withDead = false);
 };

@@ -15,7 +15,9 @@
 
 enum class SnapDirection { Horizontal = 0, Vertical = 1 };
 
-class UIDragSnapper : public eng::Component, public eng::IBeginDragHandler, public eng::IDragHandler,
+class UIDragSnapper : public eng::Component,
+                      public eng::IBeginDragHandler,
+                      public eng::IDragHandler,
                       public eng::IEndDragHandler {
 public:
     eng::RoutineHandle m_co;

@@ -7,9 +7,10 @@
 
 void UINotEnoughItem::SetInfo(int32_t itemIndex, int64_t count) {
     const tamrelData::rtDataMethod* method = QLDataManager::GetMethod();
-    const auto* row = method ? dynamic_cast<const qlData::rtDataItem*>(
-                                   method->GetData(tamrelData::rtDataEnum::GROUP::Item, itemIndex))
-                             : nullptr;
+    const auto* row =
+        method
+            ? dynamic_cast<const qlData::rtDataItem*>(method->GetData(tamrelData::rtDataEnum::GROUP::Item, itemIndex))
+            : nullptr;
     SetInfo(row, count);
     m_nItemIndex = itemIndex;
 }

@@ -35,9 +35,8 @@ void GameResourceManager::InitAndRegister() {
     EffectPoolManager::Instance()->Init([self](const std::string& name) -> const eng::Template* {
         return self ? self->GetEffectPrefab(name) : nullptr;
     });
-    CanvasObjectPoolManager::Instance()->Init([self](const std::string& name) -> const eng::Template* {
-        return self ? self->GetUIPrefab(name) : nullptr;
-    });
+    CanvasObjectPoolManager::Instance()->Init(
+        [self](const std::string& name) -> const eng::Template* { return self ? self->GetUIPrefab(name) : nullptr; });
 }
 
 void GameResourceManager::Init() {
@@ -53,7 +52,9 @@ void GameResourceManager::InitAudioClip() { m_AudioResource.AllResourceLoad(); }
 const eng::Template* GameResourceManager::GetUIPrefab(const std::string& fileName) {
     return Lookup(m_UIPrefabResource, fileName);
 }
-const eng::Template* GameResourceManager::GetUIPopupPrefab(int popupId) { return m_UIPopupResource.GetPopUpUI(popupId); }
+const eng::Template* GameResourceManager::GetUIPopupPrefab(int popupId) {
+    return m_UIPopupResource.GetPopUpUI(popupId);
+}
 const eng::Sprite* GameResourceManager::GetUISprite(const std::string& fileName) {
     return Lookup(m_UISpriteResource, fileName);
 }
@@ -90,8 +91,7 @@ std::shared_ptr<BulletAttackInfo> GameResourceManager::GetBulletAttackInfo(const
     return m_dicBulletAttackInfo.Get(name);
 }
 
-std::shared_ptr<PathInfo> GameResourceManager::GetPathInfo(const std::string& name, float halfWidth,
-                                                           float halfHeight) {
+std::shared_ptr<PathInfo> GameResourceManager::GetPathInfo(const std::string& name, float halfWidth, float halfHeight) {
     if (!IsSafeResourceName(name)) return nullptr;
     return m_dicPathInfo.GetReady(name, halfWidth, halfHeight);
 }

@@ -13,7 +13,9 @@ namespace eng::test {
 
 class ScriptedAdMediation : public IAdMediation {
 public:
-    void SetInitializedCallback(std::function<void()> initialized) override { initializedCallback = std::move(initialized); }
+    void SetInitializedCallback(std::function<void()> initialized) override {
+        initializedCallback = std::move(initialized);
+    }
     void SetAdCallbacks(AdCallbacks c) override { callbacks = std::move(c); }
     void Initialize() override { ++initializeCalls; }
     void LoadRewardedAd(const std::string& id) override { loads.push_back("rewarded:" + id); }

@@ -25,7 +25,9 @@ struct AdsTest : ::testing::Test {
     std::function<void(bool)> Record() {
         return [this](bool r) { results.push_back(r); };
     }
-    int Loads(const std::string& entry) { return static_cast<int>(std::count(sdk->loads.begin(), sdk->loads.end(), entry)); }
+    int Loads(const std::string& entry) {
+        return static_cast<int>(std::count(sdk->loads.begin(), sdk->loads.end(), entry));
+    }
 };
 
 TEST_F(AdsTest, IdsAreListedOnceAndLoadedWhenTheSdkIsReady) {
@@ -39,8 +41,7 @@ TEST_F(AdsTest, IdsAreListedOnceAndLoadedWhenTheSdkIsReady) {
     EXPECT_TRUE(sdk->loads.empty());  // before the SDK is ready: only listed
 
     sdk->FinishInitialize();
-    EXPECT_EQ(sdk->loads,
-              (std::vector<std::string>{"rewarded:revive", "rewarded:shuffle", "interstitial:prize"}));
+    EXPECT_EQ(sdk->loads, (std::vector<std::string>{"rewarded:revive", "rewarded:shuffle", "interstitial:prize"}));
     ads->OnLoadRewardedAd("double");  // after: loaded at once
     ads->OnLoadRewardedAd("double");
     EXPECT_EQ(Loads("rewarded:double"), 1);

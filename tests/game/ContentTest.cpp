@@ -266,6 +266,8 @@ TEST_F(ContentBuildTest, EachBrokenSourceFailsWithItsMessage) {
          "\"m_strStageInfoFileName\": \"Stage_002\"", "\"m_strStageInfoFileName\": \"Stage_999\"",
          "tables/ModeStage.json: table ModeStage, index 2, field m_strStageInfoFileName: the Stage file "
          "\"Stage_999\" does not exist"},
+        {"an animator trigger naming no state", "animators/Monster_Normal_01.json", "\"Attack\": \"Attack\"",
+         "\"Attack\": \"Attak\"", "animators/Monster_Normal_01.json: trigger \"Attack\" names no state"},
         {"a unit row without its HP", "tables/UnitMonster.json", "\"m_nHP\": 60, ", "",
          "tables/UnitMonster.json: table UnitMonster, index 30001, field m_nHP: missing"},
     };

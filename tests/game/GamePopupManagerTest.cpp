@@ -65,7 +65,8 @@ struct GamePopupTest : ::testing::Test {
 
 TEST_F(GamePopupTest, TransportFailureOffersQuitInTheTitleAndRestartElsewhere) {
     Scene("Title");
-    GamePopupManager::OnNetworkErrorMessage(-1, "timeout", [](UIMessageBox*) { FAIL() << "the caller's OK"; }, nullptr);
+    GamePopupManager::OnNetworkErrorMessage(
+        -1, "timeout", [](UIMessageBox*) { FAIL() << "the caller's OK"; }, nullptr);
     UIMessageBoxGame* box = Box();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(Label(box->m_textMessage), Text("$strKey_NetworkError_Msg_Error") + "(timeout)");
@@ -92,15 +93,18 @@ TEST_F(GamePopupTest, ServerCodesShowTheirTextOrTheUnknownFallback) {
     };
     const std::string unknown = Text("$strKey_NetworkError_Msg_Unknown");
     for (const Case& c : {Case{2010, "This item is already at its highest level."},
-                          Case{2003, unknown + "(2003)"},   // a member without a text
+                          Case{2003, unknown + "(2003)"},    // a member without a text
                           Case{55555, unknown + "(55555)"},  // no member at all
                           Case{-2, unknown + "(-2)"}}) {
         SCOPED_TRACE(c.code);
         int okCalls = 0;
-        GamePopupManager::OnNetworkErrorMessage(c.code, "{}", [&](UIMessageBox* b) {
-            ++okCalls;
-            b->Close();
-        }, nullptr);
+        GamePopupManager::OnNetworkErrorMessage(
+            c.code, "{}",
+            [&](UIMessageBox* b) {
+                ++okCalls;
+                b->Close();
+            },
+            nullptr);
         UIMessageBoxGame* box = Box();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(Label(box->m_textMessage), c.message);
@@ -122,7 +126,8 @@ TEST_F(GamePopupTest, MaintenanceAndAnInvalidSessionGoToTheTitleWhateverTheCalle
         SCOPED_TRACE(code);
         Scene("Lobby");
         bool callerOk = false;
-        GamePopupManager::OnNetworkErrorMessage(code, "{}", [&](UIMessageBox*) { callerOk = true; }, nullptr);
+        GamePopupManager::OnNetworkErrorMessage(
+            code, "{}", [&](UIMessageBox*) { callerOk = true; }, nullptr);
         ASSERT_NE(Box(), nullptr);
         ClickOK(Box());
         EXPECT_FALSE(callerOk);
@@ -145,8 +150,7 @@ TEST_F(GamePopupTest, MissingItemOpensTheNotEnoughPromptInsteadOfABox) {
 }
 
 TEST_F(GamePopupTest, MessageBoxDefaultsAndTheBackKeyComingBack) {
-    UIMessageBoxGame* box =
-        GamePopupManager::OnMessageBox("", "hello", "", nullptr, MessageBoxType::MBT_Normal);
+    UIMessageBoxGame* box = GamePopupManager::OnMessageBox("", "hello", "", nullptr, MessageBoxType::MBT_Normal);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(Label(box->m_textTitle), "NOTICE");
     EXPECT_TRUE(Shown(box->m_arrMessageWindow[0]));
@@ -156,8 +160,8 @@ TEST_F(GamePopupTest, MessageBoxDefaultsAndTheBackKeyComingBack) {
     EXPECT_FALSE(Shown(box->m_objExit));
     box->SetDisableAndroidBackKey(true);
 
-    UIMessageBoxGame* again = GamePopupManager::OnMessageBox("Title", "m", "Go", "Stay", nullptr, nullptr,
-                                                             MessageBoxType::MBT_Error, MessageBoxButtonType::MBBT_YesNo);
+    UIMessageBoxGame* again = GamePopupManager::OnMessageBox(
+        "Title", "m", "Go", "Stay", nullptr, nullptr, MessageBoxType::MBT_Error, MessageBoxButtonType::MBBT_YesNo);
     EXPECT_EQ(again, box);
     EXPECT_FALSE(box->IsDisableAndroidBackKey());
     EXPECT_EQ(Label(box->m_textTitle), "Title");
@@ -261,11 +265,36 @@ TEST_F(GamePopupTest, TheServerClientReachesThisManagerThroughItsHooks) {
     t->Step(3);
     EXPECT_FALSE(GamePopupManager::IsOpenedLoading());
     bool ok = false;
-    WebNetworkServices::Popup()->OnNetworkErrorMessage(2010, "{}", [&] { ok = true; }, nullptr);
+    WebNetworkServices::Popup()->OnNetworkErrorMessage(
+        2010, "{}", [&] { ok = true; }, nullptr);
     ASSERT_NE(Box(), nullptr);
     ClickOK(Box());
     EXPECT_TRUE(ok);
     EXPECT_EQ(Box(), nullptr);  // the box closed before the caller's action
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GamePopupTest, RewardPopupsKeepACopyAndCallTheirCloseCallbackOnce) {
+    std::vector<ChangeItemInfo> items(2);
+    items[0].nIndex = 3;
+    items[0].lCount = 100;
+    int closed = 0;
+    UIRewardItem* reward = GamePopupManager::OnRewardItem(
+        items, [&] { ++closed; }, true);
+    ASSERT_NE(reward, nullptr);
+    items.clear();  // the merge's list is reused; the popup keeps its own
+    EXPECT_EQ(reward->GetItems().size(), 2u);
+    EXPECT_TRUE(reward->IsSorted());
+    EXPECT_TRUE(reward->IsSkip());
+    reward->Close();
+    t->StepSeconds(0.5f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(GamePopupManager::OnRewardItemShop({}, nullptr)->IsSorted());
+    EXPECT_NE(GamePopupManager::OnRefundItem({}, nullptr, false), nullptr);
+    EXPECT_NE(GamePopupManager::OnEnergyNotEnough(3, nullptr, nullptr), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "Script/Resource/GameResourceManager.h"
 #include "Script/Resource/InfoFileCache.h"
@@ -138,9 +138,9 @@ TEST_F(GameResourceManagerTest, PopupIdsAndAtlasSpritesAreIndexedOnceAtInit) {
     EXPECT_EQ(res->GetUIPopupPrefab(1)->name(), "UIMessageBoxGame");
     EXPECT_NE(Tamrel::GetUIPopupPrefab(101), nullptr);
     EXPECT_EQ(res->GetUIPopupPrefab(4), nullptr);
-    EXPECT_EQ(t->log().Count(LogLevel::Error,
-                             "UI Resource Same Key Already Exist : UIMessageBoxOld(1 - UIMessageBoxGame)"),
-              1);
+    EXPECT_EQ(
+        t->log().Count(LogLevel::Error, "UI Resource Same Key Already Exist : UIMessageBoxOld(1 - UIMessageBoxGame)"),
+        1);
 
     // Atlases hand out "(Clone)" copies; the index keys the bare name.
     const eng::Sprite* gold = res->GetUISpriteAtlas("icon_gold");

@@ -86,3 +86,60 @@ TEST_F(MyStatusInfoTest, NoPlaneNoEquipmentIsZero) {
 }
 
 }  // namespace
+
+#include "Script/Data/rtDataBuff.h"
+#include "Script/Data/rtDataEquip.h"
+#include "Script/Data/rtDataItem.h"
+#include "Script/Data/rtDataSkill.h"
+#include "Script/Info/GDItemInfo.h"
+#include "tests/game/QLDataTestSupport.h"
+
+namespace {
+
+using tamrelData::rtDataEnum::TABLE;
+
+class SetSkillTest : public qldatatest::QLDataFixture {};
+
+TEST_F(SetSkillTest, TheChampionLeagueLeavesOutAHealingSetSkill) {
+    auto* heal = Add<qlData::rtDataBuff>(TABLE::Buff, 1, [](auto& b) { b.m_eBuffType = CD::BuffType::BT_Heal; });
+    auto* healSkill = Add<qlData::rtDataSkillItem>(TABLE::SkillItem, 54100);
+    healSkill->linkBuff.AppendLinkData(0, heal);
+    auto* atkSkill = Add<qlData::rtDataSkillItem>(TABLE::SkillItem, 54101);
+    Add<qlData::rtDataSetItemSkill>(TABLE::SetItemSkill, 1, [&](auto& r) {
+        r.m_nSetId = 7;
+        r.m_nSetCount = 2;
+        r.m_nValue1 = 300;
+        r.m_dValue1 = 0.5;
+        r.linkSkill.AppendLinkData(0, healSkill);
+    });
+    Add<qlData::rtDataSetItemSkill>(TABLE::SetItemSkill, 2, [&](auto& r) {
+        r.m_nSetId = 7;
+        r.m_nSetCount = 2;
+        r.m_nValue2 = 40;
+        r.linkSkill.AppendLinkData(0, atkSkill);
+    });
+    auto* piece = Add<qlData::rtDataItemEquip>(TABLE::ItemEquip, 900, [](auto& e) { e.m_nSetId = 7; });
+    std::vector<std::shared_ptr<ItemEquipInfo>> equiped;
+    for (int i = 0; i < 2; ++i) {
+        auto item = std::make_shared<ItemEquipInfo>();
+        item->SetData(piece, std::make_shared<GDItemInfo>());
+        equiped.push_back(item);
+    }
+
+    SkillItemValueMap stage, league;
+    GlobalFunction::GetEquipedSetSkillItemValue(stage, equiped, CD::GameModeType::GM_Stage);
+    GlobalFunction::GetEquipedSetSkillItemValue(league, equiped, CD::GameModeType::GM_ChampionLeague);
+    ASSERT_NE(stage.Find(54100), nullptr);
+    EXPECT_EQ(stage.Find(54100)->m_nValue1, 300);
+    EXPECT_FLOAT_EQ(stage.Find(54100)->m_fValue1, 0.5f);
+    EXPECT_EQ(league.Find(54100), nullptr);
+    ASSERT_NE(league.Find(54101), nullptr);
+    EXPECT_EQ(league.Find(54101)->m_nValue2, 40);
+
+    // One piece short of the set: nothing.
+    SkillItemValueMap single;
+    GlobalFunction::GetEquipedSetSkillItemValue(single, {equiped[0]}, CD::GameModeType::GM_Stage);
+    EXPECT_TRUE(single.empty());
+}
+
+}  // namespace

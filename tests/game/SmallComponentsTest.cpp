@@ -115,7 +115,8 @@ TEST(SpineAnimationTest, EnteringTheStatePlaysTheClipOfTheSameNameOnItsTrack) {
     graph->AddState("Idle", idle).AddState("Attack", attack).AddParameter("attack", AnimatorParameterType::Trigger);
     graph->AddTransition({"Idle", "Attack", {{AnimatorConditionMode::IsTrue, "attack", 0}}});
     auto* animator = body->AddComponent<Animator>();
-    for (auto [state, clip, track, scale] : {std::tuple{"Idle", idle, 0, 1.0f}, std::tuple{"Attack", attack, 1, 2.0f}}) {
+    for (auto [state, clip, track, scale] :
+         {std::tuple{"Idle", idle, 0, 1.0f}, std::tuple{"Attack", attack, 1, 2.0f}}) {
         auto* bridge = body->AddComponent<SpineAnimation>();
         bridge->m_strStateName = state;
         bridge->m_clipMotion = clip;
@@ -157,6 +158,27 @@ TEST(CurveMoveTest, BezierMoveEndsOnTheLastPointAndCallsItsCompletion) {
     EXPECT_EQ(done, 1);
     EXPECT_NEAR(mover->transform()->position().x, 10, 1e-4);
     EXPECT_FALSE(move->IsDoing());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EffectTest, TheUIVariantReturnsToTheUIObjectPool) {
+    res.ui["UI_Effect_Star"] = std::make_shared<Template>("UI_Effect_Star", [](SceneObject& root) {
+        auto* ani = root.AddComponent<Animation>();
+        ani->SetDefaultClip(AnimationClip::Make("play", 0.5f));
+        root.AddComponent<UIEffectAnimationObject>();
+    });
+    CanvasObjectPoolManager::Instance()->Init(
+        [this](const std::string& name) { return testkit::FakeResourceManager::Find(res.ui, name); });
+    SceneObject* star = CanvasObjectPoolManager::AddObject("UI_Effect_Star", nullptr, "");
+    ASSERT_NE(star, nullptr);
+    star->GetComponent<UIEffectAnimationObject>()->SetEvent([this] { ++hits; });
+    t.StepSeconds(1);
+    EXPECT_EQ(hits, 1);
+    EXPECT_FALSE(star->activeSelf());
+    EXPECT_EQ(CanvasObjectPoolManager::AddObject("UI_Effect_Star", nullptr, ""), star);  // parked, then reused
 }
 
 }  // namespace

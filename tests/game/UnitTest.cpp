@@ -6,21 +6,29 @@
 #include <map>
 
 #include "BattleTestBed.h"
+#include "Script/Common/GlobalFunction.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataBullet.h"
+#include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
+#include "Script/Game/Airship/AirshipChampion.h"
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/Stage/SpawnControl.h"
+#include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitManager.h"
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Game/Unit/UnitPlayer.h"
 #include "Script/Game/Unit/UnitRef.h"
+#include "Script/Info/GDItemInfo.h"
+#include "Script/Info/ItemEquipInfo.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
+#include "platform/Animation.h"
 #include "platform/Random.h"
 
 namespace {
@@ -55,6 +63,14 @@ public:
 
 class TestBoss : public UnitBoss {};
 
+class TestItem : public UnitGameItem {
+public:
+    std::vector<int64_t>* ticks = nullptr;
+    void OnUpdate() override {
+        if (ticks) ticks->push_back(GetCUID());
+    }
+};
+
 class UnitFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,6 +81,7 @@ protected:
         for (const char* name : {"Monster_Normal_01", "Monster_Normal_02", "Monster_Elite_01"})
             AddModel<TestMonster>(name);
         AddModel<TestBoss>("Monster_Boss_01");
+        AddModel<TestItem>("GameItem_Gold");
         ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
             auto found = m_models.find(name);
             return found == m_models.end() ? nullptr : found->second.get();
@@ -202,21 +219,6 @@ TEST_F(UnitFixture, DeathRaisesItsEventsInOrderAndEndsInDestroyWithoutAClip) {
 
 // ---- stats ----------------------------------------------------------------------------
 
-struct FakeEquip : IUnitEquipItem {
-    EquipType type = EquipType::ET_Weapon;
-    int32_t atk = 0, hp = 0, chip = 0;
-    AbilityInfo option, set;
-    SkillItemValueMap skills;
-    EquipType GetEquipType() const override { return type; }
-    int32_t GetEquipAtk() const override { return atk; }
-    int32_t GetEquipHp() const override { return hp; }
-    int32_t GetAddChipRewardRate() const override { return chip; }
-    const AbilityInfo& GetOptionAbilityInfo() const override { return option; }
-    const AbilityInfo& GetSetItemAbilityInfo() const override { return set; }
-    const SkillItemValueMap& GetSkillItemValue() const override { return skills; }
-    const qlData::rtDataBulletPlayer* GetDataBulletPlayer() const override { return nullptr; }
-};
-
 struct FakePlayerModel : IUnitPlayerModel {
     UnitInfoPlayer::ItemList items;
     AbilityInfo upgrade;
@@ -238,20 +240,24 @@ protected:
             dynamic_cast<const qlData::rtDataUnitPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::UnitPlayer, 1000));
         return m_manager->OnCreatePlayer(row);
     }
+    // An owned item of the sample content's equipment rows, at level 1.
+    static std::shared_ptr<ItemEquipInfo> Equip(int32_t index) {
+        auto record = std::make_shared<GDItemInfo>();
+        record->m_nItemIndex = index;
+        record->m_nLevel = 1;
+        auto item = std::make_shared<ItemEquipInfo>();
+        item->SetData(
+            dynamic_cast<const qlData::rtDataItem*>(QLDataManager::GetMethod()->GetData(TABLE::ItemEquip, index)),
+            record);
+        return item;
+    }
     void SetUp() override {
         UnitFixture::SetUp();
-        m_weapon.atk = 40;
-        m_weapon.option.AddAbilityInfo(AbilityType::AT_AtkPer, 10000);        // +10 % attack from the options
-        m_weapon.option.AddAbilityInfo(AbilityType::AT_CriticalPer, 100000);  // never reaches the battle base
-        m_armour.type = EquipType::ET_Shield;
-        m_armour.hp = 200;
-        m_armour.chip = 300;
-        m_armour.set.AddAbilityInfo(AbilityType::AT_HpPer, 50000);  // the set's +50 % HP
-        m_model.items = {&m_weapon, &m_armour};
+        // A rare weapon (+5 % attack option) and a rare shield (+5 % HP option), both of set 1.
+        m_model.items = {Equip(101003), Equip(102003)};
         m_model.upgrade.AddAbilityInfo(AbilityType::AT_Attack, 5);
         m_model.upgrade.AddAbilityInfo(AbilityType::AT_Hp, 100);
     }
-    FakeEquip m_weapon, m_armour;
     FakePlayerModel m_model;
 };
 
@@ -259,13 +265,15 @@ TEST_F(CraftFixture, CraftBuildInStageAndLeague) {
     UnitPlayer* craft = MakeCraft(GameModeType::GM_Stage);
     ASSERT_NE(craft, nullptr);
     EXPECT_EQ(m_manager->OnCreatePlayer(nullptr), craft);
-    // Row 100 + 40 = 140, +10 % truncated = 154, + 5 upgrade; HP 1000 + 200 = 1200, +50 % = 1800, + 100.
-    EXPECT_FLOAT_EQ(craft->GetBaseAbilityInfo().Atk(), 159);
-    EXPECT_EQ(craft->GetBaseAbilityInfo().Hp(), 1900);
-    EXPECT_DOUBLE_EQ(craft->GetHp(), 1900);
-    EXPECT_EQ(craft->GetBaseAbilityInfo().CriticalPer(), 0);
-    EXPECT_EQ(craft->GetUnitInfoPlayer().GetAddStageChipRewardRate(), 300);
-    ASSERT_NE(craft->GetUnitInfoPlayer().GetDataBulletMain(), nullptr);  // the default bullet row
+    // Attack: row 100 + 55 = 155, +5 % truncated = 162, + 5 upgrade. HP: 1000 + 275 = 1275, +5 % = 1338, + 100.
+    EXPECT_FLOAT_EQ(craft->GetBaseAbilityInfo().Atk(), 167);
+    EXPECT_EQ(craft->GetBaseAbilityInfo().Hp(), 1438);
+    EXPECT_DOUBLE_EQ(craft->GetHp(), 1438);
+    EXPECT_EQ(craft->GetUnitInfoPlayer().GetAddStageChipRewardRate(), 0);
+    // The weapon's bullet is the main bullet; the two pieces of set 1 give its two-piece skill.
+    ASSERT_NE(craft->GetUnitInfoPlayer().GetDataBulletMain(), nullptr);
+    EXPECT_EQ(craft->GetUnitInfoPlayer().GetDataBulletMain()->Index, 10100);
+    EXPECT_NE(craft->GetUnitInfoPlayer().GetSkillItemValue().Find(54015), nullptr);
     craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Normal, 5000, false, false, false);
     EXPECT_DOUBLE_EQ(craft->GetHp(), 0);  // clamped at 0
 
@@ -276,10 +284,10 @@ TEST_F(CraftFixture, CraftBuildInStageAndLeague) {
         league = MakeCraft(GameModeType::GM_ChampionLeague);
     }
     ASSERT_NE(league, nullptr);
-    // No options, sets or upgrades in the league: row + items only.
-    EXPECT_FLOAT_EQ(league->GetBaseAbilityInfo().Atk(), 140);
-    EXPECT_EQ(league->GetBaseAbilityInfo().Hp(), 1200);
-    EXPECT_EQ(league->GetUnitInfoPlayer().GetAddStageChipRewardRate(), 300);
+    // No options or upgrades in the league: the row and the items' own values only; the set skill stays.
+    EXPECT_FLOAT_EQ(league->GetBaseAbilityInfo().Atk(), 155);
+    EXPECT_EQ(league->GetBaseAbilityInfo().Hp(), 1275);
+    EXPECT_NE(league->GetUnitInfoPlayer().GetSkillItemValue().Find(54015), nullptr);
     EXPECT_DOUBLE_EQ(league->GetHp(), 3);
     EXPECT_DOUBLE_EQ(league->GetMaxHp(), 3);
     league->OnHit(UnitType::UT_Monster, MonsterType::MT_Normal, 0.25f, false, false, false);
@@ -345,6 +353,23 @@ TEST_F(UnitFixture, ClampsCameraTestAndPauseRule) {
     EXPECT_FALSE(monster->IsAni());
 }
 
+TEST_F(UnitFixture, BodyShapesTouchWhenTheirCirclesMeet) {
+    TestMonster* a = Make(m_spawn);
+    TestMonster* b = Make(m_spawn);
+    ASSERT_EQ(a->GetColliderObject().size(), 1u);
+    a->SetPosition({0, 0, 0});
+    b->SetPosition({0.5f, 0, 0});
+    eng::Vector3 hit;
+    EXPECT_TRUE(a->OnColTest(b->GetColliderObject(), hit));
+    EXPECT_GT(hit.x, 0);
+    EXPECT_LT(hit.x, 0.5f);
+    b->SetPosition({0.7f, 0, 0});
+    EXPECT_FALSE(a->OnColTest(b->GetColliderObject(), hit));
+    // Scaled shapes reach further.
+    b->SetScale(2.0f);
+    EXPECT_TRUE(a->OnColTest(b->GetColliderObject(), hit));
+}
+
 TEST_F(UnitFixture, LifeCycleReentryAndReuseOfAPooledUnit) {
     FSMUnitManager fresh;
     EXPECT_EQ(fresh.GetActiveStateType(), -1);
@@ -401,6 +426,22 @@ TEST_F(UnitFixture, TickOrderRemovalAndAppendsDuringThePass) {
     ticks.clear();
     m_manager->OnUpdate();
     EXPECT_EQ(ticks.front(), summoned->GetCUID());  // first ticked in the next pass
+
+    // A drop made during the monster pass is ticked by the item pass of the same frame.
+    const auto* gold =
+        dynamic_cast<const qlData::rtDataGameItem*>(QLDataManager::GetMethod()->GetData(TABLE::GameItem, 1));
+    TestItem* drop = nullptr;
+    first->onTick = [&](TestMonster&) {
+        if (drop) return;
+        drop = dynamic_cast<TestItem*>(m_manager->OnCreateGameItem(gold, 3, {0, 1}, {0, 2}, {0, 1}));
+        drop->ticks = &ticks;
+    };
+    ticks.clear();
+    m_manager->OnUpdate();
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(ticks.back(), drop->GetCUID());
+    EXPECT_EQ(m_manager->GetAllGameItem(), (Unit::UnitList{drop}));
+    EXPECT_EQ(drop->m_nGetItemCount, 3);
 
     // Paused units are not ticked, yet destroyed ones still leave.
     m_manager->OnPause(true);
@@ -544,6 +585,105 @@ TEST_F(SkillFixture, TheDamageChainFoldsInListOrder) {
     EXPECT_FLOAT_EQ(monster->GetSkillManager().OnApplySkillToDamage(MonsterType::MT_Normal, 20), 7);  // (20 / 2) - 3
     SkillManager::RegisterFactory(SkillType::ST_MonsterTypeDamage, nullptr);
     SkillManager::RegisterFactory(SkillType::ST_MonsterTypeAttack, nullptr);
+}
+
+// ---- target queries ------------------------------------------------------------------
+
+TEST_F(UnitFixture, TargetQueriesTakeCandidatesInListOrder) {
+    TestMonster* a = Make(m_spawn);
+    TestMonster* b = Make(m_spawn);
+    TestMonster* c = Make(m_spawn);
+    a->SetPosition({5, 0, 0});
+    a->SetColliderRadius(2);
+    b->SetPosition({4, 0, 0});
+    b->SetColliderRadius(0);
+    c->SetPosition({0, 1, 0});
+    c->SetColliderRadius(0);
+    const eng::Vector3 origin;
+    // Distances 5 (radius 2) then 4: both are taken in turn, the last one wins; reversed, 4 then 3 < 4.
+    EXPECT_EQ(GlobalFunction::GetFindNearPointUnit({a, b}, origin, 10), b);
+    EXPECT_EQ(GlobalFunction::GetFindNearPointUnit({b, a}, origin, 10), a);
+    // The except list skips a candidate and the scan goes on.
+    const Unit::UnitList except = {b};
+    EXPECT_EQ(GlobalFunction::GetFindNearPointUnit({a, b}, origin, 10, &except), a);
+    c->OnHit(UnitType::UT_Player, MonsterType::MT_None, 100, false, false, false);
+    EXPECT_EQ(GlobalFunction::GetFindNearPointUnits({a, b, c}, origin, 3.5f), (Unit::UnitList{a}));
+    EXPECT_EQ(GlobalFunction::GetFindNearPointUnits({a, b, c}, origin, 4, nullptr, true, true),
+              (Unit::UnitList{a, b, c}));
+    EXPECT_EQ(GlobalFunction::GetSortFindNearPointUnits({a, b, c}, origin, 10, nullptr, true, true),
+              (Unit::UnitList{c, b, a}));
+    // Only b and a lie within 45 degrees of +x; an angle of 0 keeps everything unsorted.
+    EXPECT_EQ(
+        GlobalFunction::GetSortFindNearPointUnitsInAngle({a, b, c}, origin, {1, 0, 0}, 10, 90, nullptr, true, true),
+        (Unit::UnitList{b, a}));
+    EXPECT_EQ(
+        GlobalFunction::GetSortFindNearPointUnitsInAngle({a, b, c}, origin, {1, 0, 0}, 10, 0, nullptr, true, true),
+        (Unit::UnitList{a, b, c}));
+    // Far: above a bound that becomes the taken unit's plain distance (b: 4 > 0; then a: 5 - 2 = 3 is not above 4).
+    EXPECT_EQ(GlobalFunction::GetFindFarPointUnit({b, a}, origin, 10), b);
+    EXPECT_EQ(GlobalFunction::GetFindFarPointUnit({a, b}, origin, 10), a);
+    EXPECT_EQ(GlobalFunction::GetFindNearLineUnit({a, b}, {4, -5, 0}, {4, 5, 0}, 10), b);
+
+    // Random picks within the plain range; the owner is left out.
+    const Unit::UnitList all = {a, b};
+    for (int i = 0; i < 5; ++i) {
+        Unit::UnitList picked = GlobalFunction::GetFindRandomUnitList(all, origin, 3, 10);
+        std::sort(picked.begin(), picked.end());
+        Unit::UnitList want = all;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(picked, want);
+        EXPECT_EQ(GlobalFunction::GetFindRandomUnit(all, a, 1, 10), b);
+    }
+    EXPECT_TRUE(GlobalFunction::GetFindRandomUnitList(all, origin, 0, 10).empty());
+    EXPECT_EQ(GlobalFunction::GetFindRandomUnit(all, origin, 1, 3.9f), nullptr);
+}
+
+TEST_F(UnitFixture, LeagueBossesTakeNoDamageAndOnlyStageMonstersDrop) {
+    m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_ChampionLeague);
+    m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
+    const SpawnInfo boss = Spawn(30201);
+    Unit* made = m_manager->OnCreateMonster(boss, 0, 0);
+    ASSERT_NE(made, nullptr);
+    const double full = made->GetHp();
+    EXPECT_TRUE(made->OnHit(UnitType::UT_Player, MonsterType::MT_None, 1000, false, false, false));
+    EXPECT_DOUBLE_EQ(made->GetHp(), full);
+
+    auto dropsOf = [](Unit* unit) {
+        return static_cast<UnitInfoMonster*>(static_cast<UnitActor*>(unit)->GetUnitInfo())
+            ->GetMonsterDropItem()
+            .first.size();
+    };
+    EXPECT_EQ(dropsOf(Make(m_spawn)), 0u);
+    m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
+    m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
+    EXPECT_GT(dropsOf(Make(m_spawn)), 0u);
+}
+
+TEST_F(UnitFixture, AnimatorHooksAndTheAirship) {
+    TestMonster* monster = Make(m_spawn);
+    auto* animator = monster->sceneObject()->AddComponent<eng::Animator>();
+    auto graph = std::make_shared<eng::AnimatorGraph>();
+    graph->AddState("Idle", eng::AnimationClip::Make("Idle", 1, eng::WrapMode::Loop));
+    animator->SetController(graph);
+    // The animator is found when the unit wakes; this one came later, so look again through a fresh unit.
+    auto* late = monster->sceneObject()->AddComponent<TestMonster>();
+    m_bed.Step();
+    EXPECT_TRUE(late->IsAni());
+    EXPECT_TRUE(late->IsAnimatorIdle());
+    EXPECT_TRUE(late->OnAnimatorPlay("Attack"));
+
+    eng::SceneObject* ship = m_bed.engine().CreateObject("Airship");
+    eng::SceneObject* point = m_bed.engine().CreateObject("CarryPoint", ship->transform());
+    auto* airship = ship->AddComponent<AirshipChampion>();
+    airship->m_tranMove = point->transform();
+    airship->OnAttachPlayer(monster);
+    point->transform()->SetPosition({1, 2, 0});
+    m_bed.Step();
+    EXPECT_EQ(monster->GetPosition(), eng::Vector3(1, 2, 0));
+    airship->OnDetachPlayer();
+    point->transform()->SetPosition({3, 3, 0});
+    m_bed.Step();
+    EXPECT_EQ(monster->GetPosition(), eng::Vector3(1, 2, 0));
 }
 
 }  // namespace

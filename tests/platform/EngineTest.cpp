@@ -202,3 +202,229 @@ TEST(EngineTest, FindByPathAndComponentQueries) {
 }
 
 }  // namespace
+
+// --- structural change from inside a phase ---
+
+enum class Stage { Start, Update, Routine, LateUpdate, EndOfFrame };
+enum class Change { DestroySelf, DestroyEarlier, DestroyLater, ImmediateSelf, ImmediateEarlier, ImmediateLater,
+                    AddComponent, LoadSceneNow };
+
+// Hook counts per probe id, kept outside the probes so they survive them.
+struct HookCounts {
+    int start = 0, update = 0, late = 0, destroy = 0;
+};
+std::vector<HookCounts> g_counts;
+
+struct Probe : Component {
+    int id;
+    Stage actAt = Stage::Start;
+    std::function<void()> act;
+    explicit Probe(int i) : id(i) {}
+    void OnEnable() override {
+        StartRoutine(coNext());
+        StartRoutine(coEnd());
+    }
+    void Start() override {
+        g_counts[id].start++;
+        Fire(Stage::Start);
+    }
+    void Update() override {
+        g_counts[id].update++;
+        Fire(Stage::Update);
+    }
+    void LateUpdate() override {
+        g_counts[id].late++;
+        Fire(Stage::LateUpdate);
+    }
+    void OnDestroy() override { g_counts[id].destroy++; }
+    Routine coNext() {
+        co_await NextFrame{};
+        Fire(Stage::Routine);
+    }
+    Routine coEnd() {
+        co_await EndOfFrame{};
+        Fire(Stage::EndOfFrame);
+    }
+    // The change may free this probe: nothing of it is touched afterwards.
+    void Fire(Stage s) {
+        if (!act || s != actAt) return;
+        auto change = std::move(act);
+        act = nullptr;
+        change();
+    }
+};
+
+struct StructuralCase {
+    Stage stage;
+    Change change;
+    // Start, Update and LateUpdate counts over two frames of probes 0..5 (the
+    // acting probe is 1), then the probe the change adds, if any.
+    const char* counts;
+};
+
+std::string CountsText(size_t n) {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) {
+        if (i) out += ' ';
+        out += std::to_string(g_counts[i].start) + std::to_string(g_counts[i].update) +
+               std::to_string(g_counts[i].late);
+    }
+    return out;
+}
+
+TEST(EngineTest, StructuralChangeInsideEveryPhaseKeepsTheLoopWhole) {
+    using S = Stage;
+    using C = Change;
+    const StructuralCase cases[] = {
+        // A deferred destroy leaves the target whole for the rest of the frame;
+        // one at once ends it where it stands. At Start, probe 2 has not
+        // started when probe 1 acts.
+        {S::Start, C::DestroySelf, "122 111 122 122 122 122"},
+        {S::Start, C::DestroyEarlier, "111 122 122 122 122 122"},
+        {S::Start, C::DestroyLater, "122 122 111 122 122 122"},
+        {S::Start, C::ImmediateSelf, "122 100 122 122 122 122"},
+        {S::Start, C::ImmediateEarlier, "100 122 122 122 122 122"},
+        {S::Start, C::ImmediateLater, "122 122 000 122 122 122"},
+        {S::Start, C::AddComponent, "122 122 122 122 122 122 111"},
+        {S::Start, C::LoadSceneNow, "100 100 000 000 000 000 111"},
+        {S::Update, C::DestroySelf, "122 111 122 122 122 122"},
+        {S::Update, C::DestroyEarlier, "111 122 122 122 122 122"},
+        {S::Update, C::DestroyLater, "122 122 111 122 122 122"},
+        {S::Update, C::ImmediateSelf, "122 110 122 122 122 122"},
+        {S::Update, C::ImmediateEarlier, "110 122 122 122 122 122"},
+        {S::Update, C::ImmediateLater, "122 122 100 122 122 122"},
+        {S::Update, C::AddComponent, "122 122 122 122 122 122 111"},
+        {S::Update, C::LoadSceneNow, "110 110 100 100 100 100 111"},
+        // Routines run between Update and LateUpdate.
+        {S::Routine, C::DestroySelf, "122 111 122 122 122 122"},
+        {S::Routine, C::DestroyEarlier, "111 122 122 122 122 122"},
+        {S::Routine, C::DestroyLater, "122 122 111 122 122 122"},
+        {S::Routine, C::ImmediateSelf, "122 110 122 122 122 122"},
+        {S::Routine, C::ImmediateEarlier, "110 122 122 122 122 122"},
+        {S::Routine, C::ImmediateLater, "122 122 110 122 122 122"},
+        {S::Routine, C::AddComponent, "122 122 122 122 122 122 111"},
+        {S::Routine, C::LoadSceneNow, "110 110 110 110 110 110 111"},
+        {S::LateUpdate, C::DestroySelf, "122 111 122 122 122 122"},
+        {S::LateUpdate, C::DestroyEarlier, "111 122 122 122 122 122"},
+        {S::LateUpdate, C::DestroyLater, "122 122 111 122 122 122"},
+        {S::LateUpdate, C::ImmediateSelf, "122 111 122 122 122 122"},
+        {S::LateUpdate, C::ImmediateEarlier, "111 122 122 122 122 122"},
+        {S::LateUpdate, C::ImmediateLater, "122 122 110 122 122 122"},
+        {S::LateUpdate, C::AddComponent, "122 122 122 122 122 122 111"},
+        {S::LateUpdate, C::LoadSceneNow, "111 111 110 110 110 110 111"},
+        {S::EndOfFrame, C::DestroySelf, "122 111 122 122 122 122"},
+        {S::EndOfFrame, C::DestroyEarlier, "111 122 122 122 122 122"},
+        {S::EndOfFrame, C::DestroyLater, "122 122 111 122 122 122"},
+        {S::EndOfFrame, C::ImmediateSelf, "122 111 122 122 122 122"},
+        {S::EndOfFrame, C::ImmediateEarlier, "111 122 122 122 122 122"},
+        {S::EndOfFrame, C::ImmediateLater, "122 122 111 122 122 122"},
+        {S::EndOfFrame, C::AddComponent, "122 122 122 122 122 122 111"},
+        {S::EndOfFrame, C::LoadSceneNow, "111 111 111 111 111 111 111"},
+    };
+    for (const StructuralCase& row : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << static_cast<int>(row.stage) << ", change "
+                                        << static_cast<int>(row.change));
+        g_counts.assign(7, {});
+        TestEngine t;
+        t->RegisterScene("Next", [](Engine& e) { e.CreateObject("next")->AddComponent<Probe>(6); });
+        std::vector<SceneObject*> objects;
+        std::vector<Probe*> probes;
+        for (int i = 0; i < 6; ++i) {
+            objects.push_back(t->CreateObject("o" + std::to_string(i)));
+            probes.push_back(objects.back()->AddComponent<Probe>(i));
+        }
+        Engine& e = t.engine();
+        SceneObject* self = objects[1];
+        SceneObject* earlier = objects[0];
+        SceneObject* later = objects[2];
+        SceneObject* last = objects[5];
+        std::function<void()> act;
+        switch (row.change) {
+            case C::DestroySelf: act = [&e, self] { e.Destroy(self); }; break;
+            case C::DestroyEarlier: act = [&e, earlier] { e.Destroy(earlier); }; break;
+            case C::DestroyLater: act = [&e, later] { e.Destroy(later); }; break;
+            case C::ImmediateSelf: act = [&e, self] { e.DestroyImmediate(self); }; break;
+            case C::ImmediateEarlier: act = [&e, earlier] { e.DestroyImmediate(earlier); }; break;
+            case C::ImmediateLater: act = [&e, later] { e.DestroyImmediate(later); }; break;
+            case C::AddComponent: act = [last] { last->AddComponent<Probe>(6); }; break;
+            case C::LoadSceneNow: act = [&e] { e.LoadSceneNow("Next"); }; break;
+        }
+        probes[1]->actAt = row.stage;
+        probes[1]->act = act;
+        t.Step(2);
+
+        std::string expected = row.counts;
+        size_t probeCount = (expected.size() + 1) / 4;
+        EXPECT_EQ(CountsText(probeCount), expected);
+        // Whatever went, went once, with its OnDestroy once.
+        for (size_t i = 0; i < probeCount; ++i)
+            EXPECT_LE(g_counts[i].destroy, 1) << "probe " << i;
+        size_t gone = 0;
+        for (size_t i = 0; i < 6; ++i) gone += static_cast<size_t>(g_counts[i].destroy);
+        EXPECT_EQ(t->ObjectCount(), 6 - gone + (row.change == C::LoadSceneNow ? 1 : 0));
+        EXPECT_FALSE(t.log().Contains(LogLevel::Error, ""));
+    }
+}
+
+TEST(EngineTest, DestroyedTwiceInOneFrameRunsOnDestroyOnceAndFreesOnce) {
+    g_counts.assign(3, {});
+    TestEngine t;
+    SceneObject* a = t->CreateObject("a");
+    a->AddComponent<Probe>(0);
+    SceneObject* b = t->CreateObject("b");
+    Probe* pb = b->AddComponent<Probe>(1);
+    SceneObject* child = t->CreateObject("child", b->transform());
+    child->AddComponent<Probe>(2);
+    t.Step();
+    // Deferred, then at once, in the same frame: the deferred entry must not
+    // reach the freed object.
+    t->Destroy(a);
+    t->DestroyImmediate(a);
+    // A child destroyed before its parent in the same frame.
+    t->Destroy(child);
+    t->Destroy(b);
+    // An OnDestroy that destroys what is already going.
+    pb->act = [&] { t->DestroyImmediate(child); };
+    struct Chain : Component {
+        std::function<void()> onDestroy;
+        void OnDestroy() override { onDestroy(); }
+    };
+    b->AddComponent<Chain>()->onDestroy = [pb] { pb->Fire(Stage::Start); };
+    t.Step();
+    EXPECT_EQ(g_counts[0].destroy, 1);
+    EXPECT_EQ(g_counts[1].destroy, 1);
+    EXPECT_EQ(g_counts[2].destroy, 1);
+    EXPECT_EQ(t->ObjectCount(), 0u);
+}
+
+TEST(EngineTest, ActivityIsCachedAndFollowsParentsAndReparenting) {
+    TestEngine t;
+    SceneObject* a = t->CreateObject("a");
+    SceneObject* b = t->CreateObject("b", a->transform());
+    SceneObject* c = t->CreateObject("c", b->transform());
+    struct Counter : Component {
+        int n = 0;
+        void Update() override { ++n; }
+    };
+    Counter* counter = c->AddComponent<Counter>();
+    SceneObject* other = t->CreateObject("other");
+    other->SetActive(false);
+    t.Step();
+    EXPECT_EQ(counter->n, 1);
+    b->SetActive(false);
+    EXPECT_FALSE(c->activeInHierarchy());
+    t.Step();
+    EXPECT_EQ(counter->n, 1);
+    c->transform()->SetParent(a->transform());  // out from under the inactive parent
+    EXPECT_TRUE(c->activeInHierarchy());
+    t.Step();
+    EXPECT_EQ(counter->n, 2);
+    c->transform()->SetParent(other->transform());
+    EXPECT_FALSE(c->activeInHierarchy());
+    SceneObject* late = t->CreateObject("late", c->transform());
+    EXPECT_FALSE(late->activeInHierarchy());
+    other->SetActive(true);
+    EXPECT_TRUE(late->activeInHierarchy());
+    t.Step();
+    EXPECT_EQ(counter->n, 3);
+}

@@ -16,6 +16,7 @@
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataUnit.h"
 #include "framework/core/SerializerLib.h"
+#include "platform/AnimatorData.h"
 #include "tools/content/ContentRows.h"
 
 namespace content {
@@ -91,6 +92,7 @@ public:
         CheckRowFiles();
         CheckStageFiles();
         CheckAIFiles();
+        ReadAnimators();
         if (m_errors.empty()) Write();
         return {m_errors.empty(), m_errors};
     }
@@ -339,6 +341,20 @@ private:
         }
     }
 
+    // Animator descriptions of the templates, checked the way the engine reads them.
+    void ReadAnimators() {
+        for (const fs::path& file : JsonFiles(m_source / "animators")) {
+            InfoFile info{Shown(file), {}, {}};
+            if (!Parse(file, info.json, info.text)) continue;
+            std::string error;
+            if (!eng::ReadAnimatorGraph(info.json, error)) {
+                Fail(info.shown + ": " + error);
+                continue;
+            }
+            m_animators.emplace(file.stem().string(), std::move(info));
+        }
+    }
+
     // The source file of a table's rows.
     std::string RowFile(TABLE table) const { return "tables/" + tamrelData::EnumText(table) + ".json"; }
 
@@ -365,6 +381,13 @@ private:
                     Fail(file.shown + ": cannot be written to " + target.string());
             }
         }
+        for (const auto& [name, file] : m_animators) {
+            const fs::path target = staging / "Animator" / (name + ".json");
+            fs::create_directories(target.parent_path(), ec);
+            std::ofstream out(target, std::ios::binary);
+            out << file.text;
+            if (!out) Fail(file.shown + ": cannot be written to " + target.string());
+        }
         if (m_errors.empty()) {
             fs::remove_all(m_out, ec);
             fs::rename(staging, m_out, ec);
@@ -383,6 +406,7 @@ private:
     // Kind -> name -> file, by name.
     std::map<std::string, std::map<std::string, InfoFile>> m_info;
     std::map<std::string, std::set<std::string>> m_infoNames;
+    std::map<std::string, InfoFile> m_animators;
 };
 
 }  // namespace

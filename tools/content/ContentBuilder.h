@@ -5,6 +5,7 @@
 //   tables/<Table>.json        the rows of one table (an array of row objects)
 //   languages/<Table>.json     the texts of one language table ({"key": "text"})
 //   Info/Stage|Path|AI|Bullet/<name>.json
+//   animators/<template>.json  a template's animator description (Animator/<template>.json, plain)
 //
 // become TemplateData.bytes, TemplateData_Language<Name>.bytes (the game's
 // template-file writer) and Info/.../<name>.bytes (the file cipher, whose key

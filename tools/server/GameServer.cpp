@@ -145,6 +145,8 @@ void GameServer::Impl::Install(httplib::Server& server) {
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(kMaxPayloadBytes);
     server.set_read_timeout(10, 0);
+    // An idle kept-alive connection holds a worker, and a stop waits for it.
+    server.set_keep_alive_timeout(2);
     server.set_write_timeout(10, 0);
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "Script/Common/GlobalFunction.h"
 #include "Script/Data/Engine/rtDataMethod.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataBullet.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/Unit/Unit.h"
+#include "Script/Info/ItemEquipInfo.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 
@@ -135,7 +137,7 @@ void UnitInfoPlayer::InitInfo(const qlData::rtDataUnit* row) {
 
 void UnitInfoPlayer::PickMainBullet() {
     m_dataMainBulletPlayer = nullptr;
-    for (const IUnitEquipItem* item : m_listItemEquipInfo)
+    for (const auto& item : m_listItemEquipInfo)
         if (item && item->GetEquipType() == tamrelData::CommDefine::EquipType::ET_Weapon)
             m_dataMainBulletPlayer = item->GetDataBulletPlayer();
     if (!m_dataMainBulletPlayer)
@@ -177,18 +179,18 @@ void UnitInfoPlayer::InitBaseAbility() {
     m_dicSkillItem.Clear();
 
     if (m_bItemsSet) {
-        for (const IUnitEquipItem* item : m_listItemEquipInfo) {
+        for (const auto& item : m_listItemEquipInfo) {
             if (!item) continue;
-            m_BaseAbilityInfo.AddAbilityInfo(AbilityInfo::AbilityType::AT_Attack, item->GetEquipAtk());
-            m_BaseAbilityInfo.AddAbilityInfo(AbilityInfo::AbilityType::AT_Hp, item->GetEquipHp());
-            m_nAddStageChipRewardRate += item->GetAddChipRewardRate();
+            m_BaseAbilityInfo.AddAbilityInfo(AbilityInfo::AbilityType::AT_Attack, item->GetEquipAttackValue());
+            m_BaseAbilityInfo.AddAbilityInfo(AbilityInfo::AbilityType::AT_Hp, item->GetEquipHpValue());
+            m_nAddStageChipRewardRate += item->GetChipRewardRate();
             if (stageOrTrials) {
                 m_ActiveOptionAbilityInfo =
-                    m_ActiveOptionAbilityInfo + item->GetOptionAbilityInfo() + item->GetSetItemAbilityInfo();
+                    m_ActiveOptionAbilityInfo + item->GetAbilityInfo() + item->GetSetItemAbilityInfo();
                 SetSkillItemValue(item->GetSkillItemValue());
             }
         }
-        if (s_MergeSetSkills) s_MergeSetSkills(m_dicSkillItem, m_listItemEquipInfo, mode);
+        GlobalFunction::GetEquipedSetSkillItemValue(m_dicSkillItem, m_listItemEquipInfo, mode);
         if (m_ActiveOptionAbilityInfo.AtkPer() != 0)
             m_BaseAbilityInfo.SetAbilityInfoPer(AbilityInfo::AbilityType::AT_AtkPer,
                                                 m_ActiveOptionAbilityInfo.AtkPer());

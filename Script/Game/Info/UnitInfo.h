@@ -6,6 +6,7 @@
 // equipment and upgrades and carries the league's life counter.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Info/SkillItemValue.h"
 
+class ItemEquipInfo;
 class Unit;
 namespace qlData {
 class rtDataUnit;
@@ -108,28 +110,11 @@ public:
     void AddHp(double delta) override;
 };
 
-// An equipped item as the craft's stat build reads it; the player model's equipment items implement it.
-class IUnitEquipItem {
-public:
-    virtual ~IUnitEquipItem() = default;
-    virtual tamrelData::CommDefine::EquipType GetEquipType() const = 0;
-    virtual int32_t GetEquipAtk() const = 0;
-    virtual int32_t GetEquipHp() const = 0;
-    virtual int32_t GetAddChipRewardRate() const = 0;
-    virtual const AbilityInfo& GetOptionAbilityInfo() const = 0;
-    virtual const AbilityInfo& GetSetItemAbilityInfo() const = 0;
-    virtual const SkillItemValueMap& GetSkillItemValue() const = 0;
-    // The weapon's bullet row; null for other items or a weapon without one.
-    virtual const qlData::rtDataBulletPlayer* GetDataBulletPlayer() const = 0;
-};
-
 class UnitInfoPlayer : public UnitInfo {
 public:
     using GameModeType = tamrelData::CommDefine::GameModeType;
-    using ItemList = std::vector<const IUnitEquipItem*>;
-    // Adds the set bonuses of the equipped items into the skill values (the shared helper installs it).
-    using SetSkillMerger = std::function<void(SkillItemValueMap&, const ItemList&, GameModeType)>;
-    static inline SetSkillMerger s_MergeSetSkills;
+    // The equipped items in slot order (the player model's; shared, not copied).
+    using ItemList = std::vector<std::shared_ptr<ItemEquipInfo>>;
     // The skill every craft gets in the stage and trials modes, and its value.
     static constexpr int32_t kDefaultSkillItem = 300014;
     static constexpr int32_t kDefaultSkillItemValue = 50000;
@@ -148,7 +133,7 @@ public:
     double GetMaxHp() const override;
 
     void SetSkillItemValue(const SkillItemValueMap& values);
-    // The player model's equipped items in slot order; the list is not owned.
+    // The player model's equipped items in slot order.
     void SetItemEquipInfo(ItemList items);
     void SetUpgradeAbilityInfo(const AbilityInfo* upgrade, const SkillItemValueMap* upgradeSkills);
     // A speed-boost level-up changes the main bullet to that level's row, when it exists.

@@ -60,7 +60,8 @@ void Unit::OnRelease() {
     // The drop shadow goes back with the unit; it comes with the shadow clone's Part.
     m_ShadowUnit = nullptr;
     if (!m_strPoolName.empty())
-        if (ObjectPoolManager* pool = ObjectPoolManager::Instance()) pool->SubObjectResource(sceneObject(), m_strPoolName);
+        if (ObjectPoolManager* pool = ObjectPoolManager::Instance())
+            pool->SubObjectResource(sceneObject(), m_strPoolName);
     m_bActive = false;
     ++m_nUseCount;
 }

@@ -158,8 +158,9 @@ const AbilityInfo& UnitActor::GetBaseAbilityInfo() const { return m_UnitInfo->Ge
 Skill* UnitActor::OnAddSkill(int32_t skillIndex) {
     const tamrelData::rtDataMethod* store = QLDataManager::GetMethod();
     const auto* row =
-        store ? dynamic_cast<const qlData::rtDataSkill*>(store->GetData(tamrelData::rtDataEnum::GROUP::Skill, skillIndex))
-              : nullptr;
+        store
+            ? dynamic_cast<const qlData::rtDataSkill*>(store->GetData(tamrelData::rtDataEnum::GROUP::Skill, skillIndex))
+            : nullptr;
     return row ? OnAddSkill(row) : nullptr;
 }
 

@@ -7,8 +7,8 @@ void UnitGameItem::SetEvent(HitEvent evtHit, DeadEvent evtDead, GetPlayerEvent e
     EventGetItems = std::move(evtGetItems);
 }
 
-void UnitGameItem::InitInfo(const qlData::rtDataGameItem* row, eng::Vector2 start, eng::Vector2 target,
-                            int32_t count, Unit* player, GameCameraControl* camera) {
+void UnitGameItem::InitInfo(const qlData::rtDataGameItem* row, eng::Vector2 start, eng::Vector2 target, int32_t count,
+                            Unit* player, GameCameraControl* camera) {
     m_dataGameItem = row;
     m_vStart = start;
     m_vTarget = target;

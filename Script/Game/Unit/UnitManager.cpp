@@ -11,6 +11,8 @@
 #include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Game/Unit/UnitPlayer.h"
+#include "Script/Info/ItemEquipInfo.h"
+#include "Script/Info/PlayerGameInfo.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/SerializerLib.h"
@@ -22,6 +24,34 @@ using tamrelData::CommDefine::MonsterType;
 
 namespace {
 constexpr size_t kListCapacity = 256;
+
+class PlayerGameInfoModel : public IUnitPlayerModel {
+public:
+    UnitInfoPlayer::ItemList GetEquipedItems() const override {
+        UnitInfoPlayer::ItemList items;
+        PlayerGameInfo* player = PlayerGameInfo::Instance();
+        if (!player) return items;
+        for (const auto& [slot, item] : player->GetEquipedItemEquipInfo())
+            if (item) items.push_back(item);
+        std::stable_sort(items.begin(), items.end(),
+                         [](const auto& a, const auto& b) { return a->GetEquipType() < b->GetEquipType(); });
+        return items;
+    }
+    const AbilityInfo* GetUpgradeAbilityInfo() const override {
+        PlayerGameInfo* player = PlayerGameInfo::Instance();
+        return player ? player->GetUpgradeAbilityInfo() : nullptr;
+    }
+    const SkillItemValueMap* GetUpgradeSkillItemValue() const override {
+        PlayerGameInfo* player = PlayerGameInfo::Instance();
+        return player ? player->GetUpgradeSkillItemValue() : nullptr;
+    }
+};
+
+}  // namespace
+
+const IUnitPlayerModel& UnitManager::DefaultPlayerModel() {
+    static const PlayerGameInfoModel model;
+    return model;
 }
 
 UnitManager::UnitManager(eng::Transform* playerParent, eng::Transform* monsterParent, GameModeType mode)
@@ -61,9 +91,9 @@ UnitPlayer* UnitManager::OnCreatePlayer(const qlData::rtDataUnitPlayer* row) {
         [this] { return &m_listMonsterInCamera; });
     player->InitInfo(row, m_CameraControl, m_eGameModeType);
     UnitInfoPlayer& info = player->GetUnitInfoPlayer();
-    info.SetItemEquipInfo(m_PlayerModel ? m_PlayerModel->GetEquipedItems() : UnitInfoPlayer::ItemList{});
-    info.SetUpgradeAbilityInfo(m_PlayerModel ? m_PlayerModel->GetUpgradeAbilityInfo() : nullptr,
-                               m_PlayerModel ? m_PlayerModel->GetUpgradeSkillItemValue() : nullptr);
+    const IUnitPlayerModel& model = m_PlayerModel ? *m_PlayerModel : DefaultPlayerModel();
+    info.SetItemEquipInfo(model.GetEquipedItems());
+    info.SetUpgradeAbilityInfo(model.GetUpgradeAbilityInfo(), model.GetUpgradeSkillItemValue());
     player->StartSkillItem();
     player->SetActive(true);
     m_UnitPlayer = player;

@@ -31,7 +31,8 @@ class rtDataGameItem;
 class rtDataUnitPlayer;
 }  // namespace qlData
 
-// What the craft's set-up needs of the player model; the player model installs it.
+// What the craft's set-up needs of the player model; without one set, the
+// player model itself (PlayerGameInfo) is read.
 class IUnitPlayerModel {
 public:
     virtual ~IUnitPlayerModel() = default;
@@ -57,6 +58,8 @@ public:
                   Unit::DeadEvent evtDead);
     void SetInfo(GameCameraControl* camera, StageBackground* background);
     void SetPlayerModel(const IUnitPlayerModel* model) { m_PlayerModel = model; }
+    // The player model's equipped items in slot order and its upgrade totals.
+    static const IUnitPlayerModel& DefaultPlayerModel();
     void SetAIInfoSource(AIInfoSource source) { m_AIInfoSource = std::move(source); }
 
     // Once per battle; a second call returns the first craft.

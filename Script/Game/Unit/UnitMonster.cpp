@@ -34,7 +34,9 @@ UnitMonster::MonsterType UnitMonster::GetMonsterType() const {
 
 int32_t UnitMonster::GetExp() const { return static_cast<const UnitInfoMonster&>(*m_UnitInfo).GetExp(); }
 
-float UnitMonster::GetAttackHitBodyValue() { return static_cast<UnitInfoMonster&>(*m_UnitInfo).GetAttackHitBodyValue(); }
+float UnitMonster::GetAttackHitBodyValue() {
+    return static_cast<UnitInfoMonster&>(*m_UnitInfo).GetAttackHitBodyValue();
+}
 
 void UnitMonster::ShowDamage(int damage, bool critical, bool armorPiercing, bool showHud) {
     if (!showHud) return;

@@ -1,0 +1,201 @@
+// A stage run sent by the game's own battle records to the server program,
+// each reply merged into the game's player model: what the model holds and
+// the change list it reports are the server's real deltas. The server runs
+// as a child process here: the client and the server would otherwise share
+// the process's one template store.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/TamrelDataManager.h"
+#include "Script/Info/GDStageInfo.h"
+#include "Script/Info/PlayerGameInfo.h"
+#include "Script/Network/WebNetworkGame.h"
+#include "Script/Network/WebNetworkServices.h"
+#include "ServerTestSupport.h"
+#include "tests/game/WebNetworkTestSupport.h"
+
+namespace server_test {
+namespace {
+
+namespace CD = tamrelData::CommDefine;
+
+int FreePort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// tamrel_server over the repository's configuration, on free ports, stopped by SIGTERM.
+class ChildServer {
+public:
+    ChildServer() {
+        folder = std::filesystem::temp_directory_path() / ("tamrel_child_server_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        port = FreePort();
+        std::string portText = std::to_string(port), httpsText = std::to_string(FreePort());
+        std::string data = (folder / "data").string();
+        pid = ::fork();
+        if (pid == 0) {
+            ::execl(TAMREL_SERVER_EXE, TAMREL_SERVER_EXE, "--config", TAMREL_SERVER_CONFIG, "--data", data.c_str(),
+                    "--port", portText.c_str(), "--https-port", httpsText.c_str(), "--content", TAMREL_CONTENT_DIR,
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        httplib::Client probe("127.0.0.1", port);
+        for (int i = 0; i < 200 && !ready; ++i) {
+            ready = static_cast<bool>(probe.Post("/identity/none", "", "text/plain"));
+            if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ~ChildServer() {
+        Stop();
+        std::filesystem::remove_all(folder);
+    }
+    // SIGTERM; true when the server then ended on its own with status 0.
+    bool Stop() {
+        if (pid <= 0) return false;
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    std::filesystem::path folder;
+    int port = 0;
+    pid_t pid = -1;
+    bool ready = false;
+};
+
+struct Step {
+    bool done = false;
+    int failCode = 0;
+    JsonPtr data;
+};
+
+TEST(ServerClientModel, AStageRunMergesTheServersDeltasIntoThePlayerModel) {
+    ChildServer server;
+    ASSERT_TRUE(server.ready);
+
+    eng::test::TestEngineOptions options;
+    options.settings = *eng::Settings::LoadFile(TAMREL_SETTINGS_FILE);
+    options.settings.Set("/folders/content", std::string(TAMREL_CONTENT_DIR));
+    options.settings.Set("/folders/persistentData", (server.folder / "client").string());
+    options.settings.Set("/network/gameServerAddress", "http://127.0.0.1:" + std::to_string(server.port) + "/");
+    eng::test::TestEngine t(std::move(options));
+    QLDataManager::Clear();
+    TamrelDataManager::Unload();
+    ASSERT_TRUE(QLDataManager::LoadLocalData());
+    PlayerGameInfo* player = PlayerGameInfo::Instance();
+    player->Init(true);
+    player->SetTitleLoaded(true);
+    player->SetDeviceUID("device-m");
+    t->device().uniqueIdentifier = "device-m";
+    auto popup = std::make_shared<nettest::RecordingPopup>();
+    WebNetworkServices::SetPopup(popup);
+    WebNetworkServices::SetStatusInfo(std::make_shared<nettest::FixedStatus>());
+    WebNetworkGame* client = WebNetworkGame::Instance();
+    client->Init("", 1500);
+
+    std::vector<ChangeItemInfo> changes;
+    auto send = [&](auto&& sender, bool merge = true) {
+        Step step;
+        auto success = [&, merge](JsonPtr data) {
+            step.data = data;
+            if (merge) changes = player->UpdateGameInfo(data);
+        };
+        auto fail = [&](int code, JsonPtr) { step.failCode = code; };
+        EXPECT_TRUE(sender(success, fail, [&] { step.done = true; }));
+        EXPECT_TRUE(tamrel_test::RunDeviceFrames(t, [&] { return step.done; }));
+        return step;
+    };
+    auto delta = [&](int idx) {
+        int64_t sum = 0;
+        for (const ChangeItemInfo& c : changes)
+            if (c.nIndex == idx) sum += c.lCount;
+        return sum;
+    };
+
+    httplib::Client identity("127.0.0.1", server.port);
+    Json user = Json::parse(identity.Post("/identity/signInAnonymously", "", "text/plain")->body);
+    Json token = Json::parse(identity
+                                 .Post("/identity/token", httplib::Params{{"userId", user["userId"]},
+                                                                          {"refreshToken", user["refreshToken"]}})
+                                 ->body);
+    Step login = send(
+        [&](auto s, auto f, auto d) {
+            return client->sendLogin(
+                1, user["userId"], token["idToken"], "device-m", "us", "",
+                [&, s](JsonPtr data) {
+                    player->SetMyInfo(data);
+                    s(nullptr);
+                },
+                f, d);
+        },
+        false);
+    ASSERT_EQ(login.failCode, 0);
+    EXPECT_EQ(player->GetMyLoginId(), user["userId"].get<std::string>());
+    EXPECT_EQ(player->GetItemCurrencyCount(CD::CurrencyType::CT_Energy), 30);
+    EXPECT_EQ(player->GetItemCurrencyCount(CD::CurrencyType::CT_Gold), 1000);
+
+    ASSERT_EQ(send([&](auto s, auto f, auto d) { return client->sendGameStageEnter(1, s, f, d); }).failCode, 0);
+    EXPECT_EQ(delta(5), -5);
+    EXPECT_EQ(player->GetItemCurrencyCount(CD::CurrencyType::CT_Energy), 25);
+
+    ActiveSkillList none;
+    for (int zone = 1; zone <= 5; ++zone) {
+        Step clear = send([&](auto s, auto f, auto d) {
+            return client->sendGameStageZoneClear(1, zone, CD::ZoneType::ZT_Normal, CD::GameResultType::GRT_Clear,
+                                                  45000.25, 3, 40, 500, 100 * zone, 700, 20, none, s, f, d);
+        });
+        ASSERT_EQ(clear.failCode, 0) << zone;
+    }
+    Step save = send([&](auto s, auto, auto d) { return client->sendGameStageGetSave(s, d); }, false);
+    ASSERT_TRUE(save.data);
+    EXPECT_EQ(player->SetStageSaveGameInfo(save.data)->m_nStageIndex, 1);
+
+    WebNetworkGame::BonusItemMap bonus;
+    bonus.Add(2, 5);
+    Step result = send([&](auto s, auto f, auto d) {
+        return client->sendGameStageResult(1, 5, CD::GameResultType::GRT_Clear, 30, 3, 1, 500, 150, 5, 40, 900, 500,
+                                           false, none, 0, bonus, s, f, d);
+    });
+    ASSERT_EQ(result.failCode, 0);
+    EXPECT_EQ(delta(4), 500);
+    EXPECT_EQ(delta(2), 5);
+    EXPECT_EQ(player->GetItemCurrencyCount(CD::CurrencyType::CT_Gold), 1500);
+    ASSERT_TRUE(player->GetUserGameStageInfo());
+    EXPECT_TRUE(player->GetUserGameStageInfo()->IsNewStage());
+    EXPECT_EQ(player->GetUserGameStageInfo()->m_nStageIndex, 2);
+
+    EXPECT_EQ(send([&](auto s, auto f, auto d) { return client->sendGameStageRewardGold2X(500, s, f, d); }).failCode,
+              0);
+    EXPECT_EQ(delta(4), 500);
+    EXPECT_EQ(send([&](auto s, auto f, auto d) { return client->sendGameStageRewardGold2X(500, s, f, d); }).failCode,
+              1007);
+    EXPECT_TRUE(popup->events.empty());
+
+    WebNetworkServices::Clear();
+    QLDataManager::Clear();
+    TamrelDataManager::Unload();
+    EXPECT_TRUE(server.Stop());
+}
+
+}  // namespace
+}  // namespace server_test
