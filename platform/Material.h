@@ -1,7 +1,8 @@
 #pragma once
 // Shaders and materials: nothing is drawn, so a shader is its name and a
-// material the shader it uses.
+// material the shader it uses with the named float values a shader would read.
 
+#include <map>
 #include <string>
 
 namespace eng {
@@ -19,6 +20,15 @@ private:
 
 struct Material {
     const Shader* shader = nullptr;
+    std::map<std::string, float> floats;
+
+    void SetFloat(const std::string& name, float value) { floats[name] = value; }
+    // 0 for a value never set.
+    float GetFloat(const std::string& name) const {
+        auto it = floats.find(name);
+        return it == floats.end() ? 0.0f : it->second;
+    }
+    bool HasFloat(const std::string& name) const { return floats.count(name) != 0; }
 };
 
 }  // namespace eng

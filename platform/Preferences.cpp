@@ -22,7 +22,8 @@ AtomicWriteHook& WriteHook() {
 
 void SetAtomicWriteHook(AtomicWriteHook hook) { WriteHook() = std::move(hook); }
 
-bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes, std::string* error) {
+bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes, std::string* error,
+                         unsigned permissions) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + ": " + std::strerror(errno);
         return false;
@@ -31,7 +32,9 @@ bool WriteFileAtomically(const std::filesystem::path& file, const std::string& b
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     std::filesystem::path tmp = file;
     tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary left by an earlier crash would keep its old mode.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(permissions));
     if (fd < 0) return fail("cannot open " + tmp.string());
     size_t done = 0;
     while (done < bytes.size()) {

@@ -42,7 +42,11 @@ private:
 
 // Writes bytes to a file through a temporary file in the same folder and a
 // rename, so a crash never leaves a half-written file. False on failure.
-bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes, std::string* error = nullptr);
+// `permissions` are the new file's mode bits (less the process's mask); a
+// secret is written 0600, so it is never readable by others, not even
+// between the write and the rename.
+bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes, std::string* error = nullptr,
+                         unsigned permissions = 0644);
 
 // Test hook: runs after the temporary file is written and flushed, just before
 // the rename. Returning false stops the write there, as if the process had died

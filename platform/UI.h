@@ -65,10 +65,14 @@ public:
     // Whether the pointer hit test finds this graphic (and so blocks what lies below it).
     bool raycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool v) { m_raycastTarget = v; }
+    // The rendering material; null when the widget draws with the default one.
+    Material* material() const { return m_material.get(); }
+    void SetMaterial(std::shared_ptr<Material> material) { m_material = std::move(material); }
 
 private:
     Color m_color = Color::white();
     bool m_raycastTarget = true;
+    std::shared_ptr<Material> m_material;
 };
 
 class Image : public Graphic {

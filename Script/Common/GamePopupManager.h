@@ -25,7 +25,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include "Script/Common/UIMessageBoxGame.h"
-#include "Script/Common/UIRewardPopups.h"
+#include "Script/Common/UIResultItem.h"
 #include "Script/Lobby/UINotEnoughPopups.h"
 
 #include "framework/ui/PopupSystem.h"

@@ -1,7 +1,9 @@
 #include "Script/Common/GamePopupTemplates.h"
 
+#include "Script/Common/UIGetItemManager.h"
 #include "Script/Common/UIMessageBoxGame.h"
-#include "Script/Common/UIRewardPopups.h"
+#include "Script/Common/UIResultItem.h"
+#include "Script/Common/UIResultItemChest.h"
 #include "Script/Common/UIWidgets.h"
 #include "Script/Lobby/UINotEnoughPopups.h"
 #include "platform/Camera.h"
@@ -157,15 +159,152 @@ void BuildNotEnoughEnergy(SceneObject& root) {
     });
 }
 
+eng::Image* MakeImage(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {}) {
+    return UI(parent, name, size, at)->AddComponent<eng::Image>();
+}
+
+// The item tiles of every kind, as children of a result tile.
+void BuildKindTiles(SceneObject& root, UIResultItemListItem* tile) {
+    const Vector2 cell{140, 140};
+    auto base = [&](SceneObject& o, UIItem* item) {
+        item->m_imgBackFrame = MakeImage(o, "Frame", cell);
+        item->m_imgItemIcon = MakeImage(o, "Icon", {110, 110});
+    };
+    SceneObject* currency = UI(root, "Currency", cell);
+    auto* c = currency->AddComponent<UIItemCurrency>();
+    base(*currency, c);
+    c->m_textCount = Label(*currency, "Count", {0, -55});
+    tile->m_UIItemCurrency = c;
+
+    SceneObject* equip = UI(root, "Equip", cell);
+    auto* e = equip->AddComponent<UIItemEquip>();
+    base(*equip, e);
+    e->m_imgEquipTypeIcon = MakeImage(*equip, "Type", {40, 40}, {-45, 45});
+    e->m_textEquipLevel = Label(*equip, "Level", {0, -55});
+    e->m_imgGradeLine = MakeImage(*equip, "GradeLine", cell);
+    e->m_textGradeNumber = Label(*equip, "GradeNumber", {45, 45});
+    e->m_objEquipNoti = UI(*equip, "Noti", {30, 30}, {55, 55});
+    e->m_objSClass = UI(*equip, "SClass", {40, 40}, {-45, -45});
+    tile->m_UIItemEquip = e;
+
+    SceneObject* chip = UI(root, "Chip", cell);
+    auto* ch = chip->AddComponent<UIItemChip>();
+    base(*chip, ch);
+    ch->m_imgChipTypeIcon = MakeImage(*chip, "ChipType", {40, 40}, {-45, 45});
+    ch->m_textCount = Label(*chip, "Count", {0, -55});
+    tile->m_UIItemChip = ch;
+
+    SceneObject* material = UI(root, "Material", cell);
+    auto* m = material->AddComponent<UIItemMaterial>();
+    base(*material, m);
+    m->m_imgGlowIcon = MakeImage(*material, "Glow", {120, 120});
+    m->m_textCount = Label(*material, "Count", {0, -55});
+    tile->m_UIItemMaterial = m;
+
+    SceneObject* exp = UI(root, "Exp", cell);
+    MakeImage(*exp, "Icon", {110, 110});
+    auto* x = exp->AddComponent<UIItemExp>();
+    x->m_textCount = Label(*exp, "Count", {0, -55});
+    tile->m_UIItemExp = x;
+
+    SceneObject* point = UI(root, "MissionPoint", cell);
+    auto* mp = point->AddComponent<UIItemMissionPoint>();
+    mp->m_imgIcon = MakeImage(*point, "Icon", {110, 110});
+    mp->m_textCount = Label(*point, "Count", {0, -55});
+    tile->m_UIItemMissionPoint = mp;
+}
+
+eng::Animation* TileAnimation(SceneObject& root, std::initializer_list<std::shared_ptr<eng::AnimationClip>> clips) {
+    auto* ani = root.AddComponent<eng::Animation>();
+    ani->SetAutoPlay(false);
+    for (const auto& clip : clips) ani->AddClip(clip);
+    return ani;
+}
+
+void BuildRewardTile(SceneObject& root) {
+    eng::UIRect::Of(&root)->SetSize({150, 170});
+    auto* tile = root.AddComponent<UIRewardItemListItem>();
+    BuildKindTiles(root, tile);
+    tile->m_textItemName = Label(root, "Name", {0, -90});
+    for (const char* name : {"SpecialBack", "SpecialGlow"})
+        tile->m_arrSpecialEffect.emplace_back(UI(root, name, {200, 200}));
+    auto special = eng::AnimationClip::Make("Shop_List_Item_Open_Special", 0.4f);
+    special->AddEvent(0.4f, "OnEndShopListItemOpenSpecial");
+    tile->m_ani =
+        TileAnimation(root, {eng::AnimationClip::Make("Shop_List_Item_Open", 0.25f), special,
+                             eng::AnimationClip::Make("Shop_List_Item_Idle_Special", 1.0f, eng::WrapMode::Loop)});
+}
+
+void BuildRefundTile(SceneObject& root) {
+    eng::UIRect::Of(&root)->SetSize({150, 170});
+    auto* tile = root.AddComponent<UIRefundItemListItem>();
+    BuildKindTiles(root, tile);
+    tile->m_ani = TileAnimation(root, {eng::AnimationClip::Make("Equip_Level_Down_Item", 0.25f)});
+}
+
 template <class T>
-void BuildRewardPopup(SceneObject& root) {
+void BuildResultPopup(SceneObject& root, const char* tilePrefab) {
     auto* popup = root.AddComponent<T>();
     SceneObject& canvas = Window(root, popup, "reward");
-    popup->m_textCount = Label(canvas, "Count", {0, 200});
+    popup->m_textLocalize.emplace_back(Label(canvas, "Title", {0, 450}));
+    popup->m_textLocalize.emplace_back(Label(canvas, "TapToClose", {0, -520}));
+    popup->m_tranGrid = UI(canvas, "Grid", {720, 800}, {0, 200})->transform();
+    popup->m_strListItemPrefab = tilePrefab;
+    popup->m_nColCount = 5;
+    popup->m_fItemGapX = 160;
+    popup->m_fItemGapY = 190;
+    // Tapping anywhere closes it, once closing is allowed.
     eng::Ref<T> self(popup);
-    MakeButton(canvas, "Close", {0, -400})->onClick().AddListener([self] {
+    auto* tap = UI(canvas, "TapClose", kScreen)->AddComponent<eng::Button>();
+    tap->sceneObject()->transform()->SetAsFirstSibling();
+    tap->onClick().AddListener([self] {
         if (T* p = self.Get()) p->Close();
     });
+}
+
+void BuildRewardPopup(SceneObject& root) { BuildResultPopup<UIRewardItem>(root, "UI_RewardItemListItem"); }
+void BuildRefundPopup(SceneObject& root) { BuildResultPopup<UIRefundItem>(root, "UI_RefundItemListItem"); }
+
+void BuildResultChest(SceneObject& root) {
+    auto* chest = root.AddComponent<UIResultItemChest>();
+    SceneObject& canvas = Window(root, chest, "");
+    chest->m_textTitleName = Label(canvas, "Title", {0, 450});
+    // The crate clips of every grade with art: openings end the popup's open,
+    // closings its close.
+    auto* player = root.AddComponent<eng::Animation>();
+    player->SetAutoPlay(false);
+    for (const char* colour : {"Green", "Blue", "Purple"}) {
+        const std::string c = colour;
+        for (const std::string& open : {"Shop_Box_Open_" + c, "Shop_Box_Open_" + c + "_Special"})
+            player->AddClip(Clip(open, "OnOpenAnimationComplete"));
+        player->AddClip(eng::AnimationClip::Make("Shop_Box_Loop_" + c, 1.0f, eng::WrapMode::Loop));
+        player->AddClip(Clip("Shop_Box_Close_" + c, "OnCloseAnimationComplete"));
+    }
+    chest->m_aniOpenClose = player;
+    chest->m_UIPopupAniEvent = root.AddComponent<UIPopupAnimationEvent>();
+    eng::Ref<UIResultItemChest> self(chest);
+    SceneObject* crate = UI(canvas, "Crate", {400, 400});
+    crate->AddComponent<eng::Image>();
+    crate->AddComponent<eng::Button>()->onClick().AddListener([self] {
+        if (UIResultItemChest* c = self.Get()) c->OnOpenRandomBox();
+    });
+}
+
+void BuildGetItemLayer(SceneObject& root) {
+    auto* layer = root.AddComponent<UIGetItemManager>();
+    Window(root, layer, "");
+    // Always open above everything: it must let every tap through.
+    layer->m_imgBackScreen->SetColor(eng::Color(0, 0, 0, 0));
+    layer->m_imgBackScreen->SetRaycastTarget(false);
+    layer->m_objScreenBlock->SetActive(false);
+}
+
+void BuildGetItemIcon(SceneObject& root) {
+    eng::UIRect::Of(&root)->SetSize({60, 60});
+    auto* icon = root.AddComponent<UIGetItem>();
+    eng::Image* image = MakeImage(root, "Icon", {60, 60});
+    image->SetRaycastTarget(false);
+    icon->m_imgIcon = image;
 }
 
 void BuildScreenBlock(SceneObject& root) {
@@ -186,8 +325,13 @@ void RegisterGamePopupTemplates(eng::Resources& store) {
         {"UI/Popup/UIMessageBoxGame", "UIMessageBoxGame", BuildMessageBox},
         {"UI/Popup/UILoading", "UILoading", BuildLoading},
         {"UI/Popup/UIToastMessage", "UIToastMessage", BuildToast},
-        {"UI/Popup/UIRewardItem", "UIRewardItem", BuildRewardPopup<UIRewardItem>},
-        {"UI/Popup/UIRefundItem", "UIRefundItem", BuildRewardPopup<UIRefundItem>},
+        {"UI/Popup/UIRewardItem", "UIRewardItem", BuildRewardPopup},
+        {"UI/Popup/UIRefundItem", "UIRefundItem", BuildRefundPopup},
+        {"UI/Popup/UIResultItemChest", "UIResultItemChest", BuildResultChest},
+        {"UI/Popup/UIGetItemManager", "UIGetItemManager", BuildGetItemLayer},
+        {"UI/Prefab/UI_RewardItemListItem", "UI_RewardItemListItem", BuildRewardTile},
+        {"UI/Prefab/UI_RefundItemListItem", "UI_RefundItemListItem", BuildRefundTile},
+        {"UI/Prefab/UI_GetItem", "UI_GetItem", BuildGetItemIcon},
         {"UI/Popup/UINotEnoughItem", "UINotEnoughItem", BuildNotEnoughItem},
         {"UI/Popup/UINotEnoughEnergy", "UINotEnoughEnergy", BuildNotEnoughEnergy},
         {"UI/Prefab/UIScreenBlock", "UIScreenBlock", BuildScreenBlock},

@@ -286,7 +286,7 @@ TEST_F(GamePopupTest, RewardPopupsKeepACopyAndCallTheirCloseCallbackOnce) {
         items, [&] { ++closed; }, true);
     ASSERT_NE(reward, nullptr);
     items.clear();  // the merge's list is reused; the popup keeps its own
-    EXPECT_EQ(reward->GetItems().size(), 2u);
+    EXPECT_EQ(reward->GetRows().size(), 1u);  // the count-0 row is left out
     EXPECT_TRUE(reward->IsSorted());
     EXPECT_TRUE(reward->IsSkip());
     reward->Close();

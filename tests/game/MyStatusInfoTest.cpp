@@ -24,7 +24,9 @@ protected:
         ASSERT_TRUE(settings);
         options.settings = std::move(*settings);
         options.settings.Set("/folders/content", std::string(TAMREL_CONTENT_DIR));
-        folder = std::filesystem::temp_directory_path() / "tamrel_status_info";
+        // One folder per case: ctest runs the cases side by side.
+        folder = std::filesystem::temp_directory_path() /
+                 ("tamrel_status_info_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         options.settings.Set("/folders/persistentData", folder.string());
         engine = std::make_unique<eng::test::TestEngine>(std::move(options));

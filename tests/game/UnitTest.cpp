@@ -211,6 +211,12 @@ TEST_F(UnitFixture, DeathRaisesItsEventsInOrderAndEndsInDestroyWithoutAClip) {
     EXPECT_FALSE(monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, 1, false, false, true));
     monster->OnHeal(10);
     EXPECT_LT(monster->GetHp(), 1);
+    // A revive clears the flag and heals; a heal then applies again.
+    monster->OnRebirth(5);
+    EXPECT_FALSE(monster->IsDead());
+    monster->OnHeal(10);
+    EXPECT_NEAR(monster->GetHp(), 15.999, 1e-3);
+    monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, 100, false, false, true);
     m_bed.Step();
     m_manager->OnUpdate();
     EXPECT_TRUE(m_manager->GetAllMonster().empty());
@@ -308,7 +314,19 @@ TEST_F(UnitFixture, HpClampsAndTheSeededCriticalRoll) {
 
     monster->Give(AbilityType::AT_CriticalDmbPer, 150000);
     for (int i = 0; i < 20; ++i) EXPECT_FALSE(monster->GetAttackHitValue().second);  // chance 0
-    monster->Give(AbilityType::AT_CriticalPer, 100000);
+    // Half the hits critical: the same seed gives the same pattern.
+    monster->Give(AbilityType::AT_CriticalPer, 50000);
+    auto pattern = [&] {
+        m_bed.test().Seed(99);
+        std::string rolls;
+        for (int i = 0; i < 32; ++i) rolls += monster->GetAttackHitValue().second ? 'C' : '.';
+        return rolls;
+    };
+    const std::string once = pattern();
+    EXPECT_EQ(pattern(), once);
+    EXPECT_NE(once.find('C'), std::string::npos);
+    EXPECT_NE(once.find('.'), std::string::npos);
+    monster->Give(AbilityType::AT_CriticalPer, 50000);
     m_bed.test().Seed(7);
     for (int i = 0; i < 20; ++i) {
         auto [value, critical] = monster->GetAttackHitValue();
@@ -484,6 +502,14 @@ TEST_F(UnitFixture, BossesByTypeAndAMissingRow) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetUnitType(), UnitType::UT_Boss);
     EXPECT_EQ(made->GetMonsterType(), MonsterType::MT_Boss);
+
+    // A boss's summon enters its path at the summon offset plus the spawn's own position.
+    SpawnInfo summon = Spawn(30001);
+    summon.m_vPos = {0.5f, 1};
+    Unit* summoned = static_cast<UnitBoss*>(made)->EventSummon(summon, {1, 2}, 0.5f, 0);
+    ASSERT_NE(summoned, nullptr);
+    EXPECT_EQ(static_cast<UnitMonster*>(summoned)->GetPathOffset(), eng::Vector3(1.5f, 3, 0));
+    EXPECT_EQ(m_manager->GetAllMonster().back(), summoned);
 
     const SpawnInfo missing = Spawn(39999);
     EXPECT_EQ(m_manager->OnCreateMonster(missing, 0, 0), nullptr);

@@ -1,8 +1,8 @@
-// A stage run sent by the game's own battle records to the server program,
-// each reply merged into the game's player model: what the model holds and
-// the change list it reports are the server's real deltas. The server runs
-// as a child process here: the client and the server would otherwise share
-// the process's one template store.
+// Runs of the stage mode, the league and the trials sent by the game's own
+// battle records to the server program, each reply merged into the game's
+// player model: what the model holds and the change list it reports are the
+// server's real deltas. The server runs as a child process here: the client
+// and the server would otherwise share the process's one template store.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -89,7 +89,7 @@ struct Step {
     JsonPtr data;
 };
 
-TEST(ServerClientModel, AStageRunMergesTheServersDeltasIntoThePlayerModel) {
+TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) {
     ChildServer server;
     ASSERT_TRUE(server.ready);
 
@@ -189,6 +189,46 @@ TEST(ServerClientModel, AStageRunMergesTheServersDeltasIntoThePlayerModel) {
     EXPECT_EQ(delta(4), 500);
     EXPECT_EQ(send([&](auto s, auto f, auto d) { return client->sendGameStageRewardGold2X(500, s, f, d); }).failCode,
               1007);
+
+    // A league run: the result's points, then the rank list with the player's own entry.
+    ASSERT_EQ(send([&](auto s, auto f, auto d) { return client->sendGameChampionLeagueEnter(s, f, d); }).failCode, 0);
+    Step league = send([&](auto s, auto f, auto d) {
+        return client->sendGameChampionLeagueResult(0, 55001, 55002, 5000000000ull, 10, 0, 0, 30.5f, none, s, f, d);
+    });
+    ASSERT_EQ(league.failCode, 0);
+    EXPECT_EQ((*league.data)["monsterBossDamagePoint"], 50000000);
+    Step ranks = send([&](auto s, auto f, auto d) { return client->sendGetRankChampionLeague(s, f, d); }, false);
+    player->SetRankChampionLeagueInfo(ranks.data);
+    const GDRankChampionLeagueInfoManager* rankInfo = player->GetRankChampionLeagueInfo();
+    ASSERT_TRUE(rankInfo);
+    ASSERT_EQ(rankInfo->m_listRankInfo.size(), 1u);
+    EXPECT_EQ(rankInfo->m_listRankInfo[0]->m_strLoginId, "");
+    EXPECT_EQ(rankInfo->m_myRankInfo.m_ulScore, 50000000u + 100u + 600u);
+    EXPECT_EQ(rankInfo->m_myRankInfo.m_nRank, 1);
+
+    // Stage 1 is cleared, so its first trials difficulty opens; a clear of its three zones succeeds it.
+    ASSERT_EQ(send([&](auto s, auto f, auto d) { return client->sendTrialsMainStageEnter(1, s, f, d); }).failCode, 0);
+    for (int zone = 1; zone <= 3; ++zone) {
+        Step clear = send([&](auto s, auto f, auto d) {
+            return client->sendTrialsMainStageZoneClear(101, zone, CD::ZoneType::ZT_Normal,
+                                                        CD::GameResultType::GRT_Clear, 30000.0, 2, 10, 100, 600, 10,
+                                                        none, s, f, d);
+        });
+        ASSERT_EQ(clear.failCode, 0) << zone;
+    }
+    Step trials = send(
+        [&](auto s, auto f, auto d) {
+            return client->sendTrialgMainStageResult(1, 3, CD::GameResultType::GRT_Clear, 9, 2, 1, 4, 10, 300, 100,
+                                                     false, none, s, f, d);
+        },
+        false);
+    ASSERT_EQ(trials.failCode, 0);
+    player->UpdateTrialsMainStageInfo(trials.data);
+    ASSERT_TRUE(player->GetTrialsMainStageInfo());
+    auto entry = player->GetTrialsMainStageInfo()->Get(1);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->m_eState, CD::TrialsMainState::TMS_Success);
+    EXPECT_EQ(entry->m_nZone, 3);
     EXPECT_TRUE(popup->events.empty());
 
     WebNetworkServices::Clear();

@@ -11,18 +11,6 @@
 namespace server_test {
 namespace {
 
-// A server that takes the test request key, which the client fixture uses.
-std::function<void(Json&)> WithTestKey(const std::filesystem::path& folder) {
-    return [folder](Json& config) {
-        Json settings = Json::parse(std::ifstream(config["clientSettings"].get<std::string>()));
-        settings["security"]["requestKey"] = tamrel_test::kTestRequestKey;
-        settings["folders"]["content"] = TAMREL_CONTENT_DIR;
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "settings.json") << settings.dump();
-        config["clientSettings"] = (folder / "settings.json").string();
-    };
-}
-
 struct Exchange {
     bool done = false;
     int code = 0;

@@ -8,6 +8,7 @@
 
 #include "framework/core/Security.h"
 #include "platform/Settings.h"
+#include "tests/support/ProtocolTestServer.h"
 #include "tools/server/ServerDatabase.h"
 
 namespace server_test {
@@ -29,6 +30,17 @@ const eng::Settings& ClientSettings() {
 
 std::string TestServer::RequestKey() { return ClientSettings().GetString("/security/requestKey"); }
 std::string TestServer::Audience() { return ClientSettings().GetString("/identity/audience"); }
+
+std::function<void(Json&)> WithTestKey(const std::filesystem::path& folder) {
+    return [folder](Json& config) {
+        Json settings = Json::parse(std::ifstream(config["clientSettings"].get<std::string>()));
+        settings["security"]["requestKey"] = tamrel_test::kTestRequestKey;
+        settings["folders"]["content"] = TAMREL_CONTENT_DIR;
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "settings.json") << settings.dump();
+        config["clientSettings"] = (folder / "settings.json").string();
+    };
+}
 
 std::string Seal(const std::string& plain, const std::string& key) {
     return Security::AESEncrypt256(plain, key, key.substr(0, 16));

@@ -68,6 +68,11 @@ private:
     std::unique_ptr<server::GameServer> m_server;
 };
 
+// A configuration tweak for tests that drive the game's own client: the
+// server reads a copy of the client settings, written into `folder`, with the
+// client fixture's test request key and the built content.
+std::function<void(Json&)> WithTestKey(const std::filesystem::path& folder);
+
 // Seals a plain text as the client does, under the given key.
 std::string Seal(const std::string& plain, const std::string& key);
 
