@@ -6,12 +6,9 @@
 #include <sstream>
 #include <thread>
 
-#include "Script/Common/Ads.h"
 #include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupTemplates.h"
-#include "Script/Common/Option.h"
-#include "Script/Common/QLSystem.h"
-#include "Script/Resource/GameResourceManager.h"
+#include "Script/Title/TitleScene.h"
 #include "platform/Log.h"
 
 namespace game {
@@ -33,23 +30,23 @@ std::string LoadOrCreateDeviceId(const std::filesystem::path& folder, eng::Rando
     return id;
 }
 
-// The start scene until the title flow stands: one root object and a log line.
-void BuildTitleScene(eng::Engine& engine) {
-    engine.CreateObject("Title");
-    // The services the title wakes: the resource provider (set up once), the
-    // application system, the options, ads, and the scene's input blocker.
-    GameResourceManager* resources = GameResourceManager::Instance();
-    resources->InitAndRegister();
-    QLSystem::Instance()->Init();
-    Option::Load();
-    Ads::Instance()->Init();
-    if (const eng::Template* block = resources->GetUIPrefab("UIScreenBlock")) block->Instantiate();
-    eng::Log::Info("Scene Title started");
-}
-
 }  // namespace
 
-void RegisterGameScenes(eng::Engine& engine) { engine.RegisterScene("Title", BuildTitleScene); }
+namespace {
+// A scene whose root comes later: one root object and a log line.
+eng::SceneBuilder Placeholder(std::string name) {
+    return [name](eng::Engine& engine) {
+        engine.CreateObject(name);
+        eng::Log::Info("Scene " + name + " started");
+    };
+}
+}  // namespace
+
+void RegisterGameScenes(eng::Engine& engine) {
+    engine.RegisterScene("Title", title_scene::BuildTitleScene);
+    for (const char* name : {"Intro", "Loading", "Lobby", "StageGame", "TrialsMainGame", "ChampionLeagueGame"})
+        engine.RegisterScene(name, Placeholder(name));
+}
 
 std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& settingsFile) {
     auto settings = eng::Settings::LoadFile(settingsFile);
@@ -89,16 +86,23 @@ int RunClient(eng::Engine& engine, long maxFrames, bool fast) {
     using Clock = std::chrono::steady_clock;
     engine.LoadSceneNow("Title");
     auto last = Clock::now();
+    // Each frame is due one step after the one before, not after the moment
+    // the loop woke, so oversleeping does not add up and the rate holds on average.
+    auto next = last;
     long frames = 0;
     while (!engine.QuitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
         int rate = engine.display().targetFrameRate > 0 ? engine.display().targetFrameRate : 60;
         float step = 1.0f / static_cast<float>(rate);
         float delta = step;
         if (!fast) {
-            auto target = last + std::chrono::duration<double>(step);
-            std::this_thread::sleep_until(target);
+            const auto stepTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step));
+            next += stepTime;
+            // After a stall (debugger, suspended process, a very long frame)
+            // the cadence starts again from now instead of racing to catch up.
+            if (Clock::now() > next + 4 * stepTime) next = Clock::now();
+            engine.WaitForNextFrame(next);
             auto now = Clock::now();
-            // A stall (debugger, suspended process) counts as at most a third of a second.
+            // A stall counts as at most a third of a second.
             delta = std::min(std::chrono::duration<float>(now - last).count(), 1.0f / 3.0f);
             last = now;
         }

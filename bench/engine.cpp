@@ -54,9 +54,9 @@ void BM_FrameEmptyUpdate(benchmark::State& state) {
     }
     e.Tick(kStep);
     for (auto _ : state) e.Tick(kStep);
-    state.counters["ns/component"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                        benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    state.counters["ns/component"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     DestroyAll(objects);
 }
 BENCHMARK(BM_FrameEmptyUpdate)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
@@ -75,9 +75,9 @@ void BM_FloorVirtualCalls(benchmark::State& state) {
     for (int64_t i = 0; i < state.range(0); ++i) items.push_back(std::make_unique<CalleeImpl>());
     for (auto _ : state)
         for (auto& c : items) c->Update();
-    state.counters["ns/component"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                        benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    state.counters["ns/component"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FloorVirtualCalls)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
@@ -124,9 +124,9 @@ void RoutineFrame(benchmark::State& state, bool waiting) {
     for (int64_t i = 0; i < state.range(0); ++i) c->StartRoutine(waiting ? c->coLongWait() : c->coEveryFrame());
     e.Tick(kStep);
     for (auto _ : state) e.Tick(kStep);
-    state.counters["ns/routine"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                      benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    state.counters["ns/routine"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     std::vector<eng::SceneObject*> objects{o};
     DestroyAll(objects);
 }
@@ -164,8 +164,6 @@ void BM_DestroyInOneFrame(benchmark::State& state) {
     if (parent) stay.push_back(parent);
     DestroyAll(stay);
 }
-BENCHMARK(BM_DestroyInOneFrame)
-    ->ArgsProduct({{500, 1000, 2000, 4000, 8000}, {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DestroyInOneFrame)->ArgsProduct({{500, 1000, 2000, 4000, 8000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -68,6 +69,9 @@ struct ApplicationRecord {
     int vibrations = 0;
     // The vibrator service (its calls recorded).
     Vibrator vibrator;
+    // The analytics SDK stand-in: whether it was initialised, and the design events recorded.
+    bool analyticsInitialized = false;
+    std::vector<std::pair<std::string, float>> designEvents;
 };
 
 }  // namespace eng

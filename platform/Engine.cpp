@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/Log.h"
 
@@ -240,8 +241,7 @@ void Engine::DestroyNow(const std::vector<SceneObject*>& roots) {
             DisableComponent(c);
         }
     for (auto& ref : comps)
-        if (Component* c = ref.Get();
-            c && c->m_awoken && !c->m_destroyNotified && c != c->m_object->m_transform) {
+        if (Component* c = ref.Get(); c && c->m_awoken && !c->m_destroyNotified && c != c->m_object->m_transform) {
             c->m_destroyNotified = true;
             Guard("OnDestroy", c, [c] { c->OnDestroy(); });
         }
@@ -444,6 +444,13 @@ void Engine::RemoveInputSource(const InputSource* source) {
     std::erase_if(m_inputSources, [source](const auto& s) { return s.get() == source; });
 }
 
+void Engine::WaitForNextFrame(std::chrono::steady_clock::time_point deadline) {
+    if (m_web)
+        m_web->WaitUntil(deadline);
+    else
+        std::this_thread::sleep_until(deadline);
+}
+
 // --- scenes ---
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { m_scenes[name] = std::move(builder); }
@@ -518,6 +525,16 @@ WebBackend& Engine::webBackend() {
 void Engine::OpenURL(const std::string& url) {
     m_appRecord.openedUrls.push_back(url);
     Log::Info("Open URL: " + url);
+}
+
+void Engine::InitAnalytics() {
+    m_appRecord.analyticsInitialized = true;
+    Log::Info("Analytics initialised");
+}
+
+void Engine::RecordDesignEvent(const std::string& name, float value) {
+    m_appRecord.designEvents.emplace_back(name, value);
+    Log::Info("Analytics design event: " + name + " " + std::to_string(value));
 }
 
 void Engine::Vibrate() {

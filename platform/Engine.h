@@ -118,6 +118,9 @@ public:
 
     // The frame loop.
     void Tick(float unscaledDelta);
+    // Between frames: waits until the deadline while the web backend moves
+    // its transfers on (a plain sleep when no backend was made).
+    void WaitForNextFrame(std::chrono::steady_clock::time_point deadline);
     const FrameTime& time() const { return m_time; }
     void SetTimeScale(float scale) { m_time.timeScale = scale < 0 ? 0 : scale; }
     FramePhase CurrentPhase() const { return m_phase; }
@@ -164,6 +167,9 @@ public:
     FrameRenderer* frameRenderer() const { return m_frameRenderer.get(); }
     void OpenURL(const std::string& url);
     void Vibrate();
+    // The analytics SDK stand-in: recorded in application(), and logged.
+    void InitAnalytics();
+    void RecordDesignEvent(const std::string& name, float value);
 
     // Application life cycle.
     void SetApplicationPaused(bool paused);

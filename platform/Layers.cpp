@@ -1,5 +1,7 @@
 #include "platform/Layers.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Log.h"
 #include "platform/Settings.h"
 

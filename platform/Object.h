@@ -141,7 +141,7 @@ private:
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
-    bool m_enableNotified = false;   // OnEnable ran and OnDisable has not yet
+    bool m_enableNotified = false;  // OnEnable ran and OnDisable has not yet
     bool m_destroyPending = false;
     bool m_destroyNotified = false;  // OnDestroy ran; it never runs twice
 };
@@ -149,13 +149,13 @@ private:
 namespace detail {
 // True when T (or a base between it and Component) overrides the hook. A hook
 // that T hides from outside access counts as overridden.
-#define ENG_OVERRIDES_HOOK(Hook)                                                     \
-    template <class T>                                                               \
-    constexpr bool Overrides##Hook() {                                               \
-        if constexpr (requires { &T::Hook; })                                        \
-            return !std::is_same_v<decltype(&T::Hook), void (Component::*)()>;       \
-        else                                                                         \
-            return true;                                                             \
+#define ENG_OVERRIDES_HOOK(Hook)                                               \
+    template <class T>                                                         \
+    constexpr bool Overrides##Hook() {                                         \
+        if constexpr (requires { &T::Hook; })                                  \
+            return !std::is_same_v<decltype(&T::Hook), void (Component::*)()>; \
+        else                                                                   \
+            return true;                                                       \
     }
 ENG_OVERRIDES_HOOK(Start)
 ENG_OVERRIDES_HOOK(Update)

@@ -88,156 +88,228 @@ void RoutineHandleAwaiter::await_suspend(Routine::Handle h) const {
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
-RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
-    Routine::Handle h = routine.Release();
-    if (!h) return {};
+std::shared_ptr<RoutineState> RoutineScheduler::Register(Component* owner, Routine::Handle h) {
     auto s = std::make_shared<RoutineState>();
     s->handle = h;
     s->owner = owner;
     s->scheduler = this;
     s->self = s;
+    s->order = m_nextOrder++;
     h.promise().state = s.get();
     if (owner) owner->m_routineCount++;
     m_routines.push_back(s);
-    Resume(s);
+    return s;
+}
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    auto s = Register(owner, h);
+    Resume(*s);
     return RoutineHandle(s);
 }
 
 std::shared_ptr<RoutineState> RoutineScheduler::StartChild(RoutineState& parent, Routine child) {
     Routine::Handle h = child.Release();
     if (!h) return nullptr;
-    auto s = std::make_shared<RoutineState>();
-    s->handle = h;
-    s->owner = parent.owner;
-    s->scheduler = this;
-    s->self = s;
+    auto s = Register(parent.owner.Get(), h);
     s->waiter = parent.self;
-    h.promise().state = s.get();
-    if (Component* owner = s->owner.Get()) owner->m_routineCount++;
-    m_routines.push_back(s);
     SetWait(parent, {RoutineWait::Kind::Child});
-    Resume(s);
+    Resume(*s);
     return s;
 }
 
-void RoutineScheduler::SetWait(RoutineState& s, RoutineWait wait) {
-    wait.frame = m_engine.time().frameCount;
-    wait.beforeEndOfFrame = !m_inEndOfFrame;
+void RoutineScheduler::SetWait(RoutineState& s, RoutineWait&& wait) {
+    const int64_t frame = m_engine.time().frameCount;
     s.wait = std::move(wait);
+    s.wait.frame = frame;
+    s.wait.beforeEndOfFrame = !m_inEndOfFrame;
+    const uint32_t number = ++s.waitNumber;
+    WaitEntry entry{&s, number, s.wait.until};
+    switch (s.wait.kind) {
+        case RoutineWait::Kind::NextFrame:
+        case RoutineWait::Kind::Predicate: m_frameWaits.push_back(entry); break;
+        case RoutineWait::Kind::EndOfFrame: m_endWaits.push_back(entry); break;
+        case RoutineWait::Kind::ScaledUntil:
+            m_scaledTimers.push_back(entry);
+            std::push_heap(m_scaledTimers.begin(), m_scaledTimers.end(), LaterDue);
+            break;
+        case RoutineWait::Kind::RealUntil:
+            m_realTimers.push_back(entry);
+            std::push_heap(m_realTimers.begin(), m_realTimers.end(), LaterDue);
+            break;
+        default: break;  // a child wait is ended by the child
+    }
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
-    if (s->done || s->stopped || s->running || !s->handle) return;
-    s->wait = {};
-    s->running = true;
-    s->handle.resume();
-    s->running = false;
-    if (s->handle.done())
+void RoutineScheduler::Resume(RoutineState& s) {
+    if (s.done || s.stopped || s.running || !s.handle) return;
+    if (s.wait.kind == RoutineWait::Kind::Predicate) s.wait.predicate = nullptr;
+    s.wait.kind = RoutineWait::Kind::None;
+    ++s.waitNumber;
+    s.running = true;
+    s.handle.resume();
+    s.running = false;
+    if (s.handle.done())
         Finish(s);
-    else if (s->stopped)
+    else if (s.stopped)
         Kill(s);
 }
 
 void RoutineScheduler::MarkDone(RoutineState& s) {
     s.done = true;
+    ++m_ended;
     if (Component* owner = s.owner.Get()) owner->m_routineCount--;
 }
 
-void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& s) {
-    MarkDone(*s);
-    if (s->handle) {
-        s->handle.destroy();
-        s->handle = nullptr;
+void RoutineScheduler::Finish(RoutineState& s) {
+    MarkDone(s);
+    if (s.handle) {
+        s.handle.destroy();
+        s.handle = nullptr;
     }
-    auto parent = s->waiter.lock();
+    auto parent = s.waiter.lock();
     if (parent && !parent->done && !parent->stopped && parent->wait.kind == RoutineWait::Kind::Child)
-        Resume(parent);  // in the same frame the child ended
+        Resume(*parent);  // in the same frame the child ended
 }
 
-void RoutineScheduler::Kill(const std::shared_ptr<RoutineState>& s) {
-    if (s->done) return;
-    s->stopped = true;
-    if (s->running) return;  // freed once it next suspends
-    MarkDone(*s);
-    if (s->handle) {
-        s->handle.destroy();
-        s->handle = nullptr;
+void RoutineScheduler::Kill(RoutineState& s) {
+    if (s.done) return;
+    s.stopped = true;
+    if (s.running) return;  // freed once it next suspends
+    MarkDone(s);
+    if (s.handle) {
+        s.handle.destroy();
+        s.handle = nullptr;
     }
     // A parent waiting on a stopped routine goes on next frame.
-    auto parent = s->waiter.lock();
+    auto parent = s.waiter.lock();
     if (parent && !parent->done && !parent->stopped && parent->wait.kind == RoutineWait::Kind::Child)
         SetWait(*parent, {RoutineWait::Kind::NextFrame});
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-    if (auto s = handle.Lock()) Kill(s);
+    if (auto s = handle.Lock()) Kill(*s);
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
     if (!owner || owner->m_routineCount == 0) return;
     for (size_t i = 0; i < m_routines.size(); ++i) {
-        auto s = m_routines[i];
-        if (!s->done && s->owner.Get() == owner) Kill(s);
+        RoutineState& s = *m_routines[i];
+        if (!s.done && s.owner.Get() == owner) Kill(s);
     }
 }
 
 void RoutineScheduler::StopEverything() {
     for (size_t i = 0; i < m_routines.size(); ++i) {
-        auto s = m_routines[i];
-        s->waiter.reset();
+        RoutineState& s = *m_routines[i];
+        s.waiter.reset();
         Kill(s);
     }
     Sweep();
 }
 
-void RoutineScheduler::RunNextFramePhase() {
-    m_inEndOfFrame = false;
-    const FrameTime& t = m_engine.time();
-    for (size_t i = 0, n = m_routines.size(); i < n; ++i) {
-        auto s = m_routines[i];
-        if (s->done || s->running) continue;
-        if (!s->owner) {
+void RoutineScheduler::TakeDueTimers(std::vector<WaitEntry>& heap, double now, int64_t frame) {
+    size_t kept = m_walking.size();
+    while (!heap.empty() && heap.front().until <= now) {
+        std::pop_heap(heap.begin(), heap.end(), LaterDue);
+        WaitEntry e = heap.back();
+        heap.pop_back();
+        if (!e.Valid()) continue;
+        // Every wait lasts at least into the next frame, however short.
+        if (frame <= e.state->wait.frame)
+            m_walking.push_back(e);
+        else
+            m_ready.push_back(e);
+    }
+    for (size_t i = kept; i < m_walking.size(); ++i) {
+        heap.push_back(m_walking[i]);
+        std::push_heap(heap.begin(), heap.end(), LaterDue);
+    }
+    m_walking.resize(kept);
+}
+
+void RoutineScheduler::ResumeReady() {
+    // Routines that may go on together go on in the order they were started.
+    auto byOrder = [](const WaitEntry& a, const WaitEntry& b) { return a.state->order < b.state->order; };
+    if (!std::is_sorted(m_ready.begin(), m_ready.end(), byOrder)) std::sort(m_ready.begin(), m_ready.end(), byOrder);
+    for (size_t i = 0; i < m_ready.size(); ++i) {
+        const WaitEntry e = m_ready[i];
+        if (!e.Valid()) continue;  // stopped or resumed by one before it
+        RoutineState& s = *e.state;
+        if (s.running) continue;
+        if (!s.owner) {
             Kill(s);
             continue;
         }
-        const RoutineWait& w = s->wait;
-        if (t.frameCount <= w.frame) continue;  // every wait lasts at least into the next frame
-        bool ready = false;
-        switch (w.kind) {
-            case RoutineWait::Kind::NextFrame: ready = true; break;
-            case RoutineWait::Kind::ScaledUntil: ready = t.time >= w.until; break;
-            case RoutineWait::Kind::RealUntil: ready = t.unscaledTime >= w.until; break;
-            case RoutineWait::Kind::Predicate: try { ready = w.predicate();
-                } catch (const std::exception& e) {
-                    Log::Error(std::string("Exception in routine wait predicate: ") + e.what());
-                    Kill(s);
-                }
-                break;
-            default: break;
+        if (s.wait.kind == RoutineWait::Kind::Predicate) {
+            bool ready = false;
+            try {
+                ready = s.wait.predicate();
+            } catch (const std::exception& ex) {
+                Log::Error(std::string("Exception in routine wait predicate: ") + ex.what());
+                Kill(s);
+                continue;
+            }
+            if (!ready) {
+                if (e.Valid()) m_frameWaits.push_back(e);
+                continue;
+            }
+            if (!e.Valid()) continue;
         }
-        if (ready && !s->done) Resume(s);
+        Resume(s);
     }
+    m_ready.clear();
+}
+
+void RoutineScheduler::RunNextFramePhase() {
+    m_inEndOfFrame = false;
+    const FrameTime& t = m_engine.time();
+    const int64_t frame = t.frameCount;
+    m_walking.swap(m_frameWaits);
+    for (const WaitEntry& e : m_walking) {
+        if (!e.Valid()) continue;
+        if (frame <= e.state->wait.frame)
+            m_frameWaits.push_back(e);  // set this frame: next frame at the earliest
+        else
+            m_ready.push_back(e);
+    }
+    m_walking.clear();
+    TakeDueTimers(m_scaledTimers, t.time, frame);
+    TakeDueTimers(m_realTimers, t.unscaledTime, frame);
+    ResumeReady();
     Sweep();
 }
 
 void RoutineScheduler::RunEndOfFramePhase() {
     m_inEndOfFrame = true;
     const int64_t frame = m_engine.time().frameCount;
-    for (size_t i = 0, n = m_routines.size(); i < n; ++i) {
-        auto s = m_routines[i];
-        if (s->done || s->running || s->wait.kind != RoutineWait::Kind::EndOfFrame) continue;
-        if (!s->owner) {
-            Kill(s);
-            continue;
-        }
-        if (frame > s->wait.frame || s->wait.beforeEndOfFrame) Resume(s);
+    m_walking.swap(m_endWaits);
+    for (const WaitEntry& e : m_walking) {
+        if (!e.Valid()) continue;
+        if (frame > e.state->wait.frame || e.state->wait.beforeEndOfFrame)
+            m_ready.push_back(e);
+        else
+            m_endWaits.push_back(e);
     }
+    m_walking.clear();
+    ResumeReady();
     m_inEndOfFrame = false;
     Sweep();
 }
 
 void RoutineScheduler::Sweep() {
+    if (m_ended == 0) return;
+    auto ended = [](const WaitEntry& e) { return e.state->done; };
+    std::erase_if(m_frameWaits, ended);
+    std::erase_if(m_endWaits, ended);
+    for (auto* heap : {&m_scaledTimers, &m_realTimers}) {
+        std::erase_if(*heap, ended);
+        std::make_heap(heap->begin(), heap->end(), LaterDue);
+    }
     std::erase_if(m_routines, [](const std::shared_ptr<RoutineState>& s) { return s->done && !s->running; });
+    m_ended = static_cast<size_t>(std::count_if(m_routines.begin(), m_routines.end(),
+                                                [](const std::shared_ptr<RoutineState>& s) { return s->done; }));
 }
 
 size_t RoutineScheduler::ActiveCount() const {

@@ -92,6 +92,10 @@ struct RoutineState {
     RoutineWait wait;
     std::weak_ptr<RoutineState> self;
     std::weak_ptr<RoutineState> waiter;  // a parent awaiting this routine
+    uint64_t order = 0;                  // start order: routines ready together resume in it
+    // Bumped at every new wait and every resume: an entry of the scheduler's
+    // wait lists with an older number is stale and skipped.
+    uint32_t waitNumber = 0;
     bool running = false;
     bool done = false;
     bool stopped = false;
@@ -175,19 +179,50 @@ public:
     size_t ActiveCount() const;
 
     // Used by the awaitables.
-    void SetWait(RoutineState& s, RoutineWait wait);
+    void SetWait(RoutineState& s, RoutineWait&& wait);
     std::shared_ptr<RoutineState> StartChild(RoutineState& parent, Routine child);
     bool InEndOfFramePhase() const { return m_inEndOfFrame; }
 
 private:
-    void Resume(const std::shared_ptr<RoutineState>& s);
+    // One routine's place in a wait list: valid while the routine is not
+    // done and its waitNumber is still the one recorded.
+    struct WaitEntry {
+        RoutineState* state;
+        uint32_t waitNumber;
+        double until;  // timed waits only
+        bool Valid() const { return !state->done && state->waitNumber == waitNumber; }
+    };
+    static bool LaterDue(const WaitEntry& a, const WaitEntry& b) {
+        return a.until != b.until ? a.until > b.until : a.state->order > b.state->order;
+    }
+
+    void Resume(RoutineState& s);
     void MarkDone(RoutineState& s);
-    void Finish(const std::shared_ptr<RoutineState>& s);
-    void Kill(const std::shared_ptr<RoutineState>& s);
+    void Finish(RoutineState& s);
+    void Kill(RoutineState& s);
+    std::shared_ptr<RoutineState> Register(Component* owner, Routine::Handle h);
+    // Moves the due entries of a timer heap into m_ready.
+    void TakeDueTimers(std::vector<WaitEntry>& heap, double now, int64_t frame);
+    void ResumeReady();
+    // Frees the states of ended routines once no list refers to them.
     void Sweep();
 
     Engine& m_engine;
+    // Owns every routine not yet swept, in start order.
     std::vector<std::shared_ptr<RoutineState>> m_routines;
+    // What each routine waits on, so a frame touches only the routines that
+    // may go on: next-frame and predicate waits are checked every frame,
+    // end-of-frame waits at its end, timed waits only once due (min-heaps
+    // by time). Entries point into m_routines' states; Sweep drops the
+    // entries of ended routines before their states are freed.
+    std::vector<WaitEntry> m_frameWaits;
+    std::vector<WaitEntry> m_endWaits;
+    std::vector<WaitEntry> m_scaledTimers;
+    std::vector<WaitEntry> m_realTimers;
+    std::vector<WaitEntry> m_ready;    // scratch of one phase
+    std::vector<WaitEntry> m_walking;  // scratch of one phase
+    uint64_t m_nextOrder = 0;
+    size_t m_ended = 0;  // ended routines not yet swept
     bool m_inEndOfFrame = false;
 };
 

@@ -6,11 +6,14 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
 namespace eng {
+
+void WebBackend::WaitUntil(std::chrono::steady_clock::time_point deadline) { std::this_thread::sleep_until(deadline); }
 
 const char* WebResultName(WebResult result) {
     switch (result) {
@@ -153,6 +156,7 @@ public:
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        if (!request->caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, request->caFile.c_str());
         int connect = request->connectTimeoutSeconds > 0 ? request->connectTimeoutSeconds : m_defaults.connectSeconds;
         int lowSpeed = request->lowSpeedSeconds > 0 ? request->lowSpeedSeconds : m_defaults.lowSpeedSeconds;
         if (connect > 0) curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connect));
@@ -224,6 +228,24 @@ public:
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             Finish(t, code, status);
             Cleanup(easy, t);
+        }
+    }
+
+    void WaitUntil(std::chrono::steady_clock::time_point deadline) override {
+        using namespace std::chrono;
+        for (;;) {
+            auto now = steady_clock::now();
+            if (now >= deadline) return;
+            if (m_transfers.empty()) {
+                std::this_thread::sleep_until(deadline);
+                return;
+            }
+            // libcurl caps the wait at its own next time-out; a transfer that
+            // needs nothing more waits the rest of the time here.
+            auto left = duration_cast<milliseconds>(deadline - now).count();
+            curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(std::max<int64_t>(left, 1)), nullptr);
+            int running = 0;
+            curl_multi_perform(m_multi, &running);
         }
     }
 

@@ -8,6 +8,7 @@
 // The real backend is libcurl's multi interface; tests may install an
 // in-process fake with Engine::SetWebBackend.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -54,6 +55,8 @@ public:
     // Connect time-out and low-speed abort, in seconds; 0 takes the engine's settings.
     int connectTimeoutSeconds = 0;
     int lowSpeedSeconds = 0;
+    // A file of certificates to trust instead of the system's (HTTPS only); empty keeps the system's.
+    std::string caFile;
 
     bool isDone() const { return m_result != WebResult::InProgress; }
     bool isSent() const { return m_sent; }
@@ -96,6 +99,10 @@ public:
     virtual void Start(const std::shared_ptr<WebRequest>& request) = 0;
     // Advances transfers without blocking and completes those that finished.
     virtual void Poll() = 0;
+    // Waits until the deadline (the next frame's start), moving transfers on
+    // while their sockets are ready, so a reply that arrives between frames
+    // is complete at the next Poll. Completions are left to Poll.
+    virtual void WaitUntil(std::chrono::steady_clock::time_point deadline);
     virtual void Abort(WebRequest* request) = 0;
     virtual size_t ActiveCount() const = 0;
 };

@@ -106,7 +106,7 @@ void WebNetworkGame::OnNetworkErrorMessage(const std::string& errorText) {
 
 void WebNetworkGame::OnErrorMessage(int code, const std::string& errorText) {
     if (const auto& popup = WebNetworkServices::Popup()) {
-        popup->OnNetworkErrorMessage(code, errorText, nullptr, nullptr);
+        popup->OnNetworkErrorMessage(code, errorText, m_evtUnhandledErrorOk, nullptr);
     } else {
         eng::Log::Error("[WebNetworkGame] request failed : " + GetErrorCodeTypeString(code));
     }

@@ -60,6 +60,10 @@ public:
     void OnRefreshAccessToken();
     void OnNetworkErrorMessage(const std::string& errorText);
     void OnErrorMessage(int code, const std::string& errorText);
+    // The OK action of the error box of a failure nobody handles (none by
+    // default). The start-up sets one that starts the title again, so a
+    // start-up step that failed does not leave the player waiting for ever.
+    void SetUnhandledErrorOk(std::function<void()> ok) { m_evtUnhandledErrorOk = std::move(ok); }
 
     // The store kind shop requests carry (SMT_AOS).
     static int GetShopMarketType() { return static_cast<int>(tamrelData::CommDefine::ShopMarketType::SMT_AOS); }
@@ -274,4 +278,5 @@ protected:
 
 private:
     std::string m_strServerAddress;
+    std::function<void()> m_evtUnhandledErrorOk;
 };

@@ -1,6 +1,10 @@
 #pragma once
 // Static vector geometry, screen mapping, layout, colour and curve helpers, and
-// the easing curves. Everything computes in single precision.
+// the easing curves. Everything computes in single precision. Implemented by
+// topic: TamrelMathGeometry.cpp (nearest points, distances, ray and line
+// hits), TamrelMathLayout.cpp (screen and layout), TamrelMathColour.cpp,
+// TamrelMathCurve.cpp (Bezier and Catmull-Rom, lists) and
+// TamrelMathEasing.cpp (the easing curves).
 
 #include <cstdint>
 #include <map>

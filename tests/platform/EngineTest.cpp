@@ -206,8 +206,16 @@ TEST(EngineTest, FindByPathAndComponentQueries) {
 // --- structural change from inside a phase ---
 
 enum class Stage { Start, Update, Routine, LateUpdate, EndOfFrame };
-enum class Change { DestroySelf, DestroyEarlier, DestroyLater, ImmediateSelf, ImmediateEarlier, ImmediateLater,
-                    AddComponent, LoadSceneNow };
+enum class Change {
+    DestroySelf,
+    DestroyEarlier,
+    DestroyLater,
+    ImmediateSelf,
+    ImmediateEarlier,
+    ImmediateLater,
+    AddComponent,
+    LoadSceneNow
+};
 
 // Hook counts per probe id, kept outside the probes so they survive them.
 struct HookCounts {
@@ -266,8 +274,8 @@ std::string CountsText(size_t n) {
     std::string out;
     for (size_t i = 0; i < n; ++i) {
         if (i) out += ' ';
-        out += std::to_string(g_counts[i].start) + std::to_string(g_counts[i].update) +
-               std::to_string(g_counts[i].late);
+        out +=
+            std::to_string(g_counts[i].start) + std::to_string(g_counts[i].update) + std::to_string(g_counts[i].late);
     }
     return out;
 }
@@ -357,8 +365,7 @@ TEST(EngineTest, StructuralChangeInsideEveryPhaseKeepsTheLoopWhole) {
         size_t probeCount = (expected.size() + 1) / 4;
         EXPECT_EQ(CountsText(probeCount), expected);
         // Whatever went, went once, with its OnDestroy once.
-        for (size_t i = 0; i < probeCount; ++i)
-            EXPECT_LE(g_counts[i].destroy, 1) << "probe " << i;
+        for (size_t i = 0; i < probeCount; ++i) EXPECT_LE(g_counts[i].destroy, 1) << "probe " << i;
         size_t gone = 0;
         for (size_t i = 0; i < 6; ++i) gone += static_cast<size_t>(g_counts[i].destroy);
         EXPECT_EQ(t->ObjectCount(), 6 - gone + (row.change == C::LoadSceneNow ? 1 : 0));

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/Particles.h"
@@ -158,7 +159,7 @@ TEST(InputTest, KeyDownHoldsForItsFirstFrameOnly) {
 
 TEST(LayersTest, NamesComeFromTheTableAndTheSettings) {
     test::TestEngineOptions o;
-    o.settings.Set("/layers", {{"Unit", 8}, {"Broken", 40}});
+    o.settings.Set("/layers", nlohmann::json{{"Unit", 8}, {"Broken", 40}});
     test::TestEngine t(std::move(o));
     EXPECT_EQ(t->layers().NameToLayer("Default"), 0);
     EXPECT_EQ(t->layers().NameToLayer("UI"), 5);

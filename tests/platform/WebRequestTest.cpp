@@ -39,6 +39,22 @@ TEST(WebRequestTest, FormPostCarriesOneUrlEncodedField) {
     EXPECT_EQ(ex[0].fields[0], (std::pair<std::string, std::string>{"data", "a+b/c==&x"}));
 }
 
+TEST(WebRequestTest, TransfersMoveOnWhileTheLoopWaitsForTheNextFrame) {
+    TestEngine t;
+    LoopbackHttpServer server([](const HttpExchange&) { return HttpReply{200, "pong"}; });
+    auto r = WebRequest::Get(server.baseUrl() + "ping");
+    r->Send();
+    t.Step();  // the transfer is started in this frame's poll
+    // The whole exchange happens during the wait between two frames: the
+    // next frame's poll finds it complete, without further frames.
+    t->WaitForNextFrame(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+    EXPECT_FALSE(r->isDone());  // completions are handed out by the frame's poll
+    t.Step();
+    ASSERT_TRUE(r->isDone());
+    EXPECT_EQ(r->result(), WebResult::Success);
+    EXPECT_EQ(r->downloadedText(), "pong");
+}
+
 TEST(WebRequestTest, MultipartSectionsArriveInOrder) {
     TestEngine t;
     LoopbackHttpServer server([](const HttpExchange&) { return HttpReply{}; });

@@ -11,6 +11,8 @@
 //         RTDATA_FIELDS(rtData, m_strViewName, m_nValue1)
 //     };
 //
+// and, in one source file, RTDATA_CODEC(rtDataBuff).
+//
 // The base class's fields come first, as the file format has them; a class
 // that adds no fields of its own writes no RTDATA_FIELDS.
 
@@ -140,20 +142,28 @@ public:                                                                         
         return std::make_unique<Class>(table, index);                                                          \
     }
 
-// The row's own fields in file order, after those of its base class.
-#define RTDATA_FIELDS(Base, ...)                                                                                \
-public:                                                                                                         \
-    template <class V>                                                                                          \
-    void CodeFields(V& visit) {                                                                                 \
-        Base::CodeFields(visit);                                                                                \
-        ::tamrelData::rtdatafields::Each(visit, #__VA_ARGS__, __VA_ARGS__);                                     \
-    }                                                                                                           \
-    bool EncodeDecode(::tamrelData::ENCODEDECODE direction, ::tamrelData::rtDataEncodeDecode& coder) override { \
-        ::tamrelData::rtdatafields::Codec visit{direction, coder};                                              \
-        CodeFields(visit);                                                                                      \
-        return !coder.HasError();                                                                               \
-    }                                                                                                           \
-    void VisitFields(::tamrelData::rtDataFieldVisitor& visitor) override {                                      \
-        ::tamrelData::rtdatafields::Named visit{visitor};                                                       \
-        CodeFields(visit);                                                                                      \
+// The row's own fields in file order, after those of its base class. The
+// codec and the named access are declared here and defined once, out of
+// line, by RTDATA_CODEC(Class) in a source file, so a file that only reads
+// rows does not compile every row's codec.
+#define RTDATA_FIELDS(Base, ...)                                                                               \
+public:                                                                                                        \
+    template <class V>                                                                                         \
+    void CodeFields(V& visit) {                                                                                \
+        Base::CodeFields(visit);                                                                               \
+        ::tamrelData::rtdatafields::Each(visit, #__VA_ARGS__, __VA_ARGS__);                                    \
+    }                                                                                                          \
+    bool EncodeDecode(::tamrelData::ENCODEDECODE direction, ::tamrelData::rtDataEncodeDecode& coder) override; \
+    void VisitFields(::tamrelData::rtDataFieldVisitor& visitor) override;
+
+// The out-of-line codec and named access of a class that wrote RTDATA_FIELDS.
+#define RTDATA_CODEC(Class)                                                                                   \
+    bool Class::EncodeDecode(::tamrelData::ENCODEDECODE direction, ::tamrelData::rtDataEncodeDecode& coder) { \
+        ::tamrelData::rtdatafields::Codec visit{direction, coder};                                            \
+        CodeFields(visit);                                                                                    \
+        return !coder.HasError();                                                                             \
+    }                                                                                                         \
+    void Class::VisitFields(::tamrelData::rtDataFieldVisitor& visitor) {                                      \
+        ::tamrelData::rtdatafields::Named visit{visitor};                                                     \
+        CodeFields(visit);                                                                                    \
     }

@@ -1,0 +1,155 @@
+#include "TitleTestSupport.h"
+
+#include <fstream>
+#include <random>
+
+#include "Script/GameApp.h"
+#include "Script/Title/TitleLoading.h"
+#include "Script/Title/TitleManager.h"
+#include "platform/Settings.h"
+#include "tests/support/ProtocolTestServer.h"
+
+namespace server_test {
+
+void RecordingWebBackend::Start(const std::shared_ptr<eng::WebRequest>& request) {
+    std::string url = request->url();
+    size_t host = url.find("://");
+    size_t slash = host == std::string::npos ? std::string::npos : url.find('/', host + 3);
+    paths.push_back(slash == std::string::npos ? url : url.substr(slash + 1));
+    m_inner->Start(request);
+}
+
+eng::Routine ServerIdentity::coFetchToken(std::shared_ptr<bool> ok) {
+    auto request = eng::WebRequest::PostForm(m_address + "token", {{"userId", m_userId}, {"refreshToken", m_refresh}});
+    request->Send();
+    co_await eng::WaitUntil([request] { return request->isDone(); });
+    if (request->result() != eng::WebResult::Success) co_return;
+    Json reply = Json::parse(request->downloadedText(), nullptr, false);
+    if (!reply.is_object() || !reply.contains("idToken")) co_return;
+    m_idToken = reply["idToken"];
+    *ok = true;
+}
+
+eng::Routine ServerIdentity::coCheckForExistingSession(SuccessEvent success) {
+    if (m_userId.empty()) co_return;
+    auto ok = std::make_shared<bool>(false);
+    co_await coFetchToken(ok);
+    if (*ok && success) success(1 << 0);
+}
+
+eng::Routine ServerIdentity::coGuestLogin(SuccessEvent success, FailEvent fail) {
+    ++guestSignIns;
+    if (failGuest) {
+        failGuest = false;
+        if (fail) fail();
+        co_return;
+    }
+    auto request = eng::WebRequest::PostForm(m_address + "signInAnonymously", {});
+    request->Send();
+    co_await eng::WaitUntil([request] { return request->isDone(); });
+    Json reply = Json::parse(request->downloadedText(), nullptr, false);
+    if (request->result() != eng::WebResult::Success || !reply.is_object()) {
+        if (fail) fail();
+        co_return;
+    }
+    m_userId = reply["userId"];
+    m_refresh = reply["refreshToken"];
+    auto ok = std::make_shared<bool>(false);
+    co_await coFetchToken(ok);
+    if (*ok) {
+        if (success) success(1 << 0);
+    } else if (fail) {
+        fail();
+    }
+}
+
+void RecordingBoxes::OpenMessageBox(const std::string& title, const std::string& text, std::function<void()> ok) {
+    events.push_back("box: " + title + " | " + text);
+    if (pressOk && ok) ok();
+}
+
+void RecordingBoxes::OnNetworkErrorMessage(int code, const std::string&, std::function<void()> ok,
+                                           std::function<void()>) {
+    events.push_back("error " + std::to_string(code));
+    if (pressOk && ok) ok();
+}
+
+bool RecordingBoxes::Has(const std::string& prefix) const {
+    for (const auto& e : events)
+        if (e.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+TitleFixture::TitleFixture(std::function<void(Json&)> tweak) {
+    std::random_device rd;
+    folder = std::filesystem::temp_directory_path() / ("tamrel_title_" + std::to_string(rd()));
+    std::filesystem::create_directories(folder / "persistent");
+    std::filesystem::copy_file(std::filesystem::path(TAMREL_SERVER_CONFIG).parent_path() / "maintenance.json",
+                               folder / "maintenance.json");
+    std::filesystem::path maintenance = folder / "maintenance.json";
+    server = std::make_unique<TestServer>(
+        [&](Json& config) {
+            config["maintenanceFile"] = maintenance.string();
+            if (tweak) tweak(config);
+        },
+        true);
+
+    eng::test::TestEngineOptions options;
+    options.settings = *eng::Settings::LoadFile(TAMREL_SETTINGS_FILE);
+    std::string base = "http://127.0.0.1:" + std::to_string(server->port()) + "/";
+    options.settings.Set("/network/gameServerAddress", base);
+    options.settings.Set("/network/analyticsAddress", base);
+    options.settings.Set("/identity/address", base + "identity/");
+    options.settings.Set("/maintenance/url",
+                         "https://127.0.0.1:" + std::to_string(server->server().httpsPort()) + "/maintenance.json");
+    options.settings.Set("/network/caBundle", (server->dataFolder() / "cert.pem").string());
+    options.settings.Set("/folders/content", TAMREL_CONTENT_DIR);
+    options.settings.Set("/folders/persistentData", (folder / "persistent").string());
+    // Real time for the server's tokens; the engine's clock only drives the client.
+    options.utcStart = eng::DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr)));
+    t = std::make_unique<eng::test::TestEngine>(std::move(options));
+    auto recording = std::make_unique<RecordingWebBackend>(eng::MakeCurlWebBackend(eng::WebTimeouts{}));
+    web = recording.get();
+    (*t)->SetWebBackend(std::move(recording));
+    (*t)->device().uniqueIdentifier = "title-device-1";
+    identity = std::make_shared<ServerIdentity>(base + "identity/");
+    LoginIdentity::Set(identity);
+    GameBoxes::Set(boxes);
+    WebNetworkServices::SetPopup(boxes);
+    game::RegisterGameScenes(t->engine());
+}
+
+TitleFixture::~TitleFixture() {
+    LoginIdentity::Set(nullptr);
+    GameBoxes::Set(nullptr);
+    WebNetworkServices::Clear();
+    t.reset();
+    server.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+void TitleFixture::StartTitle() { (*t)->LoadSceneNow("Title"); }
+
+bool TitleFixture::RunUntil(const std::function<bool()>& pred, int maxFrames) {
+    return tamrel_test::RunDeviceFrames(*t, pred, maxFrames);
+}
+
+void TitleFixture::WriteMaintenance(const Json& document) {
+    std::ofstream(folder / "maintenance.json") << document.dump(2);
+}
+
+std::vector<std::string> TitleFixture::GamePaths() const {
+    std::vector<std::string> out;
+    for (const auto& p : web->paths)
+        if (p.rfind("identity/", 0) != 0 && p != "maintenance.json" && p.rfind("ae/", 0) != 0) out.push_back(p);
+    return out;
+}
+
+int TitleFixture::Count(const std::string& path) const {
+    int n = 0;
+    for (const auto& p : web->paths) n += p == path ? 1 : 0;
+    return n;
+}
+
+}  // namespace server_test
