@@ -8,6 +8,7 @@
 
 #include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupTemplates.h"
+#include "Script/Loading/GameScenes.h"
 #include "Script/Title/TitleScene.h"
 #include "platform/Log.h"
 
@@ -32,20 +33,14 @@ std::string LoadOrCreateDeviceId(const std::filesystem::path& folder, eng::Rando
 
 }  // namespace
 
-namespace {
-// A scene whose root comes later: one root object and a log line.
-eng::SceneBuilder Placeholder(std::string name) {
-    return [name](eng::Engine& engine) {
-        engine.CreateObject(name);
-        eng::Log::Info("Scene " + name + " started");
-    };
-}
-}  // namespace
-
 void RegisterGameScenes(eng::Engine& engine) {
     engine.RegisterScene("Title", title_scene::BuildTitleScene);
-    for (const char* name : {"Intro", "Loading", "Lobby", "StageGame", "TrialsMainGame", "ChampionLeagueGame"})
-        engine.RegisterScene(name, Placeholder(name));
+    engine.RegisterScene("Intro", game_scenes::BuildIntroScene);
+    engine.RegisterScene("Loading", game_scenes::BuildLoadingScene);
+    engine.RegisterScene("Lobby", game_scenes::BuildLobbyScene);
+    for (const char* name : {"StageGame", "TrialsMainGame", "ChampionLeagueGame"})
+        engine.RegisterScene(name, [name](eng::Engine& e) { game_scenes::BuildBattleScene(e, name); });
+    game_scenes::RegisterAppFlowAssets(engine.resources());
 }
 
 std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& settingsFile) {

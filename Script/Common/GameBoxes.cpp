@@ -20,8 +20,8 @@ void GameBoxes::AllClosePopup() {
     }
 }
 
-bool GameBoxes::OpenPopup(int popupId) {
+UIPopup* GameBoxes::OpenPopup(int popupId) {
     if (s_boxes) return s_boxes->OpenPopup(popupId);
     GamePopupManager* popups = GamePopupManager::Instance();
-    return popups && popups->OpenPopup(popupId);
+    return popups ? popups->OpenPopup(popupId) : nullptr;
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+class UIPopup;
+
 class IGameBoxes {
 public:
     virtual ~IGameBoxes() = default;
@@ -16,8 +18,8 @@ public:
     virtual void OpenMessageBox(const std::string& title, const std::string& text, std::function<void()> ok) = 0;
     // Closes every open game popup.
     virtual void AllClosePopup() = 0;
-    // Opens a popup by its id; false when there is no such popup.
-    virtual bool OpenPopup(int popupId) = 0;
+    // Opens a popup by its id; null when there is no such popup.
+    virtual UIPopup* OpenPopup(int popupId) = 0;
 };
 
 class GameBoxes {
@@ -28,7 +30,7 @@ public:
 
     static void OpenMessageBox(const std::string& title, const std::string& text, std::function<void()> ok);
     static void AllClosePopup();
-    static bool OpenPopup(int popupId);
+    static UIPopup* OpenPopup(int popupId);
 
 private:
     static inline std::shared_ptr<IGameBoxes> s_boxes;

@@ -1,5 +1,6 @@
 #include "Script/Title/TitleScene.h"
 
+#include "Script/Common/ScreenCanvasFit.h"
 #include "Script/Title/TitleManager.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
@@ -35,7 +36,10 @@ eng::TextLabel* Label(eng::SceneObject& parent, const char* name, eng::Vector2 a
 
 eng::SceneObject* Instance(eng::Engine& engine, eng::SceneObject& parent, const char* path) {
     auto tpl = engine.resources().Load<eng::Template>(path);
-    return tpl ? tpl->Instantiate(parent.transform()) : nullptr;
+    eng::SceneObject* o = tpl ? tpl->Instantiate(parent.transform()) : nullptr;
+    // Placed by its anchors inside the parent.
+    if (o) eng::UIRect::Of(o)->SetAnchoredPosition({0, 0});
+    return o;
 }
 
 }  // namespace
@@ -81,10 +85,7 @@ void BuildTitleScene(eng::Engine& engine) {
     eng::SceneObject* root = engine.CreateObject("Title");
     root->SetActive(false);  // wired before the manager wakes
     root->AddComponent<eng::Canvas>();
-    eng::UIRect* rect = eng::UIRect::Of(root);
-    const float w = static_cast<float>(engine.display().screenWidth), h = static_cast<float>(engine.display().screenHeight);
-    rect->SetSize({w, h});
-    root->transform()->SetPosition({w * 0.5f, h * 0.5f, 0});
+    root->AddComponent<ScreenCanvasFit>()->Fit();
 
     eng::SceneObject* art = Stretched(*root, "TitleArt");
     art->AddComponent<eng::Image>()->SetColor(eng::Color(0.08f, 0.1f, 0.25f));

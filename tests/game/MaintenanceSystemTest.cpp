@@ -18,7 +18,7 @@ struct Boxes : IGameBoxes {
         if (ok) ok();
     }
     void AllClosePopup() override {}
-    bool OpenPopup(int) override { return false; }
+    UIPopup* OpenPopup(int) override { return nullptr; }
 };
 
 // The gate over a document, with the tester check answered as given.

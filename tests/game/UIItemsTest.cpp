@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/UIFunction.h"
@@ -57,10 +59,16 @@ bool Shown(const Ref<T>& r) {
 
 struct UIItemsTest : ::testing::Test {
     std::unique_ptr<test::TestEngine> t;
+    std::filesystem::path folder;
 
     void SetUp() override {
         test::TestEngineOptions o;
         o.settings.Set("/folders/content", std::string(TAMREL_CONTENT_DIR));
+        // The player model of the crate test writes its record file here.
+        folder = std::filesystem::temp_directory_path() /
+                 ("tamrel_ui_items_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        o.settings.Set("/folders/persistentData", folder.string());
         t = std::make_unique<test::TestEngine>(o);
         (*t)->device().systemLanguage = "English";
         QLDataManager::Clear();
@@ -76,6 +84,7 @@ struct UIItemsTest : ::testing::Test {
         QLDataManager::Clear();
         TamrelDataManager::Unload();
         t.reset();
+        std::filesystem::remove_all(folder);
     }
     template <class T>
     T* Tile(const char* prefab) {

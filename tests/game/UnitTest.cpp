@@ -423,14 +423,14 @@ TEST_F(UnitFixture, TickOrderRemovalAndAppendsDuringThePass) {
     TestMonster* third = Make(m_spawn);
     for (TestMonster* m : {first, second, third}) {
         m->ticks = &ticks;
-        m->SetPosition({0, 0, 0});
+        m->SetWarp({0, 0, 0});
     }
     TestMonster* summoned = nullptr;
     second->onTick = [&](TestMonster& self) {
         self.SetDestroy(true);
         summoned = Make(m_spawn);
         summoned->ticks = &ticks;
-        summoned->SetPosition({0, 0, 0});
+        summoned->SetWarp({0, 0, 0});
     };
     m_manager->OnUpdate();
     // Last to first; the one destroyed in its own tick is gone this frame and not on screen.
@@ -476,8 +476,8 @@ TEST_F(UnitFixture, OnScreenListWithTheRadiusMarginAndEnemyLists) {
     edge->SetColliderRadius(0.5f);
     away->SetColliderRadius(0.5f);
     const float w = edge->GetCameraHalfWidth();
-    edge->SetPosition({w + 0.4f, 0, 0});
-    away->SetPosition({w + 0.6f, 0, 0});
+    edge->SetWarp({w + 0.4f, 0, 0});
+    away->SetWarp({w + 0.6f, 0, 0});
     m_manager->OnUpdate();
     EXPECT_EQ(m_manager->GetAllMonsterInCamera(), (Unit::UnitList{edge}));
 
@@ -597,20 +597,21 @@ public:
 };
 
 TEST_F(SkillFixture, TheDamageChainFoldsInListOrder) {
-    SkillManager::RegisterFactory(SkillType::ST_MonsterTypeDamage,
-                                  [](SkillManager&, Unit* owner, const qlData::rtDataSkill* row) {
-                                      return std::shared_ptr<Skill>(std::make_shared<HalvingSkill>(owner, row));
-                                  });
-    SkillManager::RegisterFactory(SkillType::ST_MonsterTypeAttack,
-                                  [](SkillManager&, Unit* owner, const qlData::rtDataSkill* row) {
-                                      return std::shared_ptr<Skill>(std::make_shared<MinusThreeSkill>(owner, row));
-                                  });
+    // Types without a class of their own, so the real table is left as it was.
+    const auto halving = static_cast<SkillType>(901);
+    const auto minusThree = static_cast<SkillType>(902);
+    SkillManager::RegisterFactory(halving, [](SkillManager&, Unit* owner, const qlData::rtDataSkill* row) {
+        return std::shared_ptr<Skill>(std::make_shared<HalvingSkill>(owner, row));
+    });
+    SkillManager::RegisterFactory(minusThree, [](SkillManager&, Unit* owner, const qlData::rtDataSkill* row) {
+        return std::shared_ptr<Skill>(std::make_shared<MinusThreeSkill>(owner, row));
+    });
     TestMonster* monster = Make(m_spawn);
-    monster->OnAddSkill(Row(SkillType::ST_MonsterTypeDamage));
-    monster->OnAddSkill(Row(SkillType::ST_MonsterTypeAttack));
+    monster->OnAddSkill(Row(halving));
+    monster->OnAddSkill(Row(minusThree));
     EXPECT_FLOAT_EQ(monster->GetSkillManager().OnApplySkillToDamage(MonsterType::MT_Normal, 20), 7);  // (20 / 2) - 3
-    SkillManager::RegisterFactory(SkillType::ST_MonsterTypeDamage, nullptr);
-    SkillManager::RegisterFactory(SkillType::ST_MonsterTypeAttack, nullptr);
+    SkillManager::RegisterFactory(halving, nullptr);
+    SkillManager::RegisterFactory(minusThree, nullptr);
 }
 
 // ---- target queries ------------------------------------------------------------------

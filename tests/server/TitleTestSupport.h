@@ -67,9 +67,9 @@ struct RecordingBoxes : IGameBoxes, IWebNetworkPopup {
     bool pressOk = true;
     void OpenMessageBox(const std::string& title, const std::string& text, std::function<void()> ok) override;
     void AllClosePopup() override { events.push_back("close all"); }
-    bool OpenPopup(int id) override {
+    UIPopup* OpenPopup(int id) override {
         events.push_back("popup " + std::to_string(id));
-        return true;
+        return nullptr;
     }
     void OnNetworkErrorMessage(const std::string& text) override { events.push_back("network error: " + text); }
     void OnNetworkErrorMessage(int code, const std::string& text, std::function<void()> ok,

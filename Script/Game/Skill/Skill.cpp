@@ -2,7 +2,9 @@
 
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataSkill.h"
+#include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Unit/Unit.h"
+#include "Script/Resource/GameResourceManager.h"
 #include "framework/core/ManagedParticleRes.h"
 #include "framework/core/PoolManagers.h"
 
@@ -40,4 +42,10 @@ int32_t Skill::GetSkillGroupId() const {
 bool Skill::IsMaxLevel() const {
     const auto* player = dynamic_cast<const qlData::rtDataSkillPlayer*>(m_data);
     return !player || !QLDataManager::GetDataSkillPlayerLevel(player->m_nGroupId, player->m_nLevel + 1);
+}
+
+std::shared_ptr<BulletAttackInfo> Skill::LoadBulletPattern(const std::string& fileName) {
+    GameResourceManager* resources = GameResourceManager::Instance();
+    if (fileName.empty() || !resources) return nullptr;
+    return resources->GetBulletAttackInfo(fileName);
 }

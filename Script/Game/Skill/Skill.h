@@ -4,7 +4,9 @@
 // skill classes change what they need.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
@@ -13,6 +15,7 @@
 #include "platform/Object.h"
 
 class Unit;
+class BulletAttackInfo;
 class BulletHitInfo;
 class ManagedParticleRes;
 class iColliderObject;
@@ -72,6 +75,9 @@ public:
     Unit* GetUnitOwner() const { return m_UnitOwner; }
 
 protected:
+    // A bullet pattern by file name from the resource provider's cache; none without a provider or a name.
+    static std::shared_ptr<BulletAttackInfo> LoadBulletPattern(const std::string& fileName);
+
     Unit* m_UnitOwner;
     const qlData::rtDataSkill* m_data;
     // Equipment and upgrade bonus for this skill; null for level-up, ultimate, mode and enemy skills.

@@ -4,7 +4,9 @@
 
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Skill/SkillBuff.h"
 #include "Script/Game/Skill/SkillMarkers.h"
+#include "Script/Game/Skill/SkillModifiers.h"
 #include "Script/Game/Unit/Unit.h"
 #include "Script/Info/SkillItemValue.h"
 
@@ -24,8 +26,15 @@ std::shared_ptr<Skill> MakeFlag(SkillManager& manager, Unit* owner, const qlData
 }
 
 std::map<SkillType, SkillManager::Factory>& Factories() {
-    // The marker and flag skills; the buff, bullet, drone and ultimate kinds register their own.
+    // The drone and ultimate kinds register their own.
     static std::map<SkillType, SkillManager::Factory> table = {
+        {SkillType::ST_UseBuff, &Make<SkillBuff>},
+        {SkillType::ST_ArmorPiercing, &Make<SkillArmorPiercing>},
+        {SkillType::ST_DeathShot, &Make<SkillDeathShot>},
+        {SkillType::ST_MonsterTypeAttack, &Make<SkillMonsterTypeAttack>},
+        {SkillType::ST_MonsterTypeDamage, &Make<SkillMonsterTypeDamage>},
+        {SkillType::ST_SkillExpFuelDrop, &Make<SkillExpFuelDrop>},
+        {SkillType::ST_Splinter, &Make<SkillSplinter>},
         {SkillType::ST_Rebirth, &Make<SkillRebirth>},
         {SkillType::ST_SkillShuffleFree, &Make<SkillShuffleFree>},
         {SkillType::ST_StartSkillOpen, &Make<SkillStartSkillOpen>},

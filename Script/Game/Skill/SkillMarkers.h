@@ -17,6 +17,11 @@ class SkillStageGoldGain : public Skill {
 public:
     using Skill::Skill;
 };
+// Monsters that drop items may also drop fuel, with the item value 1 as the chance.
+class SkillExpFuelDrop : public Skill {
+public:
+    using Skill::Skill;
+};
 class SkillBossKillSkillExpGain : public Skill {
 public:
     using Skill::Skill;

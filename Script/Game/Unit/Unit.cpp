@@ -4,6 +4,7 @@
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Game/Camera/GameCameraControl.h"
+#include "Script/Game/Unit/ShadowUnit.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
 #include "framework/ui/AnimationEvent.h"
@@ -57,7 +58,8 @@ void Unit::OnPause(bool pause) {
 }
 
 void Unit::OnRelease() {
-    // The drop shadow goes back with the unit; it comes with the shadow clone's Part.
+    // The drop shadow goes back with the unit.
+    if (m_ShadowUnit) m_ShadowUnit->OnRelease();
     m_ShadowUnit = nullptr;
     if (!m_strPoolName.empty())
         if (ObjectPoolManager* pool = ObjectPoolManager::Instance())

@@ -136,6 +136,7 @@ public:
     // Active, ready and not paused: the unit manager ticks it.
     bool IsRunning() const { return m_bActive && m_bReady && !m_bPause; }
     void SetShadow(ShadowUnit* shadow) { m_ShadowUnit = shadow; }
+    ShadowUnit* GetShadow() const { return m_ShadowUnit; }
     const std::vector<iColliderObject*>& GetColliderObject() const { return m_arrColObj; }
     float GetColliderRadius() const { return m_fUnitRadius; }
     void SetColliderRadius(float radius) { m_fUnitRadius = radius; }

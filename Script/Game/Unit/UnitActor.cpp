@@ -38,6 +38,9 @@ void UnitActor::InitInfo(const qlData::rtDataUnit* row, GameCameraControl* camer
     m_UnitInfo->InitInfo(row);
     m_SkillManager.Init(this, m_BulletController.get());
     Unit::InitInfo(camera, mode);
+    // The base set-up placed the unit; the movement starts from there, not from the last use's spot.
+    m_MoveUnit->SetMoveForce(GetPosition());
+    m_MoveUnit->m_vMoveDirection = GetDirection();
 }
 
 void UnitActor::InitState() {

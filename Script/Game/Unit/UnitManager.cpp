@@ -8,6 +8,7 @@
 #include "Script/Game/AI/AIInfo.h"
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Level/StageInfo.h"
+#include "Script/Game/Unit/ShadowUnit.h"
 #include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Game/Unit/UnitPlayer.h"
@@ -96,6 +97,7 @@ UnitPlayer* UnitManager::OnCreatePlayer(const qlData::rtDataUnitPlayer* row) {
     info.SetUpgradeAbilityInfo(model.GetUpgradeAbilityInfo(), model.GetUpgradeSkillItemValue());
     player->StartSkillItem();
     player->SetActive(true);
+    CreateShadowUnit(player, row);
     m_UnitPlayer = player;
     m_listAlly.push_back(player);
     return player;
@@ -162,6 +164,7 @@ UnitMonster* UnitManager::OnCreateMonster(const SpawnInfo& spawn, std::shared_pt
     monster->InitInfo(row, m_CameraControl, m_eGameModeType, &spawn, std::move(ai), pathOffset, rowInterval, startMove);
     monster->SetScale(spawn.m_fMonsterScale);
     monster->SetActive(true);
+    CreateShadowUnit(monster, row);
     m_listMonster.push_back(monster);
     return monster;
 }
@@ -179,6 +182,14 @@ UnitGameItem* UnitManager::OnCreateGameItem(const qlData::rtDataGameItem* row, i
     item->m_vMoveDirection = eng::Vector3(moveDirection);
     m_listGameItem.push_back(item);
     return item;
+}
+
+void UnitManager::CreateShadowUnit(Unit* unit, const qlData::rtDataUnit* row) {
+    if (!unit || !row) return;
+    ShadowUnit* shadow = ShadowUnit::CreateShadowUnit(row->m_strShadowPrefab);
+    if (!shadow) return;
+    shadow->SetInfo(unit, {m_vLightDirection.x, m_vLightDirection.y, 0});
+    shadow->SetScale(unit->GetScale());
 }
 
 void UnitManager::OnUpdate() {

@@ -28,6 +28,7 @@ class UnitMonster;
 class UnitPlayer;
 namespace qlData {
 class rtDataGameItem;
+class rtDataUnit;
 class rtDataUnitPlayer;
 }  // namespace qlData
 
@@ -61,6 +62,10 @@ public:
     // The player model's equipped items in slot order and its upgrade totals.
     static const IUnitPlayerModel& DefaultPlayerModel();
     void SetAIInfoSource(AIInfoSource source) { m_AIInfoSource = std::move(source); }
+    // The stage background's light direction, the offset of drop shadows (the battle flow reads the background).
+    void SetLightDirection(eng::Vector2 direction) { m_vLightDirection = direction; }
+    // The unit's drop shadow from the row's shadow template (none for an empty name), at the light offset.
+    void CreateShadowUnit(Unit* unit, const qlData::rtDataUnit* row);
 
     // Once per battle; a second call returns the first craft.
     UnitPlayer* OnCreatePlayer(const qlData::rtDataUnitPlayer* row);
@@ -97,6 +102,7 @@ private:
 
     GameCameraControl* m_CameraControl = nullptr;
     StageBackground* m_StageBackground = nullptr;
+    eng::Vector2 m_vLightDirection;
     UnitPlayer* m_UnitPlayer = nullptr;
     UnitList m_listAlly;
     UnitList m_listMonster;

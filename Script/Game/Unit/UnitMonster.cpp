@@ -1,10 +1,33 @@
 #include "Script/Game/Unit/UnitMonster.h"
 
+#include <cmath>
+
+#include "Script/Common/AndroidVibration.h"
+#include "Script/Common/Option.h"
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataSkill.h"
+#include "Script/Data/rtDataUnit.h"
+#include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Info/UnitInfo.h"
+#include "Script/Game/Level/StageInfo.h"
+#include "Script/Game/Move/MoveUnitMonster.h"
+#include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/IUnitHud.h"
+#include "Script/Info/SkillItemValue.h"
+#include "framework/core/TamrelFunction.h"
+#include "framework/core/iColliderObject.h"
+#include "platform/Random.h"
+
+using tamrelData::CommDefine::SkillType;
 
 void UnitMonster::CreateInfo() {
     if (!m_UnitInfo) m_UnitInfo = std::make_unique<UnitInfoMonster>(this);
+    if (!m_MoveUnit) {
+        auto move = std::make_unique<MoveUnitMonster>();
+        move->SetEvent([this](eng::Transform* firePoint) { OnPathAttackStart(firePoint); },
+                       [this] { OnPathAttackEnd(); }, [this] { OnMoveDone(); }, [this] { OnMoveEnd(); });
+        m_MoveUnit = std::move(move);
+    }
     UnitActor::CreateInfo();
 }
 
@@ -24,9 +47,94 @@ void UnitMonster::InitInfo(const qlData::rtDataUnit* row, GameCameraControl* cam
     m_vPathOffset = pathOffset;
     m_fRowInterval = rowInterval;
     m_fStartMoveDistance = startMoveDistance;
+    m_UIHUDHpGauge = nullptr;
     UnitActor::InitInfo(row, camera, mode);
     m_FSMUnitManager.OnPlay();
+    GetMoveUnitMonster().Init(this, spawn, camera ? &camera->GetCameraRectPoint() : nullptr, pathOffset.xy(),
+                              rowInterval, startMoveDistance);
+    const MonsterType rank = GetMonsterType();
+    if ((rank == MonsterType::MT_Elite || rank == MonsterType::MT_Boss) && m_fUnitRadius == 0) {
+        float reach = 0;
+        for (const iColliderObject* shape : m_arrColObj)
+            if (shape) reach = std::max(reach, shape->GetMaxLen(GetPosition()));
+        m_fUnitRadius = reach + m_fUnitRadiusOffset;
+    }
 }
+
+void UnitMonster::OnUpdate() { UnitActor::OnUpdate(); }
+
+bool UnitMonster::OnHit(UnitType attackerType, MonsterType attackerRank, float value, bool critical,
+                        bool armorPiercing, bool showHud) {
+    if (GetMonsterType() == MonsterType::MT_Wall) return false;
+    return UnitActor::OnHit(attackerType, attackerRank, value, critical, armorPiercing, showHud);
+}
+
+void UnitMonster::OnMove(std::shared_ptr<const PathInfo> path) { GetMoveUnitMonster().OnMovePath(std::move(path)); }
+bool UnitMonster::IsMove() const { return GetMoveUnitMonster().IsMove(); }
+bool UnitMonster::IsLastMove() const { return GetMoveUnitMonster().IsLastMove(); }
+
+void UnitMonster::OnMoveDone() {
+    if (EventMoveDone) EventMoveDone(this);
+}
+
+void UnitMonster::OnMoveEnd() {
+    m_bDestroy = true;
+}
+
+void UnitMonster::OnCameraShake(const std::string& name) {
+    if (m_CameraCtl) m_CameraCtl->OnShake(name);
+}
+
+int32_t UnitMonster::GetDropItemCount(int32_t rowCount) {
+    const auto n = static_cast<int32_t>(static_cast<float>(rowCount) / kDropItemWorth + 0.5f);
+    return std::max(n, 1);
+}
+
+float UnitMonster::GetDropScatterRadius(float unitRadius) {
+    const float r = unitRadius * 0.66f;
+    return r == 0 ? 0.5f : r;
+}
+
+void UnitMonster::OnDead() {
+    UnitActor::OnDead();
+    if (Option::Haptic()) AndroidVibration::Vibrate(kVibrateMilliseconds);
+    OnCameraShake(static_cast<const UnitInfoMonster&>(*m_UnitInfo).GetCameraShakeDeadAniName());
+    CreateDropGameItems();
+}
+
+void UnitMonster::CreateDropGameItems() {
+    if (!EventDrop) return;
+    const auto& info = static_cast<const UnitInfoMonster&>(*m_UnitInfo);
+    const auto [rows, weights] = info.GetMonsterDropItem();
+    if (rows.empty()) return;
+    int selected = 0;
+    const qlData::rtDataMonsterDropGameItem* drop = TamrelFunction::Random(rows, weights, selected);
+    const eng::Vector3 at = GetPosition();
+    if (drop && drop->linkGameItem.m_linkData && drop->m_nItemCount > 0) {
+        const int32_t n = GetDropItemCount(drop->m_nItemCount);
+        const float radius = GetDropScatterRadius(m_fUnitRadius);
+        for (int32_t i = 0; i < n; ++i) {
+            const eng::Vector3 target = TamrelFunction::GetRandomCirclePosition2D(at, radius);
+            EventDrop(drop->linkGameItem.m_linkData, kDropItemWorth, at.xy(), target.xy(), {0, -1});
+        }
+    }
+    Unit* player = GetUnitPlayer();
+    Skill* fuelSkill = player ? player->GetSkill(SkillType::ST_SkillExpFuelDrop) : nullptr;
+    const SkillItemValue* value = fuelSkill ? fuelSkill->GetSkillItemValue() : nullptr;
+    if (!value || !fuelSkill->GetDataSkill()) return;
+    if (eng::Random().Range(0, 100000) >= value->m_nValue1) return;
+    const tamrelData::rtDataMethod* store = QLDataManager::GetMethod();
+    const auto* fuel = store ? dynamic_cast<const qlData::rtDataGameItem*>(store->GetData(
+                                   tamrelData::rtDataEnum::TABLE::GameItem, fuelSkill->GetDataSkill()->m_nValue1))
+                             : nullptr;
+    if (!fuel) return;
+    for (int32_t i = 0; i < info.GetFuelCount(); ++i) {
+        const eng::Vector3 dir = TamrelFunction::GetRandomRoundDirection2D(-15, 15) * -1.0f;
+        EventDrop(fuel, info.GetFuel(), at.xy(), at.xy(), dir.xy());
+    }
+}
+
+MoveUnitMonster& UnitMonster::GetMoveUnitMonster() const { return static_cast<MoveUnitMonster&>(*m_MoveUnit); }
 
 UnitMonster::MonsterType UnitMonster::GetMonsterType() const {
     return static_cast<const UnitInfoMonster&>(*m_UnitInfo).GetMonsterType();
@@ -44,6 +152,8 @@ void UnitMonster::ShowDamage(int damage, bool critical, bool armorPiercing, bool
 }
 
 void UnitMonster::ShowHPGauge() {
+    // Bosses use the battle's boss gauge; a shown gauge registers itself through SetUIHUDEnemyHpGauge.
+    if (m_UIHUDHpGauge || GetUnitType() == UnitType::UT_Boss) return;
     if (IUnitHud* hud = IUnitHud::Get()) hud->OnShowHPGauge(*this);
 }
 

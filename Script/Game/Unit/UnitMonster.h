@@ -1,8 +1,10 @@
 #pragma once
-// Monsters and bosses as the unit manager makes them from a spawn. Their
-// path movement, AI runtime, drops and boss scripts fill these classes in
-// with the following parts; the set-up, the HUD numbers and the callbacks
-// stand here.
+// Monsters and bosses as the unit manager makes them from a spawn: path
+// movement, body hits on the craft, HUD numbers, and at death the phone's
+// vibration, the camera shake and the drops (gold and experience items by
+// the monster's weighted drop group, experience fuel by the craft's skill).
+// A monster that reaches the end node of its path leaves without dying.
+// The AI runtime and the boss scripts fill in the AI's side.
 
 #include <functional>
 #include <memory>
@@ -10,8 +12,13 @@
 #include "Script/Game/Unit/UnitActor.h"
 
 class AIInfo;
+class MoveUnitMonster;
+class PathInfo;
 class SpawnInfo;
 class UnitPlayer;
+namespace eng {
+class Transform;
+}
 namespace qlData {
 class rtDataGameItem;
 }
@@ -35,6 +42,40 @@ public:
                           float rowInterval, float startMoveDistance);
     using UnitActor::InitInfo;
 
+    void OnUpdate() override;
+    // A wall takes no hit at all; every other rank the actor's damage rule.
+    bool OnHit(UnitType attackerType, MonsterType attackerRank, float value, bool critical, bool armorPiercing,
+               bool showHud) override;
+    using Unit::OnHit;
+    void OnDead() override;
+    void SetUIHUDEnemyHpGauge(UIHUDEnemyHpGauge* gauge) override { m_UIHUDHpGauge = gauge; }
+    eng::Vector3 GetAttackDir() const override { return {0, -1, 0}; }
+
+    // Movement, for the AI and the boss scripts.
+    void OnMove(std::shared_ptr<const PathInfo> path);
+    bool IsMove() const;
+    bool IsLastMove() const;
+    Unit* GetUnitPlayer() const { return EventGetPlayer ? EventGetPlayer() : nullptr; }
+    // Whether the AI's current phase lets the body hurt the craft; the AI runtime answers.
+    virtual bool IsBodyAttackable() const { return true; }
+    // The path's attack marks and screen edges; the AI runtime answers.
+    virtual void OnPathAttackStart(eng::Transform* firePoint) {}
+    virtual void OnPathAttackEnd() {}
+    void OnMoveDone();
+    // The end node of the path: every buff goes and the monster leaves without a kill.
+    void OnMoveEnd();
+    // Animation events.
+    void OnDieAniEnd() { m_FSMUnitManager.OnDestroy(); }
+    void OnCameraShake(const std::string& name);
+
+    // The gold and experience items a drop row of that count makes (each worth kDropItemWorth), at least one.
+    static int32_t GetDropItemCount(int32_t rowCount);
+    // The scatter radius of drops around a monster of that radius.
+    static float GetDropScatterRadius(float unitRadius);
+    static constexpr int32_t kDropItemWorth = 5;
+    static constexpr int64_t kVibrateMilliseconds = 50;
+
+    MoveUnitMonster& GetMoveUnitMonster() const;
     MonsterType GetMonsterType() const override;
     int32_t GetExp() const override;
     float GetAttackHitBodyValue() override;
@@ -51,7 +92,13 @@ public:
     GetPlayerEvent EventGetPlayer;
     DropEvent EventDrop;
 
+    // Template value: added to the computed radius of elite and boss monsters.
+    float m_fUnitRadiusOffset = 0;
+
 protected:
+    void CreateDropGameItems();
+
+    UIHUDEnemyHpGauge* m_UIHUDHpGauge = nullptr;
     const SpawnInfo* m_SpawnInfo = nullptr;
     std::shared_ptr<AIInfo> m_AIInfo;
     eng::Vector3 m_vPathOffset;

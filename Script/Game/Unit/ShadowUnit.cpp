@@ -1,0 +1,40 @@
+#include "Script/Game/Unit/ShadowUnit.h"
+
+#include "Script/Common/GlobalFunction.h"
+#include "Script/Game/Unit/Unit.h"
+#include "framework/core/PoolManagers.h"
+#include "platform/Log.h"
+
+ShadowUnit* ShadowUnit::CreateShadowUnit(const std::string& templateName) {
+    if (templateName.empty()) return nullptr;
+    ObjectPoolManager* pool = ObjectPoolManager::Instance();
+    eng::SceneObject* object = pool ? pool->CreateObject(templateName) : nullptr;
+    if (!object) return nullptr;
+    auto* shadow = object->GetComponent<ShadowUnit>();
+    if (!shadow) {
+        eng::Log::Error("[ShadowUnit] the template \"" + templateName + "\" has no drop shadow");
+        pool->SubObjectResource(object, templateName);
+        return nullptr;
+    }
+    shadow->m_strPoolName = templateName;
+    return shadow;
+}
+
+void ShadowUnit::SetInfo(Unit* unit, const eng::Vector3& lightDirection) {
+    m_UnitTarget = unit;
+    m_vLightDirection = lightDirection;
+    if (unit) unit->SetShadow(this);
+    Update();
+}
+
+void ShadowUnit::Update() {
+    if (!m_UnitTarget) return;
+    SetPosition(m_UnitTarget->GetPosition() + m_vLightDirection);
+    SetEulerAngles(GlobalFunction::ConvertDirection2D(m_UnitTarget->GetDirection()));
+}
+
+void ShadowUnit::OnRelease() {
+    m_UnitTarget = nullptr;
+    if (m_strPoolName.empty()) return;
+    if (ObjectPoolManager* pool = ObjectPoolManager::Instance()) pool->SubObjectResource(sceneObject(), m_strPoolName);
+}

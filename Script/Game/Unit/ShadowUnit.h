@@ -1,0 +1,29 @@
+#pragma once
+// A drop shadow: a pooled object that follows its unit every frame at the
+// offset the stage's light direction gives, turned the way the unit faces.
+
+#include <string>
+
+#include "framework/ui/iObject.h"
+
+class Unit;
+
+class ShadowUnit : public iObject {
+public:
+    // An instance of the template from the object pool; none for an empty name or a template without a shadow.
+    static ShadowUnit* CreateShadowUnit(const std::string& templateName);
+
+    // Follows the unit (which takes this shadow) at the light offset.
+    void SetInfo(Unit* unit, const eng::Vector3& lightDirection);
+    void Update() override;
+    // Back to the object pool.
+    virtual void OnRelease();
+
+    Unit* GetUnitTarget() const { return m_UnitTarget; }
+    const eng::Vector3& GetLightDirection() const { return m_vLightDirection; }
+
+private:
+    Unit* m_UnitTarget = nullptr;
+    eng::Vector3 m_vLightDirection;
+    std::string m_strPoolName;
+};

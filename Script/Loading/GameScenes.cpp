@@ -1,0 +1,132 @@
+#include "Script/Loading/GameScenes.h"
+
+#include "Script/Common/ScreenCanvasFit.h"
+#include "Script/Intro/IntroManager.h"
+#include "Script/Lobby/LobbyManager.h"
+#include "Script/Lobby/UILobbyManager.h"
+#include "Script/Loading/LoadingManager.h"
+#include "framework/ui/AnimationEvent.h"
+#include "platform/Animation.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/UI.h"
+#include "platform/UIRect.h"
+
+namespace game_scenes {
+
+namespace {
+
+// A screen canvas the size of the screen, its root inactive until wired.
+eng::SceneObject* ScreenRoot(eng::Engine& engine, const char* name) {
+    eng::SceneObject* root = engine.CreateObject(name);
+    root->SetActive(false);
+    root->AddComponent<eng::Canvas>();
+    root->AddComponent<ScreenCanvasFit>()->Fit();
+    return root;
+}
+
+eng::SceneObject* Part(eng::SceneObject& parent, const char* name, eng::Vector2 anchorMin, eng::Vector2 anchorMax) {
+    eng::SceneObject* o = parent.engine().CreateObject(name, parent.transform());
+    eng::UIRect* rect = eng::UIRect::Of(o);
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetSize({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    return o;
+}
+
+eng::TextLabel* Label(eng::SceneObject& parent, const char* name, eng::Vector2 anchorMin, eng::Vector2 anchorMax,
+                      std::string text = {}) {
+    auto* label = Part(parent, name, anchorMin, anchorMax)->AddComponent<eng::TextLabel>();
+    label->SetText(std::move(text));
+    return label;
+}
+
+void Background(eng::SceneObject& root, eng::Color color) {
+    Part(root, "Background", {0, 0}, {1, 1})->AddComponent<eng::Image>()->SetColor(color);
+}
+
+void BuildPurchaseEnergy(eng::SceneObject& root) {
+    auto* popup = root.AddComponent<UIPurchaseEnergy>();
+    eng::UIRect* rect = eng::UIRect::Of(&root);
+    rect->SetSize({600, 400});
+    root.AddComponent<eng::Image>()->SetColor(eng::Color(0.15f, 0.15f, 0.2f));
+    popup->m_textInfo = Label(root, "Info", {0.1f, 0.5f}, {0.9f, 0.8f});
+    eng::SceneObject* close = Part(root, "Close", {0.3f, 0.1f}, {0.7f, 0.3f});
+    close->AddComponent<eng::Image>()->SetColor(eng::Color(0.4f, 0.4f, 0.5f));
+    eng::Ref<UIPurchaseEnergy> self(popup);
+    close->AddComponent<eng::Button>()->onClick().AddListener([self] {
+        if (UIPurchaseEnergy* p = self.Get()) p->Close();
+    });
+}
+
+}  // namespace
+
+void RegisterAppFlowAssets(eng::Resources& store) {
+    store.AddTemplate("UI/Popup/UIPurchaseEnergy", BuildPurchaseEnergy);
+    // The sounds the title, intro, loading and lobby play by name (placeholders of fixed lengths).
+    store.AddAudioClip("Sound/Effect/sfx_title", 2.0f);
+    store.AddAudioClip("Sound/Effect/sfx_introcutscene", kIntroClipSeconds);
+    store.AddAudioClip("Sound/Effect/sfx_planetakeoff", 1.5f);
+    store.AddAudioClip("Sound/BGM/bgm_lobby", 60.0f);
+    // The monster and enemy bullet templates the sample stages name, so the
+    // loading scene's preload finds them; the battle's own art replaces them.
+    for (const char* path :
+         {"Model/Monster/Normal/Monster_Normal_01", "Model/Monster/Normal/Monster_Normal_02",
+          "Model/Monster/Normal/Monster_Wall_01", "Model/Monster/Elite/Monster_Elite_01",
+          "Model/Monster/Boss/Monster_Boss_01", "Model/Monster/Boss/Monster_Boss_02",
+          "Model/Bullet/Enemy/Bullet_Enemy_Small", "Model/Bullet/Enemy/Bullet_Enemy_Medium",
+          "Model/Bullet/Enemy/Bullet_Enemy_Large",
+          // The item tooltip the lobby road keeps one of; its screen comes with the lobby's item views.
+          "UI/Prefab/UI_ItemDescription"}) {
+        if (!store.FindBuilder(path)) store.AddTemplate(path, [](eng::SceneObject&) {});
+    }
+}
+
+void BuildLoadingScene(eng::Engine& engine) {
+    eng::SceneObject* root = ScreenRoot(engine, "Loading");
+    Background(*root, eng::Color(0.02f, 0.02f, 0.05f));
+    Label(*root, "Text", {0.1f, 0.45f}, {0.9f, 0.55f}, "Loading");
+    root->AddComponent<LoadingManager>();
+    root->SetActive(true);
+}
+
+void BuildIntroScene(eng::Engine& engine) {
+    eng::SceneObject* root = ScreenRoot(engine, "Intro");
+    Background(*root, eng::Color(0, 0, 0));
+    Label(*root, "Text", {0.1f, 0.45f}, {0.9f, 0.55f}, "...");
+    auto* intro = root->AddComponent<IntroManager>();
+    intro->m_aniEvent = root->AddComponent<AnimationEvent>();
+    intro->m_ani = root->AddComponent<eng::Animation>();
+    auto clip = eng::AnimationClip::Make("intro", kIntroClipSeconds);
+    clip->AddEvent(0.0f, "OnAnimationEvent", std::string("intro_start"));
+    clip->AddEvent(kIntroClipSeconds, "OnAnimationEvent", std::string("intro_done"));
+    intro->m_ani->SetDefaultClip(clip);
+    intro->m_ani->SetAutoPlay(true);
+    root->SetActive(true);
+}
+
+void BuildLobbyScene(eng::Engine& engine) {
+    eng::SceneObject* root = ScreenRoot(engine, "Lobby");
+    Background(*root, eng::Color(0.1f, 0.18f, 0.3f));
+    auto* screens = root->AddComponent<UILobbyManager>();
+    eng::SceneObject* top = Part(*root, "TopInfo", {0, 0.92f}, {1, 1});
+    top->AddComponent<eng::Image>()->SetColor(eng::Color(0.05f, 0.08f, 0.15f));
+    screens->m_textTopInfo = Label(*top, "Text", {0.05f, 0.1f}, {0.95f, 0.9f});
+    screens->m_textStage = Label(*root, "Stage", {0.1f, 0.55f}, {0.9f, 0.65f});
+    eng::SceneObject* play = Part(*root, "Play", {0.3f, 0.3f}, {0.7f, 0.38f});
+    play->AddComponent<eng::Image>()->SetColor(eng::Color(0.95f, 0.6f, 0.15f));
+    Label(*play, "Text", {0, 0}, {1, 1}, "PLAY");
+    screens->m_btnPlay = play->AddComponent<eng::Button>();
+    auto* lobby = root->AddComponent<LobbyManager>();
+    lobby->m_UILobbyManager = screens;
+    root->SetActive(true);
+}
+
+void BuildBattleScene(eng::Engine& engine, const char* name) {
+    engine.CreateObject(name);
+    eng::Log::Info(std::string("Scene ") + name + " started (the battle is not built yet)");
+}
+
+}  // namespace game_scenes

@@ -1,0 +1,374 @@
+// The buff and modifier skills: their rolls, masks, counters and factors on
+// the hit and damage chains, and a self-buff's carry-over at a level-up.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "BattleTestBed.h"
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataSkill.h"
+#include "Script/Game/Hit/BulletHitInfo.h"
+#include "Script/Game/Info/UnitInfo.h"
+#include "Script/Game/Level/StageInfo.h"
+#include "Script/Game/Skill/SkillBuff.h"
+#include "Script/Game/Skill/SkillManager.h"
+#include "Script/Game/Skill/SkillMarkers.h"
+#include "Script/Game/Skill/SkillModifiers.h"
+#include "Script/Game/Unit/UnitManager.h"
+#include "Script/Game/Unit/UnitMonster.h"
+#include "framework/core/PoolManagers.h"
+#include "framework/core/iColliderObject.h"
+#include "platform/Random.h"
+
+namespace {
+
+using tamrelData::CommDefine::AbilityType;
+using tamrelData::CommDefine::GameModeType;
+using tamrelData::CommDefine::MonsterType;
+using tamrelData::CommDefine::SkillTargetType;
+using tamrelData::CommDefine::SkillType;
+using tamrelData::rtDataEnum::TABLE;
+
+// A monster that records what its skills do to its buffs.
+class BuffLogMonster : public UnitMonster {
+public:
+    std::vector<std::string> log;
+    void OnAddBuff(int32_t buffIndex, Unit* attacker, const SkillItemValue*) override {
+        log.push_back("add " + std::to_string(buffIndex));
+    }
+    void OnUpgradeBuff(int32_t buffIndex, int32_t upgradeIndex) override {
+        log.push_back("up " + std::to_string(buffIndex) + ">" + std::to_string(upgradeIndex));
+    }
+    void OnDelBuff(int32_t buffIndex) override { log.push_back("del " + std::to_string(buffIndex)); }
+};
+class LogBoss : public UnitBoss {
+public:
+    int added = 0;
+    void OnAddBuff(int32_t, Unit*, const SkillItemValue*) override { ++added; }
+};
+
+// Every integer draw answers the same value, kept inside the draw's range.
+class FixedDraw : public eng::RandomSource::Script {
+public:
+    int value = 0;
+    int Range(int a, int b) override { return std::clamp(value, a, b - 1); }
+    float Range(float a, float) override { return a; }
+};
+
+class SkillKindsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TamrelDataManager::Unload();
+        QLDataManager::Clear();
+        m_bed.engine().device().systemLanguage = "English";
+        ASSERT_TRUE(QLDataManager::LoadLocalData());
+        for (const char* name : {"Monster_Normal_01", "Monster_Normal_02", "Monster_Elite_01"})
+            AddModel<BuffLogMonster>(name);
+        AddModel<LogBoss>("Monster_Boss_01");
+        ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
+            auto found = m_models.find(name);
+            return found == m_models.end() ? nullptr : found->second.get();
+        });
+        m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
+        m_manager->SetEvent(nullptr, nullptr, m_root.Hit(), m_root.Dead());
+        m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
+    }
+    void TearDown() override {
+        eng::Random().SetScript(nullptr);
+        m_manager.reset();
+        QLDataManager::Clear();
+        TamrelDataManager::Unload();
+    }
+    template <class T>
+    void AddModel(const std::string& name) {
+        m_models[name] = std::make_shared<eng::Template>(name, [](eng::SceneObject& root) {
+            root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.3f);
+            root.AddComponent<T>();
+        });
+    }
+    template <class T = BuffLogMonster>
+    T* Make(int32_t row) {
+        m_spawns.push_back(std::make_unique<SpawnInfo>());
+        m_spawns.back()->m_nMonsterIndex = row;
+        return dynamic_cast<T*>(m_manager->OnCreateMonster(*m_spawns.back(), 0, 0));
+    }
+    const qlData::rtDataBuff* Buff(int32_t index, AbilityType ability) {
+        auto buff = std::make_unique<qlData::rtDataBuff>(TABLE::Buff, index);
+        buff->m_eAbilityType = ability;
+        m_buffs.push_back(std::move(buff));
+        return m_buffs.back().get();
+    }
+    qlData::rtDataSkillPlayer* Row(SkillType type, std::vector<const qlData::rtDataBuff*> buffs = {},
+                                   SkillTargetType target = SkillTargetType::STT_Enemy) {
+        auto row =
+            std::make_unique<qlData::rtDataSkillPlayer>(TABLE::SkillPlayer, static_cast<int32_t>(m_rows.size()) + 1);
+        row->m_eSkillType = type;
+        row->m_eSkillTargetType = target;
+        row->linkBuff.m_listLinks = std::move(buffs);
+        m_rows.push_back(std::move(row));
+        return m_rows.back().get();
+    }
+    BulletHitInfo Hit(Unit* unit, float value) {
+        BulletHitInfo hit;
+        hit.SetInfo(nullptr, value, false, false);
+        hit.OnStartHit(unit);
+        return hit;
+    }
+
+    battletest::BattleTestBed m_bed;
+    battletest::RecordingBattleRoot m_root;
+    std::map<std::string, std::shared_ptr<eng::Template>> m_models;
+    std::unique_ptr<UnitManager> m_manager;
+    std::vector<std::unique_ptr<SpawnInfo>> m_spawns;
+    std::vector<std::unique_ptr<qlData::rtDataBuff>> m_buffs;
+    std::vector<std::unique_ptr<qlData::rtDataSkillPlayer>> m_rows;
+    FixedDraw m_draw;
+};
+
+TEST_F(SkillKindsFixture, EveryKindOfTheseFamiliesIsMade) {
+    BuffLogMonster* owner = Make(30001);
+    for (SkillType type :
+         {SkillType::ST_UseBuff, SkillType::ST_ArmorPiercing, SkillType::ST_DeathShot, SkillType::ST_MonsterTypeAttack,
+          SkillType::ST_MonsterTypeDamage, SkillType::ST_SkillExpFuelDrop, SkillType::ST_Splinter}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        EXPECT_NE(owner->OnAddSkill(Row(type)), nullptr);
+    }
+}
+
+TEST_F(SkillKindsFixture, EnemyBuffRateAndImmunityMask) {
+    BuffLogMonster* owner = Make(30001);
+    BuffLogMonster* normal = Make(30001);
+    BuffLogMonster* elite = Make(30101);
+    LogBoss* boss = Make<LogBoss>(30201);
+    ASSERT_TRUE(owner && normal && elite && boss);
+    ASSERT_EQ(elite->GetMonsterType(), MonsterType::MT_Elite);
+    eng::Random().SetScript(&m_draw);
+
+    auto* row = Row(SkillType::ST_UseBuff, {Buff(7, AbilityType::AT_AtkPer)});
+    row->m_nImmuneMonsterType = 1 << 1;  // elites
+    Skill* skill = owner->OnAddSkill(row);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_TRUE(owner->log.empty());  // an enemy-target row puts nothing on its owner
+
+    struct Case {
+        int32_t rate;
+        int draw;
+        bool buffed;
+    };
+    for (const Case& c :
+         {Case{100000, 99999, true}, Case{0, 0, false}, Case{30000, 29999, true}, Case{30000, 30000, false}}) {
+        SCOPED_TRACE(c.rate);
+        row->m_nApplyBuffRate = c.rate;
+        m_draw.value = c.draw;
+        normal->log.clear();
+        BulletHitInfo hit = Hit(normal, 10);
+        EXPECT_FALSE(skill->OnApplySkillToBullet(hit));
+        EXPECT_EQ(normal->log, c.buffed ? std::vector<std::string>{"add 7"} : std::vector<std::string>{});
+    }
+    // The mask keeps the elite out; a boss is a unit of its own type and is never tested.
+    row->m_nApplyBuffRate = 100000;
+    row->m_nImmuneMonsterType = (1 << 1) | (1 << 2);
+    BulletHitInfo eliteHit = Hit(elite, 10);
+    skill->OnApplySkillToBullet(eliteHit);
+    EXPECT_TRUE(elite->log.empty());
+    BulletHitInfo bossHit = Hit(boss, 10);
+    skill->OnApplySkillToBullet(bossHit);
+    EXPECT_EQ(boss->added, 1);
+
+    // A self-buff row never buffs whom its owner hits.
+    Skill* self =
+        owner->OnAddSkill(Row(SkillType::ST_UseBuff, {Buff(8, AbilityType::AT_HpPer)}, SkillTargetType::STT_Mine));
+    normal->log.clear();
+    BulletHitInfo selfHit = Hit(normal, 10);
+    self->OnApplySkillToBullet(selfHit);
+    EXPECT_TRUE(normal->log.empty());
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"del 8", "add 8"}));
+}
+
+TEST_F(SkillKindsFixture, SelfBuffLevelUpPairsByAbilityType) {
+    BuffLogMonster* owner = Make(30001);
+    const auto* atk = Buff(1, AbilityType::AT_AtkPer);
+    const auto* speed = Buff(2, AbilityType::AT_AtkSpeedPer);
+    const auto* atk2 = Buff(11, AbilityType::AT_AtkPer);
+    const auto* hp2 = Buff(12, AbilityType::AT_HpPer);
+    const auto* evade2 = Buff(13, AbilityType::AT_EvadePer);
+    auto* level1 = Row(SkillType::ST_UseBuff, {atk, speed}, SkillTargetType::STT_Mine);
+    Skill* skill = owner->OnAddSkill(level1);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"del 1", "add 1", "del 2", "add 2"}));
+
+    struct Case {
+        const char* name;
+        std::vector<const qlData::rtDataBuff*> next;
+        std::vector<std::string> log;
+    };
+    for (const Case& c : {
+             // Same length: the attack buff upgraded, speed removed, HP added.
+             Case{"same length", {atk2, hp2}, {"up 1>11", "del 2", "add 12"}},
+             // The new row is longer than the old one: every lookup stays in its list.
+             Case{"longer", {hp2, evade2, atk2}, {"up 1>11", "del 2", "add 12", "add 13"}},
+             // Shorter: the leftover goes.
+             Case{"shorter", {atk2}, {"up 1>11", "del 2"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        skill->OnLevelUpSkill(level1);  // back to the first row (its own pairing is logged, then cleared)
+        owner->log.clear();
+        skill->OnLevelUpSkill(Row(SkillType::ST_UseBuff, c.next, SkillTargetType::STT_Mine));
+        EXPECT_EQ(owner->log, c.log);
+    }
+    // A revive renews the own buffs of the current row.
+    owner->log.clear();
+    skill->OnUnitRebirth();
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"del 11", "add 11"}));
+}
+
+TEST_F(SkillKindsFixture, CountsWithDivisor) {
+    struct Case {
+        int32_t value, divisor, count;
+    };
+    for (const Case& c : {Case{10, 1, 10}, Case{10, 2, 5}, Case{10, 3, 3}, Case{10, 11, 0}, Case{10, 0, 0},
+                          Case{INT32_MIN, -1, INT32_MAX}}) {
+        SCOPED_TRACE(c.divisor);
+        EXPECT_EQ(SkillCountWithDivisor(c.value, c.divisor), c.count);
+    }
+}
+
+// Which of 20 main attacks also fire the armour-piercing bullet.
+std::vector<int> ArmorPiercingShots(SkillArmorPiercing& skill) {
+    std::vector<int> shots;
+    for (int attack = 1; attack <= 20; ++attack) {
+        if (skill.OnUpdateBulletCount()) {
+            shots.push_back(attack);
+            skill.ReloadBullet();
+        }
+    }
+    return shots;
+}
+
+TEST_F(SkillKindsFixture, ArmorPiercingShotsAndHits) {
+    BuffLogMonster* owner = Make(30001);
+    auto* row = Row(SkillType::ST_ArmorPiercing);
+    row->m_nValue1 = 10;
+    row->m_dValue1 = 2.0;
+    row->m_strValue1 = "PlayerSkill_ArmorPiercing";
+    struct Case {
+        const char* name;
+        std::optional<int32_t> divisor;
+        std::vector<int> shots;
+    };
+    std::vector<int> every(20);
+    for (int i = 0; i < 20; ++i) every[static_cast<size_t>(i)] = i + 1;
+    for (const Case& c : {Case{"no item value", std::nullopt, {10, 20}}, Case{"divisor 2", 2, {5, 10, 15, 20}},
+                          Case{"divisor above the value", 11, every}, Case{"divisor 0", 0, every}}) {
+        SCOPED_TRACE(c.name);
+        SkillItemValue item;
+        item.m_dataSkill = row;
+        if (c.divisor) item.m_nValue1 = *c.divisor;
+        owner->GetSkillManager().AddSkill(row, c.divisor ? &item : nullptr);
+        auto* skill = dynamic_cast<SkillArmorPiercing*>(owner->GetSkillManager().GetSkillList().back().get());
+        ASSERT_NE(skill, nullptr);
+        EXPECT_EQ(ArmorPiercingShots(*skill), c.shots);
+    }
+
+    // Its hits deal the factor of the base attack; with row value 2 set, critical.
+    auto* skill = dynamic_cast<SkillArmorPiercing*>(owner->GetSkillManager().GetSkillList().back().get());
+    const float base = owner->GetBaseAttackHitValue();
+    ASSERT_GT(base, 0);
+    BulletHitInfo hit = Hit(nullptr, 1);
+    skill->OnApplySkillPrivateToBullet(hit);
+    EXPECT_TRUE(hit.m_bApBullet);
+    EXPECT_TRUE(hit.m_bHUDShow);
+    EXPECT_FALSE(hit.m_bCritical);
+    EXPECT_FLOAT_EQ(hit.m_fHitValue, 2.0f * base);
+    row->m_nValue2 = 1;
+    const double criticalPer = owner->GetUnitInfo()->GetAbilityInfo().CriticalDmgPer();
+    skill->OnApplySkillPrivateToBullet(hit);
+    EXPECT_TRUE(hit.m_bCritical);
+    EXPECT_FLOAT_EQ(hit.m_fHitValue, static_cast<float>(2.0 * static_cast<float>(base * criticalPer * 0.00001)));
+}
+
+TEST_F(SkillKindsFixture, DeathShotCountsOverAllHits) {
+    BuffLogMonster* owner = Make(30001);
+    BuffLogMonster* target = Make(30001);
+    auto* row = Row(SkillType::ST_DeathShot);
+    row->m_nValue1 = 3;
+    row->m_dValue1 = 2.5;
+    Skill* skill = owner->OnAddSkill(row);
+    std::vector<float> values;
+    for (int i = 0; i < 7; ++i) {
+        BulletHitInfo hit = Hit(target, 11);  // a fresh record per hit, as different bullets
+        skill->OnApplySkillToBullet(hit);
+        values.push_back(hit.m_fHitValue);
+    }
+    EXPECT_EQ(values, (std::vector<float>{11, 11, 27, 11, 11, 27, 11}));  // int(2.5 x 11)
+}
+
+TEST_F(SkillKindsFixture, MonsterRankAttackAndDamage) {
+    BuffLogMonster* owner = Make(30001);
+    BuffLogMonster* normal = Make(30001);
+    BuffLogMonster* elite = Make(30101);
+    auto* attackRow = Row(SkillType::ST_MonsterTypeAttack);
+    attackRow->m_nValue1 = static_cast<int32_t>(MonsterType::MT_Elite);
+    auto* damageRow = Row(SkillType::ST_MonsterTypeDamage);
+    damageRow->m_nValue1 = static_cast<int32_t>(MonsterType::MT_Elite);
+
+    // Without an item value neither gives anything.
+    Skill* bare = owner->OnAddSkill(attackRow);
+    BulletHitInfo bareHit = Hit(elite, 100);
+    bare->OnApplySkillToBullet(bareHit);
+    EXPECT_FLOAT_EQ(bareHit.m_fHitValue, 100);
+    EXPECT_FLOAT_EQ(owner->GetSkillManager().OnApplySkillToDamage(MonsterType::MT_Elite, 100), 100);
+
+    SkillItemValue item;
+    item.m_nValue1 = 30000;
+    owner->GetSkillManager().AddSkill(attackRow, &item);
+    Skill* attack = owner->GetSkillManager().GetSkillList().back().get();
+    BulletHitInfo eliteHit = Hit(elite, 101);
+    attack->OnApplySkillToBullet(eliteHit);
+    EXPECT_FLOAT_EQ(eliteHit.m_fHitValue, 131);  // 101 + int(30.3)
+    BulletHitInfo normalHit = Hit(normal, 101);
+    attack->OnApplySkillToBullet(normalHit);
+    EXPECT_FLOAT_EQ(normalHit.m_fHitValue, 101);
+
+    owner->GetSkillManager().AddSkill(damageRow, &item);
+    EXPECT_FLOAT_EQ(owner->GetSkillManager().OnApplySkillToDamage(MonsterType::MT_Elite, 100), 70);
+    EXPECT_FLOAT_EQ(owner->GetSkillManager().OnApplySkillToDamage(MonsterType::MT_Boss, 100), 100);
+}
+
+TEST_F(SkillKindsFixture, SplinterChanceAndOwners) {
+    // A chance of 30 fires for 30 of the 100 draws; 0 or less always fires.
+    for (double chance : {30.0, 1.0, 99.0, 100.0, 0.0, -5.0}) {
+        int fired = 0;
+        for (int draw = 0; draw < 100; ++draw) fired += SkillSplinter::IsSplinter(chance, draw) ? 1 : 0;
+        EXPECT_EQ(fired, chance <= 0 ? 100 : static_cast<int>(chance)) << chance;
+    }
+
+    eng::Random().SetScript(&m_draw);
+    auto* row = Row(SkillType::ST_Splinter);
+    row->m_nValue1 = 3;
+    row->m_nValue2 = 5;
+    row->m_dValue1 = 30;
+    row->m_strValue1 = "EnemySkill_Splinter";
+    struct Case {
+        int32_t monster;
+        int draw;
+        int32_t bursts;
+    };
+    // The fixed draw serves the chance and then the count (clamped into 3..5).
+    for (const Case& c : {Case{30001, 4, 4}, Case{30001, 29, 5}, Case{30001, 30, 0}, Case{30101, 4, 0}}) {
+        SCOPED_TRACE(c.monster);
+        m_draw.value = c.draw;
+        auto* monster = Make(c.monster);
+        monster->OnAddSkill(row);
+        auto* skill = dynamic_cast<SkillSplinter*>(monster->GetSkill(SkillType::ST_Splinter));
+        ASSERT_NE(skill, nullptr);
+        skill->OnUnitDead();
+        EXPECT_EQ(skill->GetLastBurstCount(), c.bursts);
+    }
+}
+
+}  // namespace
