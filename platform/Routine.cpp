@@ -121,7 +121,10 @@ std::shared_ptr<RoutineState> RoutineScheduler::StartChild(RoutineState& parent,
 
 void RoutineScheduler::SetWait(RoutineState& s, RoutineWait&& wait) {
     const int64_t frame = m_engine.time().frameCount;
-    s.wait = std::move(wait);
+    // Field by field: only a predicate wait carries a function to move.
+    s.wait.kind = wait.kind;
+    s.wait.until = wait.until;
+    if (wait.kind == RoutineWait::Kind::Predicate) s.wait.predicate = std::move(wait.predicate);
     s.wait.frame = frame;
     s.wait.beforeEndOfFrame = !m_inEndOfFrame;
     const uint32_t number = ++s.waitNumber;

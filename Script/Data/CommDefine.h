@@ -7,13 +7,14 @@
 
 #include <cstdint>
 
+#include "Script/Data/Engine/rtDataStringFilterType.h"
 #include "Script/Data/NamedEnum.h"
 
 namespace tamrelData::CommDefine {
 
 // ---- content, tutorial and device ----
 
-TAMREL_DATA_ENUM(StringFilter, uint8_t, None = 0, SlangWord = 1, BanWord = 2, SpecialWord = 3)
+using StringFilter = ::tamrelData::StringFilter;
 
 TAMREL_DATA_ENUM(DeviceType, int32_t, DT_WIN = 0, DT_AOS = 1, DT_IOS = 2)
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "DataTestSupport.h"
+#include "Script/Data/CommDefine.h"
 #include "Script/Data/Util/GenerateValueToString.h"
 #include "Script/Data/Util/Macro.h"
 #include "Script/Data/Util/npLogger.h"

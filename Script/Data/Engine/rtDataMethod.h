@@ -17,11 +17,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Script/Data/CommDefine.h"
 #include "Script/Data/Engine/rtData.h"
 #include "Script/Data/Engine/rtDataEnum.h"
 #include "Script/Data/Engine/rtDataException.h"
 #include "Script/Data/Engine/rtDataPatch.h"
+#include "Script/Data/Engine/rtDataStringFilterType.h"
 #include "Script/Data/Util/rtDataOrderedMap.h"
 
 namespace tamrelData {
@@ -171,9 +171,9 @@ public:
     // Files every row of the table in the filter map; throws rtDataException
     // ("message : {0}, Key : {1}, Value : {2}") for a missing table, a key with a blank or a duplicate.
     bool SetStringFiltering(rtDataEnum::TABLE table);
-    const std::map<std::string, CommDefine::StringFilter>& LoadStringFiltering() const { return m_dicStringFilter; }
+    const std::map<std::string, StringFilter>& LoadStringFiltering() const { return m_dicStringFilter; }
     // The filter with every white-space character taken out of the keys; throws when two keys become equal.
-    std::map<std::string, CommDefine::StringFilter> DumpWithTrim() const;
+    std::map<std::string, StringFilter> DumpWithTrim() const;
 
     // The message of a failed Alloc, as the loader reports it.
     static std::string AllocErrorMessage(rtDataEnum::Error error, rtDataEnum::TABLE table, int32_t index);
@@ -189,7 +189,7 @@ protected:
     std::unordered_map<std::string, std::string> m_dicLanguageCurrent;
     rtDataEnum::TABLE m_eCurrentLanguage = rtDataEnum::TABLE::None;
     rtDataOrderedMap<std::string, const rtDataKeyValue*> m_dicKeyValueStore;
-    std::map<std::string, CommDefine::StringFilter> m_dicStringFilter;
+    std::map<std::string, StringFilter> m_dicStringFilter;
     // Absent until LoadLanguageAll.
     std::unique_ptr<std::unordered_map<std::string, std::string>> m_dicLanguageAll;
     std::unordered_map<rtDataEnum::TABLE, std::unique_ptr<rtDataPatch>> m_dicPatch;

@@ -39,7 +39,7 @@ std::string WithoutWhiteSpace(std::string_view text) {
 
 bool rtDataMethod::SetStringFiltering(rtDataEnum::TABLE table) {
     std::string lastKey;
-    CommDefine::StringFilter lastFilter = CommDefine::StringFilter::None;
+    StringFilter lastFilter = StringFilter::None;
     try {
         const rtDataRowMap* rows = GetTable(table);
         if (!rows) throw rtDataException("해당 문자열 필터링파일을 먼저 로딩하세요");
@@ -60,8 +60,8 @@ bool rtDataMethod::SetStringFiltering(rtDataEnum::TABLE table) {
     return true;
 }
 
-std::map<std::string, CommDefine::StringFilter> rtDataMethod::DumpWithTrim() const {
-    std::map<std::string, CommDefine::StringFilter> out;
+std::map<std::string, StringFilter> rtDataMethod::DumpWithTrim() const {
+    std::map<std::string, StringFilter> out;
     for (const auto& [key, filter] : m_dicStringFilter) {
         std::string trimmed = WithoutWhiteSpace(key);
         if (!out.emplace(trimmed, filter).second)

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "Script/Data/CommDefine.h"
 #include "Script/Data/Engine/rtData.h"
+#include "Script/Data/Engine/rtDataStringFilterType.h"
 
 namespace tamrelData {
 
@@ -15,7 +15,7 @@ public:
     using rtData::rtData;
 
     std::string m_strKey;
-    CommDefine::StringFilter m_eFilter = CommDefine::StringFilter::None;
+    StringFilter m_eFilter = StringFilter::None;
 
     bool EncodeDecode(ENCODEDECODE direction, rtDataEncodeDecode& coder) override {
         coder.EncodeDecode(direction, m_strKey);
