@@ -33,6 +33,42 @@ bool ReadEvent(const Json& event, AnimationClip& clip, std::string& error) {
     return true;
 }
 
+// Transitions on parameter values, checked before the return to idle:
+//   {"from": "Idle", "to": "Attack_Repeat", "int": "Repeat", "is": "above", "value": 0}
+//   {"from": "Summon", "to": "Idle", "bool": "Summon", "is": "false"}
+// "from" may be left out (from any state); "atEnd" waits for the end of the state's clip.
+bool ReadTransitions(const Json& list, const std::set<std::string>& names, AnimatorGraph& graph, std::string& error) {
+    static const std::map<std::string, AnimatorConditionMode> modes = {
+        {"true", AnimatorConditionMode::IsTrue},   {"false", AnimatorConditionMode::IsFalse},
+        {"above", AnimatorConditionMode::Above},   {"below", AnimatorConditionMode::Below},
+        {"equal", AnimatorConditionMode::Equal},   {"notEqual", AnimatorConditionMode::NotEqual}};
+    if (!list.is_array()) {
+        Fail(error, "\"transitions\" is no list");
+        return false;
+    }
+    for (const Json& t : list) {
+        const std::string from = t.is_object() ? t.value("from", std::string()) : std::string();
+        const std::string to = t.is_object() ? t.value("to", std::string()) : std::string();
+        if (!t.is_object() || !names.count(to) || (!from.empty() && !names.count(from))) {
+            Fail(error, "a transition names no state");
+            return false;
+        }
+        const bool isInt = t.contains("int");
+        const Json& parameter = isInt ? t["int"] : t.value("bool", Json());
+        const auto mode = modes.find(t.value("is", std::string()));
+        const bool intMode = mode != modes.end() && mode->second != AnimatorConditionMode::IsTrue &&
+                             mode->second != AnimatorConditionMode::IsFalse;
+        if (!parameter.is_string() || mode == modes.end() || intMode != isInt) {
+            Fail(error, "transition to \"" + to + "\": no parameter with a test that fits it");
+            return false;
+        }
+        const int value = t.contains("value") && t["value"].is_number_integer() ? t["value"].get<int>() : 0;
+        graph.AddTransition(
+            {from, to, {{mode->second, parameter.get<std::string>(), value}}, t.value("atEnd", false), 1.0f});
+    }
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<const AnimatorGraph> ReadAnimatorGraph(const Json& d, std::string& error) {
@@ -99,6 +135,7 @@ std::shared_ptr<const AnimatorGraph> ReadAnimatorGraph(const Json& d, std::strin
     if (d.contains("bools"))
         for (const auto& [name, value] : d["bools"].items())
             graph->AddParameter(name, AnimatorParameterType::Bool, value.is_boolean() && value.get<bool>() ? 1 : 0);
+    if (d.contains("transitions") && !ReadTransitions(d["transitions"], names, *graph, error)) return nullptr;
     if (names.count(idle))
         for (const std::string& name : returning)
             if (name != idle) graph->AddTransition({name, idle, {}, true, 1.0f});

@@ -8,11 +8,14 @@
 //                "events": [{"time": 0.3, "method": "OnFireAttack", "text": ""}]},
 //               {"name": "Dead", "length": 0.6, "hold": true}],
 //    "triggers": {"Attack": "Attack_01", "Dead": "Dead"},
-//    "ints": {"Repeat": 0}, "bools": {"Summon": false}}
+//    "ints": {"Repeat": 0}, "bools": {"Summon": false},
+//    "transitions": [{"from": "Idle", "to": "Attack_01", "int": "Repeat", "is": "above", "value": 0}]}
 //
 // The first state is entered first. A trigger moves from any state to its
 // state. A state that neither loops nor holds goes back to the idle state at
-// the end of its clip. Each state's clip has the state's name, its length and
+// the end of its clip; a transition on an int or bool parameter ("is": true,
+// false, above, below, equal, notEqual; "atEnd" waits for the clip's end) is
+// checked before that return. Each state's clip has the state's name, its length and
 // its timed events (a method name with an optional text, float or int
 // argument), which reach the object's components by name.
 //

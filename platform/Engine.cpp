@@ -160,26 +160,43 @@ void Engine::DisableComponent(Component* c) {
     Guard("OnDisable", c, [c] { c->OnDisable(); });
 }
 
+namespace {
+// Children that are inactive themselves stay inactive either way.
+void CollectActiveSubtree(SceneObject* s, std::vector<SceneObject*>& out) {
+    out.push_back(s);
+    for (Transform* c : s->transform()->children())
+        if (c->sceneObject()->activeSelf()) CollectActiveSubtree(c->sceneObject(), out);
+}
+}  // namespace
+
 void Engine::PropagateActive(SceneObject* o, bool wasActive) {
     Transform* parent = o->m_transform->m_parent;
     bool now = o->m_activeSelf && (!parent || parent->sceneObject()->m_activeInHierarchy);
     if (now == wasActive) return;
-    std::vector<SceneObject*> affected;
-    // Children that are inactive themselves stay inactive either way.
-    std::function<void(SceneObject*)> visit = [&](SceneObject* s) {
-        affected.push_back(s);
-        for (Transform* c : s->m_transform->children())
-            if (c->sceneObject()->m_activeSelf) visit(c->sceneObject());
-    };
-    visit(o);
+    // Pooled objects are shown and hidden every frame: the lists are kept per
+    // nesting depth (a hook may change another object's state), so a steady
+    // scene allocates nothing here.
+    // Held by pointer: a nested call growing the list must not move an outer call's lists.
+    if (m_activeScratch.size() <= m_activeDepth) m_activeScratch.push_back(std::make_unique<ActiveScratch>());
+    ActiveScratch& scratch = *m_activeScratch[m_activeDepth];
+    ++m_activeDepth;
+    struct DepthGuard {
+        size_t& depth;
+        ~DepthGuard() { --depth; }
+    } guard{m_activeDepth};
+    std::vector<SceneObject*>& affected = scratch.objects;
+    affected.clear();
+    CollectActiveSubtree(o, affected);
     // Every flag is right before the first hook runs, so a hook sees the new state.
     for (SceneObject* s : affected) s->m_activeInHierarchy = now;
-    for (SceneObject* s : affected) {
-        std::vector<Ref<Component>> comps;
+    for (size_t i = 0; i < affected.size(); ++i) {
+        SceneObject* s = affected[i];
+        std::vector<Ref<Component>>& comps = scratch.components;
+        comps.clear();
         for (auto& c : s->m_components)
             if (c.get() != s->m_transform) comps.emplace_back(c.get());
-        for (auto& ref : comps) {
-            Component* c = ref.Get();
+        for (size_t k = 0; k < comps.size(); ++k) {
+            Component* c = comps[k].Get();
             if (!c || c->m_destroyPending) continue;
             if (now)
                 EnableComponent(c);

@@ -257,6 +257,13 @@ private:
     std::vector<Component*> m_lists[kListCount];
     bool m_listDirty[kListCount] = {};
     int m_walkDepth = 0;
+    // Scratch lists of PropagateActive, one pair per nesting depth.
+    struct ActiveScratch {
+        std::vector<SceneObject*> objects;
+        std::vector<Ref<Component>> components;
+    };
+    std::vector<std::unique_ptr<ActiveScratch>> m_activeScratch;
+    size_t m_activeDepth = 0;
     uint32_t m_visitEpoch = 0;
     // Handles, as a DestroyImmediate later in the frame may free a target first.
     std::vector<Ref<Component>> m_pendingDestroyComponents;

@@ -260,11 +260,6 @@ public:
     void End() { m_bActive = false; }
     int fired = 0;
 };
-class HalvingSkill : public Skill {
-public:
-    using Skill::Skill;
-    float OnApplySkillToDamage(MonsterType, float value) override { return value / 2; }
-};
 
 TEST_F(CraftBattle, UltimatePointsFromKillsFireAtAFullGaugeAndNotWhileRunningOrLocked) {
     SkillManager::RegisterFactory(SkillType::ST_UltimateLaser,
@@ -309,20 +304,22 @@ TEST_F(CraftBattle, UltimatePointsFromKillsFireAtAFullGaugeAndNotWhileRunningOrL
 }
 
 TEST_F(CraftBattle, RankSkillsChangeMonsterDamageButNotBossDamage) {
-    SkillManager::RegisterFactory(SkillType::ST_MonsterTypeDamage,
-                                  [](SkillManager&, Unit* owner, const qlData::rtDataSkill* row) {
-                                      return std::shared_ptr<Skill>(std::make_shared<HalvingSkill>(owner, row));
-                                  });
     UnitPlayer* craft = MakeCraft();
     ASSERT_NE(craft, nullptr);
-    qlData::rtDataSkillPlayer halving(TABLE::SkillPlayer, 1);
-    halving.m_eSkillType = SkillType::ST_MonsterTypeDamage;
-    craft->OnAddSkill(&halving);
-    SkillManager::RegisterFactory(SkillType::ST_MonsterTypeDamage, nullptr);
+    // The sample rank skill: half the damage of boss-rank monsters.
+    SkillItemValue armour;
+    armour.m_dataSkill =
+        dynamic_cast<const qlData::rtDataSkill*>(QLDataManager::GetMethod()->GetData(TABLE::SkillItem, 54012));
+    ASSERT_NE(armour.m_dataSkill, nullptr);
+    armour.m_nValue1 = 50000;
+    ASSERT_NE(craft->OnAddSkill(armour), nullptr);
     craft->OnGameZoneStart();
+    // A boss-rank monster's hit is halved, a normal monster's is not, and a boss unit's hit never
+    // passes through the chain.
+    ASSERT_TRUE(craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Boss, 40, false, false, true));
     ASSERT_TRUE(craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Normal, 40, false, false, true));
     ASSERT_TRUE(craft->OnHit(UnitType::UT_Boss, MonsterType::MT_Boss, 40, false, false, true));
-    EXPECT_EQ(m_root.hits, (std::vector<float>{20, 40}));
+    EXPECT_EQ(m_root.hits, (std::vector<float>{20, 40, 40}));
 }
 
 TEST_F(CraftBattle, SetBonusesOfTwoSetsApplyTogether) {

@@ -11,6 +11,10 @@
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataSkill.h"
+#include "Script/Game/Buff/Buff.h"
+#include "Script/Game/Bullet/BulletController.h"
+#include "Script/Game/Bullet/BulletManager.h"
+#include "Script/Game/Bullet/BulletNormal.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/StageInfo.h"
@@ -59,6 +63,16 @@ public:
     float Range(float a, float) override { return a; }
 };
 
+// Records what a skill fires instead of firing it.
+class FiringLog : public BulletController {
+public:
+    std::vector<Unit*> targets;
+    void FireAttack(const BulletAttackInfo*, Unit* target, const eng::Vector3&, eng::Transform*, const eng::Vector3&,
+                    int32_t, float, Skill*) override {
+        targets.push_back(target);
+    }
+};
+
 class SkillKindsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -69,6 +83,10 @@ protected:
         for (const char* name : {"Monster_Normal_01", "Monster_Normal_02", "Monster_Elite_01"})
             AddModel<BuffLogMonster>(name);
         AddModel<LogBoss>("Monster_Boss_01");
+        m_models["Bullet_Test"] = std::make_shared<eng::Template>("Bullet_Test", [](eng::SceneObject& root) {
+            root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
+            root.AddComponent<BulletNormal>();
+        });
         ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
             auto found = m_models.find(name);
             return found == m_models.end() ? nullptr : found->second.get();
@@ -369,6 +387,178 @@ TEST_F(SkillKindsFixture, SplinterChanceAndOwners) {
         skill->OnUnitDead();
         EXPECT_EQ(skill->GetLastBurstCount(), c.bursts);
     }
+}
+
+TEST_F(SkillKindsFixture, ConcentrationStepsWhileStillAndAMoveEndsIt) {
+    BuffLogMonster* owner = Make(30001);
+    owner->SetWarp({0, 0, 0});
+    auto buffRow = std::make_unique<qlData::rtDataBuff>(TABLE::Buff, 901);
+    buffRow->m_eBuffType = tamrelData::CommDefine::BuffType::BT_Ability;
+    buffRow->m_eAbilityType = AbilityType::AT_AtkPer;
+    buffRow->m_nValue1 = 1000;
+    buffRow->m_nValue2 = 2500;  // the cap: the third step only reaches it
+    auto* row = Row(SkillType::ST_Concentration, {buffRow.get()}, SkillTargetType::STT_Mine);
+    row->m_dValue1 = 2;
+    auto* skill = dynamic_cast<SkillConcentration*>(owner->OnAddSkill(row));
+    ASSERT_NE(skill, nullptr);
+    auto atk = [&]() -> int32_t {
+        auto* buff = dynamic_cast<BuffAbility*>(owner->GetBuffManager().GetActiveBuff(901));
+        return buff && buff->IsActive() ? buff->GetAbilityInfo().m_nValue : 0;
+    };
+    auto run = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) {
+            m_bed.Step();
+            owner->GetBuffManager().OnUpdate();  // ended buffs go back to the stock
+            skill->OnUpdate();
+        }
+    };
+    run(1.9f);
+    EXPECT_EQ(atk(), 0);
+    run(0.2f);  // 2 s still
+    EXPECT_EQ(skill->GetHeldBuffCount(), 1u);
+    EXPECT_EQ(atk(), 1000);
+    run(2.0f);  // 4 s
+    EXPECT_EQ(atk(), 2000);
+    run(2.0f);  // 6 s: capped
+    EXPECT_EQ(atk(), 2500);
+
+    // One frame of movement ends the buffs and the count starts again from the full period.
+    owner->SetWarp({0.5f, 0, 0});
+    run(1.0f / 60);
+    EXPECT_EQ(skill->GetHeldBuffCount(), 0u);
+    EXPECT_EQ(atk(), 0);
+    run(1.9f);
+    EXPECT_EQ(atk(), 0);
+    run(0.2f);
+    EXPECT_EQ(atk(), 1000);
+
+    // Zone done ends them and nothing counts until the next zone starts.
+    skill->OnGameZoneDone();
+    EXPECT_EQ(atk(), 0);
+    run(3.0f);
+    EXPECT_EQ(atk(), 0);
+    skill->OnGameZoneStart();
+    run(2.1f);
+    EXPECT_EQ(atk(), 1000);
+}
+
+TEST_F(SkillKindsFixture, HomingMissileTargetsByModuloAndSpecialBulletNeedsItsItemValue) {
+    BuffLogMonster* owner = Make(30001);
+    BuffLogMonster* a = Make(30001);
+    BuffLogMonster* b = Make(30001);
+    Unit::UnitList enemies;
+    owner->Unit::SetEvent(nullptr, nullptr, nullptr, [&] { return &enemies; });
+    FiringLog firing;
+    auto* row = Row(SkillType::ST_HomingMissile);
+    row->m_nValue1 = 3;
+    row->m_dValue1 = 0.5;
+    SkillHomingMissile homing(owner, row, &firing);
+    homing.OnStart();
+    auto run = [&](Skill& skill, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) {
+            m_bed.Step();
+            skill.OnUpdate();
+        }
+    };
+    // No enemy: nothing flies, the cool-down restarts.
+    run(homing, 0.55f);
+    EXPECT_TRUE(firing.targets.empty());
+    EXPECT_GT(homing.GetCoolTime(), 0.4);
+    // Three shots over two enemies: the third goes to the first one picked again.
+    enemies = {a, b};
+    run(homing, 0.5f);
+    ASSERT_EQ(firing.targets.size(), 3u);
+    EXPECT_NE(firing.targets[0], firing.targets[1]);
+    EXPECT_EQ(firing.targets[2], firing.targets[0]);
+
+    // The special bullet fires on the equipment's cool-down, and without an item value never.
+    auto* special = Row(SkillType::ST_SpecialBullet);
+    for (bool withItem : {false, true}) {
+        SCOPED_TRACE(withItem);
+        firing.targets.clear();
+        SkillItemValue item;
+        item.m_fValue1 = 0.5f;
+        item.m_nValue1 = 150000;
+        SkillSpecialBullet skill(owner, special, &firing);
+        skill.SetSkillItemValue(withItem ? &item : nullptr);
+        skill.OnStart();
+        run(skill, 1.05f);
+        EXPECT_EQ(firing.targets.size(), withItem ? 2u : 0u);
+        BulletHitInfo hit = Hit(a, 100);
+        skill.OnApplySkillPrivateToBullet(hit);
+        EXPECT_FLOAT_EQ(hit.m_fHitValue, withItem ? 150 : 100);
+    }
+}
+
+TEST_F(SkillKindsFixture, RicochetBouncesToTheNearestOtherEnemyWithItsFactor) {
+    auto* bullets = m_bed.engine().CreateObject("BulletManager")->AddComponent<BulletManager>();
+    bullets->Init(&m_bed.cameraControl(), m_manager.get());
+    BuffLogMonster* owner = Make(30001);
+    BuffLogMonster* a = Make(30001);
+    BuffLogMonster* b = Make(30001);
+    BuffLogMonster* c = Make(30001);
+    BuffLogMonster* far = Make(30001);
+    // A monster's bullets fly straight down.
+    owner->SetWarp({0, 3, 0}, {0, -1, 0});
+    a->SetWarp({0, 0, 0});
+    b->SetWarp({2, 0, 0});      // nearest to a
+    c->SetWarp({2, -1.5f, 0});  // nearest to b but for a
+    far->SetWarp({-4, 3, 0});
+    Unit::UnitList enemies = {a, b, c, far};
+    owner->Unit::SetEvent(nullptr, nullptr, nullptr, [&] { return &enemies; });
+    auto* row = Row(SkillType::ST_Ricochet);
+    row->m_nValue1 = 2;
+    row->m_dValue1 = 0.5;
+    row->m_dValue2 = 5;
+    owner->OnAddSkill(row);
+
+    BulletInfo entry;
+    entry.m_strPrefab = "Bullet_Test";
+    entry.m_fRanMinSpeed = entry.m_fRanMaxSpeed = 6;
+    auto* bullet = ObjectPoolManager::Instance()->CreateObject("Bullet_Test")->GetComponent<Bullet>();
+    bullet->SetEvent([&](const eng::Vector3& p) { return bullets->CheckInCamera(p); },
+                     [&](UnitType) { return &enemies; });
+    std::vector<Unit*> hitUnits;
+    std::vector<float> values;
+    std::vector<bool> live;
+    bullet->SetEventUnit(
+        [&](BulletHitInfo& hit) {
+            owner->GetSkillManager().OnApplySkillToBullet(hit);
+            hitUnits.push_back(hit.m_unitHit);
+            values.push_back(hit.m_fHitValue);
+            live.push_back(hit.m_bLive);
+        },
+        nullptr);
+    bullet->SetInfo(owner, &entry, nullptr, {}, nullptr, {}, 0, nullptr);
+    const float own = bullet->GetHitInfo().m_fOrgHitValue;
+    ASSERT_GT(own, 0);
+    bullet->OnFire(owner);
+    m_bed.StepSeconds(3);
+    ASSERT_EQ(hitUnits, (std::vector<Unit*>{a, b, c}));
+    const float bounced = static_cast<float>(static_cast<int64_t>(0.5 * own));
+    EXPECT_EQ(values, (std::vector<float>{own, bounced, bounced}));
+    EXPECT_EQ(live, (std::vector<bool>{true, true, false}));  // no third bounce
+    EXPECT_FALSE(bullet->IsActive());
+
+    // Nothing within range: the first hit ends the bullet.
+    row->m_dValue2 = 0.5;
+    hitUnits.clear();
+    live.clear();
+    auto* second = ObjectPoolManager::Instance()->CreateObject("Bullet_Test")->GetComponent<Bullet>();
+    second->SetEvent([&](const eng::Vector3& p) { return bullets->CheckInCamera(p); },
+                     [&](UnitType) { return &enemies; });
+    second->SetEventUnit(
+        [&](BulletHitInfo& hit) {
+            owner->GetSkillManager().OnApplySkillToBullet(hit);
+            hitUnits.push_back(hit.m_unitHit);
+            live.push_back(hit.m_bLive);
+        },
+        nullptr);
+    second->SetInfo(owner, &entry, nullptr, {}, nullptr, {}, 0, nullptr);
+    second->OnFire(owner);
+    m_bed.StepSeconds(3);
+    EXPECT_EQ(hitUnits, (std::vector<Unit*>{a}));
+    EXPECT_EQ(live, (std::vector<bool>{false}));
 }
 
 }  // namespace

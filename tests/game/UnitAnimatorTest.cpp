@@ -69,6 +69,24 @@ TEST(AnimatorDataTest, SampleBossClipsEventsAndTheReturnToIdle) {
     EXPECT_TRUE(bed.log().Contains(eng::LogLevel::Warning, "Animator/No_Such_Template"));
 }
 
+TEST(AnimatorDataTest, ParameterTransitionsComeBeforeTheReturnToIdle) {
+    battletest::BattleTestBed bed;
+    eng::SceneObject* elite = bed.engine().CreateObject("Elite");
+    eng::Animator* animator = eng::AttachAnimator(*elite, "Monster_Elite_01");
+    ASSERT_NE(animator, nullptr);
+    bed.Step();
+    animator->SetInteger("Attack_Repeat", 2);
+    bed.Step();
+    EXPECT_EQ(animator->currentClipName(), "Attack_Repeat");
+    bed.StepSeconds(1.2f);  // a looping clip stays while the count holds
+    EXPECT_EQ(animator->currentClipName(), "Attack_Repeat");
+    animator->SetInteger("Attack_Repeat", 0);
+    bed.Step();
+    EXPECT_EQ(animator->currentClipName(), "Attack_End");
+    bed.StepSeconds(0.5f);
+    EXPECT_EQ(animator->currentClipName(), "Idle");
+}
+
 TEST(AnimatorDataTest, BrokenDescriptionsAreRefused) {
     struct Case {
         const char* json;
@@ -83,6 +101,11 @@ TEST(AnimatorDataTest, BrokenDescriptionsAreRefused) {
              Case{R"({"states": [{"name": "A", "events": [{"time": 1}]}]})", "without a \"method\""},
              Case{R"({"states": [{"name": "A"}], "triggers": {"Go": "B"}})", "names no state"},
              Case{R"({"states": [{"name": "A"}], "ints": 3})", "is no object"},
+             Case{R"({"states": [{"name": "A"}], "transitions": [{"to": "B", "int": "N", "is": "above"}]})",
+                  "names no state"},
+             Case{R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "int": "N", "is": "true"}]})",
+                  "no parameter with a test"},
+             Case{R"({"states": [{"name": "A"}], "transitions": {}})", "is no list"},
          }) {
         std::string error;
         EXPECT_EQ(eng::ReadAnimatorGraph(nlohmann::ordered_json::parse(c.json), error), nullptr) << c.json;

@@ -6,8 +6,8 @@
 
 void AIUnitPlayer::OnUpdate() {
     UnitPlayer* owner = m_UnitPlayerOwner;
-    if (!owner || !m_FSMUnitManager || owner->IsDead() || !owner->IsActive() || owner->IsPause() ||
-        !owner->IsReady() || owner->IsHoldConditionBuff())
+    if (!owner || !m_FSMUnitManager || owner->IsDead() || !owner->IsActive() || owner->IsPause() || !owner->IsReady() ||
+        owner->IsHoldConditionBuff())
         return;
     if (m_FSMUnitManager->GetActiveUnitState() == UnitFSMType::UFSM_Play) OnPlayState();
 }

@@ -12,7 +12,7 @@ class AIUnitPlayer : public AIUnit {
 public:
     explicit AIUnitPlayer(UnitPlayer* owner) : m_UnitPlayerOwner(owner) {}
     void OnUpdate() override;
-    void OnPlayState();
+    void OnPlayState() override;
     float GetCoolTime() const { return m_fCoolTime; }
 
 private:

@@ -1,9 +1,14 @@
 #pragma once
-// The active buffs of one unit actor. The unit actor wires it and calls
-// these operations; the buffs themselves (timers, stat effects, holds) come
-// with the buff runtime, which fills this class in.
+// The running buffs of one unit (unit actors and drones), in the order they
+// were added, and a stock of ended buff objects for reuse. The unit ticks it,
+// asks it for stat contributions, adds, upgrades and removes buffs through it
+// and tells it of zone start, zone end and death.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Script/Data/CommDefine.h"
 
 class AbilityInfo;
 class Buff;
@@ -16,23 +21,46 @@ class rtDataBuff;
 
 class BuffManager {
 public:
-    void Init(Unit* owner) { m_UnitOwner = owner; }
-    void OnUpdate() {}
-    // Adds the active buffs' stat effects into the sum being built.
-    void OnUpdateBuffAbilityInfo(AbilityInfo& info) {}
-    void OnAddBuff(int32_t buffIndex, Unit* attacker, const SkillItemValue* itemValue) {}
-    Buff* OnAddBuff(const qlData::rtDataBuff* row, Unit* attacker, const SkillItemValue* itemValue) { return nullptr; }
-    void OnUpgradeBuff(int32_t buffIndex, int32_t upgradeIndex) {}
-    void OnDelBuff(int32_t buffIndex) {}
-    void UpdateBuffSkillAbilityInfo(Skill* skill, AbilityInfo& info) {}
-    void OnGameZoneStart() {}
-    void OnGameZoneDone() {}
-    void OnUnitDead() {}
-    // A buff (a stun) holds the unit still.
-    bool IsHoldConditionBuff() const { return m_bHold; }
-    Unit* GetUnitOwner() const { return m_UnitOwner; }
+    using BuffType = tamrelData::CommDefine::BuffType;
 
-protected:
+    BuffManager();
+    ~BuffManager();
+    BuffManager(const BuffManager&) = delete;
+    BuffManager& operator=(const BuffManager&) = delete;
+
+    // Keeps the owner; every running buff vanishes.
+    void Init(Unit* owner);
+    void OnUpdate();
+    void OnUpdate(float deltaTime);
+    // Adds the running buffs' stat effects into the sum being built.
+    void OnUpdateBuffAbilityInfo(AbilityInfo& info);
+    void UpdateBuffSkillAbilityInfo(Skill* skill, AbilityInfo& info);
+    // By row index of the buff table; nothing for an index without a row.
+    Buff* OnAddBuff(int32_t buffIndex, Unit* attacker, const SkillItemValue* itemValue);
+    // A running buff of the same row only restarts its time; none for a type without a class.
+    Buff* OnAddBuff(const qlData::rtDataBuff* row, Unit* attacker, const SkillItemValue* itemValue);
+    void OnUpgradeBuff(int32_t buffIndex, int32_t upgradeIndex);
+    void OnDelBuff(int32_t buffIndex);
+    void OnDelBuffAll();
+    void OnGameZoneStart();
+    void OnGameZoneDone();
+    void OnUnitDead();
+    // A stun still running holds the unit: its AI and skills pause.
+    bool IsHoldConditionBuff() const;
+
+    // A stock object of the type, else a new one; appended to the running list. None for a type without a class.
+    Buff* CreateBuff(BuffType type);
+    Buff* GetActiveBuff(int32_t buffIndex) const;
+    Unit* GetUnitOwner() const { return m_UnitOwner; }
+    const std::vector<std::unique_ptr<Buff>>& GetBuffList() const { return m_listBuff; }
+    size_t GetInactiveCount() const { return m_listInactiveBuff.size(); }
+
+private:
+    // Takes the stock object of that type out of the stock; none when there is none.
+    std::unique_ptr<Buff> GetInactiveBuff(BuffType type);
+    void MoveToStock(size_t index);
+
     Unit* m_UnitOwner = nullptr;
-    bool m_bHold = false;
+    std::vector<std::unique_ptr<Buff>> m_listBuff;
+    std::vector<std::unique_ptr<Buff>> m_listInactiveBuff;
 };

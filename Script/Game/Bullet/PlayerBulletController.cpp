@@ -3,8 +3,11 @@
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataBullet.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
+#include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/Unit.h"
 #include "Script/Resource/GameResourceManager.h"
+
+using tamrelData::CommDefine::SkillType;
 
 void PlayerBulletController::SetInfo(const qlData::rtDataBulletPlayer* row) {
     m_dataMainBulletPlayer = row;
@@ -21,7 +24,25 @@ void PlayerBulletController::OnFireAttack() {
 }
 
 void PlayerBulletController::FireMainWeapon() {
-    // The bullet runtime starts the pattern's attackers from here.
+    if (!m_MainBulletAttackInfo) return;
+    const bool laser = m_MainBulletAttackInfo->IsLaserForPlayer();
+    // A laser main gun is one long-lived beam that firing refreshes; the refresh comes with the lasers.
+    if (laser && !m_listBulletAttacker.empty()) return;
+    eng::Transform* attach = laser && m_UnitOwner ? m_UnitOwner->GetTransform() : nullptr;
+    FireAttack(m_MainBulletAttackInfo.get(), nullptr, eng::Vector3::zero(), attach, eng::Vector3::zero(),
+               m_nBulletTenIndex, m_dataMainBulletPlayer ? m_dataMainBulletPlayer->m_fSpeed : 0.0f,
+               m_SkillArmorPiercing);
+}
+
+void PlayerBulletController::OnFireAttackUltimate(const BulletAttackInfo* pattern, eng::Transform* attach,
+                                                  Skill* skill) {
+    m_bAttackUltimate = true;
+    FireAttack(pattern, nullptr, eng::Vector3::zero(), attach, eng::Vector3::zero(), 0, 0, skill);
+}
+
+void PlayerBulletController::OnStopAttackUltimate() {
+    OnStopAttack();
+    m_bAttackUltimate = false;
 }
 
 void PlayerBulletController::OnChangeBulletLevel(int32_t level) {
@@ -38,8 +59,8 @@ void PlayerBulletController::OnUpdateUltimateGaugeByHit() {
 }
 
 void PlayerBulletController::SetSkillArmorPiercing() {
-    m_SkillArmorPiercing =
-        m_UnitOwner ? m_UnitOwner->GetSkill(tamrelData::CommDefine::SkillType::ST_ArmorPiercing) : nullptr;
+    Skill* skill = m_UnitOwner ? m_UnitOwner->GetSkill(SkillType::ST_ArmorPiercing) : nullptr;
+    m_SkillArmorPiercing = skill && skill->GetSkillType() == SkillType::ST_ArmorPiercing ? skill : nullptr;
 }
 
 float PlayerBulletController::GetMainAttackCoolTime() const {

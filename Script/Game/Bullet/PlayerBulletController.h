@@ -1,8 +1,9 @@
 #pragma once
 // The craft's main-gun controller: the main weapon's bullet row and pattern,
 // the volley number cycling 1..9, 0, the ultimate's silence of the main gun,
-// weapon level changes and the armour-piercing skill every shot carries.
-// The shadow clone keeps its own copy with the craft's row.
+// weapon level changes, the ultimate gauge fed by hits and the
+// armour-piercing skill every shot carries. The shadow clone keeps its own
+// copy with the craft's row.
 
 #include <cstdint>
 #include <memory>
@@ -23,10 +24,15 @@ public:
     void SetInfo(const qlData::rtDataBulletPlayer* row);
     // One main-gun volley: nothing while the ultimate fires.
     void OnFireAttack();
+    // The ultimate's pattern: the main gun stays silent until it stops.
+    void OnFireAttackUltimate(const BulletAttackInfo* pattern, eng::Transform* attach, Skill* skill);
+    void OnFireAttackUltimate() override {}
+    // Every attacker stops (the main gun's too), then the main gun may fire again.
+    void OnStopAttackUltimate() override;
     // The weapon of the same group at that level; a level without a row keeps the current weapon.
-    void OnChangeBulletLevel(int32_t level);
+    void OnChangeBulletLevel(int32_t level) override;
     // The owner's ultimate gauge gains one hit's worth.
-    void OnUpdateUltimateGaugeByHit();
+    void OnUpdateUltimateGaugeByHit() override;
     // The owner's armour-piercing skill, when it has one.
     void SetSkillArmorPiercing();
     void SetAttackUltimate(bool on) { m_bAttackUltimate = on; }
@@ -41,7 +47,7 @@ public:
     int32_t GetFireCount() const { return m_nFireCount; }
 
 protected:
-    // Fires the main pattern for the current volley.
+    // Fires the main pattern for the current volley: the row's speed, the armour-piercing skill.
     virtual void FireMainWeapon();
 
     const qlData::rtDataBulletPlayer* m_dataMainBulletPlayer = nullptr;

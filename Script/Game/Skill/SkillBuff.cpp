@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "Script/Data/rtDataSkill.h"
+#include "Script/Game/Buff/Buff.h"
+#include "Script/Game/Bullet/BulletController.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
-#include "Script/Game/Unit/Unit.h"
+#include "Script/Game/Unit/UnitActor.h"
+#include "platform/Engine.h"
 #include "platform/Random.h"
 
 using tamrelData::CommDefine::SkillTargetType;
@@ -76,4 +79,85 @@ void SkillBuff::OnLevelUpSkill(const qlData::rtDataSkill* data) {
     for (size_t i = 0; i < oldBuffs.size(); ++i)
         if (!oldCarried[i]) m_UnitOwner->OnDelBuff(oldBuffs[i]->Index);
     for (const qlData::rtDataBuff* next : added) m_UnitOwner->OnAddBuff(next->Index, m_UnitOwner, GetSkillItemValue());
+}
+
+// ---- speed boost ---------------------------------------------------------------------------
+
+void SkillSpeedBoost::OnStart() {
+    // No use effect: only the bullet changes.
+    m_bActive = true;
+    ChangeBulletLevel();
+}
+
+void SkillSpeedBoost::OnLevelUpSkill(const qlData::rtDataSkill* data) {
+    m_data = data;
+    ChangeBulletLevel();
+}
+
+void SkillSpeedBoost::ChangeBulletLevel() {
+    // Only a player-skill row has a level; a missing bullet row is the controller's to keep.
+    if (m_BulletController && GetSkillLevel() > 0) m_BulletController->OnChangeBulletLevel(GetSkillLevel());
+}
+
+// ---- concentration ---------------------------------------------------------------------------
+
+namespace {
+double Period(const qlData::rtDataSkill* row) { return row ? static_cast<float>(row->m_dValue1) : 0.0; }
+}  // namespace
+
+void SkillConcentration::OnStart() {
+    Skill::OnStart();
+    if (m_UnitOwner) m_vOwnerUnitPosition = m_UnitOwner->GetPosition();
+    m_dStopTime = Period(m_data);
+}
+
+bool SkillConcentration::IsHeld(const std::pair<const qlData::rtDataBuff*, Buff*>& held) const {
+    auto* actor = dynamic_cast<UnitActor*>(m_UnitOwner);
+    return actor && held.first && actor->GetBuffManager().GetActiveBuff(held.first->Index) == held.second &&
+           held.second && held.second->IsActive();
+}
+
+bool SkillConcentration::OnUpdate() {
+    if (!m_bActive || !m_UnitOwner) return m_bActive;
+    if (m_UnitOwner->IsDead()) {
+        Stop();
+        return m_bActive;
+    }
+    const eng::Vector3 moved = m_UnitOwner->GetPosition() - m_vOwnerUnitPosition;
+    if (moved.sqrMagnitude() >= 1e-10f) {
+        Stop();
+        return m_bActive;
+    }
+    m_dStopTime -= eng::Time().deltaTime;
+    if (m_dStopTime > 0) return m_bActive;
+    auto* actor = dynamic_cast<UnitActor*>(m_UnitOwner);
+    if (m_listBuff.empty()) {
+        if (actor && m_data)
+            for (const qlData::rtDataBuff* row : m_data->linkBuff.ToList())
+                if (Buff* buff = actor->GetBuffManager().OnAddBuff(row, m_UnitOwner, GetSkillItemValue()))
+                    m_listBuff.emplace_back(row, buff);
+    } else {
+        for (const auto& held : m_listBuff)
+            if (IsHeld(held)) held.second->AddAbilityValueOwn();
+    }
+    m_dStopTime += Period(m_data);
+    return m_bActive;
+}
+
+void SkillConcentration::Stop() {
+    if (m_UnitOwner) m_vOwnerUnitPosition = m_UnitOwner->GetPosition();
+    m_dStopTime = Period(m_data);
+    for (const auto& held : m_listBuff)
+        if (IsHeld(held)) held.second->OnEnd();
+    m_listBuff.clear();
+}
+
+void SkillConcentration::OnGameZoneStart() {
+    m_bActive = true;
+    m_dStopTime = Period(m_data);
+}
+
+void SkillConcentration::OnGameZoneDone() {
+    m_bActive = false;
+    Stop();
 }

@@ -19,6 +19,12 @@ std::shared_ptr<Skill> Make(SkillManager&, Unit* owner, const qlData::rtDataSkil
     return std::make_shared<T>(owner, row);
 }
 
+// Made with the owner's bullet controller too.
+template <class T>
+std::shared_ptr<Skill> MakeFiring(SkillManager& manager, Unit* owner, const qlData::rtDataSkill* row) {
+    return std::make_shared<T>(owner, row, manager.GetBulletController());
+}
+
 template <class T, SkillFlagType Flag>
 std::shared_ptr<Skill> MakeFlag(SkillManager& manager, Unit* owner, const qlData::rtDataSkill* row) {
     manager.SetFlag(Flag);
@@ -29,6 +35,11 @@ std::map<SkillType, SkillManager::Factory>& Factories() {
     // The drone and ultimate kinds register their own.
     static std::map<SkillType, SkillManager::Factory> table = {
         {SkillType::ST_UseBuff, &Make<SkillBuff>},
+        {SkillType::ST_SpeedBoost, &MakeFiring<SkillSpeedBoost>},
+        {SkillType::ST_Concentration, &Make<SkillConcentration>},
+        {SkillType::ST_Ricochet, &Make<SkillRicochet>},
+        {SkillType::ST_HomingMissile, &MakeFiring<SkillHomingMissile>},
+        {SkillType::ST_SpecialBullet, &MakeFiring<SkillSpecialBullet>},
         {SkillType::ST_ArmorPiercing, &Make<SkillArmorPiercing>},
         {SkillType::ST_DeathShot, &Make<SkillDeathShot>},
         {SkillType::ST_MonsterTypeAttack, &Make<SkillMonsterTypeAttack>},

@@ -1,13 +1,19 @@
 #include "Script/Game/Skill/SkillModifiers.h"
 
 #include <cstdint>
+#include <limits>
 
 #include "Script/Data/rtDataSkill.h"
+#include "Script/Common/GlobalFunction.h"
+#include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
+#include "Script/Game/Bullet/BulletController.h"
+#include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
 #include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Unit/UnitActor.h"
+#include "platform/Engine.h"
 #include "platform/Random.h"
 
 int32_t SkillCountWithDivisor(int32_t value, int32_t divisor) {
@@ -19,6 +25,7 @@ int32_t SkillCountWithDivisor(int32_t value, int32_t divisor) {
 
 namespace {
 int32_t Divisor(const SkillItemValue* item) { return item ? item->m_nValue1 : 1; }
+float Truncated(double value) { return static_cast<float>(static_cast<int64_t>(value)); }
 }  // namespace
 
 // ---- armour piercing -------------------------------------------------------------------
@@ -60,8 +67,104 @@ void SkillDeathShot::OnStart() {
 bool SkillDeathShot::OnApplySkillToBullet(BulletHitInfo& hit) {
     if (!m_data || --m_nBulletCount > 0) return false;
     m_nBulletCount = SkillCountWithDivisor(m_data->m_nValue1, m_nCountPer);
-    hit.m_fHitValue = static_cast<float>(static_cast<int64_t>(m_data->m_dValue1 * hit.m_fHitValue));
+    hit.m_fHitValue = Truncated(m_data->m_dValue1 * hit.m_fHitValue);
     return false;
+}
+
+// ---- ricochet ----------------------------------------------------------------------------
+
+bool SkillRicochet::OnApplySkillToBullet(BulletHitInfo& hit) {
+    Bullet* bullet = hit.m_bullet;
+    if (!m_data || !bullet || bullet->IsSubBullet()) return false;
+    if (bullet->GetBulletType() == BulletType::BT_BulletLaserPlayer) {
+        bullet->OnSkillForHit(this);
+        return false;
+    }
+    SkillInfo* record = bullet->GetSkillInfo(GetSkillIndex());
+    if (!record) return false;
+    const int32_t bounces = record->m_nValue1;
+    if (bounces > 0) hit.m_fHitValue = Truncated(m_data->m_dValue1 * hit.m_fOrgHitValue);
+    const Unit::UnitList* enemies = m_UnitOwner ? m_UnitOwner->GetEnemyUnit() : nullptr;
+    if (bounces < m_data->m_nValue1 && enemies && hit.m_unitHit) {
+        // The hit list holds the unit just hit, so the search moves on.
+        Unit* next = GlobalFunction::GetFindNearPointUnit(*enemies, bullet->GetBulletHeadPos(),
+                                                          static_cast<float>(m_data->m_dValue2), &bullet->GetHitUnit());
+        if (next) {
+            eng::Vector3 direction = next->GetPosition() - hit.m_unitHit->GetPosition();
+            const float length = direction.magnitude();
+            direction = length > 0.00001f ? direction / length : eng::Vector3::zero();
+            if (direction.sqrMagnitude() >= 1e-10f) bullet->OnChangeMove(hit.m_unitHit->GetPosition(), direction);
+            hit.m_bLive = true;
+        }
+    }
+    record->m_nValue1 = bounces + 1;
+    return false;
+}
+
+// ---- homing missile ------------------------------------------------------------------------
+
+SkillHomingMissile::SkillHomingMissile(Unit* owner, const qlData::rtDataSkill* data, BulletController* controller)
+    : Skill(owner, data), m_BulletController(controller) {
+    if (data) m_BulletAttackInfo = LoadBulletPattern(data->m_strValue1);
+}
+
+void SkillHomingMissile::OnStart() {
+    Skill::OnStart();
+    m_dCoolTime = m_data ? m_data->m_dValue1 : 0;
+}
+
+bool SkillHomingMissile::OnUpdate() {
+    if (!m_bActive || !m_data || !m_UnitOwner) return m_bActive;
+    m_dCoolTime -= eng::Time().deltaTime;
+    if (m_dCoolTime > 0) return m_bActive;
+    m_dCoolTime += m_data->m_dValue1;
+    const Unit::UnitList* enemies = m_UnitOwner->GetEnemyUnit();
+    if (!enemies || !m_BulletController) return m_bActive;
+    const Unit::UnitList targets = GlobalFunction::GetFindRandomUnitList(*enemies, m_UnitOwner, m_data->m_nValue1,
+                                                                         std::numeric_limits<float>::max());
+    if (targets.empty()) return m_bActive;
+    for (int32_t shot = 0; shot < m_data->m_nValue1; ++shot)
+        m_BulletController->FireAttack(m_BulletAttackInfo.get(), targets[static_cast<size_t>(shot) % targets.size()],
+                                       eng::Vector3::zero(), nullptr, eng::Vector3::zero(), 0, 0, this);
+    return m_bActive;
+}
+
+void SkillHomingMissile::OnApplySkillPrivateToBullet(BulletHitInfo& hit) {
+    if (!m_data) return;
+    hit.m_fHitValue = Truncated(m_data->m_dValue2 * hit.m_fHitValue);
+    m_AbilityInfo.Init();
+    if (m_UnitOwner) m_UnitOwner->UpdateBuffSkillAbilityInfo(this, m_AbilityInfo);
+    hit.m_fHitValue += static_cast<float>(hit.m_fHitValue * m_AbilityInfo.AtkPer() * AbilityInfo::kPerUnit);
+}
+
+// ---- special bullet ------------------------------------------------------------------------
+
+SkillSpecialBullet::SkillSpecialBullet(Unit* owner, const qlData::rtDataSkill* data, BulletController* controller)
+    : Skill(owner, data), m_BulletController(controller) {
+    if (data) m_BulletAttackInfo = LoadBulletPattern(data->m_strValue1);
+}
+
+void SkillSpecialBullet::OnStart() {
+    Skill::OnStart();
+    if (const SkillItemValue* item = GetSkillItemValue()) m_dCoolTime = item->m_fValue1;
+}
+
+bool SkillSpecialBullet::OnUpdate() {
+    // The cool-down comes from the equipment: without it the pattern would fire every frame.
+    const SkillItemValue* item = GetSkillItemValue();
+    if (!m_bActive || !item) return m_bActive;
+    m_dCoolTime -= eng::Time().deltaTime;
+    if (m_dCoolTime > 0) return m_bActive;
+    m_dCoolTime = item->m_fValue1;
+    if (m_BulletController)
+        m_BulletController->FireAttack(m_BulletAttackInfo.get(), nullptr, eng::Vector3::zero(), nullptr,
+                                       eng::Vector3::zero(), 0, 0, this);
+    return m_bActive;
+}
+
+void SkillSpecialBullet::OnApplySkillPrivateToBullet(BulletHitInfo& hit) {
+    if (const SkillItemValue* item = GetSkillItemValue())
+        hit.m_fHitValue = static_cast<float>(hit.m_fHitValue * static_cast<double>(item->m_nValue1) * AbilityInfo::kPerUnit);
 }
 
 // ---- monster rank -----------------------------------------------------------------------
@@ -71,8 +174,7 @@ bool SkillMonsterTypeAttack::OnApplySkillToBullet(BulletHitInfo& hit) {
     if (!m_data || !item || !hit.m_unitHit) return false;
     if (hit.m_unitHit->GetUnitType() != UnitType::UT_Monster) return false;
     if (static_cast<int32_t>(hit.m_unitHit->GetMonsterType()) != m_data->m_nValue1) return false;
-    hit.m_fHitValue += static_cast<float>(
-        static_cast<int64_t>(hit.m_fHitValue * static_cast<double>(item->m_nValue1) * AbilityInfo::kPerUnit));
+    hit.m_fHitValue += Truncated(hit.m_fHitValue * static_cast<double>(item->m_nValue1) * AbilityInfo::kPerUnit);
     return false;
 }
 
@@ -99,4 +201,15 @@ void SkillSplinter::OnUnitDead() {
     const int32_t low = m_data->m_nValue1;
     const int32_t high = m_data->m_nValue2;
     m_nLastBurstCount = high > low && high < INT32_MAX ? eng::Random().Range(low, high + 1) : low;
+    BulletManager* manager = BulletManager::Instance();
+    if (!manager || !m_BulletAttackInfo) return;
+    for (int32_t i = 0; i < m_nLastBurstCount; ++i) {
+        BulletAttacker* attacker = manager->GetBulletAttacker();
+        if (!attacker) break;
+        // A pooled attacker may still hold an earlier owner's callbacks.
+        attacker->SetEventUnit(nullptr, nullptr, nullptr);
+        attacker->OnStart(m_UnitOwner, nullptr, m_BulletAttackInfo.get(), nullptr, eng::Vector3::zero(),
+                          eng::Vector3::zero(), 0, 0, 0, false, nullptr);
+        attacker->OnUpdate();
+    }
 }

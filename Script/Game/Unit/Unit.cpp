@@ -4,6 +4,7 @@
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Game/Camera/GameCameraControl.h"
+#include "Script/Game/Hit/BulletHitInfo.h"
 #include "Script/Game/Unit/ShadowUnit.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
@@ -46,6 +47,10 @@ void Unit::InitState() {
     m_bDead = false;
     m_bDestroy = false;
     OnPause(false);
+}
+
+bool Unit::OnHit(UnitType attackerType, MonsterType attackerRank, const BulletHitInfo& hit) {
+    return OnHit(attackerType, attackerRank, hit.m_fHitValue, hit.m_bCritical, hit.m_bApBullet, hit.m_bHUDShow);
 }
 
 void Unit::OnDead() {

@@ -19,6 +19,7 @@
 
 class AbilityInfo;
 class AnimationEvent;
+class BulletHitInfo;
 class GameCameraControl;
 class iColliderObject;
 class Skill;
@@ -69,6 +70,8 @@ public:
                        bool showHud) {
         return false;
     }
+    // A bullet's hit: its value and its critical, armour-piercing and show flags.
+    bool OnHit(UnitType attackerType, MonsterType attackerRank, const BulletHitInfo& hit);
     // Sets the dead flag, then reports EventDead.
     virtual void OnDead();
     // Pause rule: the flag changes only while the unit is both active and ready.

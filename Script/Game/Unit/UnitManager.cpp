@@ -105,7 +105,9 @@ UnitPlayer* UnitManager::OnCreatePlayer(const qlData::rtDataUnitPlayer* row) {
 
 std::shared_ptr<AIInfo> UnitManager::GetAIInfo(const std::string& name) {
     if (m_AIInfoSource) return m_AIInfoSource(name);
-    // Without the provider's cache: each file is read once per battle.
+    // The provider's cache shares one record per file between battles (and checks the name).
+    if (GameResourceManager* resources = GameResourceManager::Instance()) return resources->GetAIInfo(name);
+    // Without the provider (the application is closing): each file is read once per battle.
     auto& cached = m_dicAIInfo[name];
     if (!cached) {
         cached = std::make_shared<AIInfo>();

@@ -4,9 +4,11 @@
 
 #include "Script/Common/AndroidVibration.h"
 #include "Script/Common/Option.h"
+#include "Script/Common/TransformLinkList.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
+#include "Script/Game/AI/AIUnitMonster.h"
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/StageInfo.h"
@@ -16,12 +18,32 @@
 #include "Script/Info/SkillItemValue.h"
 #include "framework/core/TamrelFunction.h"
 #include "framework/core/iColliderObject.h"
+#include "platform/Animation.h"
 #include "platform/Random.h"
 
 using tamrelData::CommDefine::SkillType;
 
 void UnitMonster::CreateInfo() {
+    static const bool registered = [] {
+        eng::AnimationMethods::Register<UnitMonster>("OnFireAttack", &UnitMonster::OnFireAttack);
+        eng::AnimationMethods::Register<UnitMonster>("OnFireAttackFrom", &UnitMonster::OnFireAttackFrom);
+        eng::AnimationMethods::Register<UnitMonster>("OnFireAttackEvent", &UnitMonster::OnFireAttackEvent);
+        eng::AnimationMethods::Register<UnitMonster>("OnFireAttackEventFrom", &UnitMonster::OnFireAttackEventFrom);
+        eng::AnimationMethods::Register<UnitMonster>("OnSubAttackEventFrom", &UnitMonster::OnSubAttackEventFrom);
+        eng::AnimationMethods::Register<UnitMonster>("OnStopAttack", &UnitMonster::OnStopAttack);
+        eng::AnimationMethods::Register<UnitMonster>("OnActEnd", &UnitMonster::OnActEnd);
+        eng::AnimationMethods::Register<UnitMonster>("OnDieAniEnd", &UnitMonster::OnDieAniEnd);
+        eng::AnimationMethods::Register<UnitMonster>("OnCameraShake", &UnitMonster::OnCameraShake);
+        return true;
+    }();
+    (void)registered;
     if (!m_UnitInfo) m_UnitInfo = std::make_unique<UnitInfoMonster>(this);
+    if (!m_AIUnit) {
+        auto ai = std::make_unique<AIUnitMonster>(this);
+        ai->SetMoveHooks({[this](std::shared_ptr<const PathInfo> path) { OnMove(std::move(path)); },
+                          [this] { return IsMove(); }, [this] { return IsLastMove(); }});
+        m_AIUnit = std::move(ai);
+    }
     if (!m_MoveUnit) {
         auto move = std::make_unique<MoveUnitMonster>();
         move->SetEvent([this](eng::Transform* firePoint) { OnPathAttackStart(firePoint); },
@@ -59,12 +81,77 @@ void UnitMonster::InitInfo(const qlData::rtDataUnit* row, GameCameraControl* cam
             if (shape) reach = std::max(reach, shape->GetMaxLen(GetPosition()));
         m_fUnitRadius = reach + m_fUnitRadiusOffset;
     }
+    // After the movement's set-up: the first act may start a path. The AI puts the
+    // life cycle into spawn when the file begins with a spawn phase.
+    if (AIUnitMonster* brain = GetAIUnitMonster()) brain->InitInfo(GetUnitPlayer(), m_AIInfo, camera);
+}
+
+AIUnitMonster* UnitMonster::GetAIUnitMonster() const { return dynamic_cast<AIUnitMonster*>(m_AIUnit.get()); }
+
+bool UnitMonster::IsHitable() const {
+    const AIUnitMonster* ai = GetAIUnitMonster();
+    return !m_bDead && (!ai || ai->IsHitable());
+}
+
+bool UnitMonster::IsAttackable() const {
+    const AIUnitMonster* ai = GetAIUnitMonster();
+    return ai && ai->IsAttackable();
+}
+
+bool UnitMonster::IsBodyAttackable() const {
+    const AIUnitMonster* ai = GetAIUnitMonster();
+    return !ai || ai->IsBodyAttackable();
+}
+
+bool UnitMonster::OnAnimationDead() {
+    AIUnitMonster* ai = GetAIUnitMonster();
+    return ai && ai->OnUnitDead();
+}
+
+void UnitMonster::OnPathAttackStart(eng::Transform* firePoint) {
+    AIUnitMonster* ai = GetAIUnitMonster();
+    if (!ai) return;
+    // A marked node may name one fire point; the act looks fire points up by index in a list.
+    m_PathFirePoints.m_arrTran.clear();
+    if (firePoint) m_PathFirePoints.AddTransform(firePoint);
+    ai->OnAttackStart(firePoint ? &m_PathFirePoints : nullptr);
+}
+
+void UnitMonster::OnPathAttackEnd() {
+    if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnAttackEnd();
+}
+
+const TransformLinkItem* UnitMonster::FindFirePoints(const std::string& group) const {
+    const TransformLinkList* links = GetComponent<TransformLinkList>();
+    return links ? links->GetTransformLink(group) : nullptr;
+}
+
+void UnitMonster::OnFireAttack() {
+    if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnAttackStart(nullptr);
+}
+void UnitMonster::OnFireAttackFrom(const std::string& group) {
+    if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnAttackStart(FindFirePoints(group));
+}
+void UnitMonster::OnFireAttackEvent() {
+    if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnAttackEvent(nullptr);
+}
+void UnitMonster::OnFireAttackEventFrom(const std::string& group) {
+    if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnAttackEvent(FindFirePoints(group));
+}
+void UnitMonster::OnSubAttackEventFrom(const std::string& group) {
+    if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnSubAttackEvent(FindFirePoints(group));
+}
+void UnitMonster::OnStopAttack() {
+    if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnAttackEnd();
+}
+void UnitMonster::OnActEnd() {
+    if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnActEnd();
 }
 
 void UnitMonster::OnUpdate() { UnitActor::OnUpdate(); }
 
-bool UnitMonster::OnHit(UnitType attackerType, MonsterType attackerRank, float value, bool critical,
-                        bool armorPiercing, bool showHud) {
+bool UnitMonster::OnHit(UnitType attackerType, MonsterType attackerRank, float value, bool critical, bool armorPiercing,
+                        bool showHud) {
     if (GetMonsterType() == MonsterType::MT_Wall) return false;
     return UnitActor::OnHit(attackerType, attackerRank, value, critical, armorPiercing, showHud);
 }
@@ -74,12 +161,11 @@ bool UnitMonster::IsMove() const { return GetMoveUnitMonster().IsMove(); }
 bool UnitMonster::IsLastMove() const { return GetMoveUnitMonster().IsLastMove(); }
 
 void UnitMonster::OnMoveDone() {
+    if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnUnitMoveDone();
     if (EventMoveDone) EventMoveDone(this);
 }
 
-void UnitMonster::OnMoveEnd() {
-    m_bDestroy = true;
-}
+void UnitMonster::OnMoveEnd() { m_bDestroy = true; }
 
 void UnitMonster::OnCameraShake(const std::string& name) {
     if (m_CameraCtl) m_CameraCtl->OnShake(name);

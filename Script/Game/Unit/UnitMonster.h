@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 
+#include "Script/Common/TransformLinkList.h"
 #include "Script/Game/Unit/UnitActor.h"
 
 class AIInfo;
+class AIUnitMonster;
 class MoveUnitMonster;
 class PathInfo;
 class SpawnInfo;
@@ -56,15 +58,32 @@ public:
     bool IsMove() const;
     bool IsLastMove() const;
     Unit* GetUnitPlayer() const { return EventGetPlayer ? EventGetPlayer() : nullptr; }
-    // Whether the AI's current phase lets the body hurt the craft; the AI runtime answers.
-    virtual bool IsBodyAttackable() const { return true; }
-    // The path's attack marks and screen edges; the AI runtime answers.
-    virtual void OnPathAttackStart(eng::Transform* firePoint) {}
-    virtual void OnPathAttackEnd() {}
+    // Whether the AI's current phase lets the body hurt the craft.
+    virtual bool IsBodyAttackable() const;
+    // The path's attack marks and screen edges start and end the current act's attack.
+    virtual void OnPathAttackStart(eng::Transform* firePoint);
+    virtual void OnPathAttackEnd();
+    // Also ends a spawn or normal act waiting for its path.
     void OnMoveDone();
     // The end node of the path: every buff goes and the monster leaves without a kill.
     void OnMoveEnd();
-    // Animation events.
+    // The AI's answers: hit only while alive and the phase allows it; attacking while the act attacks.
+    bool IsHitable() const override;
+    bool IsAttackable() const override;
+    // The death waits for the death animation when the file has a dead phase.
+    bool OnAnimationDead() override;
+    AIUnitMonster* GetAIUnitMonster() const;
+
+    // Animation events of the monster's clips, routed to the current act (fire
+    // points by the name of a group of the object's fire-point list).
+    void OnFireAttack();
+    void OnFireAttackFrom(const std::string& group);
+    void OnFireAttackEvent();
+    void OnFireAttackEventFrom(const std::string& group);
+    void OnSubAttackEventFrom(const std::string& group);
+    void OnStopAttack();
+    void OnActEnd();
+    // The death animation's end ends the unit.
     void OnDieAniEnd() { m_FSMUnitManager.OnDestroy(); }
     void OnCameraShake(const std::string& name);
 
@@ -97,8 +116,11 @@ public:
 
 protected:
     void CreateDropGameItems();
+    const TransformLinkItem* FindFirePoints(const std::string& group) const;
 
     UIHUDEnemyHpGauge* m_UIHUDHpGauge = nullptr;
+    // The one fire point a path's attack mark gives, as the list an act reads.
+    TransformLinkItem m_PathFirePoints;
     const SpawnInfo* m_SpawnInfo = nullptr;
     std::shared_ptr<AIInfo> m_AIInfo;
     eng::Vector3 m_vPathOffset;

@@ -1,0 +1,309 @@
+#include "Script/Game/Bullet/Bullet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Script/Common/GlobalFunction.h"
+#include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Unit/UnitActor.h"
+#include "Script/Game/Info/AbilityInfo.h"
+#include "framework/core/PoolManagers.h"
+#include "framework/core/TamrelFunction.h"
+#include "framework/core/iColliderObject.h"
+#include "framework/ui/AudioManager.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+eng::Quaternion RotZ(float degrees) { return eng::Quaternion::AngleAxis(degrees, eng::Vector3::forward()); }
+
+// The signed angle that turns straight down into the direction; its sign is the direction's x.
+float AngleFromDown(const eng::Vector3& direction) {
+    const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+    if (length < 1e-15f) return 0.0f;
+    const float cosine = std::clamp(-direction.y / length, -1.0f, 1.0f);
+    const float degrees = std::acos(cosine) * 180.0f / kPi;
+    return direction.x < 0 ? -degrees : degrees;
+}
+
+}  // namespace
+
+void Bullet::Awake() {
+    iObject::Awake();
+    m_arrCollider = sceneObject()->GetComponentsInChildren<iColliderObject>(true);
+    // The hit list holds the last unit hit: room for it is made once per object.
+    m_listHitUnit.reserve(1);
+}
+
+float Bullet::DeltaTime() const { return eng::Time().deltaTime; }
+
+void Bullet::Update() {
+    if (m_bActive && m_bFire && !m_bPause) OnUpdate();
+}
+
+void Bullet::SetEvent(CheckInCameraEvent checkInCamera, EnemyGetEvent enemyGet) {
+    EventCheckInCamera = std::move(checkInCamera);
+    EventEnemyGet = std::move(enemyGet);
+}
+
+void Bullet::SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent) { EventEnemyHit = std::move(enemyHit); }
+
+void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const eng::Vector3& targetPos,
+                     eng::Transform* attach, const eng::Vector3& offset, float externalSpeed, Skill* skill) {
+    m_UnitOwner = UnitRef(owner);
+    m_BulletInfo = info;
+    m_UnitTarget = UnitRef(target);
+    m_vTargetPos = targetPos;
+    m_Skill = skill;
+    m_tranAttach = attach;
+    m_vFireOffset = {offset.x, offset.y, 0};
+    m_eUnitType = owner ? owner->GetUnitType() : UnitType::UT_None;
+    m_eMonType = owner ? owner->GetMonsterType() : MonsterType::MT_None;
+    m_qtFireTarget = eng::Quaternion::identity();
+
+    m_fStartFireTime = info->m_fStartTime;
+    if (info->m_fRanStartMaxTime != 0)
+        m_fStartFireTime = eng::Random().Range(info->m_fStartTime, info->m_fRanStartMaxTime);
+
+    m_fExternalSpeed = externalSpeed;
+    m_fOrgSpeed = 0;
+    m_fRanSpeed = (info->m_fRanMinSpeed != 0 || info->m_fRanMaxSpeed != 0)
+                      ? eng::Random().Range(info->m_fRanMinSpeed, info->m_fRanMaxSpeed)
+                      : 0.0f;
+    m_fBulletSpeed = 0;
+    m_fBulletSpeedPer = 0;
+    m_bActive = true;
+    m_bFire = false;
+    m_bPause = false;
+    m_bInScreen = false;
+    m_bSubBullet = info->m_bSubBullet;
+
+    // One critical roll per bullet: every hit of it shares the roll.
+    auto [value, critical] = owner ? owner->GetAttackHitValue() : std::pair<float, bool>{0.0f, false};
+    if (m_bSubBullet) {
+        if (info->m_fSubAtkPer > 0) value *= info->m_fSubAtkPer;
+    } else {
+        value *= info->m_fMainAtkPer;
+    }
+    m_HitInfo.SetInfo(this, value, critical, m_bSubBullet);
+
+    m_listHitUnit.clear();
+    m_poolSkillInfo.Init();
+    m_poolBulletPath.Init();
+    for (const BulletPathLine& line : info->m_listBulletPathLine) m_poolBulletPath.Pop()->Init(&line);
+
+    SetScale(info->m_fScale);
+    sceneObject()->SetActive(false);
+}
+
+void Bullet::OnFire(Unit* owner) {
+    m_bInScreen = false;
+    m_bFire = true;
+    const BulletInfo& info = *m_BulletInfo;
+    eng::Transform* attach = m_tranAttach.Get();
+    const eng::Vector3 base = attach ? attach->position() : (owner ? owner->GetPosition() : eng::Vector3::zero());
+    const eng::Vector3 entryOffset{info.m_vOffsetPos.x, info.m_vOffsetPos.y, 0};
+    m_vFirePos = base + entryOffset + m_vFireOffset;
+    m_vFireDir = owner ? owner->GetAttackDir() : eng::Vector3::down();
+
+    if (Unit* target = m_UnitTarget.Get()) {
+        eng::Vector3 toward = target->GetPosition() - m_vFirePos;
+        toward.z = 0;
+        const float length = toward.magnitude();
+        m_vFireDir = length < 1e-5f ? eng::Vector3::zero() : toward * (1.0f / length);
+        m_qtFireTarget = RotZ(AngleFromDown(m_vFireDir));
+    }
+
+    if (info.m_fRanMinAngle != 0 || info.m_fRanMaxAngle != 0) {
+        const float angle = eng::Random().Range(info.m_fRanMinAngle, info.m_fRanMaxAngle);
+        if (angle != 0) m_vFireDir = RotZ(angle) * m_vFireDir;
+    }
+
+    if (!info.m_listBulletPathInfo.empty()) {
+        const BulletPathInfo& first = *info.m_listBulletPathInfo.front();
+        eng::Quaternion rotation = RotZ(first.m_fAngle);
+        if (info.m_bUseAttackRot) {
+            const eng::Quaternion world =
+                attach ? attach->rotation() : (owner ? owner->GetRotation() : eng::Quaternion::identity());
+            rotation = world * rotation;
+            m_vFirePos = base + rotation * (entryOffset + m_vFireOffset);
+        }
+        m_qtFireTarget = m_qtFireTarget * rotation;
+        m_vFireDir = rotation * m_vFireDir;
+        m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : first.m_fMoveSpeed;
+    }
+
+    if (!info.m_strFireEffect.empty()) {
+        eng::Transform* parent = attach ? attach : (owner ? owner->GetTransform() : nullptr);
+        if (ManagedParticleRes* effect = EffectPoolManager::AddEffectParticle(info.m_strFireEffect, parent, ""))
+            effect->transform()->SetPosition(m_vFirePos);
+    }
+
+    if (info.m_fRanPosRadius > 0) m_vFirePos = TamrelFunction::GetRandomCirclePosition2D(m_vFirePos, info.m_fRanPosRadius);
+
+    const auto* actor = dynamic_cast<const UnitActor*>(owner);
+    const int32_t percent = actor ? actor->GetTotalAbilityInfo().BulletSpeedPer() : 0;
+    const int32_t flat = actor ? actor->GetTotalAbilityInfo().BulletSpeed() : 0;
+    m_fBulletSpeedPer = static_cast<float>(percent);
+    m_fBulletSpeed = GetSpeed() + static_cast<float>(flat) + GetSpeed() * m_fBulletSpeedPer * 1e-5f;
+
+    sceneObject()->SetActive(true);
+    m_vPrePos = m_vPos = m_vFirePos;
+    m_vMoveDir = m_vFireDir;
+    UpdateTransform();
+    if (BulletPath* cursor = m_poolBulletPath.GetActiveFirst().get()) cursor->OnStart(GetSpeed(), m_fExternalSpeed, 0);
+    PlayFireSound();
+}
+
+void Bullet::OnUpdate() {
+    UpdateMove();
+    UpdateScreenIn();
+    if (m_bActive) UpdateScreenOut();
+    if (m_bActive) UpdateCol();
+    if (m_bActive) UpdateTransform();
+}
+
+bool Bullet::UpdateMovePath() {
+    auto& cursors = m_poolBulletPath.GetActiveList();
+    if (cursors.empty()) return false;
+    const float dt = DeltaTime();
+    BulletPath* cursor = cursors.front().get();
+    const bool onLine = cursor->OnUpdate(dt);
+    m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : cursor->m_fSpeed;
+    if (!onLine) {
+        const float excess = cursor->GetExcess();
+        // The finished cursor goes back to the pool but keeps its point past the end for this frame.
+        const float endSpeed = cursor->m_PathLine ? cursor->m_PathLine->GetEndSpeed() : 0.0f;
+        const eng::Vector2 lastPos = cursor->m_vPos;
+        const eng::Vector2 lastDir = cursor->m_vDir;
+        m_poolBulletPath.RemoveAt(0);
+        if (!cursors.empty()) {
+            cursor = cursors.front().get();
+            cursor->OnStart(GetSpeed(), m_fExternalSpeed, excess);
+        } else {
+            m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : endSpeed;
+            m_vPos = m_vFirePos + m_qtFireTarget * eng::Vector3{lastPos.x, lastPos.y, 0};
+            m_vMoveDir = m_qtFireTarget * eng::Vector3{lastDir.x, lastDir.y, 0};
+            m_fBulletSpeed = GetSpeed() + GetSpeed() * m_fBulletSpeedPer * 1e-5f;
+            return true;
+        }
+    }
+    m_vPos = m_vFirePos + m_qtFireTarget * eng::Vector3{cursor->m_vPos.x, cursor->m_vPos.y, 0};
+    m_vMoveDir = m_qtFireTarget * eng::Vector3{cursor->m_vDir.x, cursor->m_vDir.y, 0};
+    m_fBulletSpeed = GetSpeed() + GetSpeed() * m_fBulletSpeedPer * 1e-5f;
+    return true;
+}
+
+void Bullet::UpdateScreenIn() {
+    if (!m_bInScreen && EventCheckInCamera && EventCheckInCamera(m_vPos)) m_bInScreen = true;
+}
+
+void Bullet::UpdateScreenOut() {
+    if (m_bInScreen && EventCheckInCamera && !EventCheckInCamera(m_vPos)) OnEnd();
+}
+
+void Bullet::UpdateCol() {
+    if (!EventEnemyGet) return;
+    const UnitList* enemies = EventEnemyGet(m_eUnitType);
+    if (!enemies) return;
+    const std::string& hitEffect = m_BulletInfo->m_strHitEffect;
+    const size_t count = enemies->size();
+    for (size_t i = 0; i < count && i < enemies->size(); ++i) {
+        Unit* unit = (*enemies)[i];
+        if (!unit) continue;
+        if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) continue;
+        // The shapes first: the plain test is cheap and most enemies are far away.
+        eng::Vector3 hitPosition;
+        bool touched = false;
+        for (iColliderObject* own : unit->GetColliderObject()) {
+            for (iColliderObject* shape : m_arrCollider) {
+                eng::Vector3 direction;
+                float length = 0;
+                if (own->ColTestActorCollider(shape->GetCollider(), direction, hitPosition, length)) {
+                    touched = true;
+                    break;
+                }
+            }
+            if (touched) break;
+        }
+        if (touched && unit->IsHitable()) {
+            m_listHitUnit.clear();
+            m_listHitUnit.push_back(unit);
+            m_HitInfo.OnStartHit(unit);
+            if (m_Skill) m_Skill->OnApplySkillPrivateToBullet(m_HitInfo);
+            if (EventEnemyHit) EventEnemyHit(m_HitInfo);
+            if (unit->OnHit(m_eUnitType, m_eMonType, m_HitInfo) && !m_bSubBullet) UpdateUltimateGauge();
+            if (!hitEffect.empty()) EffectPoolManager::AddEffectParticle(hitEffect, hitPosition, eng::Quaternion::identity(), "");
+            if (!m_HitInfo.m_bLive) OnEnd();
+            continue;
+        }
+        if (!touched && unit->GetUnitType() == UnitType::UT_Player) {
+            eng::Vector3 shieldPosition;
+            if (unit->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();
+        }
+    }
+}
+
+void Bullet::UpdateFirePos() {
+    if (eng::Transform* attach = m_tranAttach.Get()) m_vFirePos = attach->position();
+}
+
+void Bullet::UpdateTransform() {
+    iObject::SetPosition(m_vPos);
+    const float lengthSq = m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
+    if (lengthSq >= 1e-10f) SetLocalEulerAngles(GlobalFunction::ConvertDirection2D(m_vMoveDir));
+    for (iColliderObject* shape : m_arrCollider) shape->OnUpdate();
+    m_vPrePos = m_vPos;
+}
+
+bool Bullet::OnColBulletTest(const std::vector<iColliderObject*>& colliders, eng::Vector3& hitPosition) {
+    for (iColliderObject* own : m_arrCollider) {
+        for (iColliderObject* other : colliders) {
+            eng::Vector3 direction;
+            float length = 0;
+            if (own->ColTestActorCollider(other->GetCollider(), direction, hitPosition, length)) return true;
+        }
+    }
+    return false;
+}
+
+void Bullet::OnChangeMove(const eng::Vector3& position, const eng::Vector3& direction) {
+    m_vPos = position;
+    m_vMoveDir = direction;
+}
+
+void Bullet::OnUnitOwnerStop() { EventEnemyHit = nullptr; }
+
+void Bullet::OnEnd() {
+    if (!m_bActive) return;
+    m_bActive = false;
+    ++m_nUseCount;
+    StopFireSound();
+    ObjectPoolManager* pool = ObjectPoolManager::Instance();
+    if (pool && m_BulletInfo) pool->SubObjectResource(sceneObject(), m_BulletInfo->m_strPrefab);
+}
+
+void Bullet::PlayFireSound() {
+    if (!m_BulletInfo || m_BulletInfo->m_strFireSound.empty()) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->SoundPlayOneShot(m_BulletInfo->m_strFireSound);
+}
+
+void Bullet::SetScale(float factor) {
+    iObject::SetScale(factor);
+    for (iColliderObject* shape : m_arrCollider) shape->SetScale(factor);
+}
+
+SkillInfo* Bullet::GetSkillInfo(int32_t skillIndex) {
+    for (const auto& info : m_poolSkillInfo.GetActiveList())
+        if (info->m_nSkillIndex == skillIndex) return info.get();
+    SkillInfo* info = m_poolSkillInfo.Pop().get();
+    info->m_nSkillIndex = skillIndex;
+    info->m_nValue1 = 0;
+    info->m_fValue1 = 0;
+    return info;
+}
+
+int32_t Bullet::GetSkillIndex() const { return m_Skill ? m_Skill->GetSkillIndex() : 0; }

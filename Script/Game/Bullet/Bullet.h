@@ -1,0 +1,159 @@
+#pragma once
+// A fired projectile: a component on each bullet template. It is set up
+// hidden from one entry of a pattern, fires at its time on its attacker's
+// clock, moves along its path or straight, notices entering and leaving the
+// screen, tests its shapes against its owner's enemies, builds the hit and
+// returns its object to the object pool when it ends.
+//
+// Bullets are pooled scene objects. The use count grows at every end, so an
+// attacker's stored handle can tell its bullet from the same object set up
+// again for another firing. A steady battle allocates nothing here: the
+// path cursors and skill counters come from the bullet's own pools, the hit
+// record and the hit list are reused, and the callbacks capture one pointer.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Script/Data/CommDefine.h"
+#include "Script/Game/Bullet/BulletAttackInfo.h"
+#include "Script/Game/Bullet/BulletPath.h"
+#include "Script/Game/Hit/BulletHitInfo.h"
+#include "Script/Game/Unit/UnitRef.h"
+#include "Script/Game/Unit/UnitType.h"
+#include "framework/core/ClassPoolManager.h"
+#include "framework/ui/iObject.h"
+
+class iColliderObject;
+class Skill;
+class UnitActor;
+
+class Bullet : public iObject {
+public:
+    using MonsterType = tamrelData::CommDefine::MonsterType;
+    using UnitList = std::vector<Unit*>;
+    using CheckInCameraEvent = std::function<bool(const eng::Vector3&)>;
+    using EnemyGetEvent = std::function<const UnitList*(UnitType)>;
+    using EnemyHitEvent = std::function<void(BulletHitInfo&)>;
+    using UltimateGaugeEvent = std::function<void()>;
+
+    void Awake() override;
+    void Update() override;
+
+    virtual BulletType GetBulletType() const = 0;
+    void SetEvent(CheckInCameraEvent checkInCamera, EnemyGetEvent enemyGet);
+    // The base keeps only the enemy-hit callback.
+    virtual void SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent ultimateGauge);
+    virtual void SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const eng::Vector3& targetPos,
+                         eng::Transform* attach, const eng::Vector3& offset, float externalSpeed, Skill* skill);
+    virtual void OnFire(Unit* owner);
+    // Once per frame while fired and not paused.
+    virtual void OnUpdate();
+    virtual void UpdateMove() {}
+    // Follows the current path cursor; false when none is active.
+    virtual bool UpdateMovePath();
+    virtual void UpdateScreenIn();
+    virtual void UpdateScreenOut();
+    virtual void UpdateCol();
+    virtual void UpdateUltimateGauge() {}
+    virtual void UpdateFirePos();
+    virtual void UpdateTransform();
+    // Whether any of this bullet's shapes touches any of the given ones.
+    virtual bool OnColBulletTest(const std::vector<iColliderObject*>& colliders, eng::Vector3& hitPosition);
+    virtual void OnSkillForHit(Skill* skill) {}
+    // The ricochet skill redirects a bullet.
+    virtual void OnChangeMove(const eng::Vector3& position, const eng::Vector3& direction);
+    // The owner stopped: hits are no longer reported to it.
+    virtual void OnUnitOwnerStop();
+    // Not live; back to the object pool. A second end does nothing.
+    virtual void OnEnd();
+    virtual void PlayFireSound();
+    virtual void StopFireSound() {}
+    virtual float GetSpeed() const { return m_fOrgSpeed + m_fRanSpeed; }
+    virtual eng::Vector3 GetBulletHeadPos() const { return GetPosition(); }
+
+    void SetScale(float factor) override;
+    using iObject::SetScale;
+    // Base speed: the external speed when above 0, else the given one.
+    void SetSpeed(float speed) { m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : speed; }
+    // The skill's counter on this bullet, made with zero values when missing.
+    SkillInfo* GetSkillInfo(int32_t skillIndex);
+    void SetPause(bool pause) { m_bPause = pause; }
+
+    float GetStartFireTime() const { return m_fStartFireTime; }
+    const UnitList& GetHitUnit() const { return m_listHitUnit; }
+    int32_t GetSkillIndex() const;
+    bool IsActive() const { return m_bActive; }
+    bool IsFire() const { return m_bFire; }
+    bool IsPause() const { return m_bPause; }
+    bool IsSubBullet() const { return m_bSubBullet; }
+    bool IsInScreen() const { return m_bInScreen; }
+    uint32_t GetUseCount() const { return m_nUseCount; }
+    const BulletInfo* GetBulletInfo() const { return m_BulletInfo; }
+    BulletHitInfo& GetHitInfo() { return m_HitInfo; }
+    const eng::Vector3& GetMoveDir() const { return m_vMoveDir; }
+    const eng::Quaternion& GetFireRotation() const { return m_qtFireTarget; }
+    float GetBulletSpeed() const { return m_fBulletSpeed; }
+    Unit* GetUnitTarget() const { return m_UnitTarget.Get(); }
+    Skill* GetSkill() const { return m_Skill; }
+
+protected:
+    float DeltaTime() const;
+
+    UnitType m_eUnitType = UnitType::UT_None;
+    MonsterType m_eMonType = MonsterType::MT_None;
+    UnitRef m_UnitOwner;
+    UnitRef m_UnitTarget;
+    eng::Ref<eng::Transform> m_tranAttach;
+    const BulletInfo* m_BulletInfo = nullptr;
+    Skill* m_Skill = nullptr;
+    std::vector<iColliderObject*> m_arrCollider;
+    ClassPoolManager<SkillInfo> m_poolSkillInfo;
+    ClassPoolManager<BulletPath> m_poolBulletPath;
+    BulletHitInfo m_HitInfo;
+    UnitList m_listHitUnit;
+    eng::Vector3 m_vFireOffset;
+    eng::Vector3 m_vTargetPos;
+    eng::Vector3 m_vFirePos;
+    eng::Vector3 m_vFireDir;
+    eng::Quaternion m_qtFireTarget = eng::Quaternion::identity();
+    eng::Vector3 m_vPrePos;
+    eng::Vector3 m_vPos;
+    eng::Vector3 m_vMoveDir;
+    float m_fStartFireTime = 0;
+    float m_fOrgSpeed = 0;
+    float m_fRanSpeed = 0;
+    float m_fBulletSpeed = 0;
+    float m_fBulletSpeedPer = 0;
+    float m_fExternalSpeed = 0;
+    bool m_bActive = false;
+    bool m_bFire = false;
+    bool m_bPause = false;
+    bool m_bInScreen = false;
+    bool m_bSubBullet = false;
+    uint32_t m_nUseCount = 0;
+    CheckInCameraEvent EventCheckInCamera;
+    EnemyGetEvent EventEnemyGet;
+    EnemyHitEvent EventEnemyHit;
+};
+
+// A handle an attacker keeps on one of its bullets: it reads as gone once the
+// bullet ended and its object was set up again for someone else.
+class BulletHandle {
+public:
+    BulletHandle() = default;
+    explicit BulletHandle(Bullet* bullet) : m_bullet(bullet), m_nUseCount(bullet ? bullet->GetUseCount() : 0) {}
+    Bullet* Get() const {
+        Bullet* bullet = m_bullet.Get();
+        return bullet && bullet->GetUseCount() == m_nUseCount ? bullet : nullptr;
+    }
+    // Live: still this firing's bullet and not ended.
+    Bullet* GetLive() const {
+        Bullet* bullet = Get();
+        return bullet && bullet->IsActive() ? bullet : nullptr;
+    }
+
+private:
+    eng::Ref<Bullet> m_bullet;
+    uint32_t m_nUseCount = 0;
+};

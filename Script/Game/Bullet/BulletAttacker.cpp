@@ -1,0 +1,159 @@
+#include "Script/Game/Bullet/BulletAttacker.h"
+
+#include "Script/Game/Skill/Skill.h"
+#include "framework/core/PoolManagers.h"
+#include "platform/Engine.h"
+
+using tamrelData::CommDefine::SkillType;
+
+void BulletAttacker::SetEvent(Bullet::CheckInCameraEvent checkInCamera, Bullet::EnemyGetEvent enemyGet) {
+    EventCheckInCamera = std::move(checkInCamera);
+    EventEnemyGet = std::move(enemyGet);
+}
+
+void BulletAttacker::SetEventUnit(Bullet::EnemyHitEvent enemyHit, DelAttackerEvent delAttacker,
+                                  Bullet::UltimateGaugeEvent ultimateGauge) {
+    EventEnemyHit = std::move(enemyHit);
+    EventDelBulletAttacker = std::move(delAttacker);
+    EventUpdateUltimateGauge = std::move(ultimateGauge);
+}
+
+bool BulletAttacker::IsVolleyBullet(const BulletAttackInfo& pattern, const BulletInfo& entry, int32_t volleyIndex) {
+    if (pattern.m_nTenMaxIndex <= 0 || entry.m_nTenIndex <= 0) return true;
+    return entry.m_nTenIndex == volleyIndex % pattern.m_nTenMaxIndex + 1;
+}
+
+void BulletAttacker::OnStart(Unit* owner, eng::Transform* attach, const BulletAttackInfo* pattern, Unit* target,
+                             const eng::Vector3& targetPos, const eng::Vector3& offset, int32_t volleyIndex,
+                             float startDelay, float externalSpeed, bool ownerFire, Skill* skill) {
+    m_UnitOwner = UnitRef(owner);
+    m_BulletAttackInfo = pattern;
+    m_fStartTime = 0;
+    m_fDelayTime = startDelay;
+    m_bOwnerFire = ownerFire;
+    m_bForceEnd = false;
+    m_listBullet.clear();
+    m_listBulletOutControl.clear();
+
+    if (skill && skill->GetSkillType() == SkillType::ST_ArmorPiercing) {
+        if (auto* counted = dynamic_cast<IBulletCountSkill*>(skill); counted && counted->OnUpdateBulletCount()) {
+            const BulletAttackInfo* own = counted->GetSkillBulletAttackInfo();
+            if (own && !own->m_listBulletInfo.empty())
+                AddBullet(*own->m_listBulletInfo.front(), owner, target, targetPos, attach, offset, externalSpeed,
+                          skill);
+            counted->ReloadBullet();
+        }
+        // The regular bullets of this firing carry no skill.
+        skill = nullptr;
+    }
+
+    if (pattern)
+        for (const auto& entry : pattern->m_listBulletInfo)
+            if (entry && IsVolleyBullet(*pattern, *entry, volleyIndex))
+                AddBullet(*entry, owner, target, targetPos, attach, offset, externalSpeed, skill);
+    m_bActive = true;
+}
+
+void BulletAttacker::AddBullet(const BulletInfo& entry, Unit* owner, Unit* target, const eng::Vector3& targetPos,
+                               eng::Transform* attach, const eng::Vector3& offset, float externalSpeed,
+                               Skill* skill) {
+    ObjectPoolManager* pool = ObjectPoolManager::Instance();
+    eng::SceneObject* object = pool ? pool->CreateObject(entry.m_strPrefab) : nullptr;
+    if (!object) return;
+    auto* bullet = object->GetComponent<Bullet>();
+    if (!bullet) {
+        pool->SubObjectResource(object, entry.m_strPrefab);
+        return;
+    }
+    bullet->SetEvent(EventCheckInCamera, EventEnemyGet);
+    bullet->SetEventUnit(EventEnemyHit, EventUpdateUltimateGauge);
+    bullet->SetInfo(owner, &entry, target, targetPos, attach, offset, externalSpeed, skill);
+    m_listBullet.emplace_back(bullet);
+}
+
+bool BulletAttacker::CanOwnerFire() const {
+    if (!m_bOwnerFire) return true;
+    const Unit* owner = m_UnitOwner.Get();
+    return owner && !owner->IsDead() && !owner->IsDestroy() && owner->IsAttackable();
+}
+
+void BulletAttacker::OnUpdate() { OnUpdate(eng::Time().deltaTime); }
+
+void BulletAttacker::OnUpdate(float deltaTime) {
+    if (m_fDelayTime > 0) {
+        m_fDelayTime -= deltaTime;
+        return;
+    }
+    m_fStartTime += deltaTime;
+    for (size_t i = m_listBullet.size(); i-- > 0;) {
+        Bullet* bullet = m_listBullet[i].GetLive();
+        if (!bullet) {
+            m_listBullet.erase(m_listBullet.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (bullet->IsFire()) continue;  // a laser stays with its attacker
+        if (!CanOwnerFire()) {
+            bullet->OnEnd();
+            m_listBullet.erase(m_listBullet.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (m_fStartTime < bullet->GetStartFireTime()) continue;
+        bullet->OnFire(m_UnitOwner.Get());
+        const BulletType type = bullet->GetBulletType();
+        if (type != BulletType::BT_BulletLaser && type != BulletType::BT_BulletLaserPlayer) {
+            m_listBulletOutControl.push_back(m_listBullet[i]);
+            m_listBullet.erase(m_listBullet.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    for (size_t i = m_listBulletOutControl.size(); i-- > 0;)
+        if (!m_listBulletOutControl[i].GetLive())
+            m_listBulletOutControl.erase(m_listBulletOutControl.begin() + static_cast<std::ptrdiff_t>(i));
+    if (m_listBullet.empty() && m_listBulletOutControl.empty()) End();
+}
+
+void BulletAttacker::End() {
+    for (size_t i = m_listBullet.size(); i-- > 0;)
+        if (Bullet* bullet = m_listBullet[i].GetLive()) bullet->OnEnd();
+    m_listBullet.clear();
+    m_listBulletOutControl.clear();
+    m_bActive = false;
+    // A force-ended attacker tells nobody: its controller has already forgotten it.
+    if (EventDelBulletAttacker) {
+        DelAttackerEvent notify = EventDelBulletAttacker;
+        notify(this);
+    }
+}
+
+void BulletAttacker::OnForceEnd() {
+    for (const BulletHandle& handle : m_listBulletOutControl)
+        if (Bullet* bullet = handle.GetLive()) bullet->OnUnitOwnerStop();
+    for (size_t i = m_listBullet.size(); i-- > 0;)
+        if (Bullet* bullet = m_listBullet[i].GetLive()) bullet->OnEnd();
+    m_listBullet.clear();
+    EventEnemyGet = nullptr;
+    EventDelBulletAttacker = nullptr;
+    EventEnemyHit = nullptr;
+    EventUpdateUltimateGauge = nullptr;
+    m_bForceEnd = true;
+}
+
+void BulletAttacker::OnPause(bool pause) {
+    for (const BulletHandle& handle : m_listBulletOutControl)
+        if (Bullet* bullet = handle.GetLive()) bullet->SetPause(pause);
+}
+
+void BulletAttacker::OnDeleteBullet() {
+    for (const BulletHandle& handle : m_listBulletOutControl)
+        if (Bullet* bullet = handle.GetLive()) bullet->OnEnd();
+    End();
+}
+
+bool BulletAttacker::OnColBulletTest(const std::vector<iColliderObject*>& colliders, eng::Vector3& hitPosition) {
+    for (const BulletHandle& handle : m_listBullet) {
+        Bullet* bullet = handle.GetLive();
+        // An unfired bullet is hidden and stands where its object was parked.
+        if (!bullet || !bullet->IsFire()) continue;
+        if (bullet->OnColBulletTest(colliders, hitPosition)) return true;
+    }
+    return false;
+}

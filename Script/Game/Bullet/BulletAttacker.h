@@ -1,0 +1,74 @@
+#pragma once
+// One firing of one pattern: it takes the bullet objects from the object
+// pool, fires each at its own time on the attacker's clock and follows them
+// until all have ended. Attackers are plain objects pooled by the bullet
+// manager; their bullet lists keep their capacity between firings.
+
+#include <functional>
+#include <vector>
+
+#include "Script/Game/Bullet/Bullet.h"
+
+class BulletAttackInfo;
+
+// What the armour-piercing skill offers the attacker: a bullet of its own
+// pattern while it has bullets left. The skill kinds implement it.
+class IBulletCountSkill {
+public:
+    virtual ~IBulletCountSkill() = default;
+    virtual bool OnUpdateBulletCount() = 0;
+    virtual void ReloadBullet() = 0;
+    virtual const BulletAttackInfo* GetSkillBulletAttackInfo() const = 0;
+};
+
+class BulletAttacker {
+public:
+    using DelAttackerEvent = std::function<void(BulletAttacker*)>;
+
+    virtual ~BulletAttacker() = default;
+
+    void SetEvent(Bullet::CheckInCameraEvent checkInCamera, Bullet::EnemyGetEvent enemyGet);
+    void SetEventUnit(Bullet::EnemyHitEvent enemyHit, DelAttackerEvent delAttacker,
+                      Bullet::UltimateGaugeEvent ultimateGauge);
+    virtual void OnStart(Unit* owner, eng::Transform* attach, const BulletAttackInfo* pattern, Unit* target,
+                         const eng::Vector3& targetPos, const eng::Vector3& offset, int32_t volleyIndex,
+                         float startDelay, float externalSpeed, bool ownerFire, Skill* skill);
+    // The per-frame step, run by the manager.
+    virtual void OnUpdate();
+    virtual void OnUpdate(float deltaTime);
+    // Ends the bullets not yet fired (and lasers); flying bullets go on by themselves.
+    virtual void End();
+    // The owner stopped: unfired bullets end, flying ones keep flying without reporting hits.
+    void OnForceEnd();
+    void OnPause(bool pause);
+    void OnDeleteBullet();
+    // Fired bullets of the not-yet-released list (lasers) touching the given shapes.
+    bool OnColBulletTest(const std::vector<iColliderObject*>& colliders, eng::Vector3& hitPosition);
+    bool IsActive() const { return m_bActive; }
+    // Whether a pattern entry fires in this volley.
+    static bool IsVolleyBullet(const BulletAttackInfo& pattern, const BulletInfo& entry, int32_t volleyIndex);
+
+    size_t GetBulletCount() const { return m_listBullet.size(); }
+    size_t GetOutControlCount() const { return m_listBulletOutControl.size(); }
+    float GetStartTime() const { return m_fStartTime; }
+
+private:
+    void AddBullet(const BulletInfo& entry, Unit* owner, Unit* target, const eng::Vector3& targetPos,
+                   eng::Transform* attach, const eng::Vector3& offset, float externalSpeed, Skill* skill);
+    bool CanOwnerFire() const;
+
+    UnitRef m_UnitOwner;
+    const BulletAttackInfo* m_BulletAttackInfo = nullptr;
+    std::vector<BulletHandle> m_listBullet;
+    std::vector<BulletHandle> m_listBulletOutControl;
+    float m_fStartTime = 0;
+    float m_fDelayTime = 0;
+    bool m_bOwnerFire = true;
+    bool m_bActive = false;
+    bool m_bForceEnd = false;
+    Bullet::CheckInCameraEvent EventCheckInCamera;
+    Bullet::EnemyGetEvent EventEnemyGet;
+    Bullet::EnemyHitEvent EventEnemyHit;
+    DelAttackerEvent EventDelBulletAttacker;
+    Bullet::UltimateGaugeEvent EventUpdateUltimateGauge;
+};

@@ -1,0 +1,53 @@
+#include "Script/Game/Bullet/BulletManager.h"
+
+#include "Script/Game/Camera/GameCameraControl.h"
+#include "Script/Game/Unit/UnitManager.h"
+
+void BulletManager::Awake() { m_Instance = this; }
+
+void BulletManager::OnDestroy() {
+    if (m_Instance.Get() == this) m_Instance.Reset();
+}
+
+void BulletManager::Init(GameCameraControl* camera, UnitManager* unitManager) {
+    m_Instance = this;
+    m_CameraCtl = camera;
+    m_UnitManager = unitManager;
+}
+
+BulletAttacker* BulletManager::GetBulletAttacker() {
+    BulletAttacker* attacker = m_poolBulletAttacker.Pop().get();
+    Bullet::EnemyGetEvent enemyGet;
+    if (m_UnitManager) enemyGet = [manager = m_UnitManager](UnitType type) { return manager->GetEnemyListByUnitType(type); };
+    attacker->SetEvent([this](const eng::Vector3& position) { return CheckInCamera(position); }, std::move(enemyGet));
+    return attacker;
+}
+
+bool BulletManager::CheckInCamera(const eng::Vector3& position) const {
+    return m_CameraCtl && m_CameraCtl->GetCameraRectPoint().CheckInRect(position, 1.0f);
+}
+
+void BulletManager::Update() { OnUpdate(eng::Time().deltaTime); }
+
+void BulletManager::OnUpdate(float deltaTime) {
+    if (m_bPause) return;
+    auto& active = m_poolBulletAttacker.GetActiveList();
+    for (size_t i = active.size(); i-- > 0;) {
+        if (i >= active.size()) continue;
+        if (active[i]->IsActive())
+            active[i]->OnUpdate(deltaTime);
+        else
+            m_poolBulletAttacker.RemoveAt(i);
+    }
+}
+
+void BulletManager::OnPause(bool pause) {
+    for (const auto& attacker : m_poolBulletAttacker.GetActiveList()) attacker->OnPause(pause);
+    m_bPause = pause;
+}
+
+void BulletManager::OnDeleteAllBullet() {
+    auto& active = m_poolBulletAttacker.GetActiveList();
+    for (size_t i = 0; i < active.size(); ++i) active[i]->OnDeleteBullet();
+    m_poolBulletAttacker.Init();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The battle scene's bullet runtime: the pool of attackers, the live ones
+// stepped once a frame, pause, and the deletion of every bullet at a zone's
+// end. The step walks the pool's active list by index from last to first, so
+// the order is fixed and a battle with the same seed and inputs runs alike.
+
+#include "Script/Game/Bullet/BulletAttacker.h"
+#include "framework/core/ClassPoolManager.h"
+#include "platform/Engine.h"
+
+class GameCameraControl;
+class UnitManager;
+
+class BulletManager : public eng::Component {
+public:
+    // The scene's manager; none when the scene has none.
+    static BulletManager* Instance() { return m_Instance.Get(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void Init(GameCameraControl* camera, UnitManager* unitManager);
+    // An attacker from the pool with the screen test and, with a unit manager, the enemy query.
+    BulletAttacker* GetBulletAttacker();
+    // Inside the camera rectangle widened by 1 on every side.
+    bool CheckInCamera(const eng::Vector3& position) const;
+    void OnPause(bool pause);
+    void OnDeleteAllBullet();
+    void OnUpdate(float deltaTime);
+
+    bool IsPause() const { return m_bPause; }
+    int GetActiveAttackerCount() const { return m_poolBulletAttacker.GetActiveCount(); }
+
+private:
+    static inline eng::Ref<BulletManager> m_Instance;
+    GameCameraControl* m_CameraCtl = nullptr;
+    UnitManager* m_UnitManager = nullptr;
+    ClassPoolManager<BulletAttacker> m_poolBulletAttacker;
+    bool m_bPause = false;
+};

@@ -1,0 +1,50 @@
+#include "Script/Game/Bullet/BulletNormal.h"
+
+#include <cmath>
+
+#include "Script/Common/GlobalFunction.h"
+
+void BulletNormal::SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent ultimateGauge) {
+    Bullet::SetEventUnit(std::move(enemyHit), nullptr);
+    EventUpdateUltimateGauge = std::move(ultimateGauge);
+}
+
+void BulletNormal::UpdateMove() {
+    if (UpdateMovePath()) return;
+    m_vPos += m_vMoveDir * (m_fBulletSpeed * DeltaTime());
+}
+
+void BulletNormal::UpdateUltimateGauge() {
+    if (EventUpdateUltimateGauge) EventUpdateUltimateGauge();
+}
+
+void BulletNormal::UpdateTransform() {
+    const float before = GetLocalEulerAngles().z;
+    Bullet::UpdateTransform();
+    const float rotSpeed = m_BulletInfo ? m_BulletInfo->m_fRotSpeed : 0.0f;
+    // A spinning sprite turns on instead of facing its direction.
+    if (rotSpeed > 0) SetLocalEulerAngles({0, 0, before + std::fmod(rotSpeed * DeltaTime(), 360.0f)});
+}
+
+void BulletNormal::OnUnitOwnerStop() {
+    Bullet::OnUnitOwnerStop();
+    EventUpdateUltimateGauge = nullptr;
+}
+
+void BulletSpecial::OnFire(Unit* owner) {
+    // Nearness is measured from where the pooled object stands now; the
+    // bullet then aims at that monster from its fire position.
+    if (EventEnemyGet)
+        if (const UnitList* monsters = EventEnemyGet(UnitType::UT_Player))
+            m_UnitTarget = UnitRef(GlobalFunction::GetFindNearPointUnit(*monsters, GetPosition(), 1e9f));
+    m_fCurAddSpeed = 0;
+    BulletNormal::OnFire(owner);
+    m_faderSpeed.Start(0, m_fAddSpeed, m_fFadeTime, EaseType::easeInQuad, nullptr);
+    m_fCurAddSpeed = 0;
+}
+
+void BulletSpecial::UpdateMove() {
+    m_faderSpeed.Update(DeltaTime());
+    m_fCurAddSpeed = m_faderSpeed.GetCurValue();
+    m_vPos += m_vMoveDir * (GetSpeed() * DeltaTime());
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The common bullet: along its path, then straight on; its hits that count
+// fill the owner's ultimate gauge. The special bullet aims at the nearest
+// monster and speeds up over its fade time; it never follows a path.
+
+#include "Script/Game/Bullet/Bullet.h"
+#include "framework/ui/Fader.h"
+
+class BulletNormal : public Bullet {
+public:
+    BulletType GetBulletType() const override { return BulletType::BT_BulletNormal; }
+    void SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent ultimateGauge) override;
+    void UpdateMove() override;
+    void UpdateUltimateGauge() override;
+    void UpdateTransform() override;
+    void OnUnitOwnerStop() override;
+
+protected:
+    UltimateGaugeEvent EventUpdateUltimateGauge;
+};
+
+class BulletSpecial : public BulletNormal {
+public:
+    BulletType GetBulletType() const override { return BulletType::BT_BulletSpecial; }
+    void OnFire(Unit* owner) override;
+    void UpdateMove() override;
+    float GetSpeed() const override { return m_fOrgSpeed + m_fRanSpeed + m_fCurAddSpeed; }
+
+    // Template settings.
+    float m_fAddSpeed = 0;
+    float m_fFadeTime = 0;
+
+protected:
+    Fader m_faderSpeed;
+    float m_fCurAddSpeed = 0;
+};

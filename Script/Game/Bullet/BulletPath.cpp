@@ -1,0 +1,34 @@
+#include "Script/Game/Bullet/BulletPath.h"
+
+void BulletPath::Init(const BulletPathLine* line) {
+    m_PathLine = line;
+    m_faderSpeed.ForceEnd();
+    m_vPos = {};
+    m_vDir = {};
+    m_fSpeed = 0;
+    m_fMoveLen = 0;
+    m_fWaitTime = 0;
+}
+
+void BulletPath::OnStart(float speedNow, float externalSpeed, float excessDistance) {
+    if (!m_PathLine || !m_PathLine->GetBulletPathInfoStart()) return;
+    const float target = externalSpeed > 0 ? externalSpeed : m_PathLine->GetSpeed();
+    // A fade time of 0 or less becomes the fader's shortest time.
+    m_faderSpeed.Start(speedNow, target, m_PathLine->GetSpeedFadeTime(), nullptr);
+    m_fSpeed = speedNow;
+    m_fWaitTime = m_PathLine->GetWaitTime() > 0 ? m_PathLine->GetWaitTime() : 0.0f;
+    m_fMoveLen = m_fWaitTime > 0 ? 0.0f : excessDistance;
+    m_PathLine->GetMovePoint(m_fMoveLen, m_vPos, m_vDir);
+}
+
+bool BulletPath::OnUpdate(float deltaTime) {
+    if (!m_PathLine) return false;
+    if (m_fWaitTime > 0) {
+        m_fWaitTime -= deltaTime;
+        return true;
+    }
+    m_faderSpeed.Update(deltaTime);
+    m_fSpeed = m_faderSpeed.GetCurValue();
+    m_fMoveLen += m_fSpeed * deltaTime;
+    return m_PathLine->GetMovePoint(m_fMoveLen, m_vPos, m_vDir);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A bullet's cursor on one line of its path: the distance travelled, the
+// speed fade of the line and the wait at its start node. Path-space points;
+// the bullet turns them by its fire rotation.
+
+#include "Script/Game/Bullet/BulletAttackInfo.h"
+#include "framework/ui/Fader.h"
+
+class BulletPath {
+public:
+    // Set up on its line with the fader stopped and speed, distance and wait 0.
+    void Init(const BulletPathLine* line);
+    // The speed fades from the speed now to the external speed (when above 0)
+    // or the start node's speed; a wait at the start node drops the excess.
+    void OnStart(float speedNow, float externalSpeed, float excessDistance);
+    // One frame; false once the cursor has run past its line's end.
+    bool OnUpdate(float deltaTime);
+    // Distance travelled beyond the line's end (negative while on it).
+    float GetExcess() const { return m_fMoveLen - (m_PathLine ? m_PathLine->GetPathLen() : 0.0f); }
+
+    const BulletPathLine* m_PathLine = nullptr;
+    Fader m_faderSpeed;
+    eng::Vector2 m_vPos;
+    eng::Vector2 m_vDir;
+    float m_fSpeed = 0;
+    float m_fMoveLen = 0;
+    float m_fWaitTime = 0;
+};
+
+// A counter a skill keeps on one bullet.
+class SkillInfo {
+public:
+    int32_t m_nSkillIndex = 0;
+    int32_t m_nValue1 = 0;
+    float m_fValue1 = 0;
+};

@@ -1,0 +1,168 @@
+// A steady bullet scene allocates nothing per frame once warmed up: every
+// attacker, bullet object, path cursor and hit record comes back from a pool.
+// This binary replaces the global allocation functions to count heap
+// allocations, so it stands alone and touches no other suite.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <map>
+#include <new>
+
+#include "../game/BattleTestBed.h"
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataUnit.h"
+#include "Script/Game/Bullet/BulletAttackInfo.h"
+#include "Script/Game/Bullet/BulletController.h"
+#include "Script/Game/Bullet/BulletManager.h"
+#include "Script/Game/Bullet/BulletNormal.h"
+#include "Script/Game/Level/StageInfo.h"
+#include "Script/Game/Unit/UnitManager.h"
+#include "Script/Game/Unit/UnitMonster.h"
+#include "Script/Game/Unit/UnitPlayer.h"
+#include "Script/Resource/GameResourceManager.h"
+#include "framework/core/PoolManagers.h"
+#include "framework/core/iColliderObject.h"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+
+void* Allocate(std::size_t size, std::size_t align = 0) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (size == 0) size = 1;
+    void* p = nullptr;
+    if (align > alignof(std::max_align_t)) {
+        if (posix_memalign(&p, align, size) != 0) p = nullptr;
+    } else {
+        p = std::malloc(size);
+    }
+    return p;
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* p = Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    if (void* p = Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    if (void* p = Allocate(size, static_cast<std::size_t>(align))) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    if (void* p = Allocate(size, static_cast<std::size_t>(align))) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return Allocate(size, static_cast<std::size_t>(align));
+}
+void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return Allocate(size, static_cast<std::size_t>(align));
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+using tamrelData::CommDefine::GameModeType;
+using tamrelData::rtDataEnum::TABLE;
+
+// Weak shots: the craft takes every hit and lives through the scene.
+class SteadyMonster : public UnitMonster {
+public:
+    bool IsAttackable() const override { return true; }
+    std::pair<float, bool> GetAttackHitValue() override { return {1.0f, false}; }
+};
+class SteadyPlayer : public UnitPlayer {
+public:
+    bool IsAttackable() const override { return true; }
+};
+
+TEST(BulletSteadySceneTest, NoHeapAllocationPerFrameAfterWarmUp) {
+    battletest::BattleTestBed bed;
+    TamrelDataManager::Unload();
+    QLDataManager::Clear();
+    bed.engine().device().systemLanguage = "English";
+    ASSERT_TRUE(QLDataManager::LoadLocalData());
+    std::map<std::string, std::shared_ptr<eng::Template>> models;
+    models["Monster_Normal_01"] = std::make_shared<eng::Template>("Monster_Normal_01", [](eng::SceneObject& root) {
+        root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.3f);
+        root.AddComponent<SteadyMonster>();
+    });
+    models["Bullet_Enemy_Small"] = std::make_shared<eng::Template>("Bullet_Enemy_Small", [](eng::SceneObject& root) {
+        root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
+        root.AddComponent<BulletNormal>();
+    });
+    ObjectPoolManager::Instance()->Init([&models](const std::string& name) -> const eng::Template* {
+        auto found = models.find(name);
+        return found == models.end() ? nullptr : found->second.get();
+    });
+    bed.RegisterTemplate("Model/Player/Player_01", [](eng::SceneObject& root) {
+        root.AddComponent<iColliderCapsuleObject>(stColPosition{root.transform(), {0, -0.3f, 0}},
+                                                  stColPosition{root.transform(), {0, 0.3f, 0}}, 0.25f);
+        root.AddComponent<SteadyPlayer>();
+    });
+    UnitManager units(nullptr, nullptr, GameModeType::GM_Stage);
+    units.SetInfo(&bed.cameraControl(), nullptr);
+    const auto* row =
+        dynamic_cast<const qlData::rtDataUnitPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::UnitPlayer, 1000));
+    UnitPlayer* player = units.OnCreatePlayer(row);
+    ASSERT_NE(player, nullptr);
+    player->SetWarp({0, -3, 0});
+    SpawnInfo spawn;
+    spawn.m_nMonsterIndex = 30001;
+    std::vector<Unit*> monsters;
+    for (float x : {-1.5f, 0.0f, 1.5f}) {
+        Unit* monster = units.OnCreateMonster(spawn, 0, 0);
+        ASSERT_NE(monster, nullptr);
+        monster->SetWarp({x, 3, 0});
+        monsters.push_back(monster);
+    }
+    auto* bullets = bed.engine().CreateObject("BulletManager")->AddComponent<BulletManager>();
+    bullets->Init(&bed.cameraControl(), &units);
+    // The sample's hit effect has no template here; its error line would allocate on every hit.
+    std::shared_ptr<BulletAttackInfo> pattern = GameResourceManager::Instance()->GetBulletAttackInfo("Enemy_Spread3");
+    ASSERT_EQ(pattern->m_listBulletInfo.size(), 3u);
+    for (auto& entry : pattern->m_listBulletInfo) entry->m_strHitEffect.clear();
+
+    int frame = 0;
+    auto runFrames = [&](int count) {
+        for (int i = 0; i < count; ++i, ++frame) {
+            if (frame % 20 == 0)
+                for (Unit* monster : monsters)
+                    static_cast<UnitMonster*>(monster)->GetBulletController()->OnFireAttack(
+                        pattern.get(), player, nullptr, eng::Vector3::zero());
+            bed.Step();
+        }
+    };
+    runFrames(300);  // warm-up: the pools and lists reach their steady sizes
+    const double hp = player->GetHp();
+    g_counting = true;
+    runFrames(600);
+    g_counting = false;
+    EXPECT_LT(player->GetHp(), hp);  // the scene really hits
+    EXPECT_GT(bullets->GetActiveAttackerCount(), 0);
+    EXPECT_EQ(g_allocations.load(), 0);
+    QLDataManager::Clear();
+    TamrelDataManager::Unload();
+}
+
+}  // namespace

@@ -1,0 +1,696 @@
+// The bullet runtime on the battle test bed: a monster's aimed spread hitting
+// the craft, screen exit, zone-end deletion, pause, one bullet over two
+// units, volleys, path cursors, sub bullets, an owner that stops attacking,
+// the repeat-hit timer, the hit flash and the buffs.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "BattleTestBed.h"
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataBuff.h"
+#include "Script/Data/rtDataSkill.h"
+#include "Script/Data/rtDataUnit.h"
+#include "Script/Game/Buff/Buff.h"
+#include "Script/Game/Buff/BuffManager.h"
+#include "Script/Game/Bullet/BulletAttacker.h"
+#include "Script/Game/Bullet/BulletController.h"
+#include "Script/Game/Bullet/BulletManager.h"
+#include "Script/Game/Bullet/BulletNormal.h"
+#include "Script/Game/Bullet/PlayerBulletController.h"
+#include "Script/Data/rtDataBullet.h"
+#include "Script/Game/Info/UnitInfo.h"
+#include "Script/Game/Hit/EffectUnitHit.h"
+#include "Script/Game/Hit/HitPeriodic.h"
+#include "Script/Game/Level/StageInfo.h"
+#include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Unit/UnitManager.h"
+#include "Script/Game/Unit/UnitMonster.h"
+#include "Script/Game/Unit/UnitPlayer.h"
+#include "Script/Resource/GameResourceManager.h"
+#include "framework/core/PoolManagers.h"
+#include "framework/core/iColliderObject.h"
+#include "platform/UI.h"
+
+namespace {
+
+using tamrelData::CommDefine::AbilityType;
+using tamrelData::CommDefine::BuffType;
+using tamrelData::CommDefine::GameModeType;
+using tamrelData::CommDefine::MonsterType;
+using tamrelData::CommDefine::SkillType;
+using tamrelData::rtDataEnum::TABLE;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A monster that may attack (its AI decides that in the game) and whose hit value a test may fix.
+class ShootingMonster : public UnitMonster {
+public:
+    bool m_bAttackable = true;
+    float m_fFixedHit = -1;
+    bool IsAttackable() const override { return m_bAttackable && !m_bDead; }
+    std::pair<float, bool> GetAttackHitValue() override {
+        return m_fFixedHit >= 0 ? std::pair<float, bool>{m_fFixedHit, false} : UnitMonster::GetAttackHitValue();
+    }
+};
+
+// The craft always may attack (its own rules come with the craft's movement and auto-fire).
+class ShootingPlayer : public UnitPlayer {
+public:
+    bool IsAttackable() const override { return true; }
+};
+
+class BulletFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TamrelDataManager::Unload();
+        QLDataManager::Clear();
+        m_bed.engine().device().systemLanguage = "English";
+        ASSERT_TRUE(QLDataManager::LoadLocalData());
+        AddModel("Monster_Normal_01", [](eng::SceneObject& root) {
+            root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.3f);
+            root.AddComponent<ShootingMonster>();
+        });
+        for (const char* name : {"Bullet_Enemy_Small", "Bullet_Enemy_Medium", "Bullet_Test"})
+            AddModel(name, [](eng::SceneObject& root) {
+                root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
+                root.AddComponent<BulletNormal>();
+            });
+        ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
+            auto found = m_models.find(name);
+            return found == m_models.end() ? nullptr : found->second.get();
+        });
+        m_bed.RegisterTemplate("Model/Player/Player_01", [](eng::SceneObject& root) {
+            root.AddComponent<iColliderCapsuleObject>(stColPosition{root.transform(), {0, -0.3f, 0}},
+                                                      stColPosition{root.transform(), {0, 0.3f, 0}}, 0.25f);
+            root.AddComponent<ShootingPlayer>();
+        });
+        m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
+        m_manager->SetEvent(nullptr, nullptr, m_root.Hit(), m_root.Dead());
+        m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
+        const auto* row =
+            dynamic_cast<const qlData::rtDataUnitPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::UnitPlayer, 1000));
+        m_player = m_manager->OnCreatePlayer(row);
+        ASSERT_NE(m_player, nullptr);
+        m_player->SetWarp({0, -3, 0});
+        m_bullets = m_bed.engine().CreateObject("BulletManager")->AddComponent<BulletManager>();
+        m_bullets->Init(&m_bed.cameraControl(), m_manager.get());
+        m_spawn.m_nMonsterIndex = 30001;
+        m_bed.Step();
+    }
+    void TearDown() override {
+        m_manager.reset();
+        QLDataManager::Clear();
+        TamrelDataManager::Unload();
+    }
+
+    void AddModel(const std::string& name, eng::Template::Builder builder) {
+        m_models[name] = std::make_shared<eng::Template>(name, std::move(builder));
+    }
+    ShootingMonster* MakeMonster(const eng::Vector3& position) {
+        auto* monster = dynamic_cast<ShootingMonster*>(m_manager->OnCreateMonster(m_spawn, 0, 0));
+        if (monster) monster->SetWarp(position);
+        return monster;
+    }
+    std::shared_ptr<BulletAttackInfo> Pattern(const std::string& name) {
+        return GameResourceManager::Instance()->GetBulletAttackInfo(name);
+    }
+    // A pattern of straight bullets (no path) at a fixed speed.
+    static std::shared_ptr<BulletAttackInfo> Straight(std::vector<int32_t> volleys, float speed = 6,
+                                                      bool sub = false) {
+        auto pattern = std::make_shared<BulletAttackInfo>();
+        for (int32_t volley : volleys) {
+            auto entry = std::make_shared<BulletInfo>();
+            entry->m_strPrefab = "Bullet_Test";
+            entry->m_fRanMinSpeed = entry->m_fRanMaxSpeed = speed;
+            entry->m_nTenIndex = volley;
+            entry->m_bSubBullet = sub;
+            entry->m_fSubAtkPer = 0.5f;
+            pattern->m_listBulletInfo.push_back(entry);
+            pattern->m_nTenMaxIndex = std::max(pattern->m_nTenMaxIndex, volley);
+        }
+        return pattern;
+    }
+    int LiveBullets() {
+        int live = 0;
+        for (auto* bullet : m_bed.engine().FindObjectsOfType<Bullet>(true)) live += bullet->IsActive();
+        return live;
+    }
+
+    battletest::BattleTestBed m_bed;
+    battletest::RecordingHud m_hud;
+    battletest::RecordingBattleRoot m_root;
+    std::map<std::string, std::shared_ptr<eng::Template>> m_models;
+    std::unique_ptr<UnitManager> m_manager;
+    UnitPlayer* m_player = nullptr;
+    BulletManager* m_bullets = nullptr;
+    SpawnInfo m_spawn;
+};
+
+// ---- firing, hitting, leaving the screen, zone end and pause ---------------------------------
+
+TEST_F(BulletFixture, AimedSpreadHitsTheCraftOnceAndTheSideBulletsLeaveTheScreen) {
+    ShootingMonster* monster = MakeMonster({0, 3, 0});
+    ASSERT_NE(monster, nullptr);
+    monster->m_fFixedHit = 7;
+    const double hp = m_player->GetHp();
+    auto pattern = Pattern("Enemy_Spread3");
+    ASSERT_EQ(pattern->m_listBulletInfo.size(), 3u);
+    monster->GetBulletController()->OnFireAttack(pattern.get(), m_player, nullptr, eng::Vector3::zero());
+    m_bed.Step(2);
+    ASSERT_EQ(LiveBullets(), 3);
+    // The middle one flies at the craft, the others 20 degrees either side of it.
+    std::vector<float> angles;
+    for (auto* bullet : m_bed.engine().FindObjectsOfType<Bullet>(true))
+        if (bullet->IsActive()) {
+            EXPECT_NEAR(bullet->GetMoveDir().magnitude(), 1.0f, 1e-4f);
+            angles.push_back(std::atan2(bullet->GetMoveDir().x, -bullet->GetMoveDir().y) * 180.0f / 3.14159265f);
+        }
+    std::sort(angles.begin(), angles.end());
+    EXPECT_NEAR(angles[0], -20, 1e-3f);
+    EXPECT_NEAR(angles[1], 0, 1e-3f);
+    EXPECT_NEAR(angles[2], 20, 1e-3f);
+
+    m_bed.StepSeconds(4);
+    // One hit by the attack value (no reduction on the craft), and no bullet left.
+    EXPECT_DOUBLE_EQ(m_player->GetHp(), hp - 7);
+    EXPECT_EQ(m_root.hits, std::vector<float>{7});
+    EXPECT_EQ(LiveBullets(), 0);
+    m_bed.Step();
+    EXPECT_EQ(m_bullets->GetActiveAttackerCount(), 0);
+    EXPECT_TRUE(monster->GetBulletController()->GetBulletAttackers().empty());
+}
+
+TEST_F(BulletFixture, PauseHoldsFlyingBulletsAndZoneEndDeletesAll) {
+    ShootingMonster* monster = MakeMonster({0, 4, 0});
+    auto circle = Pattern("Enemy_Circle8");
+    monster->GetBulletController()->OnFireAttack(circle.get(), nullptr, nullptr, eng::Vector3::zero());
+    auto late = Straight({0});
+    late->m_listBulletInfo[0]->m_fStartTime = 5;  // still waiting when the zone ends
+    monster->GetBulletController()->OnFireAttack(late.get(), nullptr, nullptr, eng::Vector3::zero());
+    m_bed.Step(5);
+    std::vector<eng::Vector3> before;
+    for (auto* bullet : m_bed.engine().FindObjectsOfType<Bullet>(true))
+        if (bullet->IsFire()) before.push_back(bullet->GetPosition());
+    ASSERT_EQ(before.size(), 8u);
+    m_bullets->OnPause(true);
+    m_bed.Step(30);
+    std::vector<eng::Vector3> after;
+    for (auto* bullet : m_bed.engine().FindObjectsOfType<Bullet>(true))
+        if (bullet->IsFire()) after.push_back(bullet->GetPosition());
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]);
+    m_bullets->OnPause(false);
+    m_bed.Step();
+    EXPECT_NE(m_bed.engine().FindObjectsOfType<Bullet>(true).front()->GetPosition(), before.front());
+
+    m_bullets->OnDeleteAllBullet();
+    EXPECT_EQ(LiveBullets(), 0);
+    EXPECT_EQ(m_bullets->GetActiveAttackerCount(), 0);
+    EXPECT_TRUE(monster->GetBulletController()->GetBulletAttackers().empty());
+}
+
+TEST_F(BulletFixture, OneBulletOverTwoOverlappingMonstersHitsBoth) {
+    ShootingMonster* a = MakeMonster({0, 1, 0});
+    ShootingMonster* b = MakeMonster({0.05f, 1, 0});
+    const double hpA = a->GetHp(), hpB = b->GetHp();
+    m_player->SetWarp({0, 0.65f, 0}, {0, 1, 0});
+    auto pattern = Straight({0}, 1);
+    m_player->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr);
+    m_bed.Step(3);
+    EXPECT_LT(a->GetHp(), hpA);
+    EXPECT_LT(b->GetHp(), hpB);
+    EXPECT_EQ(LiveBullets(), 0);  // not piercing: it ended, after both hits
+}
+
+TEST_F(BulletFixture, AMonsterThatStopsAttackingDropsItsUnfiredBullets) {
+    ShootingMonster* monster = MakeMonster({0, 4, 0});
+    auto pattern = Straight({0, 0});
+    pattern->m_listBulletInfo[1]->m_fStartTime = 0.5f;
+    monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+    m_bed.Step(3);
+    ASSERT_EQ(LiveBullets(), 2);  // one flying, one waiting hidden
+    monster->m_bAttackable = false;
+    m_bed.Step();
+    EXPECT_EQ(LiveBullets(), 1);
+    m_bed.StepSeconds(0.3f);
+    EXPECT_EQ(LiveBullets(), 1);  // the flying one goes on
+}
+
+TEST_F(BulletFixture, ABulletSpawnedOffScreenAndFlyingAwayLivesUntilTheZoneEnds) {
+    // Below the screen; a monster fires straight down.
+    ShootingMonster* monster = MakeMonster({0, -7, 0});
+    auto pattern = Straight({0});
+    monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+    m_bed.StepSeconds(2);
+    EXPECT_EQ(LiveBullets(), 1);
+    m_bullets->OnDeleteAllBullet();
+    EXPECT_EQ(LiveBullets(), 0);
+}
+
+// ---- volleys, path cursors, fire rotation, sub bullets ---------------------------------------
+
+TEST(BulletVolleyTest, SlotsCycleWithTheVolleyIndexAndSlotZeroAlwaysFires) {
+    BulletAttackInfo pattern;
+    pattern.m_nTenMaxIndex = 3;
+    BulletInfo slot[4];
+    for (int i = 0; i < 4; ++i) slot[i].m_nTenIndex = i;
+    for (int volley = 1; volley <= 10; ++volley) {
+        const int expected = volley % 3 + 1;
+        EXPECT_TRUE(BulletAttacker::IsVolleyBullet(pattern, slot[0], volley));
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(BulletAttacker::IsVolleyBullet(pattern, slot[i], volley), i == expected)
+                << "volley " << volley << " slot " << i;
+    }
+    pattern.m_nTenMaxIndex = 0;
+    EXPECT_TRUE(BulletAttacker::IsVolleyBullet(pattern, slot[2], 5));
+}
+
+TEST_F(BulletFixture, AVolleyFiresItsSlotAndTheEveryVolleyBullets) {
+    auto pattern = Straight({0, 1, 2, 3});
+    m_player->GetBulletController()->FireAttack(pattern.get(), nullptr, {}, nullptr, {}, 2, 0, nullptr);
+    m_bed.Step();
+    EXPECT_EQ(LiveBullets(), 2);
+}
+
+TEST_F(BulletFixture, PathCursorWaitsAtItsNodeAndCarriesTheOvershoot) {
+    struct Case {
+        float wait;
+        int frames;
+        float y;  // distance along the path
+    };
+    // Speed 6 is 0.1 a frame; the first line is 1.05 long.
+    // A wait just under 1 s keeps the frame it ends in off the float boundary.
+    for (const Case& c : {Case{0, 10, 1.0f}, Case{0, 11, 1.1f}, Case{0.99f, 11, 1.05f}, Case{0.99f, 70, 1.05f},
+                          Case{0.99f, 71, 1.05f}, Case{0.99f, 72, 1.15f}}) {
+        SCOPED_TRACE("wait " + std::to_string(c.wait) + " frames " + std::to_string(c.frames));
+        auto pattern = std::make_shared<BulletAttackInfo>();
+        auto entry = std::make_shared<BulletInfo>();
+        entry->m_strPrefab = "Bullet_Test";
+        for (float y : {0.0f, 1.05f, 4.0f}) {
+            auto node = std::make_shared<BulletPathInfo>();
+            node->m_vPos = {0, y};
+            node->m_fMoveSpeed = 6;
+            node->m_bStraight = true;
+            if (y == 1.05f) node->m_fWaitTime = c.wait;
+            entry->m_listBulletPathInfo.push_back(node);
+        }
+        entry->OnCalSplinePath();
+        pattern->m_listBulletInfo.push_back(entry);
+        m_player->SetWarp({0, -3, 0}, {0, 1, 0});
+        BulletAttacker* attacker = m_bullets->GetBulletAttacker();
+        attacker->OnStart(m_player, nullptr, pattern.get(), nullptr, {}, {}, 0, 0, 0, false, nullptr);
+        attacker->OnUpdate(kFrame);  // fires: the bullet starts at its fire position
+        Bullet* bullet = m_bed.engine().FindObjectsOfType<Bullet>(true).front();
+        for (auto* b : m_bed.engine().FindObjectsOfType<Bullet>(true))
+            if (b->IsActive()) bullet = b;
+        for (int i = 0; i < c.frames; ++i) bullet->UpdateMove();
+        EXPECT_NEAR(bullet->GetHitInfo().m_bullet->GetMoveDir().y, 1.0f, 1e-5f);
+        bullet->UpdateTransform();
+        EXPECT_NEAR(bullet->GetPosition().y, -3 + c.y, 1e-4f);
+        m_bullets->OnDeleteAllBullet();
+    }
+}
+
+TEST_F(BulletFixture, FireRotationFollowsTheTarget) {
+    struct Case {
+        eng::Vector3 target;
+        float angle;  // about the screen normal, counter-clockwise positive
+    };
+    auto pattern = Pattern("Enemy_Single");
+    for (const Case& c : {Case{{0, -3, 0}, 0}, Case{{3, 0, 0}, 45}, Case{{-3, 0, 0}, -45}}) {
+        ShootingMonster* monster = MakeMonster({0, 3, 0});
+        m_player->SetWarp(c.target);
+        const eng::Vector3 aim = m_player->GetPosition() - monster->GetPosition();
+        monster->GetBulletController()->OnFireAttack(pattern.get(), m_player, nullptr, eng::Vector3::zero());
+        m_bed.Step(2);
+        for (auto* bullet : m_bed.engine().FindObjectsOfType<Bullet>(true)) {
+            if (!bullet->IsActive()) continue;
+            const eng::Vector3 down = bullet->GetFireRotation() * eng::Vector3::down();
+            const float length = aim.magnitude();
+            EXPECT_NEAR(down.x, aim.x / length, 1e-4f);
+            EXPECT_NEAR(down.y, aim.y / length, 1e-4f);
+            if (c.angle > 0) EXPECT_GT(down.x, 0);  // lower right: counter-clockwise
+        }
+        m_bullets->OnDeleteAllBullet();
+    }
+}
+
+TEST_F(BulletFixture, ASubBulletShowsNoNumberAndFillsNoGauge) {
+    ShootingMonster* monster = MakeMonster({0, 0, 0});
+    m_manager->OnUpdate();
+    for (bool sub : {true, false}) {
+        SCOPED_TRACE(sub ? "sub" : "main");
+        m_hud.shown.clear();
+        int gauge = 0;
+        std::vector<float> values;
+        auto pattern = Straight({0}, 1, sub);
+        auto* object = ObjectPoolManager::Instance()->CreateObject("Bullet_Test");
+        auto* bullet = object->GetComponent<Bullet>();
+        bullet->SetEvent([this](const eng::Vector3& p) { return m_bullets->CheckInCamera(p); },
+                         [this](UnitType t) { return m_manager->GetEnemyListByUnitType(t); });
+        bullet->SetEventUnit([&](BulletHitInfo& hit) { values.push_back(hit.m_fHitValue); }, [&] { ++gauge; });
+        m_player->SetWarp({0, -0.2f, 0}, {0, 1, 0});
+        bullet->SetInfo(m_player, pattern->m_listBulletInfo[0].get(), nullptr, {}, nullptr, {}, 0, nullptr);
+        const float main = bullet->GetHitInfo().m_fOrgHitValue;
+        bullet->OnFire(m_player);
+        m_bed.Step(2);
+        ASSERT_EQ(values.size(), 1u);
+        EXPECT_EQ(gauge, sub ? 0 : 1);
+        EXPECT_EQ(m_hud.Count("damage"), sub ? 0 : 1);
+        EXPECT_EQ(bullet->GetHitInfo().m_bHUDShow, !sub);
+        EXPECT_GT(main, 0);
+        (void)monster;
+    }
+}
+
+// ---- the repeat-hit timer and the hit flash --------------------------------------------------
+
+TEST_F(BulletFixture, PeriodicHitsOnEntryThenEveryPeriod) {
+    ShootingMonster* monster = MakeMonster({0, 0, 0});
+    struct Case {
+        const char* name;
+        std::vector<std::pair<float, float>> inside;  // spans of time the unit is inside
+        float until;
+        int hits;
+    };
+    for (const Case& c : {Case{"stays 0.5 s", {{0, 0.5f}}, 0.5f, 3},
+                          Case{"leaves at 0.1 s, back at 0.15 s", {{0, 0.1f}, {0.15f, 1}}, 0.2f, 2},
+                          Case{"stays 0.1 s", {{0, 0.1f}}, 1, 1}}) {
+        SCOPED_TRACE(c.name);
+        int hits = 0;
+        HitPeriodic periodic;
+        periodic.SetEvent([&](Unit*) { ++hits; });
+        periodic.SetInfo(0.2f);
+        for (float t = 0; t < c.until - 1e-4f; t += kFrame) {
+            bool in = false;
+            for (auto [from, to] : c.inside) in = in || (t >= from - 1e-4f && t < to - 1e-4f);
+            std::vector<Unit*> scratch;
+            if (in) scratch.push_back(monster);
+            periodic.OnUpdatePeriodicHitUser(scratch);
+            periodic.OnUpdate(kFrame);
+        }
+        EXPECT_EQ(hits, c.hits);
+    }
+
+    // A unit gone back to its pool while inside is dropped, never hit in its next life.
+    HitPeriodic periodic;
+    int hits = 0;
+    periodic.SetEvent([&](Unit*) { ++hits; });
+    periodic.SetInfo(0.2f);
+    std::vector<Unit*> scratch{monster};
+    periodic.OnUpdatePeriodicHitUser(scratch);
+    periodic.OnUpdate(kFrame);
+    monster->OnRelease();
+    periodic.OnUpdate(0.3f);
+    EXPECT_EQ(hits, 1);
+    scratch.clear();
+    periodic.OnUpdatePeriodicHitUser(scratch);
+    EXPECT_TRUE(periodic.GetPeriodicHitUser().empty());
+}
+
+TEST(EffectUnitHitTest, TwoHitsCloseTogetherFlashOnceAndEndWhite) {
+    battletest::BattleTestBed bed;
+    eng::SceneObject* root = bed.engine().CreateObject("Monster");
+    eng::SceneObject* body = bed.engine().CreateObject("Body");
+    body->transform()->SetParent(root->transform(), false);
+    auto* sprite = body->AddComponent<eng::SpriteRenderer>();
+    sprite->SetColor({0.2f, 0.3f, 0.4f, 1});
+    EffectUnitHit flash;
+    flash.Init(root->transform());
+    EXPECT_EQ(sprite->color().g, 1.0f);
+    flash.OnStartHitEffect();
+    flash.OnUpdate(0.05f);
+    EXPECT_LT(sprite->color().g, 1.0f);
+    EXPECT_EQ(sprite->color().r, 1.0f);
+    flash.OnStartHitEffect();  // does not restart the running flash
+    flash.OnUpdate(0.05f);
+    EXPECT_FALSE(flash.IsDoing());
+    EXPECT_EQ(sprite->color().g, 1.0f);
+    EXPECT_EQ(sprite->color().b, 1.0f);
+}
+
+// ---- buffs -------------------------------------------------------------------------------------
+
+class BuffFixture : public BulletFixture {
+protected:
+    qlData::rtDataBuff& Row(int32_t index, BuffType type, AbilityType ability = AbilityType::AT_None) {
+        auto row = std::make_unique<qlData::rtDataBuff>(TABLE::Buff, index);
+        row->m_eBuffType = type;
+        row->m_eAbilityType = ability;
+        m_rows.push_back(std::move(row));
+        return *m_rows.back();
+    }
+    static int32_t Stat(Unit* unit, AbilityType type) {
+        AbilityInfo sum;
+        sum.Init();
+        unit->OnUpdateBuffAbilityInfo(sum);
+        switch (type) {
+            case AbilityType::AT_AtkPer: return sum.AtkPer();
+            case AbilityType::AT_ReduceDmgPer: return sum.ReduceDmgPer();
+            default: return 0;
+        }
+    }
+    std::vector<std::unique_ptr<qlData::rtDataBuff>> m_rows;
+};
+
+TEST_F(BuffFixture, EverySampleRowMakesItsTypeAndATypeWithoutClassNone) {
+    ShootingMonster* monster = MakeMonster({0, 0, 0});
+    BuffManager& buffs = monster->GetBuffManager();
+    struct Case {
+        int32_t index;
+        BuffType type;
+    };
+    for (const Case& c : {Case{101, BuffType::BT_Ability}, Case{122, BuffType::BT_PeriodicDamage},
+                          Case{151, BuffType::BT_Rage}, Case{121, BuffType::BT_Stun}, Case{152, BuffType::BT_Heal},
+                          Case{153, BuffType::BT_Explosion}, Case{154, BuffType::BT_ReduceDmgDown},
+                          Case{155, BuffType::BT_SkillAbility}}) {
+        Buff* buff = buffs.OnAddBuff(c.index, m_player, nullptr);
+        ASSERT_NE(buff, nullptr) << c.index;
+        EXPECT_EQ(buff->GetBuffType(), c.type) << c.index;
+    }
+    EXPECT_EQ(buffs.GetBuffList().size(), 8u);
+    EXPECT_EQ(buffs.OnAddBuff(&Row(9000, BuffType::BT_None), m_player, nullptr), nullptr);
+    EXPECT_EQ(buffs.OnAddBuff(99999, m_player, nullptr), nullptr);
+    EXPECT_EQ(buffs.GetBuffList().size(), 8u);
+    buffs.OnDelBuffAll();
+    EXPECT_EQ(buffs.GetInactiveCount(), 8u);
+    // Stock objects are reused by type.
+    buffs.OnAddBuff(122, m_player, nullptr);
+    EXPECT_EQ(buffs.GetInactiveCount(), 7u);
+}
+
+TEST_F(BuffFixture, TheSameRowTwiceRestartsOneBuffAndAnotherRowMakesASecond) {
+    ShootingMonster* monster = MakeMonster({0, 0, 0});
+    auto& a = Row(9001, BuffType::BT_Ability, AbilityType::AT_AtkPer);
+    a.m_fBuffTime = 2;
+    a.m_nValue1 = 10000;
+    auto& b = Row(9002, BuffType::BT_Ability, AbilityType::AT_AtkPer);
+    b.m_nValue1 = 5000;
+    BuffManager& buffs = monster->GetBuffManager();
+    Buff* first = buffs.OnAddBuff(&a, m_player, nullptr);
+    buffs.OnUpdate(1.5f);
+    EXPECT_EQ(buffs.OnAddBuff(&a, m_player, nullptr), first);
+    EXPECT_FLOAT_EQ(first->GetBuffTime(), 2);
+    buffs.OnAddBuff(&b, m_player, nullptr);
+    EXPECT_EQ(buffs.GetBuffList().size(), 2u);
+    EXPECT_EQ(Stat(monster, AbilityType::AT_AtkPer), 15000);
+    buffs.OnUpdate(2);  // the timed one runs out (a monster in play counts down)
+    EXPECT_EQ(buffs.GetBuffList().size(), 1u);
+    EXPECT_EQ(Stat(monster, AbilityType::AT_AtkPer), 5000);
+}
+
+TEST_F(BuffFixture, HpPercentBuffHealsByTheRaise) {
+    ShootingMonster* monster = MakeMonster({0, 0, 0});
+    auto& row = Row(9003, BuffType::BT_Ability, AbilityType::AT_HpPer);
+    row.m_nValue1 = 10000;
+    const double max = monster->GetMaxHp();
+    monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, static_cast<float>(max / 2), false, false, false);
+    const double hp = monster->GetHp();
+    monster->GetBuffManager().OnAddBuff(&row, m_player, nullptr);
+    EXPECT_NEAR(monster->GetHp(), hp + max * 0.1, 1e-3);
+}
+
+TEST_F(BuffFixture, StunHoldsThenImmunityKeepsTheSameRowFromStunningAgain) {
+    ShootingMonster* monster = MakeMonster({0, 0, 0});
+    BuffManager& buffs = monster->GetBuffManager();
+    auto& stun = Row(9004, BuffType::BT_Stun);
+    stun.m_fBuffTime = 0;
+    stun.m_dValue1 = 2;
+    stun.m_dValue2 = 1;
+    buffs.OnAddBuff(&stun, m_player, nullptr);
+    EXPECT_TRUE(monster->IsHoldConditionBuff());
+    for (int i = 0; i < 119; ++i) buffs.OnUpdate(kFrame);
+    EXPECT_TRUE(monster->IsHoldConditionBuff());
+    buffs.OnUpdate(2 * kFrame);
+    EXPECT_FALSE(monster->IsHoldConditionBuff());
+    buffs.OnAddBuff(&stun, m_player, nullptr);  // immune: only the time restarts
+    EXPECT_FALSE(monster->IsHoldConditionBuff());
+    buffs.OnUpdate(1);
+    EXPECT_TRUE(buffs.GetBuffList().empty());  // the stun on a monster ended after its time
+    buffs.OnAddBuff(&stun, m_player, nullptr);
+    EXPECT_TRUE(monster->IsHoldConditionBuff());
+}
+
+TEST_F(BuffFixture, ABuffOnTheCraftWaitsForItsZoneFlag) {
+    auto& stun = Row(9005, BuffType::BT_Stun);
+    stun.m_dValue1 = 1;
+    BuffManager& buffs = m_player->GetBuffManager();
+    buffs.OnAddBuff(&stun, nullptr, nullptr);
+    const bool playing = buffs.GetBuffList().front()->IsZoneStart();
+    buffs.OnUpdate(2);
+    EXPECT_EQ(m_player->IsHoldConditionBuff(), !playing);
+    buffs.OnGameZoneStart();
+    buffs.OnUpdate(2);
+    EXPECT_FALSE(m_player->IsHoldConditionBuff());
+}
+
+TEST_F(BuffFixture, PeriodicDamageTicksFromTheAttackersHit) {
+    ShootingMonster* attacker = MakeMonster({2, 2, 0});
+    attacker->m_fFixedHit = 100;
+    ShootingMonster* monster = MakeMonster({0, 0, 0});
+    auto& row = Row(9006, BuffType::BT_PeriodicDamage);
+    row.m_dValue1 = 0.5;
+    row.m_dValue2 = 0.2;
+    const double hp = monster->GetHp();
+    monster->GetBuffManager().OnAddBuff(&row, attacker, nullptr);
+    monster->GetBuffManager().OnUpdate(0.49f);
+    EXPECT_DOUBLE_EQ(monster->GetHp(), hp);
+    monster->GetBuffManager().OnUpdate(0.02f);
+    EXPECT_NEAR(monster->GetHp(), hp - 20, 1e-3);
+    monster->GetBuffManager().OnUpdate(0.5f);
+    EXPECT_NEAR(monster->GetHp(), hp - 40, 1e-3);
+}
+
+TEST_F(BuffFixture, HealTicksWithTheItemValueAndTheBonusDoesNotGrow) {
+    ShootingMonster* monster = MakeMonster({0, 0, 0});
+    qlData::rtDataSkill plusRow(TABLE::SkillItem, 9100);
+    plusRow.m_eSkillType = SkillType::ST_UseHPHealSkillPlusValue;
+    SkillItemValue plus{&plusRow, 5000, 0, 0, 0};
+    monster->GetSkillManager().AddSkill(&plusRow, &plus);
+    auto& row = Row(9007, BuffType::BT_Heal, AbilityType::AT_HpPer);
+    const double max = monster->GetMaxHp();
+    monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, static_cast<float>(max * 0.9), false, false, false);
+    SkillItemValue heal{nullptr, 10000, 0, 0.5f, 0};
+    monster->GetBuffManager().OnAddBuff(&row, m_player, &heal);
+    double last = monster->GetHp();
+    monster->GetBuffManager().OnUpdate(0.49f);
+    EXPECT_DOUBLE_EQ(monster->GetHp(), last);
+    monster->GetBuffManager().OnUpdate(0.01f);  // the first heal after one interval
+    for (int tick = 0; tick < 3; ++tick) {
+        SCOPED_TRACE(tick);
+        EXPECT_NEAR(monster->GetHp() - last, max * 0.15, 1e-3);  // 10 % + the 5 % bonus, every tick
+        last = monster->GetHp();
+        monster->GetBuffManager().OnUpdate(0.5f);
+    }
+    // Without an item value it heals nothing.
+    ShootingMonster* other = MakeMonster({1, 0, 0});
+    other->OnHit(UnitType::UT_Player, MonsterType::MT_None, 10, false, false, false);
+    const double hp = other->GetHp();
+    other->GetBuffManager().OnAddBuff(&row, m_player, nullptr);
+    other->GetBuffManager().OnUpdate(1);
+    EXPECT_DOUBLE_EQ(other->GetHp(), hp);
+}
+
+TEST_F(BuffFixture, ThresholdBuffsAddTheirRecordOnlyBelowTheirLine) {
+    ShootingMonster* monster = MakeMonster({0, 0, 0});
+    auto& rage = Row(9008, BuffType::BT_Rage, AbilityType::AT_AtkPer);
+    rage.m_nValue1 = 50000;  // at half HP or less
+    rage.m_nValue2 = 40000;
+    auto& last = Row(9009, BuffType::BT_ReduceDmgDown, AbilityType::AT_ReduceDmgPer);
+    last.m_nValue1 = 30000;
+    last.m_nValue2 = -20000;
+    monster->GetBuffManager().OnAddBuff(&rage, m_player, nullptr);
+    SkillItemValue bonus{nullptr, 0, -5000, 0, 0};
+    monster->GetBuffManager().OnAddBuff(&last, m_player, &bonus);
+    EXPECT_EQ(Stat(monster, AbilityType::AT_AtkPer), 0);
+    EXPECT_EQ(Stat(monster, AbilityType::AT_ReduceDmgPer), 0);
+    const double max = monster->GetMaxHp();
+    monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, static_cast<float>(max * 0.5), false, false, false);
+    EXPECT_EQ(Stat(monster, AbilityType::AT_AtkPer), 40000);
+    EXPECT_EQ(Stat(monster, AbilityType::AT_ReduceDmgPer), 0);
+    monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, static_cast<float>(max * 0.25), false, false, false);
+    EXPECT_EQ(Stat(monster, AbilityType::AT_ReduceDmgPer), -25000);
+}
+
+TEST_F(BuffFixture, SkillBonusByRowIndexOrGroup) {
+    ShootingMonster* monster = MakeMonster({0, 0, 0});
+    qlData::rtDataSkillPlayer skillRow(TABLE::SkillPlayer, 9200);
+    skillRow.m_nGroupId = 77;
+    Skill skill(monster, &skillRow);
+    struct Case {
+        int32_t by;
+        int32_t what;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{0, 9200, 3000}, Case{0, 9201, 0}, Case{1, 77, 3000}, Case{1, 78, 0}}) {
+        auto& row = Row(9300 + c.by * 10 + c.what % 10, BuffType::BT_SkillAbility, AbilityType::AT_AtkPer);
+        row.m_nValue1 = c.by;
+        row.m_nValue2 = c.what;
+        BuffManager buffs;
+        buffs.Init(monster);
+        SkillItemValue value{nullptr, 3000, 0, 0, 0};
+        buffs.OnAddBuff(&row, m_player, &value);
+        AbilityInfo sum;
+        sum.Init();
+        buffs.UpdateBuffSkillAbilityInfo(&skill, sum);
+        EXPECT_EQ(sum.AtkPer(), c.expected) << c.by << " " << c.what;
+    }
+}
+
+TEST_F(BuffFixture, ExplosionOnDeathHitsNearAlliesButNotTheDeadOne) {
+    std::vector<ShootingMonster*> monsters;
+    for (float x : {0.0f, 0.8f, -0.8f, 0.5f, 2.5f}) monsters.push_back(MakeMonster({x, 0, 0}));
+    m_manager->OnUpdate();
+    ShootingMonster* carrier = monsters[0];
+    auto& row = Row(9010, BuffType::BT_Explosion);
+    row.m_dValue1 = 0.1;  // a tenth of the carrier's maximum HP
+    row.m_dValue2 = 1.0;
+    carrier->GetBuffManager().OnAddBuff(&row, m_player, nullptr);
+    std::vector<double> before;
+    for (auto* m : monsters) before.push_back(m->GetHp());
+    carrier->OnHit(UnitType::UT_Player, MonsterType::MT_None, static_cast<float>(carrier->GetMaxHp() * 2), false,
+                   false, false);
+    ASSERT_TRUE(carrier->IsDead());
+    const double blast = carrier->GetMaxHp() * 0.1;
+    EXPECT_DOUBLE_EQ(carrier->GetHp(), 0);
+    for (size_t i = 1; i < 4; ++i) EXPECT_NEAR(monsters[i]->GetHp(), before[i] - blast, 1e-3) << i;
+    EXPECT_DOUBLE_EQ(monsters[4]->GetHp(), before[4]);  // out of range
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BulletFixture, CraftControllerCountsVolleysAndStaysSilentDuringTheUltimate) {
+    PlayerBulletController controller;
+    controller.Init(m_player, &m_player->GetSkillManager());
+    const qlData::rtDataBulletPlayer* row = m_player->GetUnitInfoPlayer().GetDataBulletMain();
+    ASSERT_NE(row, nullptr);
+    controller.SetInfo(row);
+    ASSERT_NE(controller.GetMainBulletAttackInfo(), nullptr);
+    EXPECT_EQ(controller.GetFireCount(), 0);
+    for (int shot = 1; shot <= 3; ++shot) controller.OnFireAttack();
+    EXPECT_EQ(controller.GetBulletTenIndex(), 3);
+    EXPECT_EQ(controller.GetBulletAttackers().size(), 3u);
+
+    auto ultimate = Straight({0});
+    controller.OnFireAttackUltimate(ultimate.get(), nullptr, nullptr);
+    controller.OnFireAttack();
+    EXPECT_EQ(controller.GetBulletTenIndex(), 3);  // silent, and the volley does not advance
+    controller.OnStopAttackUltimate();
+    EXPECT_TRUE(controller.GetBulletAttackers().empty());
+    controller.OnFireAttack();
+    EXPECT_EQ(controller.GetBulletTenIndex(), 4);
+
+    controller.OnChangeBulletLevel(999);  // no row at that level: the weapon stays
+    EXPECT_EQ(controller.GetMainBulletPlayer(), row);
+    for (int shot = 0; shot < 6; ++shot) controller.OnFireAttack();
+    EXPECT_EQ(controller.GetBulletTenIndex(), 0);  // 1 .. 9, then 0
+    m_bullets->OnDeleteAllBullet();
+}
+
+}  // namespace
