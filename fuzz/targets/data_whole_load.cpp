@@ -10,6 +10,7 @@
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataItem.h"
+#include "Script/Data/rtDataProgress.h"
 #include "fuzz/FuzzSupport.h"
 #include "tests/game/DataTestSupport.h"
 
