@@ -47,6 +47,20 @@ void BM_JsonParse(benchmark::State& state) {
     }
 }
 
+// Scrubbing secrets from log text, with one secret member per 40 bytes: the
+// time per byte stays flat as the text grows (one pass, no splicing).
+void BM_HideSecretsForLog(benchmark::State& state) {
+    std::string text = "{";
+    while (text.size() < static_cast<size_t>(state.range(0))) text += R"("accessToken":"tok-0123456789","n":1,)";
+    text += "\"end\":0}";
+    for (auto _ : state) {
+        std::string hidden = SerializerJson::HideSecretsForLog(text);
+        benchmark::DoNotOptimize(hidden.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+
+BENCHMARK(BM_HideSecretsForLog)->Arg(40 << 10)->Arg(400 << 10)->Arg(4 << 20);
 BENCHMARK(BM_RecordEncode)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_JsonDump)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_RecordDecode)->Arg(1)->Arg(10)->Arg(100);

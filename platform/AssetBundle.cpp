@@ -3,16 +3,18 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/JsonDepth.h"
 #include "platform/Log.h"
 
 namespace eng {
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::string& name, std::string_view bytes) {
-    nlohmann::json root = nlohmann::json::parse(bytes, nullptr, false);
     auto fail = [&](const std::string& why) {
         Log::Error("Asset bundle '" + name + "' does not read: " + why);
         return nullptr;
     };
+    if (JsonNestedDeeperThan(bytes)) return fail("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    nlohmann::json root = nlohmann::json::parse(bytes, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return fail("not a JSON object");
     auto bundle = std::make_shared<AssetBundle>();
     bundle->m_name = name;

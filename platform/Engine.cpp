@@ -532,6 +532,8 @@ WebBackend& Engine::webBackend() {
         WebTimeouts t;
         t.connectSeconds = static_cast<int>(m_settings.GetInt("/network/connectTimeoutSeconds", t.connectSeconds));
         t.lowSpeedSeconds = static_cast<int>(m_settings.GetInt("/network/lowSpeedSeconds", t.lowSpeedSeconds));
+        int64_t cap = m_settings.GetInt("/network/maxReplyBytes", static_cast<int64_t>(t.maxReplyBytes));
+        if (cap > 0) t.maxReplyBytes = static_cast<size_t>(cap);
         m_web = MakeCurlWebBackend(t);
     }
     return *m_web;

@@ -56,12 +56,25 @@ void WebRequest::Abort() {
     if (!isDone() && m_sent) Engine::Get().webBackend().Abort(this);
 }
 
+float WebRequest::downloadProgress() const {
+    if (isDone()) return 1.0f;
+    if (m_announced <= 0) return 0.0f;
+    return std::min(1.0f, static_cast<float>(static_cast<double>(m_received) / static_cast<double>(m_announced)));
+}
+
+void WebRequest::ReportDownload(size_t received, int64_t announced) {
+    if (isDone()) return;
+    m_received = received;
+    m_announced = announced;
+}
+
 void WebRequest::Complete(WebResult result, long responseCode, std::string error, std::string body) {
     if (isDone()) return;
     m_result = result;
     m_responseCode = responseCode;
     m_error = std::move(error);
     m_body = std::move(body);
+    m_received = m_body.size();
 }
 
 // --- libcurl backend ---
@@ -73,9 +86,23 @@ void GlobalCurlInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The body as it arrives, refused once it would pass the cap (libcurl then
+// ends the transfer with a write error).
+struct ReplyBody {
+    std::string bytes;
+    size_t cap = 0;
+    bool tooLarge = false;
+};
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* body = static_cast<ReplyBody*>(user);
+    size_t n = size * count;
+    if (n > body->cap - std::min(body->cap, body->bytes.size())) {
+        body->tooLarge = true;
+        return 0;
+    }
+    body->bytes.append(data, n);
+    return n;
 }
 
 // The stall check. libcurl's own low-speed abort averages the speed over
@@ -171,7 +198,8 @@ public:
                 break;
             }
         }
-        t.body = std::make_unique<std::string>();
+        t.body = std::make_unique<ReplyBody>();
+        t.body->cap = m_defaults.maxReplyBytes;
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.body.get());
         curl_multi_add_handle(m_multi, easy);
         m_transfers.emplace(easy, std::move(t));
@@ -181,6 +209,11 @@ public:
         if (m_transfers.empty()) return;
         int running = 0;
         curl_multi_perform(m_multi, &running);
+        for (auto& [easy, t] : m_transfers) {
+            curl_off_t announced = -1;
+            curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            t.request->ReportDownload(t.body->bytes.size(), announced);
+        }
         int left = 0;
         while (CURLMsg* msg = curl_multi_info_read(m_multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
@@ -232,7 +265,7 @@ public:
 private:
     struct Transfer {
         std::shared_ptr<WebRequest> request;
-        std::unique_ptr<std::string> body;
+        std::unique_ptr<ReplyBody> body;
         std::unique_ptr<std::string> formBody;
         std::unique_ptr<StallWatch> stall;
         curl_mime* mime = nullptr;
@@ -246,7 +279,12 @@ private:
     }
 
     static void Finish(Transfer& t, CURLcode code, long status) {
-        std::string body = t.body ? std::move(*t.body) : std::string();
+        if (t.body && t.body->tooLarge) {
+            t.request->Complete(WebResult::DataProcessingError, status,
+                                "the reply is larger than " + std::to_string(t.body->cap) + " bytes", "");
+            return;
+        }
+        std::string body = t.body ? std::move(t.body->bytes) : std::string();
         if (code == CURLE_OK) {
             if (status >= 400) {
                 t.request->Complete(WebResult::ProtocolError, status, "HTTP/1.1 " + std::to_string(status), body);

@@ -9,6 +9,8 @@
 // in-process fake with Engine::SetWebBackend.
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -63,7 +65,16 @@ public:
     const std::string& error() const { return m_error; }
     // The downloaded body (text or bytes).
     const std::string& downloadedText() const { return m_body; }
+    // Bytes of the body received so far, and the length the reply announced
+    // (-1 while none is known).
+    size_t downloadedBytes() const { return m_received; }
+    int64_t announcedBytes() const { return m_announced; }
+    // Bytes received of the announced length, in [0, 1]: 0 while no length
+    // is known, 1 once the request is done.
+    float downloadProgress() const;
 
+    // For backends: reports the bytes received so far while the transfer runs.
+    void ReportDownload(size_t received, int64_t announced);
     // For backends: completes the request.
     void Complete(WebResult result, long responseCode, std::string error, std::string body);
 
@@ -78,6 +89,8 @@ private:
     long m_responseCode = 0;
     std::string m_error;
     std::string m_body;
+    size_t m_received = 0;
+    int64_t m_announced = -1;
 };
 
 class WebBackend {
@@ -97,6 +110,9 @@ public:
 struct WebTimeouts {
     int connectSeconds = 10;
     int lowSpeedSeconds = 10;
+    // A reply body longer than this ends the request as a data-processing
+    // error: every reply comes from outside, and none is trusted to be small.
+    size_t maxReplyBytes = size_t{4} << 20;
 };
 
 // libcurl's multi interface. Certificate and host checks stay on.

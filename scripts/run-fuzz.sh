@@ -20,8 +20,14 @@ run_one() {
   local target=$1 seconds=$2
   local program=${FUZZ_BIN:-build/fuzz/fuzz}/fuzz_$target
   mkdir -p "build/fuzz/corpus/$target" "build/fuzz/findings/$target"
+  # The reply and JSON targets must reach replies as large and as deep as an
+  # attacker would send (the reply cap is 4 MiB): inputs up to 1.2 MB.
+  local max_len=()
+  case $target in
+    web_reply|json_record|file_store) max_len=(-max_len=1200000) ;;
+  esac
   # Standard output carries the template engine's own progress lines: closed.
-  if "$program" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -close_fd_mask=1 \
+  if "$program" "${max_len[@]}" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -close_fd_mask=1 \
       -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$target/" \
       "build/fuzz/corpus/$target" "fuzz/corpus/$target" >"build/fuzz/logs/$target.log" 2>&1; then
     echo "ok       $target"

@@ -39,7 +39,7 @@ void QLDataManager::ClearIndexes() {
     m_dicItemEquipGradeGroup.clear();
     m_dicTrialsMainStageGroup.clear();
     m_dicStageSkillGroup.clear();
-    m_lisetSetItemSkill.clear();
+    m_dicSetItemSkill.clear();
 }
 
 void QLDataManager::InitDataSetting() {
@@ -89,7 +89,8 @@ const rtDataSkillPlayer* QLDataManager::GetDataSkillPlayerLevel(int32_t skillGro
     ForEachRow<rtDataSkillPlayer>(TABLE::SkillPlayer, [&](const rtDataSkillPlayer& row) {
         if (row.m_nGroupId != skillGroupId) return;
         group.push_back(&row);
-        if (row.m_nLevel == level) found = &row;
+        // The first row at that level in table order, as the sorted cache answers later calls.
+        if (!found && row.m_nLevel == level) found = &row;
     });
     std::stable_sort(group.begin(), group.end(),
                      [](const rtDataSkillPlayer* a, const rtDataSkillPlayer* b) { return a->m_nLevel < b->m_nLevel; });
@@ -98,11 +99,9 @@ const rtDataSkillPlayer* QLDataManager::GetDataSkillPlayerLevel(int32_t skillGro
 }
 
 const QLDataManager::RowList<rtDataSetItemSkill>& QLDataManager::GetDataSetItemSkillList(int32_t setId) {
-    m_lisetSetItemSkill.clear();
-    ForEachRow<rtDataSetItemSkill>(TABLE::SetItemSkill, [&](const rtDataSetItemSkill& row) {
-        if (row.m_nSetId == setId) m_lisetSetItemSkill.push_back(&row);
-    });
-    return m_lisetSetItemSkill;
+    // One cached list per set: a caller may keep it while it asks for another set.
+    return CachedGroup(m_dicSetItemSkill, setId, TABLE::SetItemSkill,
+                       [&](const rtDataSetItemSkill& row) { return row.m_nSetId == setId; });
 }
 
 const rtDataBulletPlayer* QLDataManager::GetDataBulletPlayer(int32_t bulletGroup, int32_t level) {

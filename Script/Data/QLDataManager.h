@@ -8,8 +8,8 @@
 //
 // Everything is static and lives for the process; main thread only. Lookups
 // return null (or an empty list) for a missing key. Template rows belong to the
-// store; the lists handed out are shared and must not be changed. The list of
-// GetDataSetItemSkillList is one list that every call refills.
+// store; the lists handed out are shared, must not be changed, and stay valid
+// until the template data is loaded again.
 
 #include <cstdint>
 #include <functional>
@@ -74,7 +74,7 @@ public:
     // ---- lookups over the tables ----
 
     static const qlData::rtDataSkillPlayer* GetDataSkillPlayerLevel(int32_t skillGroupId, int32_t level);
-    // The set's skills in table order, in the one shared list: use it before the next call.
+    // The set's skills in table order; the list stays the same across calls.
     static const RowList<qlData::rtDataSetItemSkill>& GetDataSetItemSkillList(int32_t setId);
     static const qlData::rtDataBulletPlayer* GetDataBulletPlayer(int32_t bulletGroup, int32_t level);
     static const qlData::rtDataItemCurrency* GetDataItemCurrency(tamrelData::CommDefine::CurrencyType type);
@@ -161,7 +161,7 @@ public:
     static inline std::unordered_map<int32_t, RowList<qlData::rtDataItemEquip>> m_dicItemEquipGradeGroup;
     static inline std::unordered_map<int32_t, RowList<qlData::rtDataTrialsMainStage>> m_dicTrialsMainStageGroup;
     static inline std::unordered_map<int32_t, RowList<qlData::rtDataStageSkillGroup>> m_dicStageSkillGroup;
-    static inline RowList<qlData::rtDataSetItemSkill> m_lisetSetItemSkill;
+    static inline std::unordered_map<int32_t, RowList<qlData::rtDataSetItemSkill>> m_dicSetItemSkill;
 
     // ---- the game configuration ----
     static inline qlData::rtDataGameSetting m_GameSetting;

@@ -97,7 +97,9 @@ std::shared_ptr<const rtDataMembership> QLDataManager::GetDataMembership(int32_t
 // ---- shop configuration ----
 
 eng::Routine QLDataManager::coStartShopInfo(ShopInfoEvent userShop, ShopDoneEvent done, ShopDoneEvent failShop) {
+    const bool anotherInFlight = m_bLoadingShopInfo;
     m_bLoadingShopInfo = true;
+    bool refused = false;
     const std::shared_ptr<IQLDataServices> services = s_services;
     if (!services) {
         eng::Log::Error("[QLDataManager] coStartShopInfo : no game-server client to ask for the shop");
@@ -116,11 +118,22 @@ eng::Routine QLDataManager::coStartShopInfo(ShopInfoEvent userShop, ShopDoneEven
             if (done) done();
         };
         // No failure handler: a failure keeps the client's default error handling.
-        // A refused send means one is in flight already, and its end clears the mark.
-        s_bShopInfoSucceeded = false;
-        services->sendShopInfo(services->GetShopMarketType(), success, nullptr, finished);
+        if (!anotherInFlight) s_bShopInfoSucceeded = false;
+        if (!services->sendShopInfo(services->GetShopMarketType(), success, nullptr, finished)) {
+            // Refused: a request is in flight. This routine ends with that
+            // request, and its own done runs then too (the shop tab's loading
+            // overlay waits for it). A refusal with none of ours in flight
+            // would never end: it fails at once.
+            refused = true;
+            if (!anotherInFlight) {
+                eng::Log::Error("[QLDataManager] coStartShopInfo : the shop request was refused");
+                m_bLoadingShopInfo = false;
+                s_bShopInfoSucceeded = false;
+            }
+        }
     }
     while (m_bLoadingShopInfo) co_await eng::NextFrame{};
+    if (refused && done) done();
     if (!s_bShopInfoSucceeded && failShop) failShop();
 }
 

@@ -73,32 +73,35 @@ LoadLanguageErrorCode TamrelDataManager::LoadLanguageData(const std::optional<By
         eng::Log::Warning("TemplateDataLanguage is already loaded.");
         return LoadLanguageErrorCode::LL_ERR_ALREADY_LOAD;
     }
+    // Every failed load falls back to English, so the texts never read
+    // "must call SetLanguage"; English itself failing reports its own failure.
+    auto fallBack = [table](LoadLanguageErrorCode failure) {
+        if (table == TABLE::LanguageEnglish) return failure;
+        LoadLanguageErrorCode english = LoadLanguageData(TABLE::LanguageEnglish);
+        // English already showing: the requested load's own failure is the answer.
+        return english == LoadLanguageErrorCode::LL_ERR_ALREADY_LOAD ? failure : english;
+    };
     if (!bytes) {
         eng::Log::Error(TamrelFunction::Format("TemplateDataLanguage {0} is null", table));
-        if (table == TABLE::LanguageEnglish) return LoadLanguageErrorCode::LL_ERR_DATA_IS_NULL;
-        return LoadLanguageData(TABLE::LanguageEnglish);
+        return fallBack(LoadLanguageErrorCode::LL_ERR_DATA_IS_NULL);
     }
     EnsureStore();
-    LanguageCode::Set(table);
 
     bool loaded = false;
     try {
         loaded = theManagerData::Instance().Load(*bytes, static_cast<int32_t>(bytes->size()), true);
+        if (!loaded) eng::Log::Error(TamrelFunction::Format("TemplateData_Language{0} Load Error", table));
     } catch (const std::exception& e) {
-        // The rows read before the fault are dropped, so the file can be read again later.
         eng::Log::Error(TamrelFunction::Format("TemplateData_Language{0} Load Error : {1}", table, e.what()));
+    }
+    // A failed load or switch drops what it read, so the file can be read again later.
+    if (!loaded || !SetLanguage(table)) {
         GetMethod()->RemoveTable(table);
-        if (table == TABLE::LanguageEnglish) return LoadLanguageErrorCode::LL_ERR_MGR_LOAD_FAIL;
-        return LoadLanguageData(TABLE::LanguageEnglish);
+        return fallBack(LoadLanguageErrorCode::LL_ERR_MGR_LOAD_FAIL);
     }
-    if (!loaded) {
-        eng::Log::Error(TamrelFunction::Format("TemplateData_Language{0} Load Error", table));
-        return LoadLanguageErrorCode::LL_ERR_MGR_LOAD_FAIL;
-    }
-    if (!SetLanguage(table)) {
-        GetMethod()->RemoveTable(table);
-        return LoadLanguageErrorCode::LL_ERR_MGR_LOAD_FAIL;
-    }
+    // The choice is stored only once its load has succeeded: a broken file
+    // never becomes the language every later start tries first.
+    LanguageCode::Set(table);
     return LoadLanguageErrorCode::LL_ERR_SUCCESS;
 }
 

@@ -37,9 +37,11 @@ public:
     // The language's text asset ("TemplateData_LanguageKorean" ...; English for
     // the ids without a file of their own), made current.
     static LoadLanguageErrorCode LoadLanguageData(tamrelData::rtDataEnum::TABLE table);
-    // The choice is stored before the file is read. A missing file, or one that
-    // fails to load, falls back to English; a file whose texts cannot be switched
-    // to (a key twice) leaves the current language and returns LL_ERR_MGR_LOAD_FAIL.
+    // A missing file, one that fails to load (its signature, its cipher, its
+    // rows) and one whose texts cannot be switched to (a key twice) all fall
+    // back to English and return English's result. The choice is stored only
+    // once a load has succeeded, so a broken file is not tried first again at
+    // the next start.
     static LoadLanguageErrorCode LoadLanguageData(const std::optional<Bytes>& bytes,
                                                   tamrelData::rtDataEnum::TABLE table);
 

@@ -82,7 +82,7 @@ eng::Routine AssetBundleResourceManager::coFetchAssetBundle(std::string name, st
     auto request = eng::WebRequest::Get(url);
     request->Send();
     while (!request->isDone()) {
-        if (evtProgress) evtProgress(0.0f);
+        if (evtProgress) evtProgress(request->downloadProgress());
         co_await eng::NextFrame{};
     }
     if (request->result() != eng::WebResult::Success) {

@@ -1,5 +1,7 @@
 #include "framework/core/JsonDataTableParsing.h"
 
+#include "platform/JsonDepth.h"
+
 int DataTable::ColumnIndex(std::string_view name) const {
     for (size_t i = 0; i < m_columns.size(); ++i)
         if (m_columns[i] == name) return static_cast<int>(i);
@@ -22,6 +24,7 @@ void JsonDataTableParsing::ParseColumns(DataTable& table, std::string_view objec
 DataTable JsonDataTableParsing::JsonStringToDataTable(std::string_view json) {
     DataTable table;
     JsonDataTableParsing parser;
+    if (eng::JsonNestedDeeperThan(json)) return table;
     JsonValue array = JsonValue::parse(json, nullptr, false);
     if (!array.is_array() || array.empty()) return table;
     ParseColumns(table, array.front().dump());

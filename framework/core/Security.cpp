@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "framework/core/RunSetting.h"
+#include "framework/core/Utf16.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 }
 
 Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
-std::string ToText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+// Deciphered or decoded bytes as text: invalid UTF-8 costs one character, not the text.
+std::string ToText(const Bytes& bytes) {
+    return utf16::ToValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 // One whole buffer through a block cipher with PKCS #7 padding.
 Bytes RunCipher(const EVP_CIPHER* cipher, const Bytes& key, const Bytes* iv, const Bytes& input, bool encrypt) {
@@ -92,94 +96,26 @@ std::string Hex(const Bytes& bytes) {
     return out;
 }
 
-// Code points of UTF-8 text; a malformed sequence reads as U+FFFD.
-template <class F>
-void ForEachCodePoint(const std::string& text, F&& f) {
-    size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        uint32_t cp = extra == 0 ? c : extra == 1 ? c & 0x1F : extra == 2 ? c & 0x0F : c & 0x07;
-        bool valid = extra >= 0 && i + static_cast<size_t>(extra) < text.size();
-        for (int k = 1; valid && k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((cc >> 6) != 2)
-                valid = false;
-            else
-                cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (valid && (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || (extra == 1 && cp < 0x80) ||
-                      (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000)))
-            valid = false;
-        if (!valid) {
-            f(0xFFFDu);
-            ++i;
-        } else {
-            f(cp);
-            i += static_cast<size_t>(extra) + 1;
-        }
-    }
-}
-
+// The UTF-16 (little-endian) bytes of UTF-8 text, bad bytes replaced by the engine's one policy (Utf16.h).
 Bytes Utf16LE(const std::string& text) {
+    const std::u16string units = utf16::FromUtf8(text);
     Bytes out;
-    auto unit = [&out](uint32_t u) {
+    out.reserve(units.size() * 2);
+    for (char16_t u : units) {
         out.push_back(static_cast<uint8_t>(u & 0xFF));
         out.push_back(static_cast<uint8_t>(u >> 8));
-    };
-    ForEachCodePoint(text, [&](uint32_t cp) {
-        if (cp < 0x10000) {
-            unit(cp);
-        } else {
-            cp -= 0x10000;
-            unit(0xD800 + (cp >> 10));
-            unit(0xDC00 + (cp & 0x3FF));
-        }
-    });
-    return out;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return out;
 }
 
 // UTF-16 (little-endian) bytes as UTF-8 text; an unpaired surrogate or an odd last byte reads as U+FFFD.
 std::string FromUtf16LE(const Bytes& bytes) {
-    std::string out;
-    size_t i = 0;
-    auto next = [&](uint32_t& u) {
-        if (i + 1 >= bytes.size()) return false;
-        u = static_cast<uint32_t>(bytes[i] | (bytes[i + 1] << 8));
-        i += 2;
-        return true;
-    };
-    uint32_t u;
-    while (next(u)) {
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < bytes.size()) {
-            uint32_t low = static_cast<uint32_t>(bytes[i] | (bytes[i + 1] << 8));
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                i += 2;
-                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-                continue;
-            }
-        }
-        AppendUtf8(out, u >= 0xD800 && u <= 0xDFFF ? 0xFFFD : u);
-    }
-    if (i < bytes.size()) AppendUtf8(out, 0xFFFD);
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        units.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
+    std::string out = utf16::ToUtf8(units);
+    if (bytes.size() % 2 != 0) utf16::AppendUtf8(out, 0xFFFD);
     return out;
 }
 
@@ -224,9 +160,7 @@ private:
 };
 
 void DeriveKeyAndIV(const std::string& password, Bytes& key, Bytes& iv) {
-    size_t units = 0;
-    ForEachCodePoint(password, [&units](uint32_t cp) { units += cp >= 0x10000 ? 2 : 1; });
-    PasswordBytes generator(password, ToBytes(std::to_string(units)), 100);
+    PasswordBytes generator(password, ToBytes(std::to_string(utf16::Length(password))), 100);
     key = generator.GetBytes(32);
     iv = generator.GetBytes(16);
 }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <nlohmann/detail/output/output_adapters.hpp>
+#include <nlohmann/detail/output/serializer.hpp>
 
+#include "framework/core/Utf16.h"
+#include "platform/JsonDepth.h"
 #include "platform/Log.h"
 
 namespace {
@@ -18,11 +22,24 @@ namespace json_convert {
 
 namespace {
 
-// Short text of a token for error messages.
+// A summary of a token for error messages, at most 60 characters: its kind
+// and size for a container (never its contents, which may be huge or deeply
+// nested), the start of a text, the value of anything else.
 std::string Describe(const JsonValue& token) {
-    std::string text = token.dump(-1, ' ', false, JsonValue::error_handler_t::replace);
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
-    return std::string(token.type_name()) + " " + text;
+    std::string text;
+    switch (token.type()) {
+        case JsonValue::value_t::object: text = "object of " + std::to_string(token.size()) + " members"; break;
+        case JsonValue::value_t::array: text = "array of " + std::to_string(token.size()) + " elements"; break;
+        case JsonValue::value_t::binary: text = "binary of " + std::to_string(token.get_binary().size()) + " bytes"; break;
+        case JsonValue::value_t::string: {
+            const std::string& value = token.get_ref<const std::string&>();
+            text = "string " + JsonValue(value.substr(0, 48)).dump(-1, ' ', false, JsonValue::error_handler_t::replace);
+            if (value.size() > 48) text += "...";
+            break;
+        }
+        default: text = std::string(token.type_name()) + " " + token.dump(); break;
+    }
+    return SerializerJson::CutText(text, 60);
 }
 
 // An integer text: optional sign, decimal digits, surrounding white space.
@@ -137,7 +154,12 @@ uint64_t ToUInt64(const JsonValue& token) {
 }
 
 double ToDouble(const JsonValue& token) {
-    if (token.is_number()) return token.get<double>();
+    if (token.is_number()) {
+        // A number too large for a double parses as an infinity; like its text, it fails.
+        double d = token.get<double>();
+        if (!std::isfinite(d)) ThrowNotConvertible(token, "double");
+        return d;
+    }
     if (token.is_boolean()) return token.get<bool>() ? 1.0 : 0.0;
     double d;
     if (token.is_string() && ParseRealText(token.get_ref<const std::string&>(), d)) return d;
@@ -150,10 +172,15 @@ float ToFloat(const JsonValue& token) {
         if (ParseRealText(token.get_ref<const std::string&>(), f)) return f;
         ThrowNotConvertible(token, "float");
     }
+    // A number beyond the float range fails, as its text does; it never
+    // becomes an infinity. (Infinity itself arrives only as text.)
+    // Below the halfway point past the largest float a number still rounds to
+    // it (so the text a float is written as reads back); from there it fails.
+    constexpr double kFirstOverflow = 0x1.ffffffp+127;
+    constexpr float kMax = std::numeric_limits<float>::max();
     double d = ToDouble(token);
-    // Beyond the float range the value becomes an infinity rather than failing.
-    if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-    if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    if (std::fabs(d) >= kFirstOverflow) ThrowNotConvertible(token, "float");
+    if (std::fabs(d) > kMax) return d > 0 ? kMax : -kMax;
     return static_cast<float>(d);
 }
 
@@ -227,7 +254,75 @@ std::string Indented(const JsonValue& value) { return value.dump(2, ' ', false, 
 
 std::string Compact(const JsonValue& value) { return value.dump(-1, ' ', false, JsonValue::error_handler_t::replace); }
 
+// Output of the library's writer into a string that refuses to grow past a
+// limit, so writing a value never builds more text than asked for.
+class BoundedOutput final : public nlohmann::detail::output_adapter_protocol<char> {
+public:
+    struct Full {};
+    BoundedOutput(std::string& out, size_t limit) : m_out(out), m_limit(limit) {}
+    void write_character(char c) override {
+        if (m_out.size() >= m_limit) throw Full{};
+        m_out.push_back(c);
+    }
+    void write_characters(const char* s, std::size_t length) override {
+        if (length > m_limit - m_out.size()) {
+            m_out.append(s, m_limit - m_out.size());
+            throw Full{};
+        }
+        m_out.append(s, length);
+    }
+
+private:
+    std::string& m_out;
+    size_t m_limit;
+};
+
+// The value's text (indented for indent >= 0) into `out`; false when it
+// would pass the limit, with `out` holding its first `limit` characters.
+bool WriteBounded(const JsonValue& value, int indent, size_t limit, std::string& out) {
+    out.clear();
+    nlohmann::detail::serializer<JsonValue> writer(std::make_shared<BoundedOutput>(out, limit), ' ',
+                                                    JsonValue::error_handler_t::replace);
+    try {
+        writer.dump(value, indent >= 0, false, indent >= 0 ? static_cast<unsigned>(indent) : 0u);
+    } catch (const BoundedOutput::Full&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string SerializerJson::CutText(std::string_view text, size_t maxChars) {
+    if (text.size() <= maxChars) return std::string(text);
+    constexpr std::string_view kMark = "...";
+    size_t keep = maxChars > kMark.size() ? maxChars - kMark.size() : 0;
+    // Never through the middle of a character.
+    while (keep > 0 && (static_cast<uint8_t>(text[keep]) & 0xC0) == 0x80) --keep;
+    return std::string(text.substr(0, keep)) + std::string(kMark);
+}
+
+std::string SerializerJson::TextForLog(std::string_view text) {
+    if (text.size() <= kMaxLoggedChars) return HideSecretsForLog(text);
+    // Cut before hiding: a secret cut in half is hidden to the end of the text.
+    return HideSecretsForLog(CutText(text, kMaxLoggedChars)) + " (" + std::to_string(text.size()) + " bytes in all)";
+}
+
+std::string SerializerJson::GetJsonStringForLog(const JsonValue& value, int indent) {
+    std::string text;
+    bool whole = WriteBounded(value, indent, kMaxLoggedChars, text);
+    return HideSecretsForLog(text) + (whole ? "" : "... (cut)");
+}
+
+std::string SerializerJson::GetJsonTextOfData(const JsonValue& value) {
+    std::string compact = Compact(value);
+    // Indenting adds a line and its indentation per element; nested data can
+    // make that many times the data itself. Past four times, the compact text
+    // (which reads the same) is handed out instead.
+    std::string indented;
+    if (WriteBounded(value, 2, compact.size() * 4 + 4096, indented)) return indented;
+    return compact;
+}
 
 SerializerJson::SerializerJson() {
     m_classPoolJObject.SetEvent([] { return std::make_shared<JsonValue>(JsonValue::object()); });
@@ -280,18 +375,22 @@ std::string SerializerJson::GetJsonString(const JsonValue& object, int format) {
 JsonPtr SerializerJson::ParseJson(const std::string& text) {
     if (text.empty()) return nullptr;
     std::string error;
-    try {
-        auto parsed = std::make_shared<JsonValue>(JsonValue::parse(text));
-        if (parsed->is_object()) return parsed;
-        error = std::string("the text holds a JSON ") + parsed->type_name() + ", not an object";
-    } catch (const std::exception& e) {
-        error = e.what();
-        // The parser quotes the input it read last, which may be part of a secret value.
-        size_t quoted = error.find("; last read: ");
-        if (quoted != std::string::npos) error.erase(quoted);
+    if (eng::JsonNestedDeeperThan(text)) {
+        error = "the text nests deeper than " + std::to_string(eng::kMaxJsonDepth) + " levels";
+    } else {
+        try {
+            auto parsed = std::make_shared<JsonValue>(JsonValue::parse(text));
+            if (parsed->is_object()) return parsed;
+            error = std::string("the text holds a JSON ") + parsed->type_name() + ", not an object";
+        } catch (const std::exception& e) {
+            error = e.what();
+            // The parser quotes the input it read last, which may be part of a secret value.
+            size_t quoted = error.find("; last read: ");
+            if (quoted != std::string::npos) error.erase(quoted);
+        }
     }
     eng::Log::Warning("json error : " + error);
-    eng::Log::Warning("Unable to parse json : " + HideSecretsForLog(text));
+    eng::Log::Warning("Unable to parse json : " + TextForLog(text));
     return nullptr;
 }
 
@@ -309,7 +408,7 @@ bool SerializerJson::StartJsonDecode(JsonPtr object) {
         JsonDecode();
     } catch (const std::exception& e) {
         eng::Log::Warning(std::string("json error : ") + e.what());
-        eng::Log::Warning("Unable to parse from JsonObject : " + HideSecretsForLog(GetJsonString()));
+        eng::Log::Warning("Unable to parse from JsonObject : " + GetJsonStringForLog(*m_JsonObject));
         return false;
     }
     return true;
@@ -356,20 +455,15 @@ constexpr std::string_view kSecretMembers[] = {"accessToken", "firebaseIdToken",
 // The end of the JSON value that starts at `i` (at most the text's end): a
 // text up to its closing quote, an object or array up to its matching
 // bracket, anything else up to the next separator.
-size_t SkipJsonValue(const std::string& text, size_t i) {
-    auto skipString = [&text](size_t at) {
-        ++at;
-        while (at < text.size() && text[at] != '"') at += text[at] == '\\' ? 2 : 1;
-        return std::min(at + 1, text.size());
-    };
+size_t SkipJsonValue(std::string_view text, size_t i) {
     if (i >= text.size()) return i;
-    if (text[i] == '"') return skipString(i);
+    if (text[i] == '"') return eng::SkipJsonString(text, i);
     if (text[i] == '{' || text[i] == '[') {
         int depth = 0;
         while (i < text.size()) {
             char c = text[i];
             if (c == '"') {
-                i = skipString(i);
+                i = eng::SkipJsonString(text, i);
                 continue;
             }
             if (c == '{' || c == '[') ++depth;
@@ -390,22 +484,30 @@ bool SerializerJson::IsSecretMember(std::string_view name) {
 }
 
 std::string SerializerJson::HideSecretsForLog(std::string_view text) {
-    std::string out(text);
-    for (std::string_view name : kSecretMembers) {
-        const std::string key = "\"" + std::string(name) + "\"";
-        size_t pos = 0;
-        while ((pos = out.find(key, pos)) != std::string::npos) {
-            size_t i = pos + key.size();
-            while (i < out.size() && IsSpace(out[i])) ++i;
-            if (i >= out.size() || out[i] != ':') {
-                pos = i;
-                continue;
-            }
-            ++i;
-            while (i < out.size() && IsSpace(out[i])) ++i;
-            out.replace(i, SkipJsonValue(out, i) - i, "\"\"");
-            pos = i + 2;
+    // One pass: copy the text, and at each quoted member name that is a
+    // secret and is followed by ':', write "" in place of its value and go on
+    // after the value. The output is built once, never spliced.
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '"') {
+            out.push_back(text[i++]);
+            continue;
         }
+        size_t end = eng::SkipJsonString(text, i);
+        out.append(text.substr(i, end - i));
+        std::string_view name = end - i >= 2 ? text.substr(i + 1, end - i - 2) : std::string_view();
+        i = end;
+        if (!IsSecretMember(name)) continue;
+        size_t colon = i;
+        while (colon < text.size() && IsSpace(text[colon])) ++colon;
+        if (colon >= text.size() || text[colon] != ':') continue;
+        size_t value = colon + 1;
+        while (value < text.size() && IsSpace(text[value])) ++value;
+        out.append(text.substr(i, value - i));
+        out.append("\"\"");
+        i = SkipJsonValue(text, value);
     }
     return out;
 }

@@ -145,6 +145,22 @@ public:
     static std::string HideSecretsForLog(std::string_view jsonText);
     static bool IsSecretMember(std::string_view name);
 
+    // Outside data in a log line is cut to this many characters: a reply may
+    // be megabytes long, and its indented text many times that.
+    static constexpr size_t kMaxLoggedChars = 4096;
+    // At most maxChars characters of the text, cut at a character boundary and marked "...".
+    static std::string CutText(std::string_view text, size_t maxChars);
+    // Outside text for a log line: secrets hidden, cut to kMaxLoggedChars.
+    static std::string TextForLog(std::string_view text);
+    // A value's text for a log line (indented by `indent`, compact for -1):
+    // secrets hidden, and never more than kMaxLoggedChars of it is written,
+    // however large the value.
+    static std::string GetJsonStringForLog(const JsonValue& value, int indent = 2);
+    // The text of reply data handed to the text-form callbacks: indented, or
+    // compact when indenting would make it more than four times as long, so
+    // deeply nested data cannot blow up into a huge text.
+    static std::string GetJsonTextOfData(const JsonValue& value);
+
 protected:
     // Builders for nested members during JsonEncode: an empty object or array from the record's pools.
     JsonPtr GetNextJsonObject() { return m_classPoolJObject.Pop(); }

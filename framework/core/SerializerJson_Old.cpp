@@ -1,10 +1,16 @@
 #include "framework/core/SerializerJson_Old.h"
 
+#include "platform/JsonDepth.h"
 #include "platform/Log.h"
+
+namespace {
+std::string TooDeep() { return "the text nests deeper than " + std::to_string(eng::kMaxJsonDepth) + " levels"; }
+}  // namespace
 
 SerializerJson_Old::SerializerJson_Old() : m_JsonObject(std::make_shared<JsonValue>(JsonValue::object())) {}
 
 JsonPtr SerializerJson_Old::ParseObject(const std::string& text) {
+    if (eng::JsonNestedDeeperThan(text)) return nullptr;
     JsonValue parsed = JsonValue::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return nullptr;
     return std::make_shared<JsonValue>(std::move(parsed));
@@ -55,13 +61,14 @@ JsonPtr SerializerJson_Old::GetNextJsonInfo() {
 
 void SerializerJson_Old::WarnFailure(const std::string& what, const std::string& input) {
     eng::Log::Warning("json error : " + what);
-    eng::Log::Warning("Unable to parse jsonObject : " + SerializerJson::HideSecretsForLog(input));
+    eng::Log::Warning("Unable to parse jsonObject : " + SerializerJson::TextForLog(input));
 }
 
 bool SerializerJson_Old::StartJsonDecode(std::string_view text) {
     if (text.empty()) return false;
     InitJson();
     try {
+        if (eng::JsonNestedDeeperThan(text)) throw JsonValueError(TooDeep());
         JsonValue parsed = JsonValue::parse(text);
         if (!parsed.is_object()) throw JsonValueError("the text is not a JSON object");
         return DecodeObject(std::make_shared<JsonValue>(std::move(parsed)));
@@ -77,7 +84,8 @@ bool SerializerJson_Old::StartJsonDecode(JsonPtr object) {
         if (!object->is_object()) throw JsonValueError("the token is not a JSON object");
         return DecodeObject(std::move(object));
     } catch (const std::exception& e) {
-        WarnFailure(e.what(), object ? object->dump() : std::string());
+        eng::Log::Warning(std::string("json error : ") + e.what());
+        eng::Log::Warning("Unable to parse jsonObject : " + (object ? SerializerJson::GetJsonStringForLog(*object, -1) : ""));
         return false;
     }
 }
@@ -113,6 +121,7 @@ JsonPtr SerializerJson_Old::GetJsonArrayValue(const JsonPtr& object, const std::
     // The member's text: a string's characters, any other token its JSON text.
     std::string text = it->is_string() ? it->get<std::string>() : it->is_null() ? std::string() : it->dump();
     if (text.empty()) return nullptr;
+    if (eng::JsonNestedDeeperThan(text)) throw JsonValueError("member \"" + name + "\": " + TooDeep());
     JsonValue parsed = JsonValue::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_array())
         throw JsonValueError("member \"" + name + "\" is not a JSON array");

@@ -9,6 +9,7 @@
 #include "framework/core/RunSetting.h"
 #include "framework/core/Security.h"
 #include "framework/core/SerializerXml.h"
+#include "framework/core/Utf16.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/TextAssets.h"
@@ -39,6 +40,8 @@ bool ReadFileBytes(const std::filesystem::path& file, Bytes& out, std::string& e
 }
 
 std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+// A record file's plain bytes as UTF-8 text: a bad byte costs one character, not the record.
+std::string AsUtf8Text(const Bytes& bytes) { return utf16::ToValidUtf8(AsText(bytes)); }
 
 Bytes FileKeyDigest(const std::string& keyText) { return Security::MakeMD5Hash(keyText); }
 
@@ -136,7 +139,7 @@ bool SerializerLib::LoadToBinaryJson(const std::filesystem::path& filePath, Seri
     LoadToBinaryJson(record, bytes, decrypt);
     if (!debugPath.empty()) {
         std::optional<Bytes> plain = Plain(bytes, decrypt);
-        if (plain) WriteDebugCopy(debugPath, AsText(*plain));
+        if (plain) WriteDebugCopy(debugPath, AsUtf8Text(*plain));
     }
     return true;
 }
@@ -144,7 +147,7 @@ bool SerializerLib::LoadToBinaryJson(const std::filesystem::path& filePath, Seri
 void SerializerLib::LoadToBinaryJson(SerializerJson& record, const Bytes& bytes, bool decrypt) {
     std::optional<Bytes> plain = Plain(bytes, decrypt);
     if (!plain) return;
-    record.StartJsonDecode(SerializerJson::ParseJson(AsText(*plain)));
+    record.StartJsonDecode(SerializerJson::ParseJson(AsUtf8Text(*plain)));
 }
 
 std::optional<SerializerLib::Bytes> SerializerLib::LoadToBinaryFile(const std::filesystem::path& path, bool decrypt) {

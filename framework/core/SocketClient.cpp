@@ -51,6 +51,8 @@ void SocketClient::ConnectToServer(const std::string& hostName, int port) {
     m_SenderObject.bWorking = false;
     m_nFrameRemaining = 0;
     m_nSizeBytesSeen = 0;
+    // The receive thread has ended: nothing writes the ring while it is emptied.
+    m_PacketManager.Reset();
 
     auto fail = [&] {
         m_Connected = false;

@@ -163,6 +163,12 @@ public:
     }
     // Whether a header declared a size that cannot be a packet.
     bool IsCorrupt() const { return m_bCorrupt; }
+    // Empties the ring and forgets a corrupt stream: a new connection's bytes
+    // must never be read as the rest of a packet the last one left behind.
+    void Reset() {
+        Clear();
+        m_bCorrupt = false;
+    }
     // The size of the last packet taken out.
     int CurrentPacketSize() const { return m_nPacketSize; }
     const uint8_t* CurrentPacket() const { return pPacketTemp; }

@@ -74,6 +74,26 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+std::string ToValidUtf8(std::string_view text) {
+    // Most text is valid: find the first byte that needs a look, copy up to it.
+    size_t pos = 0;
+    while (pos < text.size()) {
+        if (static_cast<uint8_t>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        size_t next = pos;
+        DecodeUtf8(text, next);
+        if (next - pos == 1) break;  // a lead byte read alone is an invalid one
+        pos = next;
+    }
+    if (pos == text.size()) return std::string(text);
+    std::string out(text.substr(0, pos));
+    out.reserve(text.size() + 16);
+    while (pos < text.size()) AppendUtf8(out, DecodeUtf8(text, pos));
+    return out;
+}
+
 std::u16string FromUtf8(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());

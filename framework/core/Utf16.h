@@ -23,7 +23,12 @@ int Length(std::string_view text);
 std::string Substring(std::string_view text, int start, int length = -1);
 
 // Decodes one code point at `pos` and advances it; U+FFFD for an invalid byte.
+// This is the engine's one replacement policy for bad UTF-8: each byte that
+// does not start a well-formed sequence costs one U+FFFD, so a bad byte in
+// outside text loses one character and never the rest of the text.
 char32_t DecodeUtf8(std::string_view text, size_t& pos);
+// The text as well-formed UTF-8, invalid bytes replaced as DecodeUtf8 does.
+std::string ToValidUtf8(std::string_view text);
 void AppendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace utf16

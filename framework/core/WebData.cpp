@@ -16,15 +16,19 @@ std::string WebData::DataText() const {
     if (m_JsonTokenData) {
         if (m_JsonTokenData->is_string()) return m_JsonTokenData->get<std::string>();
         if (m_JsonTokenData->is_null()) return "";
-        return GetJsonString(*m_JsonTokenData, 1);
+        return GetJsonTextOfData(*m_JsonTokenData);
     }
-    return m_JsonObjectData ? GetJsonString(*m_JsonObjectData, 1) : std::string();
+    return m_JsonObjectData ? GetJsonTextOfData(*m_JsonObjectData) : std::string();
 }
 
 void WebData::OnSendResult() {
     using Call = std::function<void()>;
     auto invoke = [](const char* what, const Call& call) { iWebNetworkCore::InvokeCallback(what, call); };
-    const std::string typeName = packet ? packet->GetNetworkDataTypeString() : std::string();
+    // The record's own code may raise; the callbacks must run all the same.
+    std::string typeName;
+    invoke("GetNetworkDataTypeString", [&] {
+        if (packet) typeName = packet->GetNetworkDataTypeString();
+    });
 
     if (!m_strError.empty()) {
         if (EventFail) {
@@ -46,7 +50,7 @@ void WebData::OnSendResult() {
         if (m_bDebugLog) eng::Log::Info("[WebData] " + typeName + " Success!");
         if (EventSuccess) invoke("EventSuccess", [&] { EventSuccess(m_JsonObjectData); });
         if (EventSuccess_Old) {
-            std::string text = m_JsonObjectData ? GetJsonString(*m_JsonObjectData, 1) : std::string();
+            std::string text = m_JsonObjectData ? GetJsonTextOfData(*m_JsonObjectData) : std::string();
             invoke("EventSuccess_Old", [&] { EventSuccess_Old(text); });
         }
     }

@@ -34,6 +34,8 @@ public:
     std::function<void(const std::string&)> EventNetworkError;
     std::function<void(int, const std::string&)> EventErrorDefault;
     std::function<void(WebData&)> EventInactive;
+    // The packet's type as it was queued: the busy flag cleared when the request ends.
+    int m_nPacketType = 0;
 
 private:
     // The reply's data as text: a text token as it stands, other tokens and

@@ -43,36 +43,48 @@ eng::Routine iWebNetworkCore::coSendWebRequest(std::string url, std::optional<We
                                                std::shared_ptr<iWebNetworkResponseData> reply,
                                                WebRequestEvent onResponse, WebRequestEvent onError) {
     m_bSending = true;
-    const eng::DateTime start = eng::Engine::Get().clock().NowLocal();
-    const std::string requestUrl = m_strAddress + url;
-    DebugLog(requestUrl);
-
+    eng::DateTime start;
     std::shared_ptr<eng::WebRequest> request;
-    if (multipart) {
-        request = eng::WebRequest::PostMultipart(requestUrl, std::move(*multipart));
-    } else {
-        request = eng::WebRequest::PostForm(requestUrl, form ? std::move(*form) : WebForm{});
-        request->timeoutSeconds = kFormTimeoutSeconds;
+    try {
+        start = eng::Engine::Get().clock().NowLocal();
+        const std::string requestUrl = m_strAddress + url;
+        DebugLog(requestUrl);
+        if (multipart) {
+            request = eng::WebRequest::PostMultipart(requestUrl, std::move(*multipart));
+        } else {
+            request = eng::WebRequest::PostForm(requestUrl, form ? std::move(*form) : WebForm{});
+            request->timeoutSeconds = kFormTimeoutSeconds;
+        }
+        request->Send();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("[iWebNetwork] the exchange could not start: ") + e.what());
+        m_bSending = false;
+        co_return;
     }
-    request->Send();
     // A named awaiter: the compiler may destroy a temporary one twice.
     eng::WaitUntil completed([request] { return request->isDone(); });
     co_await completed;
 
-    if (m_bShowDebugLog) {
-        double seconds = (eng::Engine::Get().clock().NowLocal() - start).TotalSeconds();
-        // The body's length only: a reply may carry a new token.
-        DebugLog(std::string("[Response] result : ") + eng::WebResultName(request->result()) + " - " + url + " : " +
-                 std::to_string(seconds) + " sec  " + ", length : " + std::to_string(request->downloadedText().size()));
-    }
-    if (request->result() == eng::WebResult::ConnectionError || request->result() == eng::WebResult::ProtocolError) {
-        if (onError) InvokeCallback("on-error", [&] { onError(*request); });
-    } else {
-        if (reply) {
-            reply->SetInfo(*request, m_bShowDebugLog);
-            m_listResponseData.push_back(reply);
+    try {
+        if (m_bShowDebugLog) {
+            double seconds = (eng::Engine::Get().clock().NowLocal() - start).TotalSeconds();
+            // The body's length only: a reply may carry a new token.
+            DebugLog(std::string("[Response] result : ") + eng::WebResultName(request->result()) + " - " + url +
+                     " : " + std::to_string(seconds) + " sec  " +
+                     ", length : " + std::to_string(request->downloadedText().size()));
         }
-        if (onResponse) InvokeCallback("on-response", [&] { onResponse(*request); });
+        if (request->result() == eng::WebResult::ConnectionError ||
+            request->result() == eng::WebResult::ProtocolError) {
+            if (onError) InvokeCallback("on-error", [&] { onError(*request); });
+        } else {
+            if (reply) {
+                reply->SetInfo(*request, m_bShowDebugLog);
+                m_listResponseData.push_back(reply);
+            }
+            if (onResponse) InvokeCallback("on-response", [&] { onResponse(*request); });
+        }
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("[iWebNetwork] the exchange failed: ") + e.what());
     }
     m_bSending = false;
 }

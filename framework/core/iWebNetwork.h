@@ -56,7 +56,9 @@ public:
     // One exchange: posts to the address followed by `url`. A connection or
     // HTTP error goes to onError only; anything else goes through the reply
     // record's SetInfo (when given), joins the replies waiting to be handed
-    // out, and then goes to onResponse.
+    // out, and then goes to onResponse. An exception on the way is logged and
+    // ends the exchange with neither callback: a caller that sees the routine
+    // end without a report treats the exchange as failed.
     eng::Routine coSendWebRequest(std::string url, std::optional<WebForm> form,
                                   std::optional<std::vector<eng::MultipartSection>> multipart,
                                   std::shared_ptr<iWebNetworkResponseData> reply, WebRequestEvent onResponse,

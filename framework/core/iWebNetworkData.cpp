@@ -45,20 +45,31 @@ void iWebNetworkResponseData::SetInfo(const eng::WebRequest& request, bool debug
         return;
     }
     if (m_bDebugLog) eng::Log::Info("[iWebNetworkResponseData] " + request.url());
+    try {
+        ReadBody(request.downloadedText());
+    } catch (const std::exception& e) {
+        // Whatever the body does (exhausts memory, trips a check), the reply
+        // still ends as a server error and is handed out like any other.
+        m_nCode = static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_SERVER_ERROR);
+        m_JsonObjectData = nullptr;
+        m_JsonTokenData = nullptr;
+        eng::Log::Error(std::string("[iWebNetworkResponseData] the reply could not be read: ") + e.what());
+    }
+}
 
-    const std::string& body = request.downloadedText();
+void iWebNetworkResponseData::ReadBody(const std::string& body) {
     std::string plain;
     try {
         plain = Security::AESDecrypt256(body, Security::GetDefaultKey());
     } catch (const SecurityError&) {
         m_nCode = static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_SERVER_ERROR);
-        if (m_bDebugLog) eng::Log::Error("[iWebNetworkResponseData] " + HideSecretsForLog(body));
+        if (m_bDebugLog) eng::Log::Error("[iWebNetworkResponseData] " + TextForLog(body));
         return;
     }
     if (!StartJsonDecode(ParseJson(plain))) {
         m_nCode = static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_SERVER_ERROR);
-        if (m_bDebugLog) eng::Log::Error("[iWebNetworkResponseData] " + HideSecretsForLog(plain));
+        if (m_bDebugLog) eng::Log::Error("[iWebNetworkResponseData] " + TextForLog(plain));
         return;
     }
-    if (m_bDebugLog) eng::Log::Info("[iWebNetworkResponseData] " + HideSecretsForLog(plain));
+    if (m_bDebugLog) eng::Log::Info("[iWebNetworkResponseData] " + TextForLog(plain));
 }

@@ -115,4 +115,8 @@ public:
     JsonPtr m_JsonTokenData;   // "data" when it is anything else
     std::string m_strError;
     bool m_bDebugLog = false;
+
+private:
+    // Deciphers, parses and decodes the body (the part of SetInfo that reads outside data).
+    void ReadBody(const std::string& body);
 };

@@ -3,7 +3,7 @@
 // first out and go out one at a time; each request type has a busy flag that
 // senders consult before sending; request records are pooled per type; a
 // failed exchange is retried every second of game time until ten seconds of
-// wall clock have passed; the access token is due for refresh after a fixed
+// real time (the engine's monotonic clock) have passed; the access token is due for refresh after a fixed
 // interval of unscaled real time.
 //
 // Timing callers rely on:
@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -44,7 +45,7 @@ public:
     using DoneEvent = std::function<void()>;
     using FileList = std::shared_ptr<std::vector<WebFileData>>;
 
-    // The seconds of wall clock after which a failing request gives up.
+    // The seconds of real time after which a failing request gives up.
     static constexpr double kRetryWindowSeconds = 10.0;
     // The pause between attempts, in scaled game time.
     static constexpr float kRetryPauseSeconds = 1.0f;
@@ -182,65 +183,114 @@ protected:
         if (it != m_dicWebPacketDataPool.end()) it->second.push_back(packet);
     }
 
+    struct Outcome {
+        bool ended = false;   // the request has its result
+        std::string failure;  // what raised before it had one
+    };
+
     // One request from the queue: stamp the token, run the attempts, end.
+    // Whatever raises on the way (the record's own code, an exhausted memory,
+    // an exchange that ends without a result), the request ends with code -2
+    // and its callbacks, the flags are cleared and the queue goes on.
     eng::Routine coSendWebPacket(std::shared_ptr<WebData> record) {
         m_bSendingForGame = true;
-        this->DebugLog("[iWebNetworkGame] START coSendWebPacket");
-        record->packet->SetAccessTokenKey(this->GetAccessToken());
-        eng::Routine attempts = coSendWebRequest(record);
-        co_await std::move(attempts);
-        InactiveNetworkDataPacket(record->packet->GetNetworkDataType());
-        PushWebNetworkDataPool(record->packet);
-        this->DebugLog("[iWebNetworkGame] END coSendWebPacket");
+        auto outcome = std::make_shared<Outcome>();
+        try {
+            this->DebugLog("[iWebNetworkGame] START coSendWebPacket");
+            record->packet->SetAccessTokenKey(this->GetAccessToken());
+        } catch (const std::exception& e) {
+            outcome->failure = e.what();
+        }
+        if (outcome->failure.empty()) {
+            eng::Routine attempts = coSendWebRequest(record, outcome);
+            co_await std::move(attempts);
+        }
+        if (!outcome->ended) EndAfterFailure(*record, outcome->failure);
+        try {
+            InactiveNetworkDataPacket(record->m_nPacketType);
+            PushWebNetworkDataPool(record->packet);
+            this->DebugLog("[iWebNetworkGame] END coSendWebPacket");
+        } catch (const std::exception& e) {
+            eng::Log::Error(std::string("[iWebNetworkGame] ending a request raised: ") + e.what());
+            m_dicDoingNetwrokDataPacket[record->m_nPacketType] = false;
+        }
         m_bSendingForGame = false;
     }
 
-    // The attempts of one request, all with the same body.
-    eng::Routine coSendWebRequest(std::shared_ptr<WebData> record) {
-        WebRequestBody body;
+    // The attempts of one request, all with the same body. Sets outcome->ended
+    // once the request has its result (a queued reply, or its callbacks run
+    // here); anything raised before that is left in outcome->failure.
+    eng::Routine coSendWebRequest(std::shared_ptr<WebData> record, std::shared_ptr<Outcome> outcome) {
         try {
-            body = iWebNetworkCore::MakeFrom(*record->packet, record->listFileData);
+            WebRequestBody body;
+            try {
+                body = iWebNetworkCore::MakeFrom(*record->packet, record->listFileData);
+            } catch (const std::exception& e) {
+                // Nothing can be sent; the request still ends and its callbacks run.
+                eng::Log::Error("[iWebNetworkGame] cannot build the body of " +
+                                record->packet->GetNetworkDataTypeString() + ": " + e.what());
+                record->m_nCode = static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_SERVER_ERROR);
+                outcome->ended = true;
+                iWebNetworkCore::InvokeCallback("OnSendResult", [&] { record->OnSendResult(); });
+                co_return;
+            }
+            this->DebugLog("[iWebNetworkGame] " + SerializerJson::HideSecretsForLog(record->packet->GetJsonString()));
+
+            // Shared with the transport's callbacks, which may outlive this frame of the routine.
+            auto attempt = std::make_shared<Attempt>();
+            // Real time on the engine's monotonic frame clock: a step of the
+            // device's wall clock (back or forward) neither stretches nor cuts the window.
+            const double start = eng::Engine::Get().time().unscaledTime;
+            while (true) {
+                attempt->waiting = true;
+                attempt->succeeded = false;
+                attempt->failed = false;
+                eng::Routine exchange = this->iWebNetworkCore::coSendWebRequest(
+                    record->packet->GetNetworkUrl(), body.form, body.multipart, record,
+                    [attempt](const eng::WebRequest&) {
+                        attempt->waiting = false;
+                        attempt->succeeded = true;
+                    },
+                    [attempt](const eng::WebRequest& request) {
+                        attempt->waiting = false;
+                        attempt->failed = true;
+                        attempt->lastError = request.error();
+                    });
+                co_await std::move(exchange);
+                // The exchange reports before it ends; one that ended silently was cut short.
+                if (attempt->waiting) throw std::runtime_error("the exchange ended without a result");
+                if (attempt->succeeded) {
+                    outcome->ended = true;
+                    co_return;
+                }
+
+                co_await eng::WaitSeconds(kRetryPauseSeconds);
+                double elapsed = eng::Engine::Get().time().unscaledTime - start;
+                this->DebugLog("[iWebNetworkGame] Network Error : " + std::to_string(static_cast<float>(elapsed)));
+                if (elapsed < kRetryWindowSeconds) continue;
+                record->m_nCode = static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_NETWORK_ERROR);
+                record->m_strError = attempt->lastError;
+                outcome->ended = true;
+                iWebNetworkCore::InvokeCallback("OnSendResult", [&] { record->OnSendResult(); });
+                co_return;
+            }
         } catch (const std::exception& e) {
-            // Nothing can be sent; the request still ends and its callbacks run.
-            eng::Log::Error("[iWebNetworkGame] cannot build the body of " + record->packet->GetNetworkDataTypeString() +
-                            ": " + e.what());
-            record->m_nCode = static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_SERVER_ERROR);
-            record->OnSendResult();
-            co_return;
+            outcome->failure = e.what();
         }
-        this->DebugLog("[iWebNetworkGame] " + SerializerJson::HideSecretsForLog(record->packet->GetJsonString()));
+    }
 
-        // Shared with the transport's callbacks, which may outlive this frame of the routine.
-        auto attempt = std::make_shared<Attempt>();
-        const eng::DateTime start = eng::Engine::Get().clock().NowLocal();
-        while (true) {
-            attempt->waiting = true;
-            attempt->succeeded = false;
-            attempt->failed = false;
-            eng::Routine exchange = this->iWebNetworkCore::coSendWebRequest(
-                record->packet->GetNetworkUrl(), body.form, body.multipart, record,
-                [attempt](const eng::WebRequest&) {
-                    attempt->waiting = false;
-                    attempt->succeeded = true;
-                },
-                [attempt](const eng::WebRequest& request) {
-                    attempt->waiting = false;
-                    attempt->failed = true;
-                    attempt->lastError = request.error();
-                });
-            co_await std::move(exchange);
-            while (attempt->waiting) co_await eng::NextFrame{};
-            if (attempt->succeeded) co_return;
-
-            co_await eng::WaitSeconds(kRetryPauseSeconds);
-            double elapsed = (eng::Engine::Get().clock().NowLocal() - start).TotalSeconds();
-            this->DebugLog("[iWebNetworkGame] Network Error : " + std::to_string(static_cast<float>(elapsed)));
-            if (elapsed < kRetryWindowSeconds) continue;
-            record->m_nCode = static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_NETWORK_ERROR);
-            record->m_strError = attempt->lastError;
-            record->OnSendResult();
-            co_return;
-        }
+    // A request that raised before it had its result: it ends as a server
+    // error (code -2, no data) and its callbacks run now, in their order.
+    void EndAfterFailure(WebData& record, const std::string& failure) {
+        eng::Log::Error("[iWebNetworkGame] the request of type " + std::to_string(record.m_nPacketType) +
+                        " failed: " + (failure.empty() ? std::string("it was cut short") : failure));
+        // Handed out here, so never again from the reply list.
+        std::erase_if(this->m_listResponseData, [&record](const auto& reply) { return reply.get() == &record; });
+        record.m_nCode = static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_SERVER_ERROR);
+        record.m_JsonObjectData = nullptr;
+        record.m_JsonTokenData = nullptr;
+        record.m_strError.clear();
+        iWebNetworkCore::InvokeCallback("OnSendResult", [&] { record.OnSendResult(); });
     }
 
     ClassPoolManager<WebData> m_classPoolWebData;
@@ -275,9 +325,11 @@ private:
             eng::Log::Error("[iWebNetworkGame] sendWebPacket without a request record");
             return nullptr;
         }
-        ActiveNetworkDataPacket(packet->GetNetworkDataType());
+        const int type = packet->GetNetworkDataType();
+        ActiveNetworkDataPacket(type);
         std::shared_ptr<WebData> record = m_classPoolWebData.Pop();
         record->Init();
+        record->m_nPacketType = type;
         record->packet = std::move(packet);
         record->listFileData = std::move(files);
         record->EventDone = std::move(done);

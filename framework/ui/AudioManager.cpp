@@ -6,7 +6,9 @@
 #include "platform/Log.h"
 
 namespace {
-float Now() { return static_cast<float>(eng::Time().time); }
+// Effect reservations count real time: at time scale 0 (a pause popup) a
+// source reserved in game time would never come free again.
+double RealNow() { return eng::Time().unscaledTime; }
 bool SameName(const eng::AudioClip* clip, const std::string& name) { return clip && clip->name() == name; }
 }  // namespace
 
@@ -59,8 +61,20 @@ void BGMSound::Play(const eng::AudioClip* clip, float fadeOutTime, float fadeInT
         ChangeNextSound();
         return;
     }
-    // Compared with the clip that sounds, not with one still waiting.
-    if (source->isPlaying() && source->clip() == clip) return;
+    const bool sounding = source->isPlaying() && source->clip() == clip;
+    if (sounding && m_faderFadeOut.IsDoing()) {
+        // The piece is fading out (a stop, or a change to another piece), and
+        // the latest request wants it again: it stays and comes back up.
+        m_faderFadeOut.ForceEnd();
+        m_NextBGMClip = clip;
+        if (fadeInTime > 0)
+            m_faderFadeIn.Start(m_fCulVolumeRate, m_fVolumeRate, fadeInTime, nullptr);
+        else
+            ApplyVolume(m_fVolumeRate);
+        return;
+    }
+    // The same piece sounding and wanted is left alone.
+    if (sounding && m_NextBGMClip.Get() == clip) return;
     m_faderFadeOut.Start(m_fCulVolumeRate, 0, fadeOutTime, nullptr);
     m_NextBGMClip = clip;
     m_fFadeInTime = fadeInTime;
@@ -139,7 +153,7 @@ void BGMSound::Update(float deltaTime) {
 // ---- EffectSound -----------------------------------------------------------
 
 void EffectSound::AudioSourceInfo::Play(std::shared_ptr<SoundSettingItem> setting, const eng::AudioClip* clip,
-                                        float volume, float lifeTime, float, float, bool loop, bool oneShot, bool) {
+                                        float volume, double lifeTime, float, float, bool loop, bool oneShot, bool) {
     m_SoundSettingItem = std::move(setting);
     m_fLifeTime = lifeTime;
     SetVolume(volume);
@@ -174,7 +188,7 @@ const eng::AudioClip* EffectSound::GetAudioClip(const std::string& name, bool fr
 }
 
 EffectSound::AudioSourceInfo* EffectSound::TakeFreeSource() {
-    const float now = Now();
+    const double now = RealNow();
     for (auto& info : m_listAudioSourceInfo) {
         eng::AudioSource* source = info->m_AudioSource.Get();
         if (!source) continue;
@@ -184,6 +198,8 @@ EffectSound::AudioSourceInfo* EffectSound::TakeFreeSource() {
     source->SetPlayOnAwake(false);
     auto info = std::make_unique<AudioSourceInfo>();
     info->m_AudioSource = source;
+    // A source made after a mute is muted too.
+    info->m_bMute = m_bMute;
     m_listAudioSourceInfo.push_back(std::move(info));
     return m_listAudioSourceInfo.back().get();
 }
@@ -207,7 +223,7 @@ void EffectSound::PlaySound(const std::shared_ptr<SoundSettingItem>& setting, co
     if (!found) found = GetAudioClip(setting->m_strSoundName, true);
     if (!found) return;
     AudioSourceInfo* info = TakeFreeSource();
-    info->Play(setting, found, m_fVolumeRate, Now() + m_fSoundLifeTime, minDistance, maxDistance, loop, oneShot,
+    info->Play(setting, found, m_fVolumeRate, RealNow() + m_fSoundLifeTime, minDistance, maxDistance, loop, oneShot,
                threeD);
 }
 
@@ -219,7 +235,7 @@ void EffectSound::PlaySoundOneShot(const std::string& name) {
         eng::Log::Error("Audio Clip Not Found : " + name);
         return;
     }
-    info->Play(nullptr, clip, m_fVolumeRate, Now() + m_fSoundLifeTime, -1, -1, false, true, false);
+    info->Play(nullptr, clip, m_fVolumeRate, RealNow() + m_fSoundLifeTime, -1, -1, false, true, false);
 }
 
 void EffectSound::StopSound(const std::string& name) {
@@ -248,6 +264,7 @@ void EffectSound::AllStop() {
 }
 
 void EffectSound::ToggleMute(bool mute) {
+    m_bMute = mute;
     for (auto& info : m_listAudioSourceInfo) info->SetMute(mute);
 }
 

@@ -7,9 +7,10 @@
 // provider (Tamrel::GetAudioClip).
 //
 // Clocks: the music fades advance by the scaled frame time; an effect source
-// stays reserved for 5 s of scaled game time after a play starts, so a short
-// sound that has ended keeps its source until then and the pool grows to the
-// number of sounds started within any 5 s, plus looping ones.
+// stays reserved for 5 s of real (unscaled) time after a play starts, so a
+// short sound that has ended keeps its source until then and the pool grows
+// to the number of sounds started within any 5 s, plus looping ones; at time
+// scale 0 reservations still run out.
 
 #include <memory>
 #include <string>
@@ -79,13 +80,13 @@ public:
         eng::Ref<eng::AudioSource> m_AudioSource;
         // The setting of the last play; none for a one-shot play.
         std::shared_ptr<SoundSettingItem> m_SoundSettingItem;
-        // Scaled game time until which the source stays reserved.
-        float m_fLifeTime = 0;
+        // Real time (the engine's unscaled time) until which the source stays reserved.
+        double m_fLifeTime = 0;
         float m_fVolumeRate = 1;
         bool m_bMute = false;
 
         // The distances and the three-dimensional flag are accepted and not used.
-        void Play(std::shared_ptr<SoundSettingItem> setting, const eng::AudioClip* clip, float volume, float lifeTime,
+        void Play(std::shared_ptr<SoundSettingItem> setting, const eng::AudioClip* clip, float volume, double lifeTime,
                   float minDistance, float maxDistance, bool loop, bool oneShot, bool threeD);
         void Stop();
         void SetMute(bool mute);
@@ -125,6 +126,8 @@ private:
     float m_fVolumeRate = 1;
     float m_fSoundLifeTime = 5;
     bool m_bActive = true;
+    // Kept for the sources made after a mute.
+    bool m_bMute = false;
 };
 
 class AudioManager : public ComponentSingleton<AudioManager> {
@@ -138,8 +141,10 @@ public:
 
     // Music. A missing name is logged ("Do Not Exist Sound : " + name) and changes nothing.
     void PlayBGM(const std::string& name, float fadeOutTime, float fadeInTime);
-    // False for no clip. The same clip that is sounding is left alone; from
-    // silence the clip starts at once; otherwise the old piece fades out first.
+    // False for no clip. The latest request wins: the same clip sounding and
+    // wanted is left alone; one that is fading out (a stop or a change to
+    // another piece) stays and comes back up; from silence the clip starts at
+    // once; otherwise the old piece fades out first.
     bool PlayBGM(const eng::AudioClip* clip, float fadeOutTime, float fadeInTime);
     // With forget the remembered clip is cleared too.
     void StopBGM(float time, bool forget);

@@ -228,11 +228,12 @@ void ListScrollMovementHorizontal::MoveScroll(int index, ScrollMoveType type, bo
         case ScrollMoveType::Bottom: t = m_bReverse ? P + S - W : W - P - S; break;
         case ScrollMoveType::Center: t = m_bReverse ? P + halfS - W / 2 : W / 2 - P - halfS; break;
         case ScrollMoveType::Auto:
-            // A row already in view stays where it is.
+            // A row already in view (even in part) stays where it is; one wholly
+            // before the view comes to its near edge, one wholly past it to the far edge.
             if (!m_bReverse)
-                t = -x > P ? -P : (x + W < P ? W - P - S : x);
+                t = -x > P + S ? -P : (W - x < P ? W - P - S : x);
             else
-                t = -x < -P ? P : (x - W > -P - S ? P + S - W : x);
+                t = x > P + S ? P : (x + W < P ? P + S - W : x);
             break;
         default: t = 0; break;
     }

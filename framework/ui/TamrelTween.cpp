@@ -44,6 +44,9 @@ iTween* TamrelTween::GetTween(iTweenType type) {
 
 void TamrelTween::EndTween(iTween* tween) {
     if (!tween || tween->m_bInPool) return;
+    // A free-running tween ended from outside leaves the loose list too: left
+    // there, the pooled tween would be advanced twice once it is handed out again.
+    UnlinkTween(tween);
     tween->m_bInPool = true;
     m_dicInactiveTween[tween->GetTweenType()].push_back(tween);
 }

@@ -25,7 +25,8 @@ class TamrelTween : public ComponentSingleton<TamrelTween> {
 public:
     // An idle tween of that kind, else a new one; null for a kind outside the enumeration.
     iTween* GetTween(iTweenType type);
-    // Gives the tween back to its kind's idle stack; a missing or already idle tween is ignored.
+    // Takes the tween off the loose list and gives it back to its kind's idle
+    // stack; a missing or already idle tween is ignored.
     void EndTween(iTween* tween);
     void LinkTween(iTween* tween);
     // Takes the first occurrence off the loose list; absent: nothing.

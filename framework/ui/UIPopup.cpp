@@ -64,6 +64,11 @@ bool UIPopup::PlayClip(const std::string& name) {
 }
 
 void UIPopup::Open() {
+    // A close clip still playing would end later and close the popup again
+    // (and, for a popup without an open clip, nothing would replace it).
+    if (eng::Animation* player = m_aniOpenClose.Get();
+        player && !m_strCloseAniName.empty() && player->IsPlaying(m_strCloseAniName))
+        player->Stop();
     m_bOpenDone = false;
     m_bClosing = false;
     m_bAutoClose = false;

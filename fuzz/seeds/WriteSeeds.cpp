@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/core/Security.h"
 #include "framework/core/SerializerLib.h"
@@ -136,7 +138,35 @@ void RecordFileSeeds(const std::string& target, const std::string& name, const B
     }
 }
 
+// JSON texts an attacker would try, as the value of one member between
+// `head` and `tail`: nesting at the depth bound and past it (arrays and
+// objects), very deep nesting, and text that is not UTF-8.
+std::vector<std::pair<std::string, std::string>> HostileJson(const std::string& head, const std::string& tail) {
+    auto arrays = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    auto objects = [](size_t depth) {
+        std::string text;
+        for (size_t i = 1; i < depth; ++i) text += R"({"a":)";
+        return text + "{}" + std::string(depth - 1, '}');
+    };
+    std::string wide = "[0";
+    for (int i = 0; i < 5000; ++i) wide += ",[1,2]";
+    wide += "]";
+    return {
+        {"hostile-arrays-63", head + arrays(63) + tail},
+        {"hostile-arrays-64", head + arrays(64) + tail},
+        {"hostile-objects-64", head + objects(64) + tail},
+        {"hostile-arrays-20000", head + arrays(20000) + tail},
+        {"hostile-bad-utf8", head + "{\"s\":\"a\xFF" "b\xC0\xAF\xED\xA0\x80\",\"n\":1}" + tail},
+        {"hostile-wide-array", head + wide + tail},
+    };
+}
+
 void RecordSeeds() {
+    for (const auto& [name, text] : HostileJson(R"({"name":"x","items":)", "}")) {
+        Write("json_record", name, Text(text));
+        const Bytes clear = Text(text);
+        RecordFileSeeds("file_store", name, SerializerLib::EncryptByte(clear), clear);
+    }
     for (int32_t items : {0, 1, 3}) {
         samples::PlayerRecord record = samples::MakePlayer(items);
         const std::string name = "player-" + std::to_string(items);
@@ -202,6 +232,12 @@ void ReplySeeds() {
     const std::string key = Security::GetDefaultKey();
     for (const auto& [name, reply] : replies) {
         const std::string text = reply.EnvelopeText();
+        Write("web_reply", name + "-sealed",
+              Text(std::string(1, '\0') + tamrel_test::ProtocolTestServer::Seal(text, key)));
+        Write("web_reply", name + "-plain", Text(std::string(1, '\1') + text));
+    }
+    // Hostile envelopes: nesting at the bound and past it, and bytes that are not UTF-8.
+    for (const auto& [name, text] : HostileJson(R"({"code":0,"data":)", "}")) {
         Write("web_reply", name + "-sealed",
               Text(std::string(1, '\0') + tamrel_test::ProtocolTestServer::Seal(text, key)));
         Write("web_reply", name + "-plain", Text(std::string(1, '\1') + text));

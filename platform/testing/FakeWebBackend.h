@@ -1,6 +1,8 @@
 #pragma once
 // An in-process web backend: every request is answered by a handler, and
-// completes at the Poll after the given number of polls (frames).
+// completes at the Poll after the given number of polls (frames). Until then
+// each Poll reports an even share more of the body as received, of the
+// body's length as the announced one.
 
 #include <functional>
 #include <memory>
@@ -35,6 +37,7 @@ private:
     struct Pending {
         std::shared_ptr<WebRequest> request;
         FakeWebReply reply;
+        int frames = 1;  // the polls it takes in all
     };
     Handler m_handler;
     std::vector<Pending> m_pending;

@@ -142,25 +142,81 @@ TEST_F(DataManagerTest, LanguageLoadsAndTheirFallBacks) {
     EXPECT_EQ(TamrelDataManager::GetLanguage(), TABLE::LanguageJapan);
 }
 
-TEST_F(DataManagerTest, AFailedSwitchKeepsThePreviousLanguageWhole) {
+TEST_F(DataManagerTest, AFailedSwitchFallsBackToEnglishWhole) {
     WriteContent({{TABLE::LanguageEnglish, kEnglish},
                   {TABLE::LanguageKorean, kKorean},
                   {TABLE::LanguageJapan, {{"$strKey_UI_OK", "a"}, {"$strKey_X", "x"}, {"$strKey_UI_OK", "b"}}}});
     ASSERT_TRUE(TamrelDataManager::LoadTemplateData());
     ASSERT_EQ(TamrelDataManager::LoadLanguageData(TABLE::LanguageKorean), LoadLanguageErrorCode::LL_ERR_SUCCESS);
 
-    EXPECT_EQ(TamrelDataManager::LoadLanguageData(TABLE::LanguageJapan), LoadLanguageErrorCode::LL_ERR_MGR_LOAD_FAIL);
+    EXPECT_EQ(TamrelDataManager::LoadLanguageData(TABLE::LanguageJapan), LoadLanguageErrorCode::LL_ERR_SUCCESS);
     EXPECT_EQ(Log().Count(LogLevel::Error, "Key : $strKey_UI_OK Value : b ==> Value : a"), 1);
     EXPECT_TRUE(Log().Contains(LogLevel::Error,
                                "message : duplicated language key($strKey_UI_OK), Key : $strKey_UI_OK, Value : b"));
-    EXPECT_EQ(TamrelDataManager::GetLanguage(), TABLE::LanguageKorean);
-    EXPECT_EQ(TamrelDataManager::ToLocalize("$strKey_UI_OK"), "확인");
+    EXPECT_EQ(TamrelDataManager::GetLanguage(), TABLE::LanguageEnglish);
+    EXPECT_EQ(TamrelDataManager::ToLocalize("$strKey_UI_OK"), "OK");
     EXPECT_EQ(TamrelDataManager::ToLocalize("$strKey_X"), "$strKey_X");  // nothing of the broken file is mixed in
+    EXPECT_EQ(Stored(), "English");
 
     // The broken table is dropped, so a mended file loads.
     WriteContent({{TABLE::LanguageEnglish, kEnglish}, {TABLE::LanguageJapan, kJapan}});
     EXPECT_EQ(TamrelDataManager::LoadLanguageData(TABLE::LanguageJapan), LoadLanguageErrorCode::LL_ERR_SUCCESS);
     EXPECT_EQ(TamrelDataManager::ToLocalize("$strKey_UI_OK"), "OK(ja)");
+}
+
+TEST_F(DataManagerTest, LanguageSwitchesDoNotGrowTheStore) {
+    WriteContent({{TABLE::LanguageEnglish, kEnglish}, {TABLE::LanguageKorean, kKorean}, {TABLE::LanguageJapan, kJapan}});
+    ASSERT_TRUE(TamrelDataManager::LoadTemplateData());
+    ASSERT_EQ(TamrelDataManager::LoadLanguageData(TABLE::LanguageKorean), LoadLanguageErrorCode::LL_ERR_SUCCESS);
+    ASSERT_EQ(TamrelDataManager::LoadLanguageData(TABLE::LanguageJapan), LoadLanguageErrorCode::LL_ERR_SUCCESS);
+    const size_t rows = TamrelDataManager::GetMethod()->GetRowCount();
+    for (int i = 0; i < 400; ++i) {
+        TABLE next = i % 2 == 0 ? TABLE::LanguageKorean : TABLE::LanguageJapan;
+        ASSERT_EQ(TamrelDataManager::LoadLanguageData(next), LoadLanguageErrorCode::LL_ERR_SUCCESS) << i;
+    }
+    EXPECT_EQ(TamrelDataManager::GetMethod()->GetRowCount(), rows);
+    EXPECT_EQ(TamrelDataManager::ToLocalize("$strKey_UI_OK"), "OK(ja)");
+    // A dropped language table's rows still answer GetData, now the latest load's.
+    const auto* row = dynamic_cast<const tamrelData::rtDataLanguage*>(
+        TamrelDataManager::GetMethod()->GetData(TABLE::LanguageKorean, 1));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_strKey, kKorean.begin()->first);
+}
+
+// A language file that does not open at all: its signature is wrong, or its
+// cipher text is damaged. Start-up falls back to English, and the stored
+// choice changes only when a load has succeeded.
+TEST_F(DataManagerTest, ALanguageFileThatDoesNotOpenFallsBackToEnglish) {
+    struct Damage {
+        const char* name;
+        size_t at;  // from the start; npos for the last byte
+    };
+    for (const Damage& damage : {Damage{"wrong signature", 0}, Damage{"does not decipher", std::string::npos}}) {
+        SCOPED_TRACE(damage.name);
+        TamrelDataManager::Unload();
+        auto spoil = [&](const std::string& file) {
+            std::vector<uint8_t> bytes = ReadFile(file);
+            bytes[damage.at == std::string::npos ? bytes.size() - 1 : damage.at] ^= 0x5A;
+            WriteFile(file, bytes);
+        };
+        WriteContent({{TABLE::LanguageEnglish, kEnglish}, {TABLE::LanguageJapan, kJapan}});
+        spoil("TemplateData_LanguageJapan.bytes");
+        LanguageCode::Set("Japanese");
+        EXPECT_TRUE(TamrelDataManager::LoadLocalData());
+        EXPECT_EQ(TamrelDataManager::GetLanguage(), TABLE::LanguageEnglish);
+        EXPECT_EQ(TamrelDataManager::ToLocalize("$strKey_UI_OK"), "OK");
+        EXPECT_EQ(Stored(), "English");
+
+        // With English broken too nothing loads, and the choice stays as it was.
+        TamrelDataManager::Unload();
+        spoil("TemplateData_LanguageEnglish.bytes");
+        LanguageCode::Set("Japanese");
+        EXPECT_FALSE(TamrelDataManager::LoadLocalData());
+        EXPECT_EQ(TamrelDataManager::GetLanguage(), TABLE::None);
+        EXPECT_EQ(Stored(), "Japanese");
+        EXPECT_EQ(TamrelDataManager::LoadLanguageData(TABLE::LanguageEnglish),
+                  LoadLanguageErrorCode::LL_ERR_MGR_LOAD_FAIL);
+    }
 }
 
 TEST_F(DataManagerTest, LoadLocalDataReportsWhatReallyLoaded) {

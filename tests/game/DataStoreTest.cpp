@@ -285,6 +285,20 @@ TEST_F(TemplateStoreTest, LoaderFailuresCarryTheirMessages) {
         "link target not exist !! : table(SkillLevelGauge), index(1), link(linkOne), target table(ItemCurrency), "
         "index(42)");
 
+    add(
+        "a row cut short",
+        [](auto& s) {
+            s.Header().Section(BODYTYPE::Body, 1).Row(kTargetA, 3, [&s](rtDataEncodeDecode& c) {
+                std::string name = "only the name";
+                c.EncodeDecode(s.e, name);
+            });
+        },
+        "template data stream is cut short or malformed : table(ItemCurrency), index(3)");
+    add(
+        "no footer",
+        [](auto& s) { s.Header().Section(BODYTYPE::Body, 1).Target(kTargetA, 1).Section(BODYTYPE::Link, 0); },
+        "template data stream is cut short or malformed : footer");
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto store = MakeStore();
@@ -332,6 +346,7 @@ TEST_F(TemplateStoreTest, LinksThatDoNotFitAreSkipped) {
         .Link(kFullTable, 1, "linkDic", {{kTargetA, 1}, {kTargetA, 1}})
         .Link(kFullTable, 1, "linkList", {{kTargetA, 2}, {kTargetA, 2}});
     // No footer: the stream ends inside it, which still loads; extra bytes after it would be ignored too.
+    s.Footer();
     const Bytes file = Seal(s.Plain());
     auto store = MakeStore();
     ASSERT_TRUE(store->LoadFromBinary(file, 0, false));
@@ -366,6 +381,7 @@ TEST_F(TemplateStoreTest, DuplicateSettingKeyFailsAfterTheRows) {
         .Row(TABLE::KeyValue, 3, setting("a"))
         .Section(BODYTYPE::Link, 0)
         .Footer();
+    s.Footer();
     const Bytes file = Seal(s.Plain());
     auto store = MakeStore();
     EXPECT_EQ(CaughtMessage<rtDataException>([&] { store->LoadFromBinary(file, 0, false); }),

@@ -331,8 +331,18 @@ TEST_F(QLShopRoutineTest, ASecondRoutineWaitsForTheRequestInFlight) {
     m_engine->Step();
     EXPECT_FALSE(first.IsRunning());
     EXPECT_FALSE(second.IsRunning());
-    EXPECT_EQ(done, 1) << "the refused request has no exchange of its own";
+    EXPECT_EQ(done, 2) << "the refused routine's done runs when the request in flight ends";
     EXPECT_EQ(failed, 0);
+}
+
+TEST_F(QLShopRoutineTest, ARefusalWithNothingOfOursInFlightEndsAsAFailure) {
+    services->inFlight = true;  // busy with a request that is not a routine's
+    eng::RoutineHandle routine = Start();
+    m_engine->Step();
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_FALSE(QLDataManager::isLoadingShopInfo());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(failed, 1);
 }
 
 TEST_F(QLShopRoutineTest, WithoutAClientItEndsAtOnceWithAnError) {

@@ -140,9 +140,23 @@ TEST_F(QLDataIndexTest, TableGroupingsSetSkillsAndCurrencies) {
 
     const auto& held = QLDataManager::GetDataSetItemSkillList(1);
     EXPECT_EQ(held.size(), 2u);
-    QLDataManager::GetDataSetItemSkillList(2);
-    ASSERT_EQ(held.size(), 1u) << "one shared list, refilled by every call";
-    EXPECT_EQ(held[0]->Index, 2);
+    EXPECT_EQ(QLDataManager::GetDataSetItemSkillList(2).size(), 1u);
+    ASSERT_EQ(held.size(), 2u) << "a list kept across calls keeps its rows";
+    EXPECT_EQ(held[0]->Index, 1);
+    EXPECT_EQ(held[1]->Index, 3);
+}
+
+TEST_F(QLDataIndexTest, ASkillLevelGivenTwiceAnswersItsFirstRowOnEveryCall) {
+    for (auto [idx, level] : {std::pair{1, 1}, {2, 2}, {3, 2}})
+        Add<rtDataSkillPlayer>(TABLE::SkillPlayer, 60000 + idx, [level = level](auto& r) {
+            r.m_nGroupId = 3;
+            r.m_nLevel = level;
+        });
+    for (int call = 0; call < 3; ++call) {
+        const auto* row = QLDataManager::GetDataSkillPlayerLevel(3, 2);  // the first call builds the cache
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Index, 60002) << "call " << call;
+    }
 }
 
 // ---- equipment rules ----

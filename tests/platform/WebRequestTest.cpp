@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/testing/FakeWebBackend.h"
 #include "platform/testing/LoopbackHttpServer.h"
 #include "platform/testing/TestEngine.h"
@@ -116,6 +118,56 @@ TEST(WebRequestTest, FakeBackendCompletesAfterTheGivenFrames) {
     EXPECT_TRUE(r->isDone());
     EXPECT_EQ(r->downloadedText(), "echo http://game.test/x");
     EXPECT_EQ(backend->Requests().size(), 1u);
+}
+
+TEST(WebRequestTest, ReportsDownloadProgressOfTheAnnouncedLength) {
+    TestEngine t;
+    LoopbackHttpServer server([](const HttpExchange&) {
+        HttpReply reply{200, std::string(4000, 'b')};
+        reply.trickleBytes = 1000;
+        reply.trickleMs = 30;
+        return reply;
+    });
+    auto r = WebRequest::Get(server.baseUrl() + "bundle");
+    EXPECT_EQ(r->downloadProgress(), 0.0f);
+    r->Send();
+    std::vector<float> seen;
+    for (int i = 0; i < 2000 && !r->isDone(); ++i) {
+        t.Step();
+        if (!r->isDone()) seen.push_back(r->downloadProgress());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(r->isDone());
+    EXPECT_EQ(r->result(), WebResult::Success);
+    EXPECT_EQ(r->downloadProgress(), 1.0f);
+    EXPECT_EQ(r->downloadedBytes(), 4000u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](float p) { return p > 0.2f && p < 0.8f; }));
+}
+
+TEST(WebRequestTest, AReplyLargerThanTheCapIsADataProcessingError) {
+    test::TestEngineOptions options;
+    options.settings.Set("/network/maxReplyBytes", 3000);
+    TestEngine t(std::move(options));
+    LoopbackHttpServer server([](const HttpExchange& ex) {
+        HttpReply reply{200, std::string(ex.path == "/big" ? 3001 : 3000, 'x')};
+        if (ex.path == "/big") {
+            reply.trickleBytes = 1000;  // the cap holds whether or not the body comes in one piece
+            reply.trickleMs = 5;
+        }
+        return reply;
+    });
+    auto big = WebRequest::Get(server.baseUrl() + "big");
+    auto fits = WebRequest::Get(server.baseUrl() + "fits");
+    big->Send();
+    fits->Send();
+    ASSERT_TRUE(Finish(t, big));
+    ASSERT_TRUE(Finish(t, fits));
+    EXPECT_EQ(big->result(), WebResult::DataProcessingError);
+    EXPECT_EQ(big->error(), "the reply is larger than 3000 bytes");
+    EXPECT_TRUE(big->downloadedText().empty());
+    EXPECT_EQ(fits->result(), WebResult::Success);
+    EXPECT_EQ(fits->downloadedText().size(), 3000u);
 }
 
 }  // namespace

@@ -114,9 +114,15 @@ TEST_F(AssetBundleManagerTest, DownloadsOverHttpsChecksHashesAndLoadsOnDemand) {
     Run(m->coDownLoadAssetBundle([&](float p) { progress.push_back(p); }, [&] { failed = true; }));
     EXPECT_FALSE(failed);
     EXPECT_TRUE(m->m_bDownLoadedAssetBundle);
-    ASSERT_FALSE(progress.empty());
-    for (float p : progress) EXPECT_TRUE(p >= 0 && p < 100) << p;
-    EXPECT_NEAR(progress.back(), 200.0f / 3, 0.01f);  // the third bundle started at two thirds
+    // Each bundle takes three polls: progress moves within it (0, about a
+    // third, about two thirds of its share, by whole bytes) and only forward.
+    const float share = 100.0f / 3;
+    ASSERT_EQ(progress.size(), 9u);
+    for (size_t i = 0; i < progress.size(); ++i) {
+        EXPECT_NEAR(progress[i], share * static_cast<float>(i / 3) + share * static_cast<float>(i % 3) / 3, 1.0f)
+            << i;
+        if (i > 0) EXPECT_GT(progress[i], progress[i - 1]) << i;
+    }
     size_t requests = web->Requests().size();
     EXPECT_EQ(requests, 4u);  // the list and three bundles; the later loads come from the cache
 

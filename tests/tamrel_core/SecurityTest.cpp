@@ -59,6 +59,13 @@ TEST(SecurityTest, KeyChangesAndTheSecuritySwitch) {
     EXPECT_EQ(Security::GetDefaultKey(), std::string(32, 'k'));
 }
 
+TEST(SecurityTest, DecipheredTextIsAlwaysValidUtf8) {
+    eng::test::TestEngine t(WithRequestKey(kTestKey));
+    const std::string sealed = Security::AESEncrypt256("{\"a\":\"x\xFFy\"}", kTestKey);
+    EXPECT_EQ(Security::AESDecrypt256(sealed, kTestKey), "{\"a\":\"x\xEF\xBF\xBDy\"}");
+    EXPECT_EQ(Security::Base64Decode(Security::ToBase64({'o', 0xC3, 'k'})), "o\xEF\xBF\xBDk");
+}
+
 TEST(SecurityTest, BadInputRaisesAndLeavesNothingBehind) {
     eng::test::TestEngine t(WithRequestKey(kTestKey));
     const std::string good = Security::AESEncrypt256("{\"code\":0}", kTestKey);

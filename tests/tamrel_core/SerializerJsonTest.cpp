@@ -96,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         GetterCase{"ulong_max", AsULong, "18446744073709551615", "=18446744073709551615"},
         GetterCase{"bool_text", AsBool, R"("True")", "=true"}, GetterCase{"bool_zero", AsBool, "0", "=false"},
         GetterCase{"bool_bad_text", AsBool, R"("yes")", "error"}, GetterCase{"float_text", AsFloat, R"("1.5")", "=1.5"},
-        GetterCase{"float_huge", AsFloat, "1e39", "=inf"}, GetterCase{"float_bad_text", AsFloat, R"("1,5")", "error"},
+        GetterCase{"float_huge", AsFloat, "1e39", "error"},
+        GetterCase{"float_huge_negative", AsFloat, "-5.5e50", "error"},
+        GetterCase{"float_largest_as_written", AsFloat, "3.4028235e38", "=3.4028235e+38"}, GetterCase{"float_bad_text", AsFloat, R"("1,5")", "error"},
         GetterCase{"text_number", AsText, "12", "=\"12\""}, GetterCase{"text_null", AsText, "null", "=\"\""},
         GetterCase{"text_array", AsText, "[1]", "error"}, GetterCase{"date_blank", AsDate, R"("")", "false"},
         GetterCase{"date_spaces", AsDate, R"("  ")", "false"},
@@ -349,7 +351,7 @@ TEST(SerializerJsonTest, RealsWithoutANumberFormSaveAsTextThatReadsBack) {
     const float inf = std::numeric_limits<float>::infinity();
     Reals read;
     ASSERT_TRUE(read.StartJsonDecode(
-        SerializerJson::ParseJson(R"({"fBig": 5.5e50, "fSmall": -1e39, "fNan": "nan", "dBig": "inf"})")));
+        SerializerJson::ParseJson(R"({"fBig": "Infinity", "fSmall": "-inf", "fNan": "nan", "dBig": "inf"})")));
     EXPECT_EQ(read.m_fBig, inf);
     EXPECT_EQ(read.m_fSmall, -inf);
     EXPECT_TRUE(std::isnan(read.m_fNan));
@@ -364,6 +366,75 @@ TEST(SerializerJsonTest, RealsWithoutANumberFormSaveAsTextThatReadsBack) {
     EXPECT_TRUE(std::isnan(back.m_fNan));
     EXPECT_EQ(back.m_dBig, std::numeric_limits<double>::infinity());
     EXPECT_EQ(t.log().Count(LogLevel::Warning, ""), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// {"a":{"a":...{}}} with `depth` levels of objects, or [[...]] under one member.
+std::string NestedObjects(int depth) {
+    std::string text;
+    for (int i = 1; i < depth; ++i) text += R"({"a":)";
+    return text + "{}" + std::string(static_cast<size_t>(depth - 1), '}');
+}
+std::string NestedArrays(int depth) {
+    return R"({"a":)" + std::string(static_cast<size_t>(depth - 1), '[') +
+           std::string(static_cast<size_t>(depth - 1), ']') + "}";
+}
+
+TEST(SerializerJsonTest, OutsideTextNestedPast64LevelsIsRefusedBeforeItIsParsed) {
+    eng::test::TestEngine t;
+    EXPECT_NE(SerializerJson::ParseJson(NestedObjects(64)), nullptr);
+    EXPECT_NE(SerializerJson::ParseJson(NestedArrays(64)), nullptr);
+    // Brackets inside texts (and escaped quotes) do not count.
+    EXPECT_NE(SerializerJson::ParseJson(R"({"a":"\")" + std::string(100, '[') + R"("})"), nullptr);
+    EXPECT_EQ(Warnings(t), 0);
+    for (const std::string& text : {NestedObjects(65), NestedArrays(65), NestedArrays(200000)}) {
+        SCOPED_TRACE(text.size());
+        t.log().Clear();
+        EXPECT_EQ(SerializerJson::ParseJson(text), nullptr);
+        auto warnings = t.log().Texts(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 2u);
+        EXPECT_EQ(warnings[0], "json error : the text nests deeper than 64 levels");
+        EXPECT_LE(warnings[1].size(), SerializerJson::kMaxLoggedChars + 64);
+    }
+}
+
+TEST(SerializerJsonTest, FailureTextsDescribeLargeValuesInAFewCharacters) {
+    eng::test::TestEngine t;
+    JsonValue members = JsonValue::object();
+    for (int i = 0; i < 2000; ++i) members["k" + std::to_string(i)] = i;
+    struct Row {
+        JsonValue count;
+        std::string reason;
+    };
+    const Row rows[] = {
+        {members, "cannot convert object of 2000 members to integer"},
+        {JsonValue::array({1, 2, 3}), "cannot convert array of 3 elements to integer"},
+        {JsonValue(std::string(10000, 'x')), "cannot convert string \"" + std::string(20, 'x')},
+    };
+    for (const Row& row : rows) {
+        t.log().Clear();
+        Sample s;
+        auto object = std::make_shared<JsonValue>(JsonValue{{"flag", true}, {"count", row.count}});
+        EXPECT_FALSE(s.StartJsonDecode(object));
+        auto warnings = t.log().Texts(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 2u);
+        EXPECT_NE(warnings[0].find("member \"count\": " + row.reason), std::string::npos) << warnings[0];
+        EXPECT_LE(warnings[0].size(), std::string("json error : member \"count\": cannot convert  to integer").size() + 60);
+        EXPECT_EQ(warnings[1].rfind("Unable to parse from JsonObject : {\n", 0), 0u);
+        EXPECT_LE(warnings[1].size(), SerializerJson::kMaxLoggedChars + 64);
+    }
+}
+
+TEST(SerializerJsonTest, EverySecretOfALongTextIsLeftOut) {
+    std::string text = "{", hidden = "{";
+    for (int i = 0; i < 5000; ++i) {
+        text += R"("accessToken": "tok-SECRET", "firebaseIdToken":{"v":"id-SECRET"},"n":")" + std::to_string(i) + "\",";
+        hidden += R"("accessToken": "", "firebaseIdToken":"","n":")" + std::to_string(i) + "\",";
+    }
+    EXPECT_EQ(SerializerJson::HideSecretsForLog(text + "}"), hidden + "}");
 }
 
 }  // namespace

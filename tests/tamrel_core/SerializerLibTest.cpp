@@ -140,6 +140,16 @@ TEST_F(SerializerLibTest, AnotherKeyOrADamagedFileLeavesTheRecordAtItsDefaults) 
     EXPECT_GE(Warnings("Unable to decrypt data : "), 4);
 }
 
+TEST_F(SerializerLibTest, ABadByteInARecordFileCostsOneCharacter) {
+    const std::string plain = "{\"level\": 7, \"name\": \"ace\xFF\"}";
+    WriteBytes(recordFile, SerializerLib::EncryptByte(Bytes(plain.begin(), plain.end())));
+    Profile p;
+    EXPECT_TRUE(SerializerLib::LoadToBinaryJson(recordFile, p, true));
+    EXPECT_EQ(p.m_nLevel, 7);
+    EXPECT_EQ(p.m_strName, "ace\xEF\xBF\xBD");
+    EXPECT_EQ(Warnings(""), 0);
+}
+
 TEST_F(SerializerLibTest, AKilledSaveLeavesThePreviousFileIntact) {
     Profile first = Filled();
     ASSERT_TRUE(SerializerLib::SaveToBinaryJson(recordFile, first, true));

@@ -129,6 +129,34 @@ TEST_F(SocketClientTest, APacketArrivingInTwoChunksIsDeliveredAfterTheSecond) {
     EXPECT_FALSE(client.ConnectError());
 }
 
+TEST_F(SocketClientTest, AReconnectDeliversOnlyTheNewConnectionsPackets) {
+    PingClient client;
+    PingPacket packet;
+    auto bytes = PacketConvert::StructureToByte(packet);
+    {
+        LoopbackPeer first;
+        client.ConnectToServer("127.0.0.1", first.port());
+        ASSERT_TRUE(client.Connected());
+        first.Send(bytes.data(), 10);  // half a packet, then the peer goes away
+        ASSERT_TRUE(Eventually([&] { return client.Buffered() == 10; }));
+        first.Close();
+        ASSERT_TRUE(Eventually([&] { return !client.Connected(); }));
+    }
+    LoopbackPeer second;
+    client.ConnectToServer("127.0.0.1", second.port());
+    ASSERT_TRUE(client.Connected());
+    PingPacket fresh;
+    fresh.values[0] = 99;
+    auto freshBytes = PacketConvert::StructureToByte(fresh);
+    second.Send(freshBytes.data(), freshBytes.size());
+    ASSERT_TRUE(Eventually([&] { return client.Buffered() == 20; }));
+    client.ProcessPacket();
+    ASSERT_EQ(client.received.size(), 1u);
+    EXPECT_EQ(client.received[0].values[0], 99);
+    EXPECT_EQ(client.Buffered(), 0);
+    EXPECT_FALSE(client.ConnectError());
+}
+
 TEST_F(SocketClientTest, AHeaderOfImpossibleSizeClosesTheConnection) {
     for (uint16_t size : {uint16_t{4}, uint16_t{5000}}) {
         SCOPED_TRACE(size);

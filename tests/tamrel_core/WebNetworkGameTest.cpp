@@ -387,4 +387,170 @@ TEST(WebNetworkGameTest, NoLogLineCarriesATokenWithDebugLoggingOn) {
         EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
 }
 
+
+std::string Repeat(const std::string& piece, size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+size_t LoggedCharacters(eng::test::TestEngine& t) {
+    size_t n = 0;
+    for (const eng::LogLine& line : t.log().Lines()) n += line.text.size();
+    return n;
+}
+
+// Replies anyone holding the body key can seal. Each ends as a logged error
+// with code -2, the text handed out and the log stay small whatever the
+// reply's size, and the request queued behind it still goes out.
+TEST(WebNetworkGameTest, HostileRepliesEndAsErrorsAndTheQueueGoesOn) {
+    struct Row {
+        const char* name;
+        std::string envelope;
+        const char* logged;
+    };
+    const Row rows[] = {
+        {"a code nested 200,000 objects deep", R"({"code":)" + Repeat(R"({"k":)", 199999) + "0" + std::string(200000, '}') + "}",
+         "nests deeper than 64 levels"},
+        {"80 KB of nested arrays", R"({"code":0,"data":)" + std::string(40000, '[') + std::string(40000, ']') + "}",
+         "nests deeper than 64 levels"},
+        {"a 27 KB failure reply", R"({"code":5,"data":)" + std::string(13500, '[') + std::string(13500, ']') + "}",
+         "nests deeper than 64 levels"},
+        {"a code that is a large array", R"({"code":[)" + Repeat(R"([1,2,3],)", 20000) + "0]}",
+         "cannot convert array of 20001 elements to integer"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        eng::test::TestEngine t(ProtocolTestOptions());
+        std::string body = ProtocolTestServer::Seal(row.envelope, tamrel_test::kTestRequestKey);
+        std::string ok = ProtocolTestServer::Seal(R"({"code":0,"data":{}})", tamrel_test::kTestRequestKey);
+        t->SetWebBackend(std::make_unique<FakeWebBackend>([&](const WebRequest& r) {
+            return FakeWebReply{WebResult::Success, 200, r.url().ends_with("/test/100") ? body : ok, "", 1};
+        }));
+        TestGameClient* client = StartClient(t, "http://game.test/");
+        client->SetShowDebugLog(true);
+        std::vector<std::string> events;
+        size_t handedOut = 0;
+        client->SetNetworkErrorEvent(nullptr, [&](int code, const std::string& text) {
+            handedOut += text.size();
+            events.push_back("default:" + std::to_string(code));
+        });
+        client->SendTest<100>("x", 1, nullptr, nullptr, [&] { events.push_back("done"); });
+        client->SendTest<101>("next", 1, [&](JsonPtr) { events.push_back("next"); });
+        ASSERT_TRUE(t.RunUntil([&] { return events.size() == 3; }, 30));
+        EXPECT_EQ(events, (std::vector<std::string>{"default:-2", "done", "next"}));
+        EXPECT_EQ(handedOut, 0u);
+        EXPECT_TRUE(t.log().Contains(eng::LogLevel::Warning, row.logged));
+        EXPECT_LT(LoggedCharacters(t), 64u << 10);
+        EXPECT_FALSE(client->IsDoingNetworkDataPacket(100));
+    }
+}
+
+// Data nested within the bound but wide: indenting it would multiply it many
+// times over, so the text callbacks get it compact (it reads back the same).
+TEST(WebNetworkGameTest, DataTextsStaySmallForWideNestedData) {
+    eng::test::TestEngine t(ProtocolTestOptions());
+    const std::string data =
+        std::string(60, '[') + "0" + Repeat(",0", 20000) + std::string(60, ']');
+    InstallFake(t, WebResult::Success, R"({"code":5,"data":)" + data + "}");
+    TestGameClient* client = StartClient(t, "http://game.test/");
+    std::string text;
+    bool done = false;
+    client->SetNetworkErrorEvent(nullptr, [&](int, const std::string& s) { text = s; });
+    client->SendTest<100>("x", 1, nullptr, nullptr, [&] { done = true; });
+    ASSERT_TRUE(t.RunUntil([&] { return done; }, 20));
+    EXPECT_LE(text.size(), data.size() * 4 + 4096);
+    EXPECT_EQ(JsonValue::parse(text), JsonValue::parse(data));
+
+    // Ordinary data keeps its indented text.
+    InstallFake(t, WebResult::Success, R"({"code":5,"data":[1,{"a":2}]})");
+    done = false;
+    client->SendTest<100>("x", 1, nullptr, nullptr, [&] { done = true; });
+    ASSERT_TRUE(t.RunUntil([&] { return done; }, 20));
+    EXPECT_EQ(text, JsonValue::parse(R"([1,{"a":2}])").dump(2));
+}
+
+// A record whose own code raises while it is sent.
+class ND_Raising : public ND_AccessToken {
+public:
+    explicit ND_Raising(int where) : m_where(where) {}
+    int GetNetworkDataType() const override { return 104; }
+    std::string GetNetworkDataTypeString() const override { return "NPT_Raising"; }
+    std::string GetNetworkUrl() const override {
+        if (m_where == 0) throw std::bad_alloc();
+        return "test/raising";
+    }
+    void SetAccessTokenKey(const std::string&) override {
+        if (m_where == 1) throw std::runtime_error("no token today");
+    }
+    int m_where;
+};
+
+// Whatever raises inside an exchange, the request ends with -2 and its
+// callbacks in their order, the flags clear and the next request goes out.
+TEST(WebNetworkGameTest, AnExceptionInsideAnExchangeEndsOnlyThatRequest) {
+    const char* places[] = {"the record's path", "the token stamp", "the backend's start"};
+    for (int where = 0; where < 3; ++where) {
+        SCOPED_TRACE(places[where]);
+        eng::test::TestEngine t(ProtocolTestOptions());
+        std::string ok = ProtocolTestServer::Seal(R"({"code":0,"data":{}})", tamrel_test::kTestRequestKey);
+        int started = 0;
+        t->SetWebBackend(std::make_unique<FakeWebBackend>([&](const WebRequest&) {
+            if (where == 2 && started++ == 0) throw std::bad_alloc();
+            return FakeWebReply{WebResult::Success, 200, ok, "", 1};
+        }));
+        TestGameClient* client = StartClient(t, "http://game.test/");
+        std::vector<std::string> events;
+        client->SetNetworkErrorEvent(nullptr, [&](int code, const std::string& text) {
+            events.push_back("default:" + std::to_string(code) + ":" + text +
+                             (client->IsDoingNetworkDataPacket(104) ? " busy" : ""));
+        });
+        client->Send(std::make_shared<ND_Raising>(where), nullptr, nullptr, [&] { events.push_back("done"); });
+        client->SendTest<100>("next", 1, [&](JsonPtr) { events.push_back("next"); });
+        ASSERT_TRUE(t.RunUntil([&] { return events.size() == 3; }, 30));
+        EXPECT_EQ(events, (std::vector<std::string>{"default:-2: busy", "done", "next"}));
+        EXPECT_FALSE(client->IsDoingNetworkDataPacket(104));
+        EXPECT_FALSE(client->IsSendingForGame());
+        EXPECT_FALSE(client->IsSending());
+        EXPECT_TRUE(t.log().Contains(eng::LogLevel::Error, "[iWebNetworkGame] the request of type 104 failed"));
+        EXPECT_EQ(client->GetActiveWebDataCount(), 0);
+    }
+}
+
+TEST(WebNetworkGameTest, OneBadByteCostsOneCharacterNotTheReply) {
+    eng::test::TestEngine t(ProtocolTestOptions());
+    InstallFake(t, WebResult::Success, "{\"code\":0,\"data\":{\"name\":\"a\xFF" "b\",\"n\":3}}");
+    TestGameClient* client = StartClient(t, "http://game.test/");
+    JsonPtr data;
+    client->SendTest<100>("x", 1, [&](JsonPtr d) { data = d; });
+    ASSERT_TRUE(t.RunUntil([&] { return data != nullptr; }, 20));
+    EXPECT_EQ(data->value("name", ""), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(data->value("n", 0), 3);
+}
+
+// The retry window is real time on the engine's clock: a step of the
+// device's clock, back or forward, neither stretches nor cuts it.
+TEST(WebNetworkGameTest, TheRetryWindowIgnoresStepsOfTheWallClock) {
+    for (int hours : {-1, 1}) {
+        SCOPED_TRACE(hours);
+        eng::test::TestEngine t(ProtocolTestOptions());
+        FakeWebBackend* backend = InstallFake(t, WebResult::ConnectionError, "");
+        TestGameClient* client = StartClient(t, "http://game.test/");
+        double failedAfter = -1;
+        const double start = t->time().unscaledTime;
+        client->SendTest<100>("x", 1, nullptr, [&](int code, JsonPtr) {
+            EXPECT_EQ(code, -1);
+            failedAfter = t->time().unscaledTime - start;
+        });
+        ASSERT_TRUE(t.RunUntil([&] { return backend->Requests().size() == 2; }, 200));
+        t.AdvanceWallClock(eng::TimeSpan(hours, 0, 0));
+        ASSERT_TRUE(tamrel_test::RunDeviceFrames(t, [&] { return failedAfter >= 0; }, 2000));
+        EXPECT_GE(failedAfter, 10.0);
+        EXPECT_LT(failedAfter, 11.5);
+        EXPECT_GE(backend->Requests().size(), 9u);
+        EXPECT_LE(backend->Requests().size(), 11u);
+    }
+}
+
 }  // namespace

@@ -167,7 +167,54 @@ TEST_F(AudioManagerTest, AFourthPlayOfASoundLimitedToThreeWaitsForOneToEnd) {
     for (auto& info : audio->GetEffectSound().GetAudioSourceInfos()) EXPECT_EQ(info->m_AudioSource->clip(), nullptr);
 }
 
-TEST_F(AudioManagerTest, AnEndedSoundKeepsItsSourceForFiveSecondsOfGameTime) {
+// The latest request wins, compared with the wanted piece: a piece asked for
+// again while it fades out (after a stop, or during a change to another
+// piece) keeps sounding and comes back up.
+TEST_F(AudioManagerTest, APieceAskedForAgainWhileItFadesOutKeepsSounding) {
+    for (bool stopFirst : {true, false}) {
+        SCOPED_TRACE(stopFirst ? "after a stop" : "during a change");
+        audio->ForceStopBGM();
+        audio->PlayBGM("bgm_lobby", 0, 0);
+        t.Step(2);
+        if (stopFirst)
+            audio->StopBGM(1, false);
+        else
+            audio->PlayBGM("bgm_battle", 1, 0);
+        t.Step(2);
+        EXPECT_FLOAT_EQ(music->volume(), 0.5f);
+        audio->PlayBGM("bgm_lobby", 1, 0.5f);
+        EXPECT_EQ(audio->GetCurBGMName(), "bgm_lobby");
+        t.Step(8);
+        EXPECT_EQ(MusicName(), "bgm_lobby");
+        EXPECT_TRUE(music->isPlaying());
+        EXPECT_FLOAT_EQ(music->volume(), 1);
+        EXPECT_EQ(t->audio().CountStarted("bgm_battle"), 0);
+    }
+}
+
+TEST_F(AudioManagerTest, TheEffectMuteReachesSourcesMadeAfterIt) {
+    audio->SoundPlay("hit", false, false);
+    audio->ToggleSoundMute(true);
+    audio->SoundPlay("click", false, false);  // a second source, made now
+    ASSERT_EQ(PoolSize(), 2u);
+    for (auto& info : audio->GetEffectSound().GetAudioSourceInfos())
+        EXPECT_FLOAT_EQ(info->m_AudioSource->volume(), 0) << info->m_AudioSource->clip()->name();
+    audio->ToggleSoundMute(false);
+    EXPECT_FLOAT_EQ(audio->GetEffectSound().GetAudioSourceInfos()[1]->m_AudioSource->volume(), 1);
+}
+
+// A pause popup sets the time scale to 0; its button sounds must not keep
+// adding sources for good.
+TEST_F(AudioManagerTest, ReservationsRunOutInRealTimeAtTimeScaleZero) {
+    t->SetTimeScale(0);
+    for (int i = 0; i < 20; ++i) {
+        audio->SoundPlay("click", false, false);
+        t.Step(4);  // one tap a second
+    }
+    EXPECT_LE(PoolSize(), 6u);
+}
+
+TEST_F(AudioManagerTest, AnEndedSoundKeepsItsSourceForFiveSeconds) {
     audio->SoundPlay("click", false, false);
     t.Step(8);  // ended at 0.5 s; now 2 s
     audio->SoundPlay("hit", false, false);

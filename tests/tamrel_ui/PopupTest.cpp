@@ -330,6 +330,21 @@ TEST_F(PopupTest, APopupReopenedByItsCloseCallbackStaysOpenAndClosable) {
     }
 }
 
+TEST_F(PopupTest, APopupReopenedDuringItsCloseClipStaysOpen) {
+    FixturePopup* menu = Open(kMenu);
+    menu->m_strOpenAniName.clear();  // no open clip: nothing else would stop the close clip
+    t.Step(2);
+    game->ClosePopup(kMenu);
+    t.Step();  // the close clip is half way
+    ASSERT_TRUE(menu->IsClosing());
+    EXPECT_EQ(Open(kMenu), menu);
+    t.Step(4);  // well past the close clip's end
+    EXPECT_TRUE(menu->IsOpened());
+    EXPECT_FALSE(menu->IsClosing());
+    EXPECT_TRUE(allClosed.empty());
+    EXPECT_EQ(game->GetTopPopup(), menu);
+}
+
 TEST_F(PopupTest, AClipMissingFromThePlayerEndsAtOnce) {
     FixturePopup* menu = Open(kMenu);
     t.Step(2);

@@ -248,6 +248,23 @@ TEST(ScrollListTest, ScrollingToARow) {
     t.Step();  // the view's report refreshes the slots
     EXPECT_EQ(list->GetItem(0)->GetDataIndex(), 5);
 
+    // Horizontal Auto, by the same rule as the vertical one: the content moves
+    // left, so a view at -350 shows [350, 750) of the 950 of content.
+    const Case across[] = {
+        {5, ScrollMoveType::Auto, -350, -350}, {3, ScrollMoveType::Auto, -250, -250},
+        {8, ScrollMoveType::Auto, 0, -500},    {1, ScrollMoveType::Auto, -600, -100},
+    };
+    for (const Case& c : across) {
+        NumberList* row = MakeList(t, {.vertical = false, .viewport = {400, 100}, .itemWidth = 100, .dataCount = 10});
+        row->CalScrollSize();
+        row->CalRectScroll();
+        row->InitScrollView();
+        ASSERT_EQ(row->GetScrollSize().x, 950);
+        row->SetRectPosition(c.from, 0);
+        row->MoveScroll(c.row, c.type);
+        EXPECT_EQ(row->GetRectPosition().x, c.to) << "row " << c.row << " from " << c.from;
+    }
+
     // Horizontal to the left edge of row 3, clamped to the content's end.
     NumberList* h = MakeList(t, {.vertical = false, .viewport = {400, 100}, .itemWidth = 100, .dataCount = 6});
     h->CalScrollSize();

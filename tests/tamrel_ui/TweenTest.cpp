@@ -91,6 +91,22 @@ TEST(TweenTest, AppendedTweenIsUpdatedOnlyByItsSequence) {
     EXPECT_EQ(r.tw->IdleTweenCount(iTweenType::Tween_Move), 1u);
 }
 
+TEST(TweenTest, EndingAFreeRunningTweenUnlinksIt) {
+    TweenRig r;
+    iTween* first = F::DoMove(r.tran, {4, 0, 0}, 1, EaseType::linear);
+    r.t.Step();
+    r.tw->EndTween(first);
+    EXPECT_EQ(r.tw->LooseTweenCount(), 0u);
+    // The pooled tween is handed out again: its new target moves once per frame.
+    SceneObject* other = r.t->CreateObject("other");
+    iTween* again = F::DoMove(other->transform(), {4, 0, 0}, 1, EaseType::linear);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(r.tw->LooseTweenCount(), 1u);
+    r.t.Step();
+    EXPECT_EQ(other->transform()->position(), Vector3(1, 0, 0));
+    EXPECT_EQ(r.tran->position(), Vector3(1, 0, 0));  // the first target stays where it was left
+}
+
 TEST(TweenTest, IntervalCallbackRunsInTheFrameTheTimeRunsOut) {
     TweenRig r;
     F::DoInterval(0.5f, r.Note("due"));

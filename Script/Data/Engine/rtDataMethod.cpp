@@ -77,14 +77,23 @@ rtData* rtDataMethod::Alloc(TABLE table, int32_t index, Error& error) {
         return nullptr;
     }
     rtData* row = made.get();
-    m_listRows.push_back(std::move(made));
+    m_listRows.emplace(row, std::move(made));
     rows.Add(index, row);
     if (groupRows) {
         groupRows->Add(index, row);
         m_dicProto.emplace(MakeProtoKey(static_cast<int32_t>(group), index), row);
     }
-    m_dicProto.emplace(MakeProtoKey(static_cast<int32_t>(table), index), row);
+    FileProto(table, index, row);
     return row;
+}
+
+void rtDataMethod::FileProto(TABLE table, int32_t index, const rtData* row) {
+    const int64_t key = MakeProtoKey(static_cast<int32_t>(table), index);
+    auto [it, added] = m_dicProto.emplace(key, row);
+    if (added || !rtDataEnum::IsLanguageTable(table)) return;
+    const rtData* superseded = it->second;
+    it->second = row;
+    m_listRows.erase(superseded);
 }
 
 std::unique_ptr<rtData> rtDataMethod::AllocOnly(TABLE table, int32_t index) const {
@@ -105,7 +114,7 @@ void rtDataMethod::AddData(TABLE table, std::unique_ptr<rtData> row) {
                                            {EnumText(table), std::to_string(index)}));
     }
     const rtData* stored = row.get();
-    m_listRows.push_back(std::move(row));
+    m_listRows.emplace(stored, std::move(row));
     rows.Add(index, stored);
     if (group != GROUP::None) {
         GroupOf(group).Add(index, stored);

@@ -73,8 +73,11 @@ public:
     // Null when no row of the id was ever allocated.
     const rtDataRowMap* GetTable(rtDataEnum::TABLE table) const;
     const rtDataRowMap* GetTable(rtDataEnum::GROUP group) const;
-    // Drops a table from the table map; its rows stay reachable through GetData.
+    // Drops a table from the table map; its rows stay reachable through GetData
+    // (a language table's until the language is loaded again).
     void RemoveTable(rtDataEnum::TABLE table);
+    // The rows the store owns, reachable or not.
+    size_t GetRowCount() const { return m_listRows.size(); }
     const std::unordered_map<int64_t, const rtData*>& GetProtoDictonary() const { return m_dicProto; }
     // The combined key: the id (table id or group number) above the index, which is zero-extended.
     static int64_t MakeProtoKey(int32_t id, int32_t index);
@@ -194,8 +197,14 @@ protected:
 private:
     rtDataRowMap& TableOf(rtDataEnum::TABLE table);
     rtDataRowMap& GroupOf(rtDataEnum::GROUP group);
-    // Rows are owned here; every map points into this arena.
-    std::vector<std::unique_ptr<rtData>> m_listRows;
+    // Files a new row under its combined key. A language row takes the place
+    // of the row a dropped table left under the same key (a language loaded
+    // again), and that row is freed: nothing else can reach a language row,
+    // so switching languages does not grow the store.
+    void FileProto(rtDataEnum::TABLE table, int32_t index, const rtData* row);
+
+    // Rows are owned here; every map points into this arena (keyed by the row).
+    std::unordered_map<const rtData*, std::unique_ptr<rtData>> m_listRows;
 };
 
 template <class T>

@@ -90,9 +90,15 @@ bool rtDataMethod::LoadFromBinary(std::span<const uint8_t> buffer, int32_t, bool
     {
         rtDataEncodeDecode coder;
         coder.SetDecodeBuffer(plain, static_cast<int32_t>(plain.size()));
+        // The coder flags a short stream or an impossible field instead of
+        // raising; a flagged part must fail the load, never load misread values.
+        auto check = [&coder](const std::string& part) {
+            if (coder.HasError()) throw rtDataException("template data stream is cut short or malformed : " + part);
+        };
 
         fileDataHeader header;
         header.EncodeDecode(ENCODEDECODE::Decode, coder);
+        check("header");
         if (header.m_biVersion != theManagerData::theVersion_Data) {
             throw rtDataException(
                 rtDataFormat("file version mismatched!! : file({0}) : engine({1})",
@@ -102,24 +108,29 @@ bool rtDataMethod::LoadFromBinary(std::span<const uint8_t> buffer, int32_t, bool
 
         fileDataBody body;
         body.EncodeDecode(ENCODEDECODE::Decode, coder);
+        check("body");
         if (body.m_eData != BODYTYPE::Body) throw rtDataException("body not exist!!");
         for (int32_t n = 0; n < body.m_nCount; ++n) {
             fileDataProto proto;
             proto.EncodeDecode(ENCODEDECODE::Decode, coder);
+            check("row " + std::to_string(n));
             rtDataEnum::Error error = rtDataEnum::Error::Success;
             rtData* row = Alloc(proto.m_eTable, proto.m_nIndex, error);
             if (!row) throw rtDataException(AllocErrorMessage(error, proto.m_eTable, proto.m_nIndex));
             row->EncodeDecode(ENCODEDECODE::Decode, coder);
+            check(rtDataFormat("table({0}), index({1})", {EnumText(proto.m_eTable), std::to_string(proto.m_nIndex)}));
         }
         Progress("TemplateLoad - {0}, Body End ");
 
         fileDataBody link;
         link.EncodeDecode(ENCODEDECODE::Decode, coder);
+        check("links");
         if (link.m_eData != BODYTYPE::Link) throw rtDataException("link not exist!!");
         Progress("TemplateLoad - {0},  Link({1}) Header End ", std::to_string(link.m_nCount));
         for (int32_t n = 0; n < link.m_nCount; ++n) {
             fileDataLinkShip ship;
             ship.EncodeDecode(ENCODEDECODE::Decode, coder);
+            check("link " + std::to_string(n));
             // Rows live in this store's arena as non-const objects.
             auto* owner = const_cast<rtData*>(GetData(ship.m_eTable, ship.m_nIndex));
             if (!owner) {
@@ -129,6 +140,7 @@ bool rtDataMethod::LoadFromBinary(std::span<const uint8_t> buffer, int32_t, bool
             for (int16_t a = 0; a < ship.m_sCount; ++a) {
                 fileDataLinkAnchor anchor;
                 anchor.EncodeDecode(ENCODEDECODE::Decode, coder);
+                check("link " + std::to_string(n));
                 const rtData* target = GetData(anchor.m_eTable, anchor.m_nIndex);
                 if (!target && !ship.m_strLinkname.empty() && owner->FindLink(ship.m_strLinkname)) {
                     throw rtDataException(rtDataFormat(
@@ -144,6 +156,7 @@ bool rtDataMethod::LoadFromBinary(std::span<const uint8_t> buffer, int32_t, bool
 
         fileDataFooter footer;
         footer.EncodeDecode(ENCODEDECODE::Decode, coder);
+        check("footer");
     }
 
     PreProcessData(isLanguage);
