@@ -18,6 +18,15 @@ inline constexpr int kMaxJsonDepth = 64;
 // only by its brackets (the parser refuses it on its own).
 bool JsonNestedDeeperThan(std::string_view text, int maxDepth = kMaxJsonDepth);
 
+// The most members one object may hold. The parser keeps an object's members
+// in order and looks every new key up among the ones before it, so a hostile
+// object of a few hundred thousand members would hold the frame for minutes.
+inline constexpr size_t kMaxJsonObjectMembers = 10000;
+
+// Whether some object of the text holds more than maxMembers members. The same
+// linear pass as the depth check, counting the commas at each object's own level.
+bool JsonObjectWiderThan(std::string_view text, size_t maxMembers = kMaxJsonObjectMembers);
+
 // The position just past the JSON string whose opening quote is at `quote`
 // (an escape hides the character after it); the text's end when it is not closed.
 size_t SkipJsonString(std::string_view text, size_t quote);

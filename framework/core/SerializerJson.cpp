@@ -30,7 +30,9 @@ std::string Describe(const JsonValue& token) {
     switch (token.type()) {
         case JsonValue::value_t::object: text = "object of " + std::to_string(token.size()) + " members"; break;
         case JsonValue::value_t::array: text = "array of " + std::to_string(token.size()) + " elements"; break;
-        case JsonValue::value_t::binary: text = "binary of " + std::to_string(token.get_binary().size()) + " bytes"; break;
+        case JsonValue::value_t::binary:
+            text = "binary of " + std::to_string(token.get_binary().size()) + " bytes";
+            break;
         case JsonValue::value_t::string: {
             const std::string& value = token.get_ref<const std::string&>();
             text = "string " + JsonValue(value.substr(0, 48)).dump(-1, ' ', false, JsonValue::error_handler_t::replace);
@@ -282,7 +284,7 @@ private:
 bool WriteBounded(const JsonValue& value, int indent, size_t limit, std::string& out) {
     out.clear();
     nlohmann::detail::serializer<JsonValue> writer(std::make_shared<BoundedOutput>(out, limit), ' ',
-                                                    JsonValue::error_handler_t::replace);
+                                                   JsonValue::error_handler_t::replace);
     try {
         writer.dump(value, indent >= 0, false, indent >= 0 ? static_cast<unsigned>(indent) : 0u);
     } catch (const BoundedOutput::Full&) {
@@ -377,6 +379,8 @@ JsonPtr SerializerJson::ParseJson(const std::string& text) {
     std::string error;
     if (eng::JsonNestedDeeperThan(text)) {
         error = "the text nests deeper than " + std::to_string(eng::kMaxJsonDepth) + " levels";
+    } else if (eng::JsonObjectWiderThan(text)) {
+        error = "an object of the text holds more than " + std::to_string(eng::kMaxJsonObjectMembers) + " members";
     } else {
         try {
             auto parsed = std::make_shared<JsonValue>(JsonValue::parse(text));

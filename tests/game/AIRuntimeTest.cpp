@@ -1,6 +1,7 @@
 // The AI runtime: phases and their hand-overs, the act kinds, act speeds,
 // the bullet cycle and its fire points, the act pool, the dead-phase wait,
-// and the boss movement and summon scripts.
+// the sample monster's volley hitting the craft, and the boss movement and
+// summon scripts.
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,22 @@
 #include "Script/Common/TransformLinkList.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataUnit.h"
 #include "Script/Game/AI/AIAct.h"
 #include "Script/Game/AI/AIBossScript.h"
 #include "Script/Game/AI/AIControl.h"
 #include "Script/Game/AI/AIPhase.h"
 #include "Script/Game/AI/AIUnitMonster.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
+#include "Script/Game/Bullet/BulletManager.h"
+#include "Script/Game/Bullet/BulletNormal.h"
 #include "Script/Game/FSM/Unit/FSMUnitManager.h"
 #include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Level/PathInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Unit/UnitManager.h"
 #include "Script/Game/Unit/UnitMonster.h"
+#include "Script/Game/Unit/UnitPlayer.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
@@ -393,10 +398,33 @@ TEST_F(AIFixture, SampleSecondBossTracksTheCraftAndSummonsOnItsTimer) {
     EXPECT_FALSE(boss->GetAnimator()->GetBool("Summon"));
 }
 
-TEST_F(AIFixture, SampleMonsterFollowsItsPathAndFiresOnItsCycleFromTheMarkedNode) {
+TEST_F(AIFixture, SampleMonsterFollowsItsPathAndItsVolleyFromTheMarkedNodeHitsTheCraft) {
+    // The real craft and bullet runtime: nothing records the firings, the monster's own controller fires.
+    m_bed.RegisterTemplate("Model/Player/Player_01", [](eng::SceneObject& root) {
+        root.AddComponent<iColliderCapsuleObject>(stColPosition{root.transform(), {0, -0.3f, 0}},
+                                                  stColPosition{root.transform(), {0, 0.3f, 0}}, 0.25f);
+        root.AddComponent<UnitPlayer>();
+    });
+    m_models["Bullet_Enemy_Small"] = std::make_shared<eng::Template>("Bullet_Enemy_Small", [](eng::SceneObject& root) {
+        root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
+        root.AddComponent<BulletNormal>();
+    });
+    m_bed.engine().CreateObject("BulletManager")->AddComponent<BulletManager>()->Init(&m_bed.cameraControl(),
+                                                                                       m_manager.get());
+    const auto* row = dynamic_cast<const qlData::rtDataUnitPlayer*>(
+        QLDataManager::GetMethod()->GetData(tamrelData::rtDataEnum::TABLE::UnitPlayer, 1000));
+    UnitPlayer* craft = m_manager->OnCreatePlayer(row);
+    ASSERT_NE(craft, nullptr);
+    craft->SetWarp({0, -4, 0});
+    const double hp = craft->GetHp();
+    auto liveBullets = [this] {
+        int live = 0;
+        for (auto* bullet : m_bed.engine().FindObjectsOfType<Bullet>(true)) live += bullet->IsActive();
+        return live;
+    };
+
     UnitMonster* monster = Spawn(30001, m_resources->GetAIInfo("AI_Normal_Wave"));
     ASSERT_NE(monster, nullptr);
-    Arm(monster, m_resources->GetAIInfo("AI_Normal_Wave"));
     auto path = m_resources->GetPathInfo("Path_Wave", m_bed.cameraControl().GetCameraHalfWidth(),
                                          m_bed.cameraControl().GetCameraHalfHeight());
     ASSERT_NE(path, nullptr);
@@ -407,15 +435,17 @@ TEST_F(AIFixture, SampleMonsterFollowsItsPathAndFiresOnItsCycleFromTheMarkedNode
     EXPECT_TRUE(monster->IsMove());
     EXPECT_TRUE(monster->IsBodyAttackable());  // the spawn phase says so
     ASSERT_TRUE(RunUntil([&] { return monster->IsAttackable(); }, 10.0f));
-    EXPECT_TRUE(m_fired.empty());
+    EXPECT_EQ(liveBullets(), 0);
     EXPECT_NEAR((monster->GetPosition().xy() - marked).magnitude(), 0.0f, 0.2f);
     const float start = m_clock;
-    // The volley 0.8 s after the mark.
-    Run(1.0f);
-    ASSERT_EQ(m_fired.size(), 1u);
-    EXPECT_NEAR(m_fired[0].at - start, 0.8f, 2 * kFrame);
-    EXPECT_EQ(m_fired[0].pattern, Pattern("Enemy_Spread3"));
-    EXPECT_EQ(m_fired[0].target, m_player);
+    // The three-way volley 0.8 s after the mark, its middle bullet aimed at the craft.
+    ASSERT_TRUE(RunUntil([&] { return liveBullets() > 0; }, 1.0f));
+    EXPECT_NEAR(m_clock - start, 0.8f, 2 * kFrame);
+    EXPECT_EQ(liveBullets(), 3);
+    EXPECT_TRUE(m_root.hits.empty());
+    ASSERT_TRUE(RunUntil([&] { return craft->GetHp() < hp; }, 4.0f));
+    ASSERT_EQ(m_root.hits.size(), 1u);
+    EXPECT_DOUBLE_EQ(craft->GetHp(), hp - m_root.hits[0]);
 }
 
 TEST_F(AIFixture, AFileWithoutPhasesIdlesInPlay) {

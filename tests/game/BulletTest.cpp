@@ -1,7 +1,8 @@
 // The bullet runtime on the battle test bed: a monster's aimed spread hitting
 // the craft, screen exit, zone-end deletion, pause, one bullet over two
-// units, volleys, path cursors, sub bullets, an owner that stops attacking,
-// the repeat-hit timer, the hit flash and the buffs.
+// units, the craft's main gun past the screen edge, volleys, path cursors,
+// sub bullets, an owner that stops attacking, the repeat-hit timer, the hit
+// flash and the buffs.
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,26 @@ TEST_F(BulletFixture, ABulletSpawnedOffScreenAndFlyingAwayLivesUntilTheZoneEnds)
     m_bed.StepSeconds(2);
     EXPECT_EQ(LiveBullets(), 1);
     m_bullets->OnDeleteAllBullet();
+    EXPECT_EQ(LiveBullets(), 0);
+}
+
+TEST_F(BulletFixture, TheCraftsMainGunHitsAMonsterJustPastTheTopEdge) {
+    AddModel("Bullet_Player_01", [](eng::SceneObject& root) {
+        root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
+        root.AddComponent<BulletNormal>();
+    });
+    const float top = m_bed.cameraControl().GetCameraHalfHeight();
+    // Beyond the edge by more than its radius, so not in the on-screen list; still inside the bullets' margin.
+    ShootingMonster* monster = MakeMonster({0, top + 0.6f, 0});
+    ASSERT_NE(monster, nullptr);
+    m_manager->OnUpdate();
+    ASSERT_TRUE(m_manager->GetAllMonsterInCamera().empty());
+    const double hp = monster->GetHp();
+    m_player->SetWarp({0, top - 1.5f, 0}, {0, 1, 0});
+    m_player->OnFireAttack();
+    ASSERT_EQ(LiveBullets(), 1);
+    m_bed.StepSeconds(0.5f);
+    EXPECT_LT(monster->GetHp(), hp);
     EXPECT_EQ(LiveBullets(), 0);
 }
 

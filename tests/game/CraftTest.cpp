@@ -500,8 +500,10 @@ TEST_F(CraftBattle, AFinishedPathEndRemovesWithoutAKillAndLoopsReuseTheirStretch
     PathMonster* leaving = MakeMonster(spawn);
     ASSERT_NE(leaving, nullptr);
     leaving->OnMove(MakePath({Node<PathStartInfo>({0, 0}), Node<PathEndInfo>({0, -1})}));
+    ASSERT_NE(leaving->GetBuffManager().OnAddBuff(101, leaving, nullptr), nullptr);  // endless
     Frame(12);
     EXPECT_TRUE(m_manager->GetAllMonster().empty());
+    EXPECT_TRUE(leaving->GetBuffManager().GetBuffList().empty());  // buffs do not ride along into the pool
     EXPECT_TRUE(m_root.events.empty());  // no dead report, so no kill and no drop
     EXPECT_TRUE(m_manager->GetAllGameItem().empty());
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "framework/core/SerializerJson.h"
+#include "platform/JsonDepth.h"
 #include "platform/testing/TestEngine.h"
 
 using eng::DateTime;
@@ -98,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         GetterCase{"bool_bad_text", AsBool, R"("yes")", "error"}, GetterCase{"float_text", AsFloat, R"("1.5")", "=1.5"},
         GetterCase{"float_huge", AsFloat, "1e39", "error"},
         GetterCase{"float_huge_negative", AsFloat, "-5.5e50", "error"},
-        GetterCase{"float_largest_as_written", AsFloat, "3.4028235e38", "=3.4028235e+38"}, GetterCase{"float_bad_text", AsFloat, R"("1,5")", "error"},
-        GetterCase{"text_number", AsText, "12", "=\"12\""}, GetterCase{"text_null", AsText, "null", "=\"\""},
-        GetterCase{"text_array", AsText, "[1]", "error"}, GetterCase{"date_blank", AsDate, R"("")", "false"},
-        GetterCase{"date_spaces", AsDate, R"("  ")", "false"},
+        GetterCase{"float_largest_as_written", AsFloat, "3.4028235e38", "=3.4028235e+38"},
+        GetterCase{"float_bad_text", AsFloat, R"("1,5")", "error"}, GetterCase{"text_number", AsText, "12", "=\"12\""},
+        GetterCase{"text_null", AsText, "null", "=\"\""}, GetterCase{"text_array", AsText, "[1]", "error"},
+        GetterCase{"date_blank", AsDate, R"("")", "false"}, GetterCase{"date_spaces", AsDate, R"("  ")", "false"},
         GetterCase{"date_utc", AsDate, R"("2026-01-02T03:04:05Z")", "=2026-01-02T03:04:05Z"},
         GetterCase{"date_bad_text", AsDate, R"("soon")", "error"}, GetterCase{"date_number", AsDate, "5", "error"},
         GetterCase{"span_blank", AsSpan, R"(" ")", "false"},
@@ -401,6 +402,32 @@ TEST(SerializerJsonTest, OutsideTextNestedPast64LevelsIsRefusedBeforeItIsParsed)
     }
 }
 
+// An object's members are kept in order and each new key is looked up among
+// the earlier ones, so a wide hostile object is refused before it is parsed.
+TEST(SerializerJsonTest, OutsideObjectsWiderThanTheMemberBoundAreRefused) {
+    eng::test::TestEngine t;
+    auto object = [](size_t members) {
+        std::string text = "{";
+        for (size_t i = 0; i < members; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+        return text + "}";
+    };
+    const size_t bound = eng::kMaxJsonObjectMembers;
+    EXPECT_NE(SerializerJson::ParseJson(object(bound)), nullptr);
+    // Commas inside texts and inside arrays do not count.
+    EXPECT_NE(SerializerJson::ParseJson(R"({"a":")" + std::string(bound + 5, ',') + R"("})"), nullptr);
+    std::string wideArray = "{\"a\":[0";
+    for (size_t i = 0; i < bound + 5; ++i) wideArray += ",0";
+    EXPECT_NE(SerializerJson::ParseJson(wideArray + "]}"), nullptr);
+    EXPECT_EQ(Warnings(t), 0);
+    for (const std::string& text : {object(bound + 1), R"({"a":)" + object(bound + 1) + "}"}) {
+        t.log().Clear();
+        EXPECT_EQ(SerializerJson::ParseJson(text), nullptr);
+        auto warnings = t.log().Texts(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 2u);
+        EXPECT_EQ(warnings[0], "json error : an object of the text holds more than 10000 members");
+    }
+}
+
 TEST(SerializerJsonTest, FailureTextsDescribeLargeValuesInAFewCharacters) {
     eng::test::TestEngine t;
     JsonValue members = JsonValue::object();
@@ -422,7 +449,8 @@ TEST(SerializerJsonTest, FailureTextsDescribeLargeValuesInAFewCharacters) {
         auto warnings = t.log().Texts(LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 2u);
         EXPECT_NE(warnings[0].find("member \"count\": " + row.reason), std::string::npos) << warnings[0];
-        EXPECT_LE(warnings[0].size(), std::string("json error : member \"count\": cannot convert  to integer").size() + 60);
+        EXPECT_LE(warnings[0].size(),
+                  std::string("json error : member \"count\": cannot convert  to integer").size() + 60);
         EXPECT_EQ(warnings[1].rfind("Unable to parse from JsonObject : {\n", 0), 0u);
         EXPECT_LE(warnings[1].size(), SerializerJson::kMaxLoggedChars + 64);
     }

@@ -9,6 +9,7 @@
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/AI/AIUnitMonster.h"
+#include "Script/Game/Bullet/BulletController.h"
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/StageInfo.h"
@@ -42,6 +43,11 @@ void UnitMonster::CreateInfo() {
         auto ai = std::make_unique<AIUnitMonster>(this);
         ai->SetMoveHooks({[this](std::shared_ptr<const PathInfo> path) { OnMove(std::move(path)); },
                           [this] { return IsMove(); }, [this] { return IsLastMove(); }});
+        // The acts' firings go to this monster's bullet controller (made by the actor's set-up below).
+        ai->SetEvent([this](const BulletAttackInfo* pattern, Unit* target, eng::Transform* attach,
+                            const eng::Vector3& offset) {
+            if (BulletController* bullets = GetBulletController()) bullets->OnFireAttack(pattern, target, attach, offset);
+        });
         m_AIUnit = std::move(ai);
     }
     if (!m_MoveUnit) {
@@ -165,7 +171,11 @@ void UnitMonster::OnMoveDone() {
     if (EventMoveDone) EventMoveDone(this);
 }
 
-void UnitMonster::OnMoveEnd() { m_bDestroy = true; }
+void UnitMonster::OnMoveEnd() {
+    // Leaving is not a death: buffs end quietly, with no death effect of their own.
+    m_BuffManager.OnDelBuffAll();
+    m_bDestroy = true;
+}
 
 void UnitMonster::OnCameraShake(const std::string& name) {
     if (m_CameraCtl) m_CameraCtl->OnShake(name);
