@@ -10,6 +10,7 @@
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Info/SkillItemValue.h"
 #include "platform/testing/TestEngine.h"
+#include "tests/game/SampleContentOptions.h"
 
 namespace {
 
@@ -19,16 +20,7 @@ namespace CD = tamrelData::CommDefine;
 class MyStatusInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::test::TestEngineOptions options;
-        auto settings = eng::Settings::LoadFile(TAMREL_SETTINGS_FILE);
-        ASSERT_TRUE(settings);
-        options.settings = std::move(*settings);
-        options.settings.Set("/folders/content", std::string(TAMREL_CONTENT_DIR));
-        // One folder per case: ctest runs the cases side by side.
-        folder = std::filesystem::temp_directory_path() /
-                 ("tamrel_status_info_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        options.settings.Set("/folders/persistentData", folder.string());
+        eng::test::TestEngineOptions options = tamrel_test::SampleContentOptions("tamrel_status_info_", folder);
         engine = std::make_unique<eng::test::TestEngine>(std::move(options));
         (*engine)->device().systemLanguage = "English";
         QLDataManager::Clear();

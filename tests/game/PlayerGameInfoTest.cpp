@@ -9,6 +9,7 @@
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "platform/testing/TestEngine.h"
+#include "tests/game/SampleContentOptions.h"
 
 namespace {
 
@@ -25,15 +26,7 @@ JsonPtr J(const std::string& text) { return SerializerJson::ParseJson(text); }
 class PlayerGameInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::test::TestEngineOptions options;
-        auto settings = eng::Settings::LoadFile(TAMREL_SETTINGS_FILE);
-        ASSERT_TRUE(settings);
-        options.settings = std::move(*settings);
-        options.settings.Set("/folders/content", std::string(TAMREL_CONTENT_DIR));
-        folder = std::filesystem::temp_directory_path() /
-                 ("tamrel_player_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        options.settings.Set("/folders/persistentData", folder.string());
+        eng::test::TestEngineOptions options = tamrel_test::SampleContentOptions("tamrel_player_", folder);
         engine = std::make_unique<eng::test::TestEngine>(std::move(options));
         (*engine)->device().systemLanguage = "English";
         QLDataManager::Clear();
@@ -53,8 +46,8 @@ protected:
     eng::LogCapture& Log() { return engine->log(); }
     void Login(const std::string& items, const std::string& extra = "") {
         player->Init(true);
-        player->SetMyInfo(J(R"({"user":{"loginId":"L1","level":2},"accessToken":"tok")" + extra + R"(,"items":[)" +
-                            items + "]}"));
+        player->SetMyInfo(
+            J(R"({"user":{"loginId":"L1","level":2},"accessToken":"tok")" + extra + R"(,"items":[)" + items + "]}"));
     }
 
     // Two rubies, two golds, energy, a plane, a character, a chip, a material, three weapons and a shield.
@@ -254,7 +247,8 @@ TEST_F(PlayerGameInfoTest, SceneHandOffNames) {
 }
 
 TEST_F(PlayerGameInfoTest, ChangeModeLoadsTheModesStageFile) {
-    const auto* stage2 = dynamic_cast<const qlData::rtDataMode*>(QLDataManager::GetMethod()->GetData(TABLE::ModeStage, 2));
+    const auto* stage2 =
+        dynamic_cast<const qlData::rtDataMode*>(QLDataManager::GetMethod()->GetData(TABLE::ModeStage, 2));
     ASSERT_TRUE(stage2);
     player->OnChangeModeInfo(stage2);
     EXPECT_EQ(player->GetModeData(), stage2);
@@ -285,10 +279,12 @@ TEST_F(PlayerGameInfoTest, AchievementsShowOneStepPerGroupAndMissionsKeepTheirWr
     EXPECT_EQ(player->GetAchievementCompleteCount(), 1);
     const auto* achievement = dynamic_cast<MissionAchievementInfo*>(shown[0].get())->GetDataMissionAchievement();
     EXPECT_FALSE(player->GetNextAchievementInfo(achievement));
-    EXPECT_EQ(player->GetNextAchievementInfo(dynamic_cast<MissionAchievementInfo*>(player->GetMissionInfo(801).get())
-                                                 ->GetDataMissionAchievement())
-                  ->GetIndex(),
-              802);
+    EXPECT_EQ(
+        player
+            ->GetNextAchievementInfo(
+                dynamic_cast<MissionAchievementInfo*>(player->GetMissionInfo(801).get())->GetDataMissionAchievement())
+            ->GetIndex(),
+        802);
     // Daily: one complete mission plus the 50-point chest (the 20-point one is opened).
     EXPECT_EQ(player->GetDailyMissionCompleteCount(), 2);
     // Days 1 and 2 count; day 3 is not open yet.
