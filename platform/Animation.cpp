@@ -185,15 +185,23 @@ void ClipPlayer::OnDisable() {
 }
 
 ClipCursor::Step ClipPlayer::AdvanceCursor(ClipCursor& cursor, float dt) {
-    Ref<ClipPlayer> self(this);
-    const uint64_t id = m_playId;
-    const std::string clipName = cursor.clip() ? cursor.clip()->name() : std::string();
-    return cursor.Advance(dt, [&](const AnimationEventInfo& e) {
-        if (AnimationMethods::Send(sceneObject(), e) == 0)
-            Log::Warning("Animation event '" + e.functionName + "' of clip '" + clipName +
-                         "' reached no component on '" + name() + "'");
+    // The event callback captures one pointer, so it fits the function
+    // object's own storage: sampling a clip allocates nothing per frame.
+    struct Context {
+        ClipPlayer* player;
+        Ref<ClipPlayer> self;
+        uint64_t id;
+        // The cursor keeps its clip alive through the step, also when an event starts another clip.
+        const AnimationClip* clip;
+    };
+    const Context context{this, Ref<ClipPlayer>(this), m_playId, cursor.clip()};
+    return cursor.Advance(dt, [c = &context](const AnimationEventInfo& e) {
+        if (AnimationMethods::Send(c->player->sceneObject(), e) == 0)
+            Log::Warning("Animation event '" + e.functionName + "' of clip '" +
+                         (c->clip ? c->clip->name() : std::string()) + "' reached no component on '" +
+                         c->player->name() + "'");
         // Only read this player once the handle says it still exists.
-        return self && m_playId == id && m_hook != 0;
+        return c->self && c->player->m_playId == c->id && c->player->m_hook != 0;
     });
 }
 

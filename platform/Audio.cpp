@@ -108,9 +108,12 @@ void AudioMixer::Unregister(const AudioSource* source) {
 
 void AudioMixer::Advance(float unscaledDelta, double now) {
     m_now = now;
-    auto sources = m_sources;
-    for (auto& s : sources)
+    // A source may enable or disable sources while it advances: walk a copy,
+    // kept in a list that holds its capacity, so a frame allocates nothing.
+    m_advancing.assign(m_sources.begin(), m_sources.end());
+    for (auto& s : m_advancing)
         if (AudioSource* a = s.Get()) a->Advance(unscaledDelta);
+    m_advancing.clear();
     std::erase_if(m_sources, [](const Ref<AudioSource>& s) { return !s; });
 }
 

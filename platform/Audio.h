@@ -107,6 +107,7 @@ public:
 
 private:
     std::vector<Ref<AudioSource>> m_sources;
+    std::vector<Ref<AudioSource>> m_advancing;
     double m_now = 0;
     std::vector<std::string> m_started;
 };
