@@ -145,6 +145,16 @@ int AudioMixer::CountPlaying(const std::string& clipName) const {
     return n;
 }
 
+void AudioMixer::RecordStart(const std::string& clipName) {
+    if (m_started.size() < kStartedKept) {
+        m_started.push_back(clipName);
+        return;
+    }
+    // The oldest text's storage takes the newest name.
+    std::rotate(m_started.begin(), m_started.begin() + 1, m_started.end());
+    m_started.back().assign(clipName);
+}
+
 int AudioMixer::CountStarted(const std::string& clipName) const {
     return static_cast<int>(std::count(m_started.begin(), m_started.end(), clipName));
 }
