@@ -253,7 +253,7 @@ void BM_BattleStress(benchmark::State& state) {
     size_t enemyPeak = 0, playerPeak = 0;
     long firstHalf = 0;
     counting_allocator::Start();
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
         const auto start = std::chrono::steady_clock::now();
         StressBattle::Step();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -341,7 +341,7 @@ void BM_FloorStress(benchmark::State& state) {
                at.y > halfHeight + margin;
     };
     int frame = 0, hits = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
         // Timed like the battle's step (the same clock around the same loop).
         const auto start = std::chrono::steady_clock::now();
         const float t = static_cast<float>(++frame) * kStep;
