@@ -154,7 +154,7 @@ public:
             EVP_DecryptUpdate(m_ctx, Out(plain), &written, Out(sealed), n) != 1 ||
             EVP_DecryptFinal_ex(m_ctx, Out(plain) + written, &last) != 1)
             throw std::runtime_error("decipher failed");
-        plain.resize(static_cast<size_t>(written + last));
+        plain.resize(static_cast<size_t>(written) + static_cast<size_t>(last));
         return plain;
     }
 
@@ -224,7 +224,7 @@ void BM_FloorClientCost(benchmark::State& state) {
     FloorCipher cipher(Security::GetDefaultKey(), Security::GetIV());
     const std::string replyBody = cipher.Seal(ReplyText(static_cast<int32_t>(state.range(0))));
     const StageRequest request;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop idiom
         JsonValue sent = JsonValue::object();
         sent["accessToken"] = request.m_strAccessToken;
         sent["appVersion"] = request.m_strAppVersion;
@@ -250,7 +250,7 @@ void BM_FloorTextCipher(benchmark::State& state) {
     const std::string replyBody = cipher.Seal(ReplyText(static_cast<int32_t>(state.range(0))));
     if (cipher.Open(Security::AESEncrypt256(requestText, Security::GetDefaultKey())) != requestText)
         state.SkipWithError("the floor cipher differs from the body cipher");
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop idiom
         std::string body = cipher.Seal(requestText);
         std::string reply = cipher.Open(replyBody);
         benchmark::DoNotOptimize(body.data());

@@ -76,7 +76,7 @@ size_t RunPrepared(EVP_CIPHER_CTX* ctx, const uint8_t* in, size_t size, uint8_t*
         OPENSSL_cleanse(out, room);
         Fail(encrypt ? "encipher failed" : "decipher failed (bad padding or wrong key)");
     }
-    return static_cast<size_t>(written + last);
+    return static_cast<size_t>(written) + static_cast<size_t>(last);
 }
 
 // One whole buffer through a block cipher with PKCS #7 padding, on a context of its own.

@@ -76,7 +76,7 @@ TEST(SecurityTest, Base64ReadsWhatTheAlphabetAllowsAndNothingElse) {
         EXPECT_EQ(Security::FromBase64(text), Security::Bytes(bytes.begin(), bytes.end()));
     }
     const std::string bad[] = {"Q", "QQ=", "Q===", "====", "QQ=A", "QUJD====", "QU-D", "QUJ\fD", std::string("QU\0D", 4),
-                               "QUJD\xC3\xA9" "AA", "=QUJ"};
+                               std::string("QUJD\xC3\xA9") + "AA", "=QUJ"};
     for (const auto& text : bad) {
         SCOPED_TRACE(text);
         EXPECT_THROW(Security::FromBase64(text), SecurityError);
