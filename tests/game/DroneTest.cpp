@@ -152,7 +152,6 @@ protected:
             m_manager->OnUpdate();
         }
     }
-    void Seconds(float seconds) { Frame(static_cast<int>(seconds * 60.0f + 0.5f)); }
     template <class Pred>
     int FramesUntil(Pred pred, int limit = 6000) {
         for (int i = 1; i <= limit; ++i) {
