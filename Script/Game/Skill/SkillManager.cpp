@@ -6,6 +6,7 @@
 #include "Script/Game/Hit/BulletHitInfo.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Skill/SkillBuff.h"
+#include "Script/Game/Skill/SkillDrone.h"
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/Skill/SkillModifiers.h"
 #include "Script/Game/Skill/SkillProtection.h"
@@ -128,6 +129,12 @@ void SkillManager::Init(Unit* owner, BulletController* bulletController) {
 }
 
 std::shared_ptr<Skill> SkillManager::CreateSkill(const qlData::rtDataSkill* row) {
+    // The companion kinds live in their own files and join the table once, before the first skill is made.
+    static const bool s_bCompanionKinds = [] {
+        RegisterDroneSkillFactories();
+        return true;
+    }();
+    (void)s_bCompanionKinds;
     if (!row) return nullptr;
     // The hunter and firebug drones have classes but no skill is made for them.
     if (row->m_eSkillType == SkillType::ST_HunterDrone || row->m_eSkillType == SkillType::ST_FirebugDrone)
