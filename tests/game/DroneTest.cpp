@@ -222,7 +222,12 @@ TEST_F(DroneBattle, DroneSkillsTakeTheirOwnSlotsAndTheExtraOneTheCraft) {
     EXPECT_EQ(taken, (std::vector<eng::Transform*>{slots[0], slots[1], m_craft->transform()}));
     // Following: the drone eases toward its anchor.
     ZoneStart();
-    auto* drone = dynamic_cast<SkillDrone*>(m_craft->GetSkillList().front().get())->GetUnitDrone();
+    // The craft's list starts with its ultimate; the first drone skill holds the first slot.
+    SkillDrone* first = nullptr;
+    for (const auto& skill : m_craft->GetSkillList())
+        if ((first = dynamic_cast<SkillDrone*>(skill.get()))) break;
+    ASSERT_NE(first, nullptr);
+    auto* drone = first->GetUnitDrone();
     m_craft->SetPosition({2, 0, 0});  // moved as a drag moves it, not warped
     const float before = eng::Vector3::Distance(drone->GetPosition(), slots[0]->position());
     Frame(30);

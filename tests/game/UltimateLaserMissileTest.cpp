@@ -13,6 +13,7 @@
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
+#include "Script/Game/Bullet/BeamMissileTemplates.h"
 #include "Script/Game/Bullet/BulletAttacker.h"
 #include "Script/Game/Bullet/BulletLaser.h"
 #include "Script/Game/Bullet/BulletManager.h"
@@ -85,8 +86,15 @@ protected:
         ASSERT_TRUE(QLDataManager::LoadLocalData());
         AddMonster("Monster_Normal_01", 0.3f);
         AddMonster("Monster_Normal_02", 2.1f);  // bodies wide enough to overlap along a beam
-        AddModel("Bullet_Enemy_Laser", &BuildBeam<BulletLaser>);
-        AddModel("Bullet_Player_UltimateLaser", &BuildBeam<BulletLaser>);
+        // The sample patterns' beams come from the game's own templates.
+        RegisterBeamMissileTemplates(m_bed.engine().resources());
+        for (const char* path :
+             {"Model/Bullet/Enemy/Bullet_Enemy_Laser", "Model/Bullet/Player/Bullet_Player_UltimateLaser"}) {
+            const eng::Template::Builder* builder = m_bed.engine().resources().FindBuilder(path);
+            ASSERT_NE(builder, nullptr);
+            const std::string name(path);
+            AddModel(name.substr(name.rfind('/') + 1), *builder);
+        }
         AddModel("Bullet_Test_PlayerLaser", &BuildBeam<BulletLaserPlayer>);
         AddBullet<BulletNormal>("Bullet_Test");
         AddBullet<BulletMissile>("Bullet_Test_Missile");
@@ -292,8 +300,8 @@ TEST_F(BattleBullets, TheRunningUltimateStopsEnemyBulletsAndItsHitsCarryTheRowFa
     Live<BulletNormal>().front()->OnChangeMove({0, 1, 0}, {0, -1, 0});
     Frame(2);
     EXPECT_TRUE(Live<BulletNormal>().empty());
-    EXPECT_TRUE(m_root.hits.empty() || m_root.events.front().find(std::to_string(m_player->GetCUID())) ==
-                                           std::string::npos);
+    EXPECT_TRUE(m_root.hits.empty() ||
+                m_root.events.front().find(std::to_string(m_player->GetCUID())) == std::string::npos);
 
     // The private hook: factor 1 (a row value of 0 counts as 1) plus the ultimate attack bonus (none here).
     BulletHitInfo hit;
@@ -408,14 +416,14 @@ TEST_F(BattleBullets, AnEnemyBeamGrowsAtItsSpeedToTheScreenHeightAndHitsEveryFif
     const float start = beam->GetDrawnLength();
     Seconds(0.5f);
     EXPECT_NEAR(beam->GetDrawnLength() - start, 5, 10 * kFrame + 1e-3f);  // 10 per second
-    EXPECT_NEAR(-beam->GetFarPoint().y, 0.5f + beam->GetDrawnLength() - start, 1e-3f);
+    EXPECT_NEAR(-beam->GetFarPoint().y, 0.2f + beam->GetDrawnLength() - start, 1e-3f);
     Seconds(0.5f);
     // The craft at 7 below stands in the beam: hit on entry, then every 0.2 s.
     const size_t hits = m_root.hits.size();
     Seconds(1);
     EXPECT_NEAR(static_cast<int>(m_root.hits.size() - hits), 5, 1);
     Seconds(2);
-    EXPECT_FLOAT_EQ(beam->GetDrawnLength(), height + 2 * 0.1f);
+    EXPECT_FLOAT_EQ(beam->GetDrawnLength(), height + 2 * 0.15f);  // the template's capsule radius
     EXPECT_LE(beam->GetFarPoint().magnitude(), height);
     EXPECT_GT(beam->GetFarPoint().magnitude(), height - 10 * kFrame);
 
@@ -427,7 +435,7 @@ TEST_F(BattleBullets, AnEnemyBeamGrowsAtItsSpeedToTheScreenHeightAndHitsEveryFif
     ASSERT_EQ(Live<BulletLaser>().size(), 1u);
     EXPECT_EQ(Live<BulletLaser>().front(), beam);
     EXPECT_NEAR(beam->GetDrawnLength(), start, 10 * kFrame + 1e-3f);
-    EXPECT_NEAR(beam->GetFarPoint().y, -0.5f - 10 * kFrame, 1e-3f);
+    EXPECT_NEAR(beam->GetFarPoint().y, -0.2f - 10 * kFrame, 1e-3f);
 }
 
 TEST_F(BattleBullets, ThePlayerBeamStopsAtTheNearestUnitAndHitsEveryTouchedUnitPeriodically) {
@@ -489,7 +497,7 @@ TEST_F(BattleBullets, ALaserMainGunLivesAsLongAsItsFireTicksComeEveryHalfSecond)
         EXPECT_EQ(gun.GetBulletAttackers().size(), 1u);
     }
     EXPECT_NEAR(beam->GetUseTime(), 1 + 10 - 5, 2 * kFrame);  // about one second more per second
-    m_bullets->OnDeleteAllBullet();  // the zone ends
+    m_bullets->OnDeleteAllBullet();                           // the zone ends
     EXPECT_FALSE(beam->IsActive());
     // Without ticks a beam lives its one second.
     gun.Init(m_player, &m_player->GetSkillManager());

@@ -73,7 +73,8 @@ void BulletLaser::OnFire(Unit* owner) {
         UpdateFirePos();
     } else {
         const eng::Vector3 base = owner ? owner->GetPosition() : eng::Vector3::zero();
-        m_vFirePos = base + eng::Vector3{info.m_vOffsetPos.x + m_vFireOffset.x, info.m_vOffsetPos.y + m_vFireOffset.y, 0};
+        m_vFirePos =
+            base + eng::Vector3{info.m_vOffsetPos.x + m_vFireOffset.x, info.m_vOffsetPos.y + m_vFireOffset.y, 0};
         m_vFireDir = owner ? owner->GetAttackDir() : kDown;
     }
     m_vMoveDir = m_vFireDir;
@@ -222,8 +223,7 @@ eng::Vector3 BulletLaser::GetBulletHeadPos() const {
 // ---- the player's beam ------------------------------------------------------------------------
 
 void BulletLaserPlayer::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const eng::Vector3& targetPos,
-                                eng::Transform* attach, const eng::Vector3& offset, float externalSpeed,
-                                Skill* skill) {
+                                eng::Transform* attach, const eng::Vector3& offset, float externalSpeed, Skill* skill) {
     BulletLaser::SetInfo(owner, info, target, targetPos, attach, offset, externalSpeed, skill);
     EndChain();
     m_bChain = false;
@@ -343,8 +343,7 @@ void BulletLaserPlayer::OnRicochet(BulletLaserPlayer* beam, Unit* touched) {
     DropEndedBeams();
     const UnitList* enemies = owner->GetEnemyUnit();
     Unit* next = enemies ? GlobalFunction::GetFindNearPointUnit(*enemies, beam->GetBulletHeadPos(),
-                                                                static_cast<float>(row->m_dValue2),
-                                                                &beam->GetHitUnit())
+                                                                static_cast<float>(row->m_dValue2), &beam->GetHitUnit())
                          : nullptr;
     if (!next) {
         OnNoHit(this);

@@ -139,9 +139,9 @@ void BulletMissile::UpdateScreenOut() {
 
 // ---- the homing missile ------------------------------------------------------------------------
 
-void BulletMissileSkillHoming::SetInfo(Unit* owner, const BulletInfo* info, Unit* target,
-                                       const eng::Vector3& targetPos, eng::Transform* attach,
-                                       const eng::Vector3& offset, float externalSpeed, Skill* skill) {
+void BulletMissileSkillHoming::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const eng::Vector3& targetPos,
+                                       eng::Transform* attach, const eng::Vector3& offset, float externalSpeed,
+                                       Skill* skill) {
     BulletMissile::SetInfo(owner, info, target, targetPos, attach, offset, externalSpeed, skill);
     // Always fired at a unit; without one the curve ends at the launcher.
     eng::Vector3 aim = target ? target->GetPosition()

@@ -66,8 +66,7 @@ void SkillUltimate::OnGameZoneDone() {
     if (m_UnitOwner) m_UnitOwner->SetUltimate(0);
 }
 
-bool SkillUltimate::OnColSkillTest(const std::vector<iColliderObject*>& colliders, float,
-                                   eng::Vector3& hitPosition) {
+bool SkillUltimate::OnColSkillTest(const std::vector<iColliderObject*>& colliders, float, eng::Vector3& hitPosition) {
     return m_bActive && m_BulletController && m_BulletController->OnColBulletTest(colliders, hitPosition);
 }
 
@@ -79,8 +78,8 @@ void SkillUltimateLaser::OnFireUltimate() {
 void SkillUltimateLaser::OnShotUltimate() {
     SkillUltimate::OnShotUltimate();
     auto* gun = dynamic_cast<PlayerBulletController*>(m_BulletController);
-    if (gun) gun->OnFireAttackUltimate(m_BulletAttackInfo.get(), m_UnitOwner ? m_UnitOwner->GetTransform() : nullptr,
-                                       this);
+    if (gun)
+        gun->OnFireAttackUltimate(m_BulletAttackInfo.get(), m_UnitOwner ? m_UnitOwner->GetTransform() : nullptr, this);
 }
 
 void SkillUltimateLaser::StopUltiamte() {
