@@ -8,10 +8,12 @@
 #include <map>
 
 #include "BattleTestBed.h"
+#include "tests/support/SampleBattle.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
+#include "Script/Game/AI/AIInfo.h"
 #include "Script/Game/Bullet/BulletController.h"
 #include "Script/Game/Bullet/BulletDeathBombTarget.h"
 #include "Script/Game/Bullet/BulletGuardianShield.h"
@@ -74,15 +76,9 @@ protected:
         m_bed.engine().device().systemLanguage = "English";
         ASSERT_TRUE(QLDataManager::LoadLocalData());
         eng::Resources& store = m_bed.engine().resources();
+        samplebattle::RegisterSampleBattleTemplates(store);
         RegisterDroneTemplates(store);
-        store.AddTemplate("Model/Player/Player_01", [](eng::SceneObject& root) {
-            root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.4f);
-            root.AddComponent<UnitPlayer>();
-        });
-        store.AddTemplate("Model/Monster/Normal/Monster_Normal_01", [](eng::SceneObject& root) {
-            root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.3f);
-            root.AddComponent<UnitMonster>();
-        });
+        // The drones' own bullets (their classes come with the missile and bullet kinds).
         for (const char* name : {"Model/Bullet/Player/Skill/Bullet_Player_AssaultMissile",
                                  "Model/Bullet/Player/Skill/Bullet_Player_Spinning"})
             store.AddTemplate(name, [](eng::SceneObject& root) {
@@ -94,6 +90,8 @@ protected:
         m_manager->SetEvent(nullptr, nullptr, m_root.Hit(), m_root.Dead());
         m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
         m_manager->SetPlayerModel(&m_model);
+        // Monsters here stand still: no AI file.
+        m_manager->SetAIInfoSource([](const std::string&) { return std::make_shared<AIInfo>(); });
         m_bullets = m_bed.engine().CreateObject("BulletManager")->AddComponent<BulletManager>();
         m_bullets->Init(&m_bed.cameraControl(), m_manager.get());
         const auto* row =
@@ -104,6 +102,8 @@ protected:
         m_bed.Step();
     }
     void TearDown() override {
+        for (eng::LogLevel level : {eng::LogLevel::Warning, eng::LogLevel::Error})
+            for (const std::string& line : m_bed.log().Texts(level)) ADD_FAILURE() << line;
         m_manager.reset();
         QLDataManager::Clear();
         TamrelDataManager::Unload();
@@ -448,7 +448,7 @@ TEST_F(DroneBattle, SpinningStartsHalfAUnitInsideTheEdgesAndIsDoneAboveTheScreen
 
 TEST_F(DroneBattle, DeathBombMarksAnEnemyOnlyAfterItsAppearAndLetsGoWhenItDies) {
     const float h = m_bed.rect().GetHalfHeight();
-    UnitMonster* first = MakeMonster({0, h - 2, 0});
+    UnitMonster* first = MakeMonster({-2, h - 2, 0});  // out of the craft's line of fire
     ASSERT_NE(first, nullptr);
     auto* skill = AddSkill<SkillDeathBombDrone>(SampleRow(51312));  // level 2, back after 7 s
     ASSERT_NE(skill, nullptr);
@@ -477,7 +477,7 @@ TEST_F(DroneBattle, DeathBombMarksAnEnemyOnlyAfterItsAppearAndLetsGoWhenItDies) 
     Frame(2);
     EXPECT_FALSE(drone->IsTargetShown());
     EXPECT_EQ(marker->GetUnitTarget(), nullptr);
-    UnitMonster* second = MakeMonster({1, h - 2, 0});
+    UnitMonster* second = MakeMonster({2, h - 2, 0});
     second->OnGameZoneStart();
     ASSERT_GT(FramesUntil([&] { return drone->IsTargetShown(); }, 10), 0);
     EXPECT_EQ(marker->GetUnitTarget(), second);
