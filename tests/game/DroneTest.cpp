@@ -8,11 +8,16 @@
 #include <map>
 
 #include "BattleTestBed.h"
+#include "tests/support/SampleBattle.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataBuff.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
+#include "Script/Game/AI/AIInfo.h"
 #include "Script/Game/Bullet/BulletController.h"
+#include "Script/Game/Bullet/BulletDisaster.h"
+#include "Script/Game/Bullet/BulletGuardian.h"
 #include "Script/Game/Bullet/BulletDeathBombTarget.h"
 #include "Script/Game/Bullet/BulletGuardianShield.h"
 #include "Script/Game/Bullet/BulletManager.h"
@@ -74,15 +79,9 @@ protected:
         m_bed.engine().device().systemLanguage = "English";
         ASSERT_TRUE(QLDataManager::LoadLocalData());
         eng::Resources& store = m_bed.engine().resources();
+        samplebattle::RegisterSampleBattleTemplates(store);
         RegisterDroneTemplates(store);
-        store.AddTemplate("Model/Player/Player_01", [](eng::SceneObject& root) {
-            root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.4f);
-            root.AddComponent<UnitPlayer>();
-        });
-        store.AddTemplate("Model/Monster/Normal/Monster_Normal_01", [](eng::SceneObject& root) {
-            root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.3f);
-            root.AddComponent<UnitMonster>();
-        });
+        // The drones' own bullets (their classes come with the missile and bullet kinds).
         for (const char* name : {"Model/Bullet/Player/Skill/Bullet_Player_AssaultMissile",
                                  "Model/Bullet/Player/Skill/Bullet_Player_Spinning"})
             store.AddTemplate(name, [](eng::SceneObject& root) {
@@ -94,6 +93,8 @@ protected:
         m_manager->SetEvent(nullptr, nullptr, m_root.Hit(), m_root.Dead());
         m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
         m_manager->SetPlayerModel(&m_model);
+        // Monsters here stand still: no AI file.
+        m_manager->SetAIInfoSource([](const std::string&) { return std::make_shared<AIInfo>(); });
         m_bullets = m_bed.engine().CreateObject("BulletManager")->AddComponent<BulletManager>();
         m_bullets->Init(&m_bed.cameraControl(), m_manager.get());
         const auto* row =
@@ -104,6 +105,8 @@ protected:
         m_bed.Step();
     }
     void TearDown() override {
+        for (eng::LogLevel level : {eng::LogLevel::Warning, eng::LogLevel::Error})
+            for (const std::string& line : m_bed.log().Texts(level)) ADD_FAILURE() << line;
         m_manager.reset();
         QLDataManager::Clear();
         TamrelDataManager::Unload();
@@ -339,6 +342,39 @@ TEST_F(DroneBattle, GuardianCoolDownsAndAZoneStartWithoutAShield) {
     EXPECT_FLOAT_EQ(drone->GetCoolTime(), 10.0f);
 }
 
+TEST_F(DroneBattle, AGuardianReadsTheCoolDownReductionOfItsSkillAbilityBuffs) {
+    // A skill-ability buff for the guardian's group (4) that takes 1 s off its cool-down.
+    qlData::rtDataBuff buff(TABLE::Buff, 99001);
+    buff.m_eBuffType = tamrelData::CommDefine::BuffType::BT_SkillAbility;
+    buff.m_eAbilityType = tamrelData::CommDefine::AbilityType::AT_CoolTimeDown;
+    buff.m_nValue1 = 1;
+    buff.m_nValue2 = 4;
+    buff.m_dValue1 = 1.0;
+    ASSERT_NE(m_craft->GetBuffManager().OnAddBuff(&buff, m_craft, nullptr), nullptr);
+    auto* skill = AddSkill<SkillGuardianDrone>(SampleRow(51041));
+    EXPECT_FLOAT_EQ(skill->GetDroneCoolTime(), 9.0f);
+    ZoneStart();  // the drone's cool-down starts over from the skill's
+    EXPECT_FLOAT_EQ(static_cast<UnitDroneGuardian*>(skill->GetUnitDrone())->GetCoolTime(), 9.0f);
+}
+
+TEST_F(DroneBattle, TheLevelUpEffectShowsAboveLevelOneOnlyOnAShownDrone) {
+    auto* guardian = AddSkill<SkillGuardianDrone>(SampleRow(51041));
+    auto* plasma = AddSkill<SkillPlasmaDrone>(SampleRow(51321));
+    ZoneStart();
+    Frame();
+    m_craft->OnOpenSkillEffectStart();  // the effects due from the start, at level 1
+    Frame();
+    EXPECT_FALSE(guardian->GetUnitDrone()->GetAnimator()->IsInState("Change"));
+    m_craft->OnSkillLevelUp(SampleRow(51042));
+    m_craft->OnSkillLevelUp(SampleRow(51322));
+    EXPECT_EQ(guardian->GetDataSkill(), SampleRow(51042));
+    ASSERT_FALSE(plasma->IsDroneShown());  // waiting for its cool-down
+    m_craft->OnOpenSkillEffectStart();
+    Frame();
+    EXPECT_TRUE(guardian->GetUnitDrone()->GetAnimator()->IsInState("Change"));
+    EXPECT_FALSE(plasma->GetUnitDrone()->GetAnimator()->IsInState("Change"));
+}
+
 // ---- plasma ----------------------------------------------------------------------------------
 
 TEST_F(DroneBattle, PlasmaHitsATouchingMonsterEveryFifthOfASecondWithoutNumbers) {
@@ -449,11 +485,54 @@ TEST_F(DroneBattle, SpinningStartsHalfAUnitInsideTheEdgesAndIsDoneAboveTheScreen
     EXPECT_GT(fired, 0);  // it fired on its way
 }
 
+// ---- hunter and firebug ------------------------------------------------------------------------
+
+TEST_F(DroneBattle, AHunterWithNoEnemyLooksAgainEverySecondAndShootsTheOneThatComes) {
+    qlData::rtDataSkillPlayer* row = RowLike(51071);
+    row->m_eSkillType = SkillType::ST_HunterDrone;
+    row->m_dValue1 = 3;
+    row->m_strValue1 = "Drone_Hunter";
+    FiringLog log;
+    log.Init(m_craft, nullptr);
+    SkillHunterDrone skill(m_craft, row, &log);
+    skill.OnStart();
+    auto* drone = dynamic_cast<UnitDroneHunter*>(skill.GetUnitDrone());
+    ASSERT_NE(drone, nullptr);
+    auto tick = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frame();
+            skill.OnUpdate();
+        }
+    };
+    // The skill passes no zone start on: the drone never acts by itself.
+    skill.OnGameZoneStart();
+    tick(60 * 4);
+    EXPECT_FLOAT_EQ(drone->GetCoolTime(), 3.0f);  // not counted
+    EXPECT_FALSE(drone->IsDronSkillActive());
+    drone->OnGameZoneStart();
+    tick(60 * 3 + 1);
+    for (int second = 0; second < 3; ++second) {
+        SCOPED_TRACE(second);
+        EXPECT_GT(drone->GetCoolTime(), 0.0f);
+        EXPECT_LE(drone->GetCoolTime(), 1.0f);  // it does not grow
+        tick(60);
+    }
+    EXPECT_TRUE(log.shots.empty());
+    UnitMonster* monster = MakeMonster({-2, 2, 0});
+    monster->OnGameZoneStart();
+    ASSERT_GT(FramesUntil([&] {
+        skill.OnUpdate();
+        return !log.shots.empty();
+    }, 90), 0);
+    EXPECT_EQ(log.shots.front().target, monster);
+    EXPECT_EQ(log.shots.front().skill, &skill);
+}
+
 // ---- death bomb ------------------------------------------------------------------------------
 
 TEST_F(DroneBattle, DeathBombMarksAnEnemyOnlyAfterItsAppearAndLetsGoWhenItDies) {
     const float h = m_bed.rect().GetHalfHeight();
-    UnitMonster* first = MakeMonster({0, h - 2, 0});
+    UnitMonster* first = MakeMonster({-2, h - 2, 0});  // out of the craft's line of fire
     ASSERT_NE(first, nullptr);
     auto* skill = AddSkill<SkillDeathBombDrone>(SampleRow(51312));  // level 2, back after 7 s
     ASSERT_NE(skill, nullptr);
@@ -482,7 +561,7 @@ TEST_F(DroneBattle, DeathBombMarksAnEnemyOnlyAfterItsAppearAndLetsGoWhenItDies) 
     Frame(2);
     EXPECT_FALSE(drone->IsTargetShown());
     EXPECT_EQ(marker->GetUnitTarget(), nullptr);
-    UnitMonster* second = MakeMonster({1, h - 2, 0});
+    UnitMonster* second = MakeMonster({2, h - 2, 0});
     second->OnGameZoneStart();
     ASSERT_GT(FramesUntil([&] { return drone->IsTargetShown(); }, 10), 0);
     EXPECT_EQ(marker->GetUnitTarget(), second);
@@ -491,6 +570,58 @@ TEST_F(DroneBattle, DeathBombMarksAnEnemyOnlyAfterItsAppearAndLetsGoWhenItDies) 
     ASSERT_GT(FramesUntil([&] { return !skill->IsDroneShown(); }, 60 * 8), 0);
     EXPECT_FALSE(drone->IsTargetShown());
     EXPECT_NEAR(skill->GetCoolTime(), 7.0f, 1.0f / 30);
+}
+
+// ---- the circling guardian and the disaster area ------------------------------------------------
+
+TEST_F(DroneBattle, TheCirclingGuardianTurnsAroundItsOwnerAndBlocksWhatItTouches) {
+    qlData::rtDataSkillPlayer* row = RowLike(51041);
+    row->m_dValue1 = 1.5;  // distance
+    row->m_dValue2 = 90;   // degrees per second
+    eng::SceneObject* object = m_bed.engine().CreateObject("Satellite");
+    auto* sphere = object->AddComponent<iColliderSphereObject>(stColPosition{object->transform(), {}}, 0.2f);
+    auto* guardian = object->AddComponent<BulletGuardian>();
+    m_bed.Step();
+    guardian->SetInfo(m_craft, row, 0);
+    EXPECT_NEAR(guardian->GetPosition().y, m_craft->GetPosition().y + 1.5f, 1e-4f);  // straight up at angle 0
+    m_bed.Step(60);  // a quarter turn clockwise
+    EXPECT_NEAR(guardian->GetAngle(), -90.0f, 0.5f);
+    EXPECT_NEAR(guardian->GetPosition().x, m_craft->GetPosition().x + 1.5f, 0.02f);
+    eng::Vector3 at;
+    EXPECT_FALSE(guardian->OnColSkillTest(m_craft->GetColliderObject(), at));
+    eng::SceneObject* bullet = m_bed.engine().CreateObject("Bullet");
+    auto* shape = bullet->AddComponent<iColliderSphereObject>(stColPosition{bullet->transform(), {}}, 0.1f);
+    m_bed.Step();
+    bullet->transform()->SetPosition(guardian->GetPosition());
+    shape->OnUpdate();
+    EXPECT_TRUE(guardian->OnColSkillTest({shape}, at));
+    (void)sphere;
+}
+
+TEST_F(DroneBattle, TheDisasterAreaHitsWhatIsNearItPeriodicallyUntilItsTimeIsUp) {
+    qlData::rtDataSkillPlayer* row = RowLike(51041);
+    row->m_dValue2 = 1.0;  // attack time
+    row->m_dValue3 = 0.25; // period
+    UnitMonster* near = MakeMonster({2, 2, 0});
+    UnitMonster* far = MakeMonster({-2, 4, 0});
+    near->OnGameZoneStart();
+    far->OnGameZoneStart();
+    Frame();  // the on-screen list
+    eng::SceneObject* object = m_bed.engine().CreateObject("Disaster");
+    object->AddComponent<iColliderSphereObject>(stColPosition{object->transform(), {}}, 0.8f);
+    auto* area = object->AddComponent<BulletDisaster>();
+    m_bed.Step();
+    std::vector<Unit*> hits;
+    area->SetEvent([&](Unit* unit) { hits.push_back(unit); });
+    area->OnFire(m_craft, row, {2, 2, 0});
+    EXPECT_TRUE(area->IsActive());
+    Frame(90);
+    EXPECT_FALSE(area->IsActive());
+    EXPECT_FALSE(object->activeSelf());
+    EXPECT_NEAR(area->GetPosition().x, 2.0f, 1e-3f);
+    ASSERT_GE(hits.size(), 2u);
+    EXPECT_LE(hits.size(), 4u);
+    EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [&](Unit* u) { return u == near; }));
 }
 
 // ---- the shadow clone ------------------------------------------------------------------------
