@@ -483,6 +483,16 @@ TEST_F(DroneBattle, SpinningStartsHalfAUnitInsideTheEdgesAndIsDoneAboveTheScreen
     EXPECT_GT(drone->GetPosition().y, h + 1);
     EXPECT_NEAR(skill->GetCoolTime(), 8.0f, 1.0f / 30);
     EXPECT_GT(fired, 0);  // it fired on its way
+
+    // A zone that ends during the climb: the skill stops ticking, the drone flies on by itself and is done.
+    ASSERT_GT(FramesUntil([&] { return skill->IsDroneShown(); }), 0);
+    Frame(30);
+    ZoneDone();
+    const float y = drone->GetPosition().y;
+    m_bed.Step(30);
+    EXPECT_NEAR(drone->GetPosition().y, y + 1.5f, 0.05f);
+    m_bed.Step(60 * 5);
+    EXPECT_FALSE(skill->IsDroneShown());
 }
 
 // ---- hunter and firebug ------------------------------------------------------------------------
