@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "Script/Data/Engine/CryptoAES.h"
@@ -50,10 +51,10 @@ void SettleAllocator() {
         return true;
     }();
     benchmark::DoNotOptimize(kept);
-    // A request of this size makes the allocator merge its free blocks first.
-    void* large = std::malloc(1 << 16);
-    benchmark::DoNotOptimize(large);
-    std::free(large);
+    // A request of this size makes the allocator merge its free blocks first
+    // (called through a volatile pointer, which the compiler cannot leave out).
+    static void* (*volatile allocate)(size_t) = std::malloc;
+    std::free(allocate(1 << 16));
 }
 
 // ---- the floor: a minimal loader ----
@@ -235,10 +236,10 @@ private:
         if (Find(static_cast<int32_t>(table), index) ||
             (group != GROUP::None && Find(static_cast<int32_t>(group), index)))
             return nullptr;
-        auto* at = reinterpret_cast<std::byte*>((reinterpret_cast<uintptr_t>(m_free) + type.align - 1) &
-                                                ~(uintptr_t{type.align} - 1));
-        if (at + type.size > m_freeEnd) return nullptr;
-        m_free = at + type.size;
+        void* at = m_free;
+        size_t space = static_cast<size_t>(m_freeEnd - m_free);
+        if (!std::align(type.align, type.size, at, space)) return nullptr;
+        m_free = static_cast<std::byte*>(at) + type.size;
         rtData* row = type.place(at, table, index);
         m_rows.push_back(row);
         Insert(tamrelData::rtDataMethod::MakeProtoKey(static_cast<int32_t>(table), index), row);
