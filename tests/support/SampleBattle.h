@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Script/Game/Bullet/BeamMissileTemplates.h"
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletNormal.h"
 #include "Script/Game/AI/AIBossScript.h"
@@ -81,13 +82,16 @@ inline void RegisterSampleBattleTemplates(eng::Resources& store) {
     for (const char* path :
          {"Effect/Damage/FX_Hit_Small", "Effect/Damage/FX_Hit_Pierce", "Effect/Damage/FX_Hit_Laser",
           "Effect/Explotion/FX_Explosion_Small", "Effect/Explotion/FX_Explosion_Medium",
-          "Effect/Explotion/FX_Explosion_Boss", "Effect/Explotion/FX_Explosion_Player"})
+          "Effect/Explotion/FX_Explosion_Boss", "Effect/Explotion/FX_Explosion_Player",
+          "Effect/Skill/FX_Ultimate_Charge"})
         store.AddTemplate(path, [](eng::SceneObject& root) {
             auto* particles = root.AddComponent<eng::ParticleSystem>();
             particles->main.duration = 0.3f;
             particles->main.loop = false;
             particles->main.startLifetime = 0.2f;
         });
+    // The game's own beam and missile templates (the ultimate laser among them).
+    RegisterBeamMissileTemplates(store);
     for (const char* name : {"sfx_player_shot", "sfx_missile", "sfx_ultimate_laser", "sfx_explosion_01",
                              "sfx_explosion_02", "sfx_explosion_03", "sfx_explosion_boss", "sfx_explosion_player"})
         store.AddAudioClip(std::string("Sound/Effect/") + name, 0.5f);
