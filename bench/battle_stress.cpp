@@ -1,6 +1,6 @@
 // The battle under load: 60 monsters on a looping path firing a looping ring
-// and an aimed shot, the craft and its shadow clone on auto-fire, 100 dropped
-// items, a few hundred bullets on screen, for 3,600 frames of the engine's
+// and an aimed shot, the craft with five drones and its shadow clone on
+// auto-fire, 100 dropped items, a few hundred bullets on screen, for 3,600 frames of the engine's
 // frame at 1/60 s. It reports the mean step (the benchmark's time), the 99th
 // percentile, heap allocations per frame after a 120-frame warm-up, the live
 // counts and the pools' high-water marks; the same battle with about 4,000
@@ -28,7 +28,10 @@
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Bullet/PlayerBulletController.h"
 #include "Script/Game/Camera/GameCameraControl.h"
-#include "Script/Game/Unit/UnitShadow.h"
+#include "Script/Data/rtDataSkill.h"
+#include "Script/Game/Bullet/BeamMissileTemplates.h"
+#include "Script/Game/Unit/DroneTemplates.h"
+#include "Script/Game/Unit/UnitDrone.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "bench/BenchSupport.h"
 #include "framework/core/PoolManagers.h"
@@ -92,12 +95,11 @@ std::shared_ptr<AIInfo> StressAI(int rings, float loopWait) {
 }
 
 // The battle root's frame in the update list before the bullets: the drag,
-// the clone, the item top-up, then the units.
+// the item top-up, then the units (the craft's tick runs its drones and clone).
 class StressRoot : public eng::Component {
 public:
     UnitManager* units = nullptr;
     UnitPlayer* craft = nullptr;
-    UnitShadow* clone = nullptr;
     const qlData::rtDataGameItem* gold = nullptr;
     int frame = 0;
 
@@ -108,7 +110,6 @@ public:
         const eng::Vector3 at = craft->GetPosition();
         const float x = 1.8f * std::sin(t * 2.0f * 3.14159265f / 3.0f);
         craft->OnMove({(x - at.x) / 7.5f, (-3.5f - at.y) / 7.5f});
-        if (clone) clone->OnUpdate();
         eng::RandomSource& random = eng::Random();
         for (size_t n = units->GetAllGameItem().size(); n < kItems; ++n) {
             const eng::Vector2 start{random.Range(-2.6f, 2.6f), random.Range(-1.0f, 4.5f)};
@@ -125,14 +126,39 @@ struct PoolMark {
 
 class StressBattle {
 public:
-    StressBattle(int rings, float loopWait) {
+    // One battle for the whole run (pooled units outlive any teardown but the
+    // process's); each benchmark starts its monsters afresh with its volley.
+    static StressBattle& Get() {
+        static auto* battle = new StressBattle();
+        return *battle;
+    }
+
+    // The monsters go back to their pool and 60 new ones start the loop with the volley.
+    void Restart(int rings, float loopWait) {
+        while (!m_units->GetAllMonster().empty()) m_units->OnDelUnit(m_units->GetAllMonster().back()->GetCUID());
+        m_ai = StressAI(rings, loopWait);
+        // Three abreast, twenty rows spaced along the loop.
+        for (int32_t i = 0; i < kMonsters; ++i) {
+            UnitMonster* monster = m_units->OnCreateMonster(m_spawn, static_cast<float>(i % 3 - 1) * 0.8f, i / 3);
+            monster->OnUpdateAbilityInfo();
+            monster->GetUnitInfo()->SetHP(monster->GetMaxHp());
+        }
+    }
+
+private:
+    StressBattle() {
         eng::Engine& e = eng::Engine::Get();
-        if (!e.HasScene("BattleStress")) e.RegisterScene("BattleStress", [](eng::Engine&) {});
-        e.LoadSceneNow("BattleStress");  // nothing of an earlier battle is left
         e.settings().Set("/folders/content", std::string(TAMREL_BENCH_CONTENT));
         if (!QLDataManager::IsLoaded()) QLDataManager::LoadLocalData();
         Tamrel::SetResolution(720, 1280, Tamrel::ResolutionStandardType::RST_Base);
         samplebattle::RegisterSampleBattleTemplates(e.resources());
+        RegisterDroneTemplates(e.resources());
+        RegisterBeamMissileTemplates(e.resources());
+        // The spinning drone's bullet (its class comes with the bullet kinds).
+        e.resources().AddTemplate("Model/Bullet/Player/Skill/Bullet_Player_Spinning", [](eng::SceneObject& root) {
+            root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
+            root.AddComponent<BulletNormal>();
+        });
         e.resources().AddTemplate("Model/Monster/Normal/Monster_Normal_02", [](eng::SceneObject& root) {
             root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.35f);
             eng::AttachAnimator(root, "Monster_Normal_02");
@@ -151,7 +177,6 @@ public:
         m_units = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
         m_units->SetInfo(m_camera, nullptr);
         m_units->SetPlayerModel(&m_model);
-        m_ai = StressAI(rings, loopWait);
         m_units->SetAIInfoSource([this](const std::string&) { return m_ai; });
         m_bullets = e.CreateObject("BulletManager")->AddComponent<BulletManager>();
         m_bullets->Init(m_camera, m_units.get());
@@ -165,41 +190,32 @@ public:
         craft->GetPlayerBulletController().OnChangeBulletLevel(5);
         if (const qlData::rtDataBulletPlayer* weapon = craft->GetPlayerBulletController().GetMainBulletPlayer())
             const_cast<qlData::rtDataBulletPlayer*>(weapon)->m_fSpeed = 2.2f;
-        auto* clone = e.CreateObject("Clone")->AddComponent<UnitShadow>();
-        e.Tick(kStep);
-        craft->SetUnitShadow(clone);
+        // Five drones (guardian, assault, death bomb, plasma, spinning) and the shadow clone, from
+        // the sample skill rows at their top levels.
+        for (int32_t index : {51043, 51073, 51313, 51323, 51333, 51341})
+            craft->OnAddSkill(
+                dynamic_cast<const qlData::rtDataSkill*>(QLDataManager::GetMethod()->GetData(TABLE::SkillPlayer, index)));
+        // The ultimate stays locked: its beam would silence the main gun now and then.
+        m_ultimateLock.m_eSkillType = tamrelData::CommDefine::SkillType::ST_UltimateLock;
+        craft->OnAddSkill(&m_ultimateLock);
         craft->OnGameZoneStart();
 
-        // Three abreast, twenty rows spaced along the loop.
         m_spawn.m_nMonsterIndex = 30002;
         m_spawn.m_fMoveInterval = 0.24f;
         m_spawn.m_strAIFileName = "Stress";
-        for (int32_t i = 0; i < kMonsters; ++i) {
-            UnitMonster* monster = m_units->OnCreateMonster(m_spawn, static_cast<float>(i % 3 - 1) * 0.8f, i / 3);
-            monster->OnUpdateAbilityInfo();
-            monster->GetUnitInfo()->SetHP(monster->GetMaxHp());
-        }
 
         m_root->units = m_units.get();
         m_root->craft = craft;
-        m_root->clone = clone;
         m_root->gold =
             dynamic_cast<const qlData::rtDataGameItem*>(QLDataManager::GetMethod()->GetData(TABLE::GameItem, 1));
     }
-    // The units go back to their pools before their manager goes (the pools outlive the scene).
-    ~StressBattle() {
-        m_root->units = nullptr;
-        for (const UnitManager::UnitList* list :
-             {&m_units->GetAllGameItem(), &m_units->GetAllMonster(), &m_units->GetAllyUnit()})
-            while (!list->empty()) m_units->OnDelUnit(list->back()->GetCUID());
-        m_units.reset();
-    }
-
+public:
     static void Step() { eng::Engine::Get().Tick(kStep); }
 
     // The bullet groups are looked up once (by then they exist): a name lookup would allocate.
     void FindBulletGroups() {
         ObjectPoolManager* pools = ObjectPoolManager::Instance();
+        m_enemyGroups.clear();
         for (const char* name : {"Bullet_Enemy_Small", "Bullet_Enemy_Medium", "Bullet_Enemy_Large"})
             if (PoolGroup* group = pools->GetPoolGroup(name)) m_enemyGroups.push_back(group);
         m_playerGroup = pools->GetPoolGroup("Bullet_Player_01");
@@ -224,6 +240,7 @@ public:
 
 private:
     StressPlayerModel m_model;
+    qlData::rtDataSkillPlayer m_ultimateLock{TABLE::SkillPlayer, 1};
     GameCameraControl* m_camera = nullptr;
     StressRoot* m_root = nullptr;
     std::unique_ptr<UnitManager> m_units;
@@ -243,7 +260,8 @@ Volley VolleyFor(int64_t enemyBullets) { return enemyBullets >= 2000 ? Volley{4,
 
 void BM_BattleStress(benchmark::State& state) {
     const Volley volley = VolleyFor(state.range(0));
-    StressBattle battle(volley.rings, volley.wait);
+    StressBattle& battle = StressBattle::Get();
+    battle.Restart(volley.rings, volley.wait);
     for (int i = 0; i < kWarmUpFrames; ++i) StressBattle::Step();
     battle.FindBulletGroups();
 
@@ -285,6 +303,9 @@ void BM_BattleStress(benchmark::State& state) {
     state.counters["attackers"] = attackers / frames;
     state.counters["enemy_peak"] = static_cast<double>(enemyPeak);
     state.counters["player_peak"] = static_cast<double>(playerPeak);
+    // Shown at the end (the death-bomb, plasma and spinning drones come and go).
+    const auto drones = static_cast<double>(eng::Engine::Get().FindObjectsOfType<UnitDrone>().size());
+    state.counters["drones"] = drones;
     for (const PoolMark& mark : battle.PoolMarks())
         if (mark.name.rfind("Bullet_", 0) == 0 || mark.name.rfind("GameItem_", 0) == 0)
             state.counters["pool:" + mark.name] = static_cast<double>(mark.made);
