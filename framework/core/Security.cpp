@@ -71,7 +71,7 @@ Bytes RunCipher(const EVP_CIPHER* cipher, const Bytes& key, const Bytes* iv, con
         OPENSSL_cleanse(out.data(), out.size());
         Fail(encrypt ? "encipher failed" : "decipher failed (bad padding or wrong key)");
     }
-    out.resize(static_cast<size_t>(written + last));
+    out.resize(static_cast<size_t>(written) + static_cast<size_t>(last));
     return out;
 }
 
