@@ -8,6 +8,8 @@
 
 #include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupTemplates.h"
+#include "Script/Game/Bullet/BeamMissileTemplates.h"
+#include "Script/Game/Unit/DroneTemplates.h"
 #include "Script/Loading/GameScenes.h"
 #include "Script/Title/TitleScene.h"
 #include "platform/Log.h"
@@ -41,6 +43,8 @@ void RegisterGameScenes(eng::Engine& engine) {
     for (const char* name : {"StageGame", "TrialsMainGame", "ChampionLeagueGame"})
         engine.RegisterScene(name, [name](eng::Engine& e) { game_scenes::BuildBattleScene(e, name); });
     game_scenes::RegisterAppFlowAssets(engine.resources());
+    RegisterDroneTemplates(engine.resources());
+    RegisterBeamMissileTemplates(engine.resources());
 }
 
 std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& settingsFile) {

@@ -133,7 +133,7 @@ private:
                 const Sprite* sprite = r->sprite();
                 if (!r->isActiveAndEnabled() || !sprite || r->color().a <= 0) continue;
                 float ppu = sprite->pixelsPerUnit() > 0 ? sprite->pixelsPerUnit() : 100.0f;
-                Vector2 size = sprite->size() * (1.0f / ppu);
+                Vector2 size = r->HasDrawSize() ? r->drawSize() : sprite->size() * (1.0f / ppu);
                 Rect local(-sprite->pivot().x * size.x, -sprite->pivot().y * size.y, size.x, size.y);
                 DrawItem item;
                 item.corners = ToScreen(camera, WorldCornersOf(o->transform(), local));

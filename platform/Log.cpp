@@ -55,6 +55,11 @@ void Log::SetConsoleEnabled(bool enabled) {
     State().console = enabled;
 }
 
+bool Log::HasOutput() {
+    std::lock_guard lock(State().mutex);
+    return State().console || !State().sinks.empty();
+}
+
 LogCapture::LogCapture() {
     m_sinkId = Log::AddSink([this](LogLevel level, std::string_view text) {
         std::lock_guard lock(m_mutex);

@@ -31,6 +31,9 @@ public:
     static void RemoveSink(int id);
     // Whether lines also go to standard error.
     static void SetConsoleEnabled(bool enabled);
+    // Whether a line written now would go anywhere (the console or a sink), so
+    // a line that costs something to make is made only when it will be read.
+    static bool HasOutput();
 };
 
 // Records every line written while it lives.

@@ -153,10 +153,19 @@ public:
     void SetSprite(std::nullptr_t) { m_sprite.Set(static_cast<const Sprite*>(nullptr)); }
     const Color& color() const { return m_color; }
     void SetColor(const Color& c) { m_color = c; }
+    // A stretched sprite (a beam): drawn at this size in world units instead of its own.
+    bool HasDrawSize() const { return m_bDrawSize; }
+    const Vector2& drawSize() const { return m_drawSize; }
+    void SetDrawSize(const Vector2& size) {
+        m_drawSize = size;
+        m_bDrawSize = true;
+    }
 
 private:
     SpriteSlot m_sprite;
     Color m_color = Color::white();
+    Vector2 m_drawSize;
+    bool m_bDrawSize = false;
 };
 
 // Base of the widgets a finger can use.

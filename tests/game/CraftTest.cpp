@@ -20,6 +20,7 @@
 #include "Script/Game/Move/MoveUnitMonster.h"
 #include "Script/Game/Move/MoveUnitPlayer.h"
 #include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Skill/SkillUltimate.h"
 #include "Script/Game/Unit/ShadowUnit.h"
 #include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitManager.h"
@@ -250,29 +251,12 @@ TEST_F(CraftBattle, AnchorsAreHandedOutFirstFreeThenTheCraftItself) {
     EXPECT_EQ(craft->GetSpawnTransform(), anchors[1]);
 }
 
-// An ultimate that runs from its firing until the test ends it.
-class FakeUltimate : public Skill, public IUltimateSkill {
-public:
-    using Skill::Skill;
-    void OnFireUltimate() override {
-        ++fired;
-        m_bActive = true;
-    }
-    void End() { m_bActive = false; }
-    int fired = 0;
-};
-
 TEST_F(CraftBattle, UltimatePointsFromKillsFireAtAFullGaugeAndNotWhileRunningOrLocked) {
-    SkillManager::RegisterFactory(SkillType::ST_UltimateLaser,
-                                  [](SkillManager&, Unit* owner, const qlData::rtDataSkill* row) {
-                                      return std::shared_ptr<Skill>(std::make_shared<FakeUltimate>(owner, row));
-                                  });
     UnitPlayer* craft = MakeCraft();
-    SkillManager::RegisterFactory(SkillType::ST_UltimateLaser, nullptr);
     ASSERT_NE(craft, nullptr);
-    auto* ultimate = dynamic_cast<FakeUltimate*>(craft->GetSkillUltimate());
+    auto* ultimate = dynamic_cast<SkillUltimate*>(craft->GetSkillUltimate());
     ASSERT_NE(ultimate, nullptr);
-    ultimate->End();  // zone start would not run it; it starts idle
+    EXPECT_FALSE(ultimate->IsActive());  // it waits for a full gauge
     ASSERT_DOUBLE_EQ(craft->GetMaxUltimate(), 100);
     std::vector<bool> used;
     int updates = 0;
@@ -285,15 +269,14 @@ TEST_F(CraftBattle, UltimatePointsFromKillsFireAtAFullGaugeAndNotWhileRunningOrL
     craft->OnAddUltimate(MonsterType::MT_Boss);
     craft->OnAddUltimate(MonsterType::MT_Boss);  // 111 clamps to the full gauge and fires at once
     EXPECT_DOUBLE_EQ(craft->GetUltimateRate(), 1);
-    EXPECT_EQ(ultimate->fired, 1);
+    EXPECT_TRUE(ultimate->IsActive());
     EXPECT_EQ(used, (std::vector<bool>{true}));
     EXPECT_EQ(updates, 4);
 
     craft->SetUltimate(0);
     craft->OnAddUltimate(MonsterType::MT_Boss);  // running: nothing
     EXPECT_DOUBLE_EQ(craft->GetUltimate(), 0);
-    ultimate->End();
-    craft->OnOffUltimateEffect();
+    ultimate->StopUltiamte();  // its stop turns the craft's ultimate effect off
     EXPECT_EQ(used, (std::vector<bool>{true, false}));
 
     qlData::rtDataSkillPlayer lock(TABLE::SkillPlayer, 1);

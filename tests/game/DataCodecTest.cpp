@@ -243,6 +243,41 @@ TEST(RowCodec, DecodeOnlyEdgeCases) {
     }
 }
 
+// Texts are checked eight ASCII bytes at a time and copied by well-formed
+// runs, so the cases put ill-formed bytes inside and after long ASCII runs,
+// beside well-formed multi-byte text.
+TEST(RowCodec, TextsKeepWellFormedUtf8AndReplaceEachIllFormedPart) {
+    const std::string kR = "\xEF\xBF\xBD";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"long ASCII", "abcdefghijklmnopq", "abcdefghijklmnopq"},
+        {"multi-byte among ASCII", "abcdefgh\xED\x95\x9C\xEA\xB8\x80 ijklmnop\xF0\x9F\x98\x80",
+         "abcdefgh\xED\x95\x9C\xEA\xB8\x80 ijklmnop\xF0\x9F\x98\x80"},
+        {"a stray byte inside a long run", "abcdefghi\xFFjklmnopqr", "abcdefghi" + kR + "jklmnopqr"},
+        {"a sequence cut short at the end", "abcdefghij\xE2\x82", "abcdefghij" + kR},
+        {"a cut sequence before ASCII", "\xE2\x82zabcdefgh", kR + "zabcdefgh"},
+        {"surrogate and over-long forms", "\xED\xA0\x80\xC0\xAF", kR + kR + kR + kR + kR},
+        {"only ill-formed", "\x80\x80", kR + kR},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Bytes bytes = {static_cast<uint8_t>(k.bytes.size()), 0};
+        bytes.insert(bytes.end(), k.bytes.begin(), k.bytes.end());
+        rtDataEncodeDecode c;
+        c.SetDecodeBuffer(bytes, static_cast<int32_t>(bytes.size()));
+        // A field that held a longer text before: nothing of it may stay.
+        std::string s(40, 'x');
+        c.EncodeDecode(kDec, s);
+        EXPECT_EQ(s, k.text);
+        EXPECT_FALSE(c.HasError());
+        EXPECT_EQ(c.m_dataDecoder.m_nPosRead, static_cast<int32_t>(bytes.size()));
+    }
+}
+
 TEST(RowCodec, NegativeArrayCountIsAnError) {
     const Bytes bytes = {0xff, 0xff};
     rtDataEncodeDecode c;

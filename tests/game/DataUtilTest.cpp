@@ -8,6 +8,7 @@
 #include "Script/Data/Util/GenerateValueToString.h"
 #include "Script/Data/Util/Macro.h"
 #include "Script/Data/Util/npLogger.h"
+#include "Script/Data/Util/rtDataOrderedMap.h"
 #include "Script/Data/Util/rtDataFormat.h"
 #include "Script/Data/Util/rtDataStringFilter.h"
 #include "Script/Data/Util/utilRandom.h"
@@ -195,6 +196,44 @@ TEST_F(StringFilterTest, DuplicatesFail) {
     // The tab passes the blank test (it is not a blank) and clashes only once trimmed.
     ASSERT_TRUE(other->SetStringFiltering(TABLE::StringFilter));
     EXPECT_THROW(other->DumpWithTrim(), rtDataException);
+}
+
+// The map's index is an open-addressed table that grows and is remade on
+// erasing: order and lookups must hold across both, for the combined row
+// keys (the id above the index) as for texts.
+TEST(OrderedMap, KeepsOrderAndFindsEveryKeyAcrossGrowthAndErasing) {
+    tamrelData::rtDataOrderedMap<int64_t, int32_t> map;
+    std::vector<int64_t> keys;
+    for (int32_t id : {0x20001, 0x20004, 21})
+        for (int32_t index = 1; index <= 300; ++index) keys.push_back(tamrelData::rtDataMethod::MakeProtoKey(id, index));
+    for (size_t i = 0; i < keys.size(); ++i) ASSERT_TRUE(map.Add(keys[i], static_cast<int32_t>(i)));
+    EXPECT_FALSE(map.Add(keys[7], -1));
+    EXPECT_EQ(map.Get(keys[7]), 7);
+
+    // Erase the first, one in the middle and the last.
+    for (size_t at : {keys.size() - 1, size_t{450}, size_t{0}}) {
+        EXPECT_TRUE(map.Erase(keys[at]));
+        keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    EXPECT_FALSE(map.Erase(keys.back() + 1));
+    ASSERT_EQ(map.size(), keys.size());
+    size_t i = 0;
+    for (const auto& [key, value] : map) EXPECT_EQ(key, keys[i++]);
+    for (int64_t key : keys) EXPECT_TRUE(map.Contains(key)) << key;
+    EXPECT_EQ(map.Find(tamrelData::rtDataMethod::MakeProtoKey(0x20001, 1)), nullptr);
+    EXPECT_TRUE(map.Add(tamrelData::rtDataMethod::MakeProtoKey(0x20001, 1), 99));
+    EXPECT_EQ(map.Get(tamrelData::rtDataMethod::MakeProtoKey(0x20001, 1)), 99);
+
+    tamrelData::rtDataOrderedMap<std::string, int32_t> texts;
+    texts.Reserve(2);
+    for (const char* text : {"b", "a", "c", "a"}) texts.Add(text, static_cast<int32_t>(texts.size()));
+    EXPECT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts.front().first, "b");
+    EXPECT_EQ(texts.Get("c"), 2);
+    texts.Clear();
+    EXPECT_FALSE(texts.Contains("b"));
+    EXPECT_TRUE(texts.Add("b", 5));
+    EXPECT_EQ(texts.Get("b"), 5);
 }
 
 }  // namespace

@@ -539,6 +539,8 @@ protected:
 };
 
 TEST_F(SkillFixture, FactoryTableAndFlags) {
+    // The administrator skill is made only where the settings allow it.
+    m_bed.engine().settings().Set("/battle/allowAdminSkills", true);
     TestMonster* monster = Make(m_spawn);
     SkillManager& skills = monster->GetSkillManager();
     struct Case {

@@ -268,7 +268,10 @@ TEST(WebNetworkGameTest, FaultsOverLoopback) {
             case FaultRow::Retried:
                 EXPECT_EQ(head, (std::vector<std::string>{"fail:-1:null busy", "network:text", "done"}));
                 EXPECT_NE(networkError.find(row.error), std::string::npos) << networkError;
-                EXPECT_GE(failedAfter, 10.0);
+                // The wall clock here advances by whole ticks per frame while the
+                // retry window counts game time, so the two may part by a few
+                // microseconds over ten seconds.
+                EXPECT_GE(failedAfter, 10.0 - 1e-3);
                 if (row.maxAttempts > 2) {
                     EXPECT_LT(failedAfter, 12.5);
                 }

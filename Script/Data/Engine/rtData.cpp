@@ -13,8 +13,12 @@ std::string rtData::Name() const {
     return method ? method->GetLanguageByKey(GetDataName()) : GetDataName();
 }
 
-void rtData::AppendLinkname(const std::string& name, rtDataLink* link) {
-    if (!Links) Links = std::make_unique<LinkMap>();
+void rtData::AppendLinkname(std::string_view name, rtDataLink* link) {
+    if (!Links) {
+        Links = std::make_unique<LinkMap>();
+        // Rows have a few links: room for them in one allocation.
+        Links->reserve(4);
+    }
     if (FindLink(name)) return;
     Links->emplace_back(name, link);
 }
@@ -34,7 +38,7 @@ rtDataEnum::Error rtData::AppendLinkData(const std::string& name, const rtData* 
     return link->AppendLinkData(target ? target->Index : 0, target);
 }
 
-rtDataLink::rtDataLink(rtData* owner, std::string linkname) : m_ownerData(owner), m_strLinkname(std::move(linkname)) {
+rtDataLink::rtDataLink(rtData* owner, std::string_view linkname) : m_ownerData(owner), m_strLinkname(linkname) {
     if (m_ownerData) m_ownerData->AppendLinkname(m_strLinkname, this);
 }
 

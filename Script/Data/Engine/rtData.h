@@ -52,7 +52,7 @@ public:
     std::string Name() const;
 
     // Registers a link under its name; a name already present keeps its first link.
-    void AppendLinkname(const std::string& name, rtDataLink* link);
+    void AppendLinkname(std::string_view name, rtDataLink* link);
     // Appends a target to the named link: Success for an empty name (nothing done),
     // LinkNameNotFound for an unknown name, else the link's own result. A row
     // without any links throws rtDataException ("m_dicLink is null : {0},{1}").

@@ -9,54 +9,72 @@ namespace tamrelData {
 
 namespace {
 
-// Copies UTF-8 text, turning each maximal invalid sequence into U+FFFD.
-std::string DecodeUtf8(const uint8_t* bytes, size_t n) {
+// At bytes[i] (i < n): the length of the well-formed sequence that starts
+// there, or minus the length of the maximal ill-formed part that one U+FFFD
+// stands for (a byte that cannot start a sequence, or a sequence cut short).
+int Sequence(const uint8_t* bytes, size_t i, size_t n) {
+    const uint8_t b = bytes[i];
+    if (b < 0x80) return 1;
+    int length = 0;
+    uint8_t low = 0x80, high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        if (b == 0xE0) low = 0xA0;
+        if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        if (b == 0xF0) low = 0x90;
+        if (b == 0xF4) high = 0x8F;
+    }
+    if (length == 0) return -1;
+    for (int k = 1; k < length; ++k) {
+        const size_t j = i + static_cast<size_t>(k);
+        const uint8_t lo = k == 1 ? low : 0x80, hi = k == 1 ? high : 0xBF;
+        if (j >= n || bytes[j] < lo || bytes[j] > hi) return -k;
+    }
+    return length;
+}
+
+// Copies UTF-8 text into out, turning each maximal ill-formed part into
+// U+FFFD. Well-formed runs are copied whole; plain ASCII is checked eight
+// bytes at a time.
+void DecodeUtf8(const uint8_t* bytes, size_t n, std::string& out) {
     static constexpr char kReplacement[] = "\xEF\xBF\xBD";
-    std::string out;
-    out.reserve(n);
+    constexpr uint64_t kHighBits = 0x8080808080808080ull;
+    const auto* text = reinterpret_cast<const char*>(bytes);
+    bool replaced = false;
+    size_t run = 0;  // start of the well-formed run not yet copied
     size_t i = 0;
     while (i < n) {
-        uint8_t b = bytes[i];
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        int length = 0;
-        uint8_t low = 0x80, high = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0) low = 0xA0;
-            if (b == 0xED) high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0) low = 0x90;
-            if (b == 0xF4) high = 0x8F;
-        }
-        if (length == 0) {
-            out += kReplacement;
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        bool valid = true;
-        for (int k = 1; k < length; ++k, ++j) {
-            uint8_t lo = k == 1 ? low : 0x80, hi = k == 1 ? high : 0xBF;
-            if (j >= n || bytes[j] < lo || bytes[j] > hi) {
-                valid = false;
-                break;
+        if (n - i >= 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes + i, 8);
+            if ((word & kHighBits) == 0) {
+                i += 8;
+                continue;
             }
         }
-        if (valid) {
-            out.append(reinterpret_cast<const char*>(bytes + i), static_cast<size_t>(length));
-        } else {
-            out += kReplacement;
+        const int sequence = Sequence(bytes, i, n);
+        if (sequence > 0) {
+            i += static_cast<size_t>(sequence);
+            continue;
         }
-        i = j;
+        if (!replaced) {
+            out.clear();
+            out.reserve(n + 2);
+            replaced = true;
+        }
+        out.append(text + run, i - run);
+        out += kReplacement;
+        i += static_cast<size_t>(-sequence);
+        run = i;
     }
-    return out;
+    if (replaced)
+        out.append(text + run, n - run);
+    else
+        out.assign(text, n);
 }
 
 }  // namespace
@@ -121,7 +139,7 @@ void rtDataDecoder::ReadString(std::string& value) {
     ReadUShort(count);
     if (m_bIsError) return;
     if (!ValidRead(count)) return;
-    value = DecodeUtf8(m_buffer + m_nPosRead, count);
+    DecodeUtf8(m_buffer + m_nPosRead, count, value);
     m_nPosRead += count;
 }
 

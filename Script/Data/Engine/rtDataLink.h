@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Script/Data/Engine/rtData.h"
@@ -14,14 +15,15 @@ namespace tamrelData {
 
 class rtDataLink {
 public:
-    // Registers itself in the owner's links under the name.
-    rtDataLink(rtData* owner, std::string linkname);
+    // Registers itself in the owner's links under the name, which is not
+    // copied: it must outlive the row (links are members named by literals).
+    rtDataLink(rtData* owner, std::string_view linkname);
     virtual ~rtDataLink() = default;
     rtDataLink(const rtDataLink&) = delete;
     rtDataLink& operator=(const rtDataLink&) = delete;
 
     rtData* const m_ownerData;
-    const std::string m_strLinkname;
+    const std::string_view m_strLinkname;
 
     virtual rtDataEnum::Error AppendLinkData(int32_t index, const rtData* row) = 0;
     virtual const rtData* GetLinkData(int32_t index) const = 0;

@@ -1,5 +1,7 @@
 #include "Script/Data/Engine/rtDataMethod.h"
 
+#include <unordered_set>
+
 #include "Script/Data/Engine/rtDataKeyValue.h"
 #include "Script/Data/Engine/rtDataLanguage.h"
 #include "Script/Data/Engine/rtDataPatch.h"
@@ -77,23 +79,36 @@ rtData* rtDataMethod::Alloc(TABLE table, int32_t index, Error& error) {
         return nullptr;
     }
     rtData* row = made.get();
-    m_listRows.emplace(row, std::move(made));
+    m_listRows.push_back(std::move(made));
     rows.Add(index, row);
     if (groupRows) {
         groupRows->Add(index, row);
-        m_dicProto.emplace(MakeProtoKey(static_cast<int32_t>(group), index), row);
+        m_dicProto.Add(MakeProtoKey(static_cast<int32_t>(group), index), row);
     }
     FileProto(table, index, row);
+    if (!m_isLoading) FreeSuperseded();
     return row;
 }
 
 void rtDataMethod::FileProto(TABLE table, int32_t index, const rtData* row) {
     const int64_t key = MakeProtoKey(static_cast<int32_t>(table), index);
-    auto [it, added] = m_dicProto.emplace(key, row);
-    if (added || !rtDataEnum::IsLanguageTable(table)) return;
-    const rtData* superseded = it->second;
-    it->second = row;
-    m_listRows.erase(superseded);
+    if (m_dicProto.Add(key, row) || !rtDataEnum::IsLanguageTable(table)) return;
+    const rtData** filed = m_dicProto.Find(key);
+    m_listSuperseded.push_back(*filed);
+    *filed = row;
+}
+
+void rtDataMethod::FreeSuperseded() {
+    if (m_listSuperseded.empty()) return;
+    std::unordered_set<const rtData*> superseded(m_listSuperseded.begin(), m_listSuperseded.end());
+    m_listSuperseded.clear();
+    std::erase_if(m_listRows, [&superseded](const std::unique_ptr<rtData>& row) { return superseded.count(row.get()); });
+}
+
+void rtDataMethod::ReserveRows(size_t rows) {
+    m_listRows.reserve(m_listRows.size() + rows);
+    // A grouped row is filed twice.
+    m_dicProto.Reserve(m_dicProto.size() + 2 * rows);
 }
 
 std::unique_ptr<rtData> rtDataMethod::AllocOnly(TABLE table, int32_t index) const {
@@ -108,19 +123,19 @@ void rtDataMethod::AddData(TABLE table, std::unique_ptr<rtData> row) {
     const int64_t tableKey = MakeProtoKey(static_cast<int32_t>(table), index);
     const int64_t groupKey = MakeProtoKey(static_cast<int32_t>(group), index);
     rtDataRowMap& rows = TableOf(table);
-    if (rows.Contains(index) || m_dicProto.count(tableKey) ||
-        (group != GROUP::None && (GroupOf(group).Contains(index) || m_dicProto.count(groupKey)))) {
+    if (rows.Contains(index) || m_dicProto.Contains(tableKey) ||
+        (group != GROUP::None && (GroupOf(group).Contains(index) || m_dicProto.Contains(groupKey)))) {
         throw rtDataException(rtDataFormat("AddData, duplicated index : table({0}), index({1})",
                                            {EnumText(table), std::to_string(index)}));
     }
     const rtData* stored = row.get();
-    m_listRows.emplace(stored, std::move(row));
+    m_listRows.push_back(std::move(row));
     rows.Add(index, stored);
     if (group != GROUP::None) {
         GroupOf(group).Add(index, stored);
-        m_dicProto.emplace(groupKey, stored);
+        m_dicProto.Add(groupKey, stored);
     }
-    m_dicProto.emplace(tableKey, stored);
+    m_dicProto.Add(tableKey, stored);
 }
 
 bool rtDataMethod::RemoveData(TABLE table, int32_t index) {
@@ -128,24 +143,22 @@ bool rtDataMethod::RemoveData(TABLE table, int32_t index) {
     const rtData* row = rows ? (*rows)->Get(index) : nullptr;
     if (!row || !row->IsRemovable()) return false;
     (*rows)->Erase(index);
-    m_dicProto.erase(MakeProtoKey(static_cast<int32_t>(table), index));
+    m_dicProto.Erase(MakeProtoKey(static_cast<int32_t>(table), index));
     GROUP group = rtDataEnum::GroupOf(table);
     if (auto* groupRows = group != GROUP::None ? m_dicGroup.Find(group) : nullptr) {
         (*groupRows)->Erase(index);
-        m_dicProto.erase(MakeProtoKey(static_cast<int32_t>(group), index));
+        m_dicProto.Erase(MakeProtoKey(static_cast<int32_t>(group), index));
     }
     // The row itself stays in the arena: other rows' links may still point to it.
     return true;
 }
 
 const rtData* rtDataMethod::GetData(TABLE table, int32_t index) const {
-    auto it = m_dicProto.find(MakeProtoKey(static_cast<int32_t>(table), index));
-    return it == m_dicProto.end() ? nullptr : it->second;
+    return m_dicProto.Get(MakeProtoKey(static_cast<int32_t>(table), index));
 }
 
 const rtData* rtDataMethod::GetData(GROUP group, int32_t index) const {
-    auto it = m_dicProto.find(MakeProtoKey(static_cast<int32_t>(group), index));
-    return it == m_dicProto.end() ? nullptr : it->second;
+    return m_dicProto.Get(MakeProtoKey(static_cast<int32_t>(group), index));
 }
 
 const rtDataRowMap* rtDataMethod::GetTable(TABLE table) const {
@@ -195,11 +208,12 @@ bool rtDataMethod::PreProcessData(bool isLanguage) {
 void rtDataMethod::ClearAllData() {
     m_dicTable.Clear();
     m_dicGroup.Clear();
-    m_dicProto.clear();
+    m_dicProto.Clear();
     m_dicLanguageCurrent.clear();
     m_dicKeyValueStore.Clear();
     m_dicStringFilter.clear();
     m_eCurrentLanguage = TABLE::None;
+    m_listSuperseded.clear();
     m_listRows.clear();
 }
 

@@ -78,7 +78,8 @@ public:
     void RemoveTable(rtDataEnum::TABLE table);
     // The rows the store owns, reachable or not.
     size_t GetRowCount() const { return m_listRows.size(); }
-    const std::unordered_map<int64_t, const rtData*>& GetProtoDictonary() const { return m_dicProto; }
+    // Every row by its combined keys (under its table, and under its group when it has one).
+    const rtDataOrderedMap<int64_t, const rtData*>& GetProtoDictonary() const { return m_dicProto; }
     // The combined key: the id (table id or group number) above the index, which is zero-extended.
     static int64_t MakeProtoKey(int32_t id, int32_t index);
 
@@ -185,7 +186,7 @@ protected:
     std::unordered_map<rtDataEnum::TABLE, rtDataAlloc> m_dicAlloc;
     rtDataOrderedMap<rtDataEnum::TABLE, std::unique_ptr<rtDataRowMap>> m_dicTable;
     rtDataOrderedMap<rtDataEnum::GROUP, std::unique_ptr<rtDataRowMap>> m_dicGroup;
-    std::unordered_map<int64_t, const rtData*> m_dicProto;
+    rtDataOrderedMap<int64_t, const rtData*> m_dicProto;
     std::unordered_map<std::string, std::string> m_dicLanguageCurrent;
     rtDataEnum::TABLE m_eCurrentLanguage = rtDataEnum::TABLE::None;
     rtDataOrderedMap<std::string, const rtDataKeyValue*> m_dicKeyValueStore;
@@ -202,9 +203,18 @@ private:
     // again), and that row is freed: nothing else can reach a language row,
     // so switching languages does not grow the store.
     void FileProto(rtDataEnum::TABLE table, int32_t index, const rtData* row);
+    // Frees the rows FileProto superseded (one pass over the rows, however
+    // many there are); a load runs it once at its end.
+    void FreeSuperseded();
+    // Room for that many more rows in the row list and the combined keys.
+    void ReserveRows(size_t rows);
 
-    // Rows are owned here; every map points into this arena (keyed by the row).
-    std::unordered_map<const rtData*, std::unique_ptr<rtData>> m_listRows;
+    // Rows are owned here; every map points into this arena.
+    std::vector<std::unique_ptr<rtData>> m_listRows;
+    // Rows superseded and not freed yet.
+    std::vector<const rtData*> m_listSuperseded;
+    // While a file loads, superseded rows wait for its end to be freed together.
+    bool m_isLoading = false;
 };
 
 template <class T>

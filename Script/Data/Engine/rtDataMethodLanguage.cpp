@@ -15,8 +15,7 @@ using rtDataEnum::TABLE;
 bool rtDataMethod::SetLanguage(TABLE table) {
     if (table == m_eCurrentLanguage) return true;
     // The row being added when a failure comes, for the error's message.
-    std::string key;
-    std::string value;
+    const rtDataLanguage* adding = nullptr;
     try {
         if (static_cast<int32_t>(table) < static_cast<int32_t>(TABLE::LanguageBegin))
             throw rtDataException("입력한 테이블이 언어가 아닙니다.");
@@ -31,22 +30,24 @@ bool rtDataMethod::SetLanguage(TABLE table) {
         for (const auto& [index, row] : *rows) {
             const auto* text = dynamic_cast<const rtDataLanguage*>(row);
             if (!text) throw rtDataException("입력한 테이블이 언어가 아닙니다.");
-            key = text->m_strKey;
-            value = text->m_strValue;
-            auto [present, added] = texts.emplace(key, value);
+            adding = text;
+            // Each text is copied once, straight from its row.
+            auto [present, added] = texts.try_emplace(text->m_strKey, text->m_strValue);
             if (!added) {
-                eng::Log::Error("Key : " + key + " Value : " + value + " ==> Value : " + present->second);
-                throw rtDataException(rtDataFormat("duplicated language key({0})", {key}));
+                eng::Log::Error("Key : " + text->m_strKey + " Value : " + text->m_strValue +
+                                " ==> Value : " + present->second);
+                throw rtDataException(rtDataFormat("duplicated language key({0})", {text->m_strKey}));
             }
         }
-        key.clear();
-        value.clear();
+        adding = nullptr;
         if (ownTable) RemoveTable(table);
         m_dicLanguageCurrent = std::move(texts);
         m_eCurrentLanguage = table;
         return true;
     } catch (const std::exception& e) {
-        throw rtDataException(rtDataFormat("message : {0}, Key : {1}, Value : {2}", {e.what(), key, value}));
+        throw rtDataException(rtDataFormat("message : {0}, Key : {1}, Value : {2}",
+                                           {e.what(), adding ? adding->m_strKey : std::string(),
+                                            adding ? adding->m_strValue : std::string()}));
     }
 }
 

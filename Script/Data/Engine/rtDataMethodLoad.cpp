@@ -1,9 +1,11 @@
 // Reading template-data files: the cipher container, then the plain stream of
 // header, rows, links and footer.
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "Script/Data/Engine/CryptoAES.h"
 #include "Script/Data/Engine/rtDataFileFormat.h"
@@ -33,8 +35,10 @@ int32_t ReadInt32At(std::span<const uint8_t> file, int64_t offset, const char* w
     return static_cast<int32_t>(value);
 }
 
-void Progress(std::string_view format, const std::string& extra = {}) {
-    eng::Log::Info(rtDataFormat(format, {rtDataNowText(), extra}));
+// A progress line of the load, made only when the log will take it.
+void Progress(std::string_view format, std::optional<int32_t> count = std::nullopt) {
+    if (!eng::Log::HasOutput()) return;
+    eng::Log::Info(rtDataFormat(format, {rtDataNowText(), count ? std::to_string(*count) : std::string()}));
 }
 
 }  // namespace
@@ -88,17 +92,31 @@ bool rtDataMethod::LoadFromBinary(std::span<const uint8_t> buffer, int32_t, bool
     Progress("TemplateLoad - {0}, Decrypt End ");
 
     {
+        // Rows a language file supersedes are freed together once the file is
+        // read, whether or not the rest of it loads.
+        struct Loading {
+            rtDataMethod& store;
+            explicit Loading(rtDataMethod& s) : store(s) { store.m_isLoading = true; }
+            ~Loading() {
+                store.m_isLoading = false;
+                store.FreeSuperseded();
+            }
+            Loading(const Loading&) = delete;
+            Loading& operator=(const Loading&) = delete;
+        } loading(*this);
+
         rtDataEncodeDecode coder;
         coder.SetDecodeBuffer(plain, static_cast<int32_t>(plain.size()));
         // The coder flags a short stream or an impossible field instead of
         // raising; a flagged part must fail the load, never load misread values.
-        auto check = [&coder](const std::string& part) {
-            if (coder.HasError()) throw rtDataException("template data stream is cut short or malformed : " + part);
+        // The part's name is made only for the message.
+        auto check = [&coder](auto&& part) {
+            if (coder.HasError()) throw rtDataException("template data stream is cut short or malformed : " + part());
         };
 
         fileDataHeader header;
         header.EncodeDecode(ENCODEDECODE::Decode, coder);
-        check("header");
+        check([] { return std::string("header"); });
         if (header.m_biVersion != theManagerData::theVersion_Data) {
             throw rtDataException(
                 rtDataFormat("file version mismatched!! : file({0}) : engine({1})",
@@ -108,55 +126,67 @@ bool rtDataMethod::LoadFromBinary(std::span<const uint8_t> buffer, int32_t, bool
 
         fileDataBody body;
         body.EncodeDecode(ENCODEDECODE::Decode, coder);
-        check("body");
+        check([] { return std::string("body"); });
         if (body.m_eData != BODYTYPE::Body) throw rtDataException("body not exist!!");
+        // Room for the rows up front; a row takes at least its table id and
+        // index, so a count the stream cannot hold reserves no more than it could.
+        if (body.m_nCount > 0)
+            ReserveRows(std::min<size_t>(static_cast<size_t>(body.m_nCount),
+                                         static_cast<size_t>(coder.m_dataDecoder.Remaining()) / 8));
         for (int32_t n = 0; n < body.m_nCount; ++n) {
             fileDataProto proto;
             proto.EncodeDecode(ENCODEDECODE::Decode, coder);
-            check("row " + std::to_string(n));
+            check([n] { return "row " + std::to_string(n); });
             rtDataEnum::Error error = rtDataEnum::Error::Success;
             rtData* row = Alloc(proto.m_eTable, proto.m_nIndex, error);
             if (!row) throw rtDataException(AllocErrorMessage(error, proto.m_eTable, proto.m_nIndex));
             row->EncodeDecode(ENCODEDECODE::Decode, coder);
-            check(rtDataFormat("table({0}), index({1})", {EnumText(proto.m_eTable), std::to_string(proto.m_nIndex)}));
+            check([&proto] {
+                return rtDataFormat("table({0}), index({1})", {EnumText(proto.m_eTable), std::to_string(proto.m_nIndex)});
+            });
         }
         Progress("TemplateLoad - {0}, Body End ");
 
         fileDataBody link;
         link.EncodeDecode(ENCODEDECODE::Decode, coder);
-        check("links");
+        check([] { return std::string("links"); });
         if (link.m_eData != BODYTYPE::Link) throw rtDataException("link not exist!!");
-        Progress("TemplateLoad - {0},  Link({1}) Header End ", std::to_string(link.m_nCount));
+        Progress("TemplateLoad - {0},  Link({1}) Header End ", link.m_nCount);
         for (int32_t n = 0; n < link.m_nCount; ++n) {
             fileDataLinkShip ship;
             ship.EncodeDecode(ENCODEDECODE::Decode, coder);
-            check("link " + std::to_string(n));
+            check([n] { return "link " + std::to_string(n); });
             // Rows live in this store's arena as non-const objects.
             auto* owner = const_cast<rtData*>(GetData(ship.m_eTable, ship.m_nIndex));
             if (!owner) {
                 throw rtDataException(rtDataFormat("link ship not exist !! : table({0}), index({1})",
                                                    {EnumText(ship.m_eTable), std::to_string(ship.m_nIndex)}));
             }
+            // The named link, looked up once for all its targets.
+            rtDataLink* named = ship.m_strLinkname.empty() ? nullptr : owner->FindLink(ship.m_strLinkname);
             for (int16_t a = 0; a < ship.m_sCount; ++a) {
                 fileDataLinkAnchor anchor;
                 anchor.EncodeDecode(ENCODEDECODE::Decode, coder);
-                check("link " + std::to_string(n));
+                check([n] { return "link " + std::to_string(n); });
                 const rtData* target = GetData(anchor.m_eTable, anchor.m_nIndex);
-                if (!target && !ship.m_strLinkname.empty() && owner->FindLink(ship.m_strLinkname)) {
+                if (!target && named) {
                     throw rtDataException(rtDataFormat(
                         "link target not exist !! : table({0}), index({1}), link({2}), target table({3}), index({4})",
                         {EnumText(ship.m_eTable), std::to_string(ship.m_nIndex), ship.m_strLinkname,
                          EnumText(anchor.m_eTable), std::to_string(anchor.m_nIndex)}));
                 }
                 // Unknown names, wrong classes and extra targets of a single link are skipped.
-                owner->AppendLinkData(ship.m_strLinkname, target);
+                if (named)
+                    named->AppendLinkData(target ? target->Index : 0, target);
+                else
+                    owner->AppendLinkData(ship.m_strLinkname, target);
             }
         }
         Progress("TemplateLoad - {0}, Link End ");
 
         fileDataFooter footer;
         footer.EncodeDecode(ENCODEDECODE::Decode, coder);
-        check("footer");
+        check([] { return std::string("footer"); });
     }
 
     PreProcessData(isLanguage);

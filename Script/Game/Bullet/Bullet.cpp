@@ -139,19 +139,11 @@ void Bullet::OnFire(Unit* owner) {
         m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : first.m_fMoveSpeed;
     }
 
-    if (!info.m_strFireEffect.empty()) {
-        eng::Transform* parent = attach ? attach : (owner ? owner->GetTransform() : nullptr);
-        if (ManagedParticleRes* effect = EffectPoolManager::AddEffectParticle(info.m_strFireEffect, parent, ""))
-            effect->transform()->SetPosition(m_vFirePos);
-    }
+    PlayFireEffect(owner, attach);
 
     if (info.m_fRanPosRadius > 0) m_vFirePos = TamrelFunction::GetRandomCirclePosition2D(m_vFirePos, info.m_fRanPosRadius);
 
-    const auto* actor = dynamic_cast<const UnitActor*>(owner);
-    const int32_t percent = actor ? actor->GetTotalAbilityInfo().BulletSpeedPer() : 0;
-    const int32_t flat = actor ? actor->GetTotalAbilityInfo().BulletSpeed() : 0;
-    m_fBulletSpeedPer = static_cast<float>(percent);
-    m_fBulletSpeed = GetSpeed() + static_cast<float>(flat) + GetSpeed() * m_fBulletSpeedPer * 1e-5f;
+    ApplyBulletSpeed(owner);
 
     sceneObject()->SetActive(true);
     m_vPrePos = m_vPos = m_vFirePos;
@@ -159,6 +151,22 @@ void Bullet::OnFire(Unit* owner) {
     UpdateTransform();
     if (BulletPath* cursor = m_poolBulletPath.GetActiveFirst().get()) cursor->OnStart(GetSpeed(), m_fExternalSpeed, 0);
     PlayFireSound();
+}
+
+void Bullet::PlayFireEffect(Unit* owner, eng::Transform* attach) {
+    const std::string& name = m_BulletInfo->m_strFireEffect;
+    if (name.empty()) return;
+    eng::Transform* parent = attach ? attach : (owner ? owner->GetTransform() : nullptr);
+    if (ManagedParticleRes* effect = EffectPoolManager::AddEffectParticle(name, parent, ""))
+        effect->transform()->SetPosition(m_vFirePos);
+}
+
+void Bullet::ApplyBulletSpeed(const Unit* owner) {
+    const auto* actor = dynamic_cast<const UnitActor*>(owner);
+    const int32_t percent = actor ? actor->GetTotalAbilityInfo().BulletSpeedPer() : 0;
+    const int32_t flat = actor ? actor->GetTotalAbilityInfo().BulletSpeed() : 0;
+    m_fBulletSpeedPer = static_cast<float>(percent);
+    m_fBulletSpeed = GetSpeed() + static_cast<float>(flat) + GetSpeed() * m_fBulletSpeedPer * 1e-5f;
 }
 
 void Bullet::OnUpdate() {

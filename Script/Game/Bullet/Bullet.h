@@ -99,6 +99,10 @@ public:
 
 protected:
     float DeltaTime() const;
+    // The entry's fire effect at the fire position, on the attach point or the owner.
+    void PlayFireEffect(Unit* owner, eng::Transform* attach);
+    // Speed plus the owner's flat bullet-speed bonus and its percentage.
+    void ApplyBulletSpeed(const Unit* owner);
 
     UnitType m_eUnitType = UnitType::UT_None;
     MonsterType m_eMonType = MonsterType::MT_None;

@@ -1,5 +1,6 @@
 #include "Script/Game/Bullet/BulletAttacker.h"
 
+#include "Script/Game/Bullet/BulletLaser.h"
 #include "Script/Game/Skill/Skill.h"
 #include "framework/core/PoolManagers.h"
 #include "platform/Engine.h"
@@ -156,4 +157,12 @@ bool BulletAttacker::OnColBulletTest(const std::vector<iColliderObject*>& collid
         if (bullet->OnColBulletTest(colliders, hitPosition)) return true;
     }
     return false;
+}
+
+void BulletAttacker::OnUpdateLaserForPlayer() {
+    for (const BulletHandle& handle : m_listBullet) {
+        Bullet* bullet = handle.GetLive();
+        if (bullet && bullet->GetBulletType() == BulletType::BT_BulletLaserPlayer)
+            static_cast<BulletLaserPlayer*>(bullet)->OnUpdateRefreshUseTime();
+    }
 }

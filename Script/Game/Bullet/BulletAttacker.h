@@ -44,6 +44,8 @@ public:
     void OnDeleteBullet();
     // Fired bullets of the not-yet-released list (lasers) touching the given shapes.
     bool OnColBulletTest(const std::vector<iColliderObject*>& colliders, eng::Vector3& hitPosition);
+    // One more second of life for each live player laser of this firing (a fire tick of a laser main gun).
+    void OnUpdateLaserForPlayer();
     bool IsActive() const { return m_bActive; }
     // Whether a pattern entry fires in this volley.
     static bool IsVolleyBullet(const BulletAttackInfo& pattern, const BulletInfo& entry, int32_t volleyIndex);

@@ -3,6 +3,7 @@
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataBullet.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
+#include "Script/Game/Bullet/BulletAttacker.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/Unit.h"
 #include "Script/Resource/GameResourceManager.h"
@@ -26,12 +27,19 @@ void PlayerBulletController::OnFireAttack() {
 void PlayerBulletController::FireMainWeapon() {
     if (!m_MainBulletAttackInfo) return;
     const bool laser = m_MainBulletAttackInfo->IsLaserForPlayer();
-    // A laser main gun is one long-lived beam that firing refreshes; the refresh comes with the lasers.
-    if (laser && !m_listBulletAttacker.empty()) return;
+    // A laser main gun is one long-lived beam: while it runs, each fire tick gives it another second.
+    if (laser && !m_listBulletAttacker.empty()) {
+        UpdateLaserForPlayer();
+        return;
+    }
     eng::Transform* attach = laser && m_UnitOwner ? m_UnitOwner->GetTransform() : nullptr;
     FireAttack(m_MainBulletAttackInfo.get(), nullptr, eng::Vector3::zero(), attach, eng::Vector3::zero(),
                m_nBulletTenIndex, m_dataMainBulletPlayer ? m_dataMainBulletPlayer->m_fSpeed : 0.0f,
                m_SkillArmorPiercing);
+}
+
+void PlayerBulletController::UpdateLaserForPlayer() {
+    for (BulletAttacker* attacker : m_listBulletAttacker) attacker->OnUpdateLaserForPlayer();
 }
 
 void PlayerBulletController::OnFireAttackUltimate(const BulletAttackInfo* pattern, eng::Transform* attach,

@@ -24,6 +24,8 @@ public:
     void SetInfo(const qlData::rtDataBulletPlayer* row);
     // One main-gun volley: nothing while the ultimate fires.
     void OnFireAttack();
+    // Every live player laser of the controller's attackers lives a second longer.
+    void UpdateLaserForPlayer();
     // The ultimate's pattern: the main gun stays silent until it stops.
     void OnFireAttackUltimate(const BulletAttackInfo* pattern, eng::Transform* attach, Skill* skill);
     void OnFireAttackUltimate() override {}

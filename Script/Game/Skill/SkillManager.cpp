@@ -3,12 +3,17 @@
 #include <map>
 
 #include "Script/Data/rtDataSkill.h"
+#include "Script/Game/Hit/BulletHitInfo.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Skill/SkillBuff.h"
+#include "Script/Game/Skill/SkillDrone.h"
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/Skill/SkillModifiers.h"
+#include "Script/Game/Skill/SkillProtection.h"
+#include "Script/Game/Skill/SkillUltimate.h"
 #include "Script/Game/Unit/Unit.h"
 #include "Script/Info/SkillItemValue.h"
+#include "platform/Engine.h"
 
 using tamrelData::CommDefine::SkillType;
 
@@ -30,6 +35,34 @@ std::shared_ptr<Skill> MakeFlag(SkillManager& manager, Unit* owner, const qlData
     manager.SetFlag(Flag);
     return std::make_shared<T>(owner, row);
 }
+
+// ---- ultimate and protection kinds ----------------------------------------------------
+
+std::shared_ptr<Skill> MakeUltimateLaser(SkillManager& manager, Unit* owner, const qlData::rtDataSkill* row) {
+    auto skill = std::make_shared<SkillUltimateLaser>(owner, row, manager.GetBulletController());
+    manager.m_SkillUltimate = skill.get();
+    return skill;
+}
+
+// The administrator kinds exist only where the settings allow them: a
+// shipped row must not make a player unhittable or change the game speed.
+bool AdminSkillsAllowed() {
+    eng::Engine* engine = eng::Engine::Current();
+    return engine && engine->settings().GetBool("/battle/allowAdminSkills", false);
+}
+
+template <class T>
+std::shared_ptr<Skill> MakeAdmin(SkillManager&, Unit* owner, const qlData::rtDataSkill* row) {
+    if (!AdminSkillsAllowed()) return nullptr;
+    return std::make_shared<T>(owner, row);
+}
+
+std::shared_ptr<Skill> MakeAdminMujuk(SkillManager& manager, Unit* owner, const qlData::rtDataSkill* row) {
+    if (!AdminSkillsAllowed()) return nullptr;
+    return MakeFlag<SkillMujuk, SkillFlagType::SFT_Admin_Mujuk>(manager, owner, row);
+}
+
+// ---- end of the ultimate and protection kinds --------------------------------------------
 
 std::map<SkillType, SkillManager::Factory>& Factories() {
     // The drone and ultimate kinds register their own.
@@ -56,7 +89,11 @@ std::map<SkillType, SkillManager::Factory>& Factories() {
         {SkillType::ST_UseHPHealSkillPlusValue, &Make<SkillUseHPHealSkillPlusValue>},
         {SkillType::ST_ChampionLeagueFirstAddSkill, &Make<SkillChampionLeagueFirstAddSkill>},
         {SkillType::ST_UltimateLock, &MakeFlag<SkillUltimateLock, SkillFlagType::SFT_UltimateLock>},
-        {SkillType::ST_Mujuk, &MakeFlag<SkillMujuk, SkillFlagType::SFT_Admin_Mujuk>},
+        // The ultimate and protection kinds.
+        {SkillType::ST_UltimateLaser, &MakeUltimateLaser},
+        {SkillType::ST_InvincibilityDeath, &Make<SkillInvincibilityDeath>},
+        {SkillType::ST_Mujuk, &MakeAdminMujuk},
+        {SkillType::ST_SpeedHack, &MakeAdmin<SkillSpeedHack>},
     };
     return table;
 }
@@ -92,6 +129,12 @@ void SkillManager::Init(Unit* owner, BulletController* bulletController) {
 }
 
 std::shared_ptr<Skill> SkillManager::CreateSkill(const qlData::rtDataSkill* row) {
+    // The companion kinds live in their own files and join the table once, before the first skill is made.
+    static const bool s_bCompanionKinds = [] {
+        RegisterDroneSkillFactories();
+        return true;
+    }();
+    (void)s_bCompanionKinds;
     if (!row) return nullptr;
     // The hunter and firebug drones have classes but no skill is made for them.
     if (row->m_eSkillType == SkillType::ST_HunterDrone || row->m_eSkillType == SkillType::ST_FirebugDrone)
@@ -124,6 +167,8 @@ bool SkillManager::OnColSkillTest(const std::vector<iColliderObject*>& colliders
 }
 
 void SkillManager::OnApplySkillToBullet(BulletHitInfo& hit) {
+    // A record that names no unit is no hit: the hooks would change a value nothing takes.
+    if (!hit.m_unitHit) return;
     for (const auto& skill : m_listSkill)
         if (skill->OnApplySkillToBullet(hit)) return;
 }

@@ -1,0 +1,94 @@
+#include "Script/Game/Bullet/BulletGuardianShield.h"
+
+#include "Script/Data/rtDataSkill.h"
+#include "Script/Game/Skill/SkillDrone.h"
+#include "Script/Game/Unit/UnitDroneGuardian.h"
+#include "framework/core/PoolManagers.h"
+#include "framework/core/iColliderObject.h"
+#include "platform/Animation.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+
+BulletGuardianShield::BulletGuardianShield() {
+    static const bool registered = [] {
+        eng::AnimationMethods::Register<BulletGuardianShield>("OnDeadShield", &BulletGuardianShield::OnDeadShield);
+        eng::AnimationMethods::Register<BulletGuardianShield>("OnHit", &BulletGuardianShield::OnHit);
+        return true;
+    }();
+    (void)registered;
+}
+
+void BulletGuardianShield::Awake() {
+    iObject::Awake();
+    if (!m_collider) m_collider = GetComponent<iColliderCapsuleObject>();
+    if (!m_ani) m_ani = GetComponent<eng::Animator>();
+}
+
+void BulletGuardianShield::SetInfo(UnitDroneGuardian* drone, SkillGuardianDrone* skill, double ownerMaxHp) {
+    m_UnitDroneOwner = drone;
+    m_SkillGuardianDrone = skill;
+    const qlData::rtDataSkill* row = skill ? skill->GetDataSkill() : nullptr;
+    m_vPos = drone ? drone->GetPosition() : eng::Vector3::zero();
+    // Straight down as the craft sees it, spread a little about the screen normal.
+    eng::Quaternion turn;
+    if (drone && drone->GetUnitOwner()) turn = drone->GetUnitOwner()->transform()->rotation();
+    const float spread = eng::Random().Range(-5.0f, 5.0f);
+    m_vMoveDir = (eng::Quaternion::AngleAxis(spread, {0, 0, 1}) * (turn * eng::Vector3{0, -1, 0})).normalized();
+    const double level = skill ? skill->GetSkillLevel() : 0;
+    m_fHP = row ? static_cast<float>(row->m_dValue1 * ownerMaxHp + level * 0.5) : 0.0f;
+    m_fLifeTime = row ? static_cast<float>(row->m_dValue3) : 0.0f;
+    m_bMoveDone = false;
+    m_bPause = false;
+    m_bClosing = false;
+    UpdateTransform();
+    if (m_ani) m_ani->SetInteger("Change", 100);
+}
+
+void BulletGuardianShield::Update() {
+    if (m_bMoveDone || m_bPause) return;
+    const qlData::rtDataSkill* row = m_SkillGuardianDrone ? m_SkillGuardianDrone->GetDataSkill() : nullptr;
+    const float dt = eng::Time().deltaTime;
+    if (row) m_vPos += m_vMoveDir * static_cast<float>(row->m_dValue2) * dt;
+    m_fLifeTime -= dt;
+    if (m_fLifeTime <= 0) DeadShield();
+    UpdateTransform();
+}
+
+void BulletGuardianShield::UpdateTransform() {
+    iObject::SetPosition(m_vPos);
+    if (m_collider) m_collider->OnUpdate();
+}
+
+bool BulletGuardianShield::OnColSkillTest(const std::vector<iColliderObject*>& enemy, float value,
+                                          eng::Vector3& hitPosition) {
+    if (m_fHP <= 0 || !m_collider) return false;
+    for (iColliderObject* other : enemy) {
+        eng::Vector3 direction;
+        float length = 0;
+        if (!m_collider->ColTestActorCollider(other->GetCollider(), direction, hitPosition, length)) continue;
+        EffectPoolManager::AddEffectParticle("Guardian_Damage_Effect", hitPosition, eng::Quaternion(), "");
+        if (m_ani) m_ani->SetTrigger("Hit");
+        m_fHP -= value;
+        if (m_fHP <= 0) DeadShield();
+        return true;
+    }
+    return false;
+}
+
+void BulletGuardianShield::DeadShield() {
+    // Once per launch: a trigger re-enters its state, so firing it every frame
+    // of an expired life would restart the closing clip and never finish it.
+    if (m_bClosing) return;
+    m_bClosing = true;
+    if (m_ani) m_ani->SetTrigger("Close");
+}
+
+void BulletGuardianShield::OnDeadShield() {
+    if (m_UnitDroneOwner) m_UnitDroneOwner->OnDeadShield();
+}
+
+void BulletGuardianShield::OnHit() {
+    const qlData::rtDataSkill* row = m_SkillGuardianDrone ? m_SkillGuardianDrone->GetDataSkill() : nullptr;
+    if (!m_ani || !row || row->m_dValue1 == 0) return;
+    m_ani->SetInteger("Change", static_cast<int>(m_fHP / row->m_dValue1 * 100));
+}
