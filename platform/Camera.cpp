@@ -21,7 +21,7 @@ float Camera::aspect() const {
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Transform* t = transform();
-    Vector3 local = Quaternion::Inverse(t->rotation()) * (world - t->position());
+    Vector3 local = t->rotation().conjugate() * (world - t->position());
     float halfHeight = m_orthographicSize;
     float halfWidth = m_orthographicSize * aspect();
     if (halfHeight == 0 || halfWidth == 0) return {0.5f, 0.5f, local.z};

@@ -155,8 +155,17 @@ struct Quaternion {
     Vector3 eulerAngles() const;
     Quaternion normalized() const;
 
+    // The inverse of a rotation of unit length (every rotation a transform keeps).
+    constexpr Quaternion conjugate() const { return {-x, -y, -z, w}; }
+
     Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(const Vector3& v) const;
+    // Inline: every world-space move of a transform rotates at least once.
+    Vector3 operator*(const Vector3& v) const {
+        // v' = v + 2w(q x v) + 2(q x (q x v))
+        const Vector3 q{x, y, z};
+        const Vector3 t = Vector3::Cross(q, v) * 2.0f;
+        return v + t * w + Vector3::Cross(q, t);
+    }
     bool operator==(const Quaternion& o) const { return Dot(*this, o) > 1.0f - 0.000001f; }
     bool operator!=(const Quaternion& o) const { return !(*this == o); }
 };

@@ -142,7 +142,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        m_localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     sceneObject()->engine().PropagateActive(sceneObject(), wasActive);
 }
@@ -160,25 +160,29 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    m_localRotation = m_parent ? (Quaternion::Inverse(m_parent->rotation()) * q).normalized() : q.normalized();
+    m_localRotation = m_parent ? (m_parent->rotation().conjugate() * q).normalized() : q.normalized();
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const {
+void Transform::SetLocalScale(const Vector3& s) {
+    m_localScale = s;
+    auto inverse = [](float v) { return v == 0 ? 0.0f : 1.0f / v; };
+    m_inverseScale = {inverse(s.x), inverse(s.y), inverse(s.z)};
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = local;
     for (const Transform* t = this; t; t = t->m_parent)
         p = t->m_localRotation * Vector3::Scale(p, t->m_localScale) + t->m_localPosition;
     return p;
 }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = m_parent ? m_parent->InverseTransformPoint(world) : world;
-    p = Quaternion::Inverse(m_localRotation) * (p - m_localPosition);
-    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-    return {div(p.x, m_localScale.x), div(p.y, m_localScale.y), div(p.z, m_localScale.z)};
+    return Vector3::Scale(m_localRotation.conjugate() * (p - m_localPosition), m_inverseScale);
 }
 
 Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
 
-void Transform::SetPosition(const Vector3& p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
 
 }  // namespace eng

@@ -193,10 +193,12 @@ public:
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); }
     const Vector3& localScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& s) { m_localScale = s; }
+    void SetLocalScale(const Vector3& s);
 
     Vector3 position() const;
-    void SetPosition(const Vector3& p);
+    // Points go by value: in registers, not reread from the caller's memory
+    // just after it wrote one coordinate (a stalled load per move).
+    void SetPosition(Vector3 p);
     Quaternion rotation() const;
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
@@ -204,10 +206,10 @@ public:
     // World scale, ignoring any skew from rotated, non-uniformly scaled parents.
     Vector3 lossyScale() const;
 
-    Vector3 TransformPoint(const Vector3& local) const;
-    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
-    Vector3 InverseTransformDirection(const Vector3& world) const { return Quaternion::Inverse(rotation()) * world; }
+    Vector3 InverseTransformDirection(const Vector3& world) const { return rotation().conjugate() * world; }
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -221,8 +223,11 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition;
-    Quaternion m_localRotation;
+    Quaternion m_localRotation;  // always of unit length
     Vector3 m_localScale = Vector3::one();
+    // Per axis 1 / scale, or 0 for a zero scale: moving into this space
+    // multiplies by it instead of dividing.
+    Vector3 m_inverseScale = Vector3::one();
 };
 
 class SceneObject final : public Object {

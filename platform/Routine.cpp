@@ -41,7 +41,7 @@ RoutineState& StateOf(Routine::Handle h) { return *h.promise().state; }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
     auto& s = StateOf(h);
-    s.scheduler->SetWait(s, {RoutineWait::Kind::NextFrame});
+    s.scheduler->SetNextFrameWait(s);
 }
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
@@ -128,21 +128,38 @@ void RoutineScheduler::SetWait(RoutineState& s, RoutineWait&& wait) {
     s.wait.frame = frame;
     s.wait.beforeEndOfFrame = !m_inEndOfFrame;
     const uint32_t number = ++s.waitNumber;
-    WaitEntry entry{&s, number, s.wait.until};
     switch (s.wait.kind) {
         case RoutineWait::Kind::NextFrame:
-        case RoutineWait::Kind::Predicate: m_frameWaits.push_back(entry); break;
-        case RoutineWait::Kind::EndOfFrame: m_endWaits.push_back(entry); break;
+        case RoutineWait::Kind::Predicate: AddFrameWait(s, number); break;
+        case RoutineWait::Kind::EndOfFrame: m_endWaits.emplace_back(&s, s.order, s.wait.until, number); break;
         case RoutineWait::Kind::ScaledUntil:
-            m_scaledTimers.push_back(entry);
+            m_scaledTimers.emplace_back(&s, s.order, s.wait.until, number);
             std::push_heap(m_scaledTimers.begin(), m_scaledTimers.end(), LaterDue);
             break;
         case RoutineWait::Kind::RealUntil:
-            m_realTimers.push_back(entry);
+            m_realTimers.emplace_back(&s, s.order, s.wait.until, number);
             std::push_heap(m_realTimers.begin(), m_realTimers.end(), LaterDue);
             break;
         default: break;  // a child wait is ended by the child
     }
+}
+
+void RoutineScheduler::SetNextFrameWait(RoutineState& s) {
+    s.wait.kind = RoutineWait::Kind::NextFrame;
+    s.wait.until = 0;
+    s.wait.frame = m_engine.time().frameCount;
+    s.wait.beforeEndOfFrame = !m_inEndOfFrame;
+    AddFrameWait(s, ++s.waitNumber);
+}
+
+void RoutineScheduler::AddFrameWait(RoutineState& s, uint32_t waitNumber) {
+    if (!m_frameWaits.empty() && m_frameWaits.back().order > s.order) m_frameWaitsInOrder = false;
+    m_frameWaits.emplace_back(&s, s.order, s.wait.until, waitNumber);
+}
+
+void RoutineScheduler::AddFrameWait(const WaitEntry& e) {
+    if (!m_frameWaits.empty() && m_frameWaits.back().order > e.order) m_frameWaitsInOrder = false;
+    m_frameWaits.push_back(e);
 }
 
 void RoutineScheduler::Resume(RoutineState& s) {
@@ -232,36 +249,37 @@ void RoutineScheduler::TakeDueTimers(std::vector<WaitEntry>& heap, double now, i
     m_walking.resize(kept);
 }
 
+void RoutineScheduler::GoOn(const WaitEntry& e) {
+    if (!e.Valid()) return;  // stopped or resumed by one before it
+    RoutineState& s = *e.state;
+    if (s.running) return;
+    if (!s.owner) {
+        Kill(s);
+        return;
+    }
+    if (s.wait.kind == RoutineWait::Kind::Predicate) {
+        bool ready = false;
+        try {
+            ready = s.wait.predicate();
+        } catch (const std::exception& ex) {
+            Log::Error(std::string("Exception in routine wait predicate: ") + ex.what());
+            Kill(s);
+            return;
+        }
+        if (!ready) {
+            if (e.Valid()) AddFrameWait(e);
+            return;
+        }
+        if (!e.Valid()) return;
+    }
+    Resume(s);
+}
+
 void RoutineScheduler::ResumeReady() {
     // Routines that may go on together go on in the order they were started.
-    auto byOrder = [](const WaitEntry& a, const WaitEntry& b) { return a.state->order < b.state->order; };
+    auto byOrder = [](const WaitEntry& a, const WaitEntry& b) { return a.order < b.order; };
     if (!std::is_sorted(m_ready.begin(), m_ready.end(), byOrder)) std::sort(m_ready.begin(), m_ready.end(), byOrder);
-    for (size_t i = 0; i < m_ready.size(); ++i) {
-        const WaitEntry e = m_ready[i];
-        if (!e.Valid()) continue;  // stopped or resumed by one before it
-        RoutineState& s = *e.state;
-        if (s.running) continue;
-        if (!s.owner) {
-            Kill(s);
-            continue;
-        }
-        if (s.wait.kind == RoutineWait::Kind::Predicate) {
-            bool ready = false;
-            try {
-                ready = s.wait.predicate();
-            } catch (const std::exception& ex) {
-                Log::Error(std::string("Exception in routine wait predicate: ") + ex.what());
-                Kill(s);
-                continue;
-            }
-            if (!ready) {
-                if (e.Valid()) m_frameWaits.push_back(e);
-                continue;
-            }
-            if (!e.Valid()) continue;
-        }
-        Resume(s);
-    }
+    for (size_t i = 0; i < m_ready.size(); ++i) GoOn(m_ready[i]);
     m_ready.clear();
 }
 
@@ -270,10 +288,38 @@ void RoutineScheduler::RunNextFramePhase() {
     const FrameTime& t = m_engine.time();
     const int64_t frame = t.frameCount;
     m_walking.swap(m_frameWaits);
+    const bool inOrder = m_frameWaitsInOrder;
+    m_frameWaitsInOrder = true;
+    auto due = [](const std::vector<WaitEntry>& heap, double now) { return !heap.empty() && heap.front().until <= now; };
+    if (inOrder && !due(m_scaledTimers, t.time) && !due(m_realTimers, t.unscaledTime)) {
+        // The usual frame: the waits are already in start order and no timer
+        // is due, so each routine goes on at its turn as the list is walked.
+        // The states and coroutine frames of the routines a few places ahead
+        // are fetched early: a thousand routines fill more than the first
+        // cache level, and each resume would otherwise wait on its own.
+        const size_t count = m_walking.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (i + 8 < count) {
+                const auto* ahead = reinterpret_cast<const char*>(m_walking[i + 8].state);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+            }
+            if (i + 4 < count) __builtin_prefetch(m_walking[i + 4].state->handle.address());
+            const WaitEntry& e = m_walking[i];
+            if (!e.Valid()) continue;
+            if (frame <= e.state->wait.frame)
+                AddFrameWait(e);  // set this frame: next frame at the earliest
+            else
+                GoOn(e);
+        }
+        m_walking.clear();
+        Sweep();
+        return;
+    }
     for (const WaitEntry& e : m_walking) {
         if (!e.Valid()) continue;
         if (frame <= e.state->wait.frame)
-            m_frameWaits.push_back(e);  // set this frame: next frame at the earliest
+            AddFrameWait(e);  // set this frame: next frame at the earliest
         else
             m_ready.push_back(e);
     }

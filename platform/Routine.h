@@ -86,19 +86,20 @@ struct RoutineWait {
 };
 
 struct RoutineState {
+    // What every resume reads comes first, so it shares the fewest cache lines.
     Routine::Handle handle;
-    Ref<Component> owner;
     RoutineScheduler* scheduler = nullptr;
-    RoutineWait wait;
-    std::weak_ptr<RoutineState> self;
-    std::weak_ptr<RoutineState> waiter;  // a parent awaiting this routine
-    uint64_t order = 0;                  // start order: routines ready together resume in it
+    uint64_t order = 0;  // start order: routines ready together resume in it
     // Bumped at every new wait and every resume: an entry of the scheduler's
     // wait lists with an older number is stale and skipped.
     uint32_t waitNumber = 0;
     bool running = false;
     bool done = false;
     bool stopped = false;
+    Ref<Component> owner;
+    RoutineWait wait;
+    std::weak_ptr<RoutineState> self;
+    std::weak_ptr<RoutineState> waiter;  // a parent awaiting this routine
 };
 
 // Awaitables. Each sets the routine's wait; the scheduler resumes it.
@@ -180,6 +181,8 @@ public:
 
     // Used by the awaitables.
     void SetWait(RoutineState& s, RoutineWait&& wait);
+    // SetWait for the commonest wait, the next frame, without building one.
+    void SetNextFrameWait(RoutineState& s);
     std::shared_ptr<RoutineState> StartChild(RoutineState& parent, Routine child);
     bool InEndOfFramePhase() const { return m_inEndOfFrame; }
 
@@ -187,13 +190,16 @@ private:
     // One routine's place in a wait list: valid while the routine is not
     // done and its waitNumber is still the one recorded.
     struct WaitEntry {
-        RoutineState* state;
-        uint32_t waitNumber;
-        double until;  // timed waits only
+        WaitEntry() = default;
+        WaitEntry(RoutineState* s, uint64_t o, double u, uint32_t n) : state(s), order(o), until(u), waitNumber(n) {}
+        RoutineState* state = nullptr;
+        uint64_t order = 0;  // the routine's start order, kept here to sort without reaching the state
+        double until = 0;    // timed waits only
+        uint32_t waitNumber = 0;
         bool Valid() const { return !state->done && state->waitNumber == waitNumber; }
     };
     static bool LaterDue(const WaitEntry& a, const WaitEntry& b) {
-        return a.until != b.until ? a.until > b.until : a.state->order > b.state->order;
+        return a.until != b.until ? a.until > b.until : a.order > b.order;
     }
 
     void Resume(RoutineState& s);
@@ -201,8 +207,16 @@ private:
     void Finish(RoutineState& s);
     void Kill(RoutineState& s);
     std::shared_ptr<RoutineState> Register(Component* owner, Routine::Handle h);
+    // Adds to m_frameWaits, noting when it stops being in start order. The
+    // entry is built in place from its fields: copying one just built on the
+    // stack would reload it before its stores have landed.
+    void AddFrameWait(RoutineState& s, uint32_t waitNumber);
+    void AddFrameWait(const WaitEntry& e);
     // Moves the due entries of a timer heap into m_ready.
     void TakeDueTimers(std::vector<WaitEntry>& heap, double now, int64_t frame);
+    // Resumes the routine of a ready entry at its turn (a predicate is
+    // checked first; one that does not hold waits on).
+    void GoOn(const WaitEntry& e);
     void ResumeReady();
     // Frees the states of ended routines once no list refers to them.
     void Sweep();
@@ -221,6 +235,9 @@ private:
     std::vector<WaitEntry> m_realTimers;
     std::vector<WaitEntry> m_ready;    // scratch of one phase
     std::vector<WaitEntry> m_walking;  // scratch of one phase
+    // Whether m_frameWaits is in start order: then a frame with no timer
+    // due resumes its routines straight from it, with no sort.
+    bool m_frameWaitsInOrder = true;
     uint64_t m_nextOrder = 0;
     size_t m_ended = 0;  // ended routines not yet swept
     bool m_inEndOfFrame = false;

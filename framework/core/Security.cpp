@@ -4,8 +4,12 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <array>
 #include <climits>
+#include <cstring>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "framework/core/RunSetting.h"
 #include "framework/core/Utf16.h"
@@ -33,46 +37,204 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
     throw SecurityError(what + reasons);
 }
 
+using ByteView = std::span<const uint8_t>;
+
 Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+ByteView ViewOf(std::string_view text) { return {reinterpret_cast<const uint8_t*>(text.data()), text.size()}; }
 // Deciphered or decoded bytes as text: invalid UTF-8 costs one character, not the text.
 std::string ToText(const Bytes& bytes) {
     return utf16::ToValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
+uint8_t* BytesOf(std::string& text) { return reinterpret_cast<uint8_t*>(text.data()); }
 
-// One whole buffer through a block cipher with PKCS #7 padding.
-Bytes RunCipher(const EVP_CIPHER* cipher, const Bytes& key, const Bytes* iv, const Bytes& input, bool encrypt) {
-    ERR_clear_error();
+// What every cipher run checks before it starts.
+void CheckCipherRun(const EVP_CIPHER* cipher, size_t keySize, const ByteView* iv, size_t inputSize, bool encrypt) {
     const size_t keyLength = static_cast<size_t>(EVP_CIPHER_get_key_length(cipher));
     const size_t block = static_cast<size_t>(EVP_CIPHER_get_block_size(cipher));
-    if (key.size() != keyLength)
-        Fail("the key is " + std::to_string(key.size()) + " bytes, the cipher needs " + std::to_string(keyLength));
+    if (keySize != keyLength)
+        Fail("the key is " + std::to_string(keySize) + " bytes, the cipher needs " + std::to_string(keyLength));
     if (iv && iv->size() != static_cast<size_t>(EVP_CIPHER_get_iv_length(cipher)))
         Fail("the initialisation vector is " + std::to_string(iv->size()) + " bytes, the cipher needs " +
              std::to_string(EVP_CIPHER_get_iv_length(cipher)));
-    if (!encrypt && (input.empty() || input.size() % block != 0))
-        Fail("the ciphertext is " + std::to_string(input.size()) + " bytes, not a whole number of " +
+    if (!encrypt && (inputSize == 0 || inputSize % block != 0))
+        Fail("the ciphertext is " + std::to_string(inputSize) + " bytes, not a whole number of " +
              std::to_string(block) + "-byte blocks");
-    if (input.size() > static_cast<size_t>(INT_MAX) - block) Fail("the input is too long");
+    if (inputSize > static_cast<size_t>(INT_MAX) - block) Fail("the input is too long");
+}
 
+// The whole input through a context already set up, with PKCS #7 padding,
+// written at `out`, which has `room` bytes: the input and one block, or for
+// a decipher at least the input (a decipher may run in place, out == in).
+// Returns the bytes written; a failure wipes the room and raises.
+size_t RunPrepared(EVP_CIPHER_CTX* ctx, const uint8_t* in, size_t size, uint8_t* out, size_t room, bool encrypt) {
+    static const uint8_t kNothing = 0;
+    int written = 0, last = 0;
+    bool ok = EVP_CipherUpdate(ctx, out, &written, size == 0 ? &kNothing : in, static_cast<int>(size)) == 1 &&
+              EVP_CipherFinal_ex(ctx, out + written, &last) == 1;
+    if (!ok) {
+        // Nothing of a failed decipher is handed out or left in memory.
+        OPENSSL_cleanse(out, room);
+        Fail(encrypt ? "encipher failed" : "decipher failed (bad padding or wrong key)");
+    }
+    return static_cast<size_t>(written) + static_cast<size_t>(last);
+}
+
+// One whole buffer through a block cipher with PKCS #7 padding, on a context of its own.
+Bytes RunCipher(const EVP_CIPHER* cipher, ByteView key, const ByteView* iv, ByteView input, bool encrypt) {
+    ERR_clear_error();
+    CheckCipherRun(cipher, key.size(), iv, input.size(), encrypt);
     CipherContext ctx(EVP_CIPHER_CTX_new());
     if (!ctx) Fail("cannot create a cipher context");
     if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv ? iv->data() : nullptr, encrypt ? 1 : 0) != 1)
         Fail("cannot set up the cipher");
     EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
-
-    Bytes out(input.size() + block);
-    static const uint8_t kNothing = 0;
-    int written = 0, last = 0;
-    bool ok = EVP_CipherUpdate(ctx.get(), out.data(), &written, input.empty() ? &kNothing : input.data(),
-                               static_cast<int>(input.size())) == 1 &&
-              EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) == 1;
-    if (!ok) {
-        // Nothing of a failed decipher is handed out or left in memory.
-        OPENSSL_cleanse(out.data(), out.size());
-        Fail(encrypt ? "encipher failed" : "decipher failed (bad padding or wrong key)");
-    }
-    out.resize(static_cast<size_t>(written) + static_cast<size_t>(last));
+    Bytes out(input.size() + static_cast<size_t>(EVP_CIPHER_get_block_size(cipher)));
+    out.resize(RunPrepared(ctx.get(), input.data(), input.size(), out.data(), out.size(), encrypt));
     return out;
+}
+
+// The request cipher runs for every request and reply, so each thread keeps
+// one context per direction and keys it once: a call with the same key only
+// sets the vector. The key kept is the body key every client ships; the
+// password-derived keys never come here. A failure resets the context, so
+// nothing of a failed run stays in it.
+class BodyCipher {
+public:
+    static BodyCipher& ForThread(bool encrypt) {
+        thread_local BodyCipher encipher(true), decipher(false);
+        return encrypt ? encipher : decipher;
+    }
+    BodyCipher(const BodyCipher&) = delete;
+    BodyCipher& operator=(const BodyCipher&) = delete;
+    ~BodyCipher() { OPENSSL_cleanse(m_key, sizeof m_key); }
+
+    // Checks the run and readies the context for it.
+    EVP_CIPHER_CTX* Prepare(ByteView key, ByteView iv, size_t inputSize) {
+        ERR_clear_error();
+        CheckCipherRun(EVP_aes_256_cbc(), key.size(), &iv, inputSize, m_encrypt);
+        if (!m_ctx) {
+            m_ctx.reset(EVP_CIPHER_CTX_new());
+            if (!m_ctx) Fail("cannot create a cipher context");
+        }
+        const bool keyed = m_keyed && std::memcmp(m_key, key.data(), sizeof m_key) == 0;
+        if (keyed) {
+            if (EVP_CipherInit_ex(m_ctx.get(), nullptr, nullptr, nullptr, iv.data(), -1) != 1) Reset("cannot set up the cipher");
+            return m_ctx.get();
+        }
+        m_keyed = false;
+        if (EVP_CipherInit_ex(m_ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), m_encrypt ? 1 : 0) != 1)
+            Reset("cannot set up the cipher");
+        EVP_CIPHER_CTX_set_padding(m_ctx.get(), 1);
+        std::memcpy(m_key, key.data(), sizeof m_key);
+        m_keyed = true;
+        return m_ctx.get();
+    }
+
+    // Runs through RunPrepared; a failure resets the context before it raises.
+    size_t Run(const uint8_t* in, size_t size, uint8_t* out, size_t room) {
+        try {
+            return RunPrepared(m_ctx.get(), in, size, out, room, m_encrypt);
+        } catch (...) {
+            Forget();
+            throw;
+        }
+    }
+
+private:
+    explicit BodyCipher(bool encrypt) : m_encrypt(encrypt) {}
+    void Forget() {
+        if (m_ctx) EVP_CIPHER_CTX_reset(m_ctx.get());
+        OPENSSL_cleanse(m_key, sizeof m_key);
+        m_keyed = false;
+    }
+    [[noreturn]] void Reset(const std::string& what) {
+        Forget();
+        Fail(what);
+    }
+
+    CipherContext m_ctx;
+    uint8_t m_key[32] = {};
+    bool m_keyed = false;
+    bool m_encrypt;
+};
+
+// --- Base64 ---
+
+constexpr uint8_t kPad = 0x40;  // '='
+constexpr uint8_t kBad = 0x80;  // anything outside the alphabet, white space included
+
+constexpr std::array<uint8_t, 256> MakeBase64Values() {
+    std::array<uint8_t, 256> values{};
+    for (auto& v : values) v = kBad;
+    constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (uint8_t i = 0; i < 64; ++i) values[static_cast<uint8_t>(kAlphabet[i])] = i;
+    values['='] = kPad;
+    return values;
+}
+constexpr std::array<uint8_t, 256> kBase64Values = MakeBase64Values();
+
+bool IsBase64Char(char c) { return kBase64Values[static_cast<uint8_t>(c)] < 64; }
+
+// Decodes text that is whole groups of four alphabet characters, the last
+// group ending in at most two '=', into `out` (Bytes or std::string). False,
+// with `out` undefined, for anything else (white space included): the
+// careful reading below then finds what is wrong.
+template <class Out>
+bool DecodePlainBase64(std::string_view text, Out& out) {
+    const size_t n = text.size();
+    if (n % 4 != 0 || n > static_cast<size_t>(INT_MAX)) return false;
+    if (n == 0) {
+        out.clear();
+        return true;
+    }
+    const auto* in = reinterpret_cast<const uint8_t*>(text.data());
+    const uint8_t l0 = kBase64Values[in[n - 4]], l1 = kBase64Values[in[n - 3]];
+    const uint8_t l2 = kBase64Values[in[n - 2]], l3 = kBase64Values[in[n - 1]];
+    size_t padding = 0;
+    if ((l0 | l1) >= 64) return false;
+    if (l3 == kPad) {
+        padding = l2 == kPad ? 2 : 1;
+        if (padding == 1 && l2 >= 64) return false;
+    } else if ((l2 | l3) >= 64) {
+        return false;
+    }
+    out.resize(n / 4 * 3 - padding);
+    auto* o = reinterpret_cast<uint8_t*>(out.data());
+    uint8_t seen = 0;
+    for (const uint8_t* last = in + n - 4; in < last; in += 4, o += 3) {
+        const uint8_t a = kBase64Values[in[0]], b = kBase64Values[in[1]], c = kBase64Values[in[2]],
+                      d = kBase64Values[in[3]];
+        seen |= a | b | c | d;
+        const uint32_t v = (uint32_t{a} << 18) | (uint32_t{b} << 12) | (uint32_t{c} << 6) | d;
+        o[0] = static_cast<uint8_t>(v >> 16);
+        o[1] = static_cast<uint8_t>(v >> 8);
+        o[2] = static_cast<uint8_t>(v);
+    }
+    if (seen >= 64) return false;
+    const uint32_t v = (uint32_t{l0} << 18) | (uint32_t{l1} << 12) | (uint32_t{l2 & 63u} << 6) | (l3 & 63u);
+    o[0] = static_cast<uint8_t>(v >> 16);
+    if (padding < 2) o[1] = static_cast<uint8_t>(v >> 8);
+    if (padding < 1) o[2] = static_cast<uint8_t>(v);
+    return true;
+}
+
+// Base64 text into `out`. White space may appear anywhere; the rest must be
+// whole groups of four with at most two padding characters at the very end.
+template <class Out>
+void DecodeBase64(std::string_view text, Out& out) {
+    if (DecodePlainBase64(text, out)) return;
+    // Not plain: white space to drop, or something wrong to name.
+    std::string clean;
+    clean.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') clean += c;
+    if (clean.size() % 4 != 0) throw SecurityError("the text is not Base64 (its length is not a multiple of 4)");
+    size_t padding = 0;
+    while (padding < 2 && padding < clean.size() && clean[clean.size() - 1 - padding] == '=') ++padding;
+    for (size_t i = 0; i + padding < clean.size(); ++i)
+        if (!IsBase64Char(clean[i])) throw SecurityError("the text is not Base64 (unexpected character)");
+    if (clean.size() > static_cast<size_t>(INT_MAX)) throw SecurityError("the text is too long");
+    if (!DecodePlainBase64(clean, out)) throw SecurityError("the text is not Base64");
 }
 
 Bytes Digest(const EVP_MD* md, const uint8_t* data, size_t size) {
@@ -165,10 +327,6 @@ void DeriveKeyAndIV(const std::string& password, Bytes& key, Bytes& iv) {
     iv = generator.GetBytes(16);
 }
 
-bool IsBase64Char(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
-
 }  // namespace
 
 void Security::EnsureKey() {
@@ -215,13 +373,22 @@ std::string Security::AESDecrypt256(const std::string& text, const std::string& 
 }
 
 std::string Security::AESEncrypt256(const std::string& text, const std::string& key, const std::string& ivText) {
-    Bytes vector = ToBytes(ivText);
-    return ToBase64(RunCipher(EVP_aes_256_cbc(), ToBytes(key), &vector, ToBytes(text), true));
+    BodyCipher& cipher = BodyCipher::ForThread(true);
+    cipher.Prepare(ViewOf(key), ViewOf(ivText), text.size());
+    Bytes sealed(text.size() + 16);
+    sealed.resize(cipher.Run(ViewOf(text).data(), text.size(), sealed.data(), sealed.size()));
+    return ToBase64(sealed);
 }
 
 std::string Security::AESDecrypt256(const std::string& text, const std::string& key, const std::string& ivText) {
-    Bytes vector = ToBytes(ivText);
-    return ToText(RunCipher(EVP_aes_256_cbc(), ToBytes(key), &vector, FromBase64(text), false));
+    // The ciphertext is decoded straight into the result and deciphered there in place.
+    std::string plain;
+    DecodeBase64(text, plain);
+    BodyCipher& cipher = BodyCipher::ForThread(false);
+    cipher.Prepare(ViewOf(key), ViewOf(ivText), plain.size());
+    plain.resize(cipher.Run(BytesOf(plain), plain.size(), BytesOf(plain), plain.size()));
+    utf16::MakeValidUtf8(plain);
+    return plain;
 }
 
 Security::Bytes Security::Encrypt3DEString(const Bytes& value, const Bytes& key) {
@@ -268,7 +435,8 @@ std::string Security::AESEncrypt128(const std::string& text, const std::string& 
     if (!m_bUseSecurity) return text;
     Bytes key, vector;
     DeriveKeyAndIV(password, key, vector);
-    std::string out = ToBase64(RunCipher(EVP_aes_256_cbc(), key, &vector, Utf16LE(text), true));
+    const ByteView iv = vector;
+    std::string out = ToBase64(RunCipher(EVP_aes_256_cbc(), key, &iv, Utf16LE(text), true));
     OPENSSL_cleanse(key.data(), key.size());
     return out;
 }
@@ -280,7 +448,8 @@ std::string Security::AESDecrypt128(const std::string& text, const std::string& 
     DeriveKeyAndIV(password, key, vector);
     Bytes plain;
     try {
-        plain = RunCipher(EVP_aes_256_cbc(), key, &vector, FromBase64(text), false);
+        const ByteView iv = vector;
+        plain = RunCipher(EVP_aes_256_cbc(), key, &iv, FromBase64(text), false);
     } catch (...) {
         OPENSSL_cleanse(key.data(), key.size());
         throw;
@@ -300,24 +469,7 @@ std::string Security::ToBase64(const Bytes& bytes) {
 }
 
 Security::Bytes Security::FromBase64(const std::string& text) {
-    // White space may appear anywhere; the rest must be whole groups of four
-    // with at most two padding characters at the very end.
-    std::string clean;
-    clean.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') clean += c;
-    if (clean.size() % 4 != 0) throw SecurityError("the text is not Base64 (its length is not a multiple of 4)");
-    size_t padding = 0;
-    while (padding < 2 && padding < clean.size() && clean[clean.size() - 1 - padding] == '=') ++padding;
-    for (size_t i = 0; i + padding < clean.size(); ++i)
-        if (!IsBase64Char(clean[i])) throw SecurityError("the text is not Base64 (unexpected character)");
-    if (clean.empty()) return {};
-    if (clean.size() > static_cast<size_t>(INT_MAX)) throw SecurityError("the text is too long");
-    Bytes out(clean.size() / 4 * 3);
-    ERR_clear_error();
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
-                            static_cast<int>(clean.size()));
-    if (n < 0) Fail("the text is not Base64");
-    out.resize(static_cast<size_t>(n) - padding);
+    Bytes out;
+    DecodeBase64(text, out);
     return out;
 }

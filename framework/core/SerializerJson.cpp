@@ -374,24 +374,95 @@ std::string SerializerJson::GetJsonString(const JsonValue& object, int format) {
     return format == 1 ? Indented(object) : Compact(object);
 }
 
+namespace {
+
+// The library's own tree builder, with the bounds on outside text checked as
+// the parse goes: it stops at the first container past the nesting bound and
+// at the first member past the width bound, so neither a deep nor a wide
+// hostile text is ever built (see platform/JsonDepth.h), at no extra pass
+// over the text.
+class BoundedTreeBuilder {
+public:
+    using Json = JsonValue;
+    enum class Fault { None, TooDeep, TooWide };
+
+    explicit BoundedTreeBuilder(Json& result) : m_tree(result) {}
+    Fault fault() const { return m_fault; }
+
+    bool null() { return m_tree.null(); }
+    bool boolean(bool value) { return m_tree.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return m_tree.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return m_tree.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return m_tree.number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return m_tree.string(value); }
+    bool binary(Json::binary_t& value) { return m_tree.binary(value); }
+    bool start_object(std::size_t size) {
+        if (!Enter()) return false;
+        m_members.push_back(0);
+        return m_tree.start_object(size);
+    }
+    bool key(Json::string_t& name) {
+        // Keys come only inside an object, so the innermost count is its own.
+        if (++m_members.back() > eng::kMaxJsonObjectMembers) return Refuse(Fault::TooWide);
+        return m_tree.key(name);
+    }
+    bool end_object() {
+        m_members.pop_back();
+        --m_depth;
+        return m_tree.end_object();
+    }
+    bool start_array(std::size_t size) { return Enter() && m_tree.start_array(size); }
+    bool end_array() {
+        --m_depth;
+        return m_tree.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+        return m_tree.parse_error(position, token, error);
+    }
+
+private:
+    bool Enter() { return ++m_depth <= eng::kMaxJsonDepth || Refuse(Fault::TooDeep); }
+    bool Refuse(Fault fault) {
+        m_fault = fault;
+        return false;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> m_tree;
+    std::vector<size_t> m_members;  // members so far of each open object
+    int m_depth = 0;
+    Fault m_fault = Fault::None;
+};
+
+}  // namespace
+
 JsonPtr SerializerJson::ParseJson(const std::string& text) {
     if (text.empty()) return nullptr;
     std::string error;
-    if (eng::JsonNestedDeeperThan(text)) {
-        error = "the text nests deeper than " + std::to_string(eng::kMaxJsonDepth) + " levels";
-    } else if (eng::JsonObjectWiderThan(text)) {
-        error = "an object of the text holds more than " + std::to_string(eng::kMaxJsonObjectMembers) + " members";
-    } else {
-        try {
-            auto parsed = std::make_shared<JsonValue>(JsonValue::parse(text));
-            if (parsed->is_object()) return parsed;
-            error = std::string("the text holds a JSON ") + parsed->type_name() + ", not an object";
-        } catch (const std::exception& e) {
-            error = e.what();
-            // The parser quotes the input it read last, which may be part of a secret value.
-            size_t quoted = error.find("; last read: ");
-            if (quoted != std::string::npos) error.erase(quoted);
+    try {
+        auto parsed = std::make_shared<JsonValue>();
+        BoundedTreeBuilder builder(*parsed);
+        JsonValue::sax_parse(text, &builder);
+        switch (builder.fault()) {
+            case BoundedTreeBuilder::Fault::TooDeep:
+                error = "the text nests deeper than " + std::to_string(eng::kMaxJsonDepth) + " levels";
+                break;
+            case BoundedTreeBuilder::Fault::TooWide:
+                error = "an object of the text holds more than " + std::to_string(eng::kMaxJsonObjectMembers) +
+                        " members";
+                break;
+            case BoundedTreeBuilder::Fault::None:
+                if (parsed->is_object()) return parsed;
+                error = std::string("the text holds a JSON ") + parsed->type_name() + ", not an object";
+                break;
         }
+    } catch (const std::exception& e) {
+        error = e.what();
+        // The parser quotes the input it read last, which may be part of a secret value.
+        size_t quoted = error.find("; last read: ");
+        if (quoted != std::string::npos) error.erase(quoted);
     }
     eng::Log::Warning("json error : " + error);
     eng::Log::Warning("Unable to parse json : " + TextForLog(text));

@@ -97,7 +97,9 @@ public:
 
     // One JSON object, or null: silently for an empty text, with the warnings
     // "json error : ..." and "Unable to parse json : ..." for anything else
-    // that is not one JSON object.
+    // that is not one JSON object. Text nested deeper than eng::kMaxJsonDepth,
+    // or with an object of more than eng::kMaxJsonObjectMembers members, is
+    // refused where the parse reaches the bound, before any more is built.
     static JsonPtr ParseJson(const std::string& text);
 
     // Member access on a given object; a null object, or a token that is not

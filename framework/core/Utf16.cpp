@@ -1,5 +1,7 @@
 #include "framework/core/Utf16.h"
 
+#include <cstring>
+
 namespace utf16 {
 
 namespace {
@@ -74,10 +76,20 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-std::string ToValidUtf8(std::string_view text) {
-    // Most text is valid: find the first byte that needs a look, copy up to it.
+namespace {
+// The length of the text's longest well-formed prefix. Runs of ASCII, most of
+// any text, are passed eight bytes at a time.
+size_t ValidPrefix(std::string_view text) {
     size_t pos = 0;
     while (pos < text.size()) {
+        if (text.size() - pos >= 8) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                pos += 8;
+                continue;
+            }
+        }
         if (static_cast<uint8_t>(text[pos]) < 0x80) {
             ++pos;
             continue;
@@ -87,11 +99,25 @@ std::string ToValidUtf8(std::string_view text) {
         if (next - pos == 1) break;  // a lead byte read alone is an invalid one
         pos = next;
     }
-    if (pos == text.size()) return std::string(text);
+    return pos;
+}
+
+std::string Repaired(std::string_view text, size_t pos) {
     std::string out(text.substr(0, pos));
     out.reserve(text.size() + 16);
     while (pos < text.size()) AppendUtf8(out, DecodeUtf8(text, pos));
     return out;
+}
+}  // namespace
+
+std::string ToValidUtf8(std::string_view text) {
+    const size_t valid = ValidPrefix(text);
+    return valid == text.size() ? std::string(text) : Repaired(text, valid);
+}
+
+void MakeValidUtf8(std::string& text) {
+    const size_t valid = ValidPrefix(text);
+    if (valid != text.size()) text = Repaired(text, valid);
 }
 
 std::u16string FromUtf8(std::string_view text) {

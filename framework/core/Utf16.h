@@ -29,6 +29,8 @@ std::string Substring(std::string_view text, int start, int length = -1);
 char32_t DecodeUtf8(std::string_view text, size_t& pos);
 // The text as well-formed UTF-8, invalid bytes replaced as DecodeUtf8 does.
 std::string ToValidUtf8(std::string_view text);
+// The same in place: a well-formed text (the usual case) is left as it is.
+void MakeValidUtf8(std::string& text);
 void AppendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace utf16

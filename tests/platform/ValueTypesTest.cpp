@@ -50,6 +50,10 @@ TEST(TransformTest, ReparentingKeepsWorldPlacement) {
     ExpectNear(a->InverseTransformPoint(b->position()), b->localPosition());
     a->SetParent(b);  // a cycle is refused
     EXPECT_EQ(a->parent(), nullptr);
+    // A world-space move under a parent flattened on one axis lands at 0 on it.
+    a->SetLocalScale({2, 0, 2});
+    b->SetPosition({12, 2, 5});
+    ExpectNear(b->localPosition(), {1, 0, 2.5f});
 }
 
 TEST(DateTimeTest, CivilFieldsAndArithmetic) {

@@ -36,6 +36,53 @@ TEST(SecurityTest, RequestCipherMatchesReferenceVectors) {
     }
 }
 
+// The same cipher under explicit keys and vectors, each call changing the key,
+// the vector or both: nothing of one call's key or vector carries into the next.
+TEST(SecurityTest, ExplicitKeysAndVectorsInAnyOrder) {
+    eng::test::TestEngine t(WithRequestKey(kTestKey));
+    const std::string other = "abcdefghijklmnopqrstuvwxyz012345";
+    struct Case {
+        const std::string& key;
+        std::string iv;
+        std::string sealed;  // openssl enc -aes-256-cbc -base64 of {"code":0}
+    };
+    const Case cases[] = {
+        {kTestKey, "fedcba9876543210", "kcRE0VkftMWomIDQQ+A1Tg=="},
+        {other, "fedcba9876543210", "ABg1mQnmKMoG7f0JdNN1OQ=="},
+        {other, "0123456789abcdef", "8kkVSWgzG0SjNs3/7VzkZw=="},
+        {kTestKey, "0123456789abcdef", "AfHAJhphwD8zCn8eZsM48Q=="},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.sealed);
+            EXPECT_EQ(Security::AESEncrypt256("{\"code\":0}", c.key, c.iv), c.sealed);
+            EXPECT_EQ(Security::AESDecrypt256(c.sealed, c.key, c.iv), "{\"code\":0}");
+        }
+    }
+    // A failed decipher leaves the next one under the same key sound.
+    EXPECT_THROW(Security::AESDecrypt256(cases[1].sealed, kTestKey, cases[1].iv), SecurityError);
+    EXPECT_EQ(Security::AESDecrypt256(cases[0].sealed, kTestKey, cases[0].iv), "{\"code\":0}");
+}
+
+TEST(SecurityTest, Base64ReadsWhatTheAlphabetAllowsAndNothingElse) {
+    eng::test::TestEngine t;
+    const std::pair<std::string, std::string> good[] = {
+        {"", ""},          {"QQ==", "A"},   {"QUI=", "AB"}, {"QUJD", "ABC"}, {"QUJDRA==", "ABCD"},
+        {"QR==", "A"},     // bits under the padding are ignored
+        {" Q U\nI=\r\n", "AB"}, {"\tQUJD QUJD", "ABCABC"},
+    };
+    for (const auto& [text, bytes] : good) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Security::FromBase64(text), Security::Bytes(bytes.begin(), bytes.end()));
+    }
+    const std::string bad[] = {"Q", "QQ=", "Q===", "====", "QQ=A", "QUJD====", "QU-D", "QUJ\fD", std::string("QU\0D", 4),
+                               std::string("QUJD\xC3\xA9") + "AA", "=QUJ"};
+    for (const auto& text : bad) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Security::FromBase64(text), SecurityError);
+    }
+}
+
 TEST(SecurityTest, KeyChangesAndTheSecuritySwitch) {
     auto t = std::make_unique<eng::test::TestEngine>(WithRequestKey(kTestKey));
     Security::ChangeDefaultKey("abcdefghijklmnopqrstuvwxyz012345");

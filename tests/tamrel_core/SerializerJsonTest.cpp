@@ -384,7 +384,7 @@ std::string NestedArrays(int depth) {
            std::string(static_cast<size_t>(depth - 1), ']') + "}";
 }
 
-TEST(SerializerJsonTest, OutsideTextNestedPast64LevelsIsRefusedBeforeItIsParsed) {
+TEST(SerializerJsonTest, OutsideTextNestedPast64LevelsIsRefused) {
     eng::test::TestEngine t;
     EXPECT_NE(SerializerJson::ParseJson(NestedObjects(64)), nullptr);
     EXPECT_NE(SerializerJson::ParseJson(NestedArrays(64)), nullptr);
@@ -403,7 +403,7 @@ TEST(SerializerJsonTest, OutsideTextNestedPast64LevelsIsRefusedBeforeItIsParsed)
 }
 
 // An object's members are kept in order and each new key is looked up among
-// the earlier ones, so a wide hostile object is refused before it is parsed.
+// the earlier ones, so a wide hostile object is refused at its bound.
 TEST(SerializerJsonTest, OutsideObjectsWiderThanTheMemberBoundAreRefused) {
     eng::test::TestEngine t;
     auto object = [](size_t members) {
