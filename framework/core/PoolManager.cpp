@@ -63,16 +63,21 @@ Pool* PoolGroup::AddResource(const std::string& name) {
         if (!pool) return nullptr;
     }
     m_listUseResource.push_back(pool);
+    m_listUseObject.push_back(pool->GetGameObject());
     pool->Active();
     return pool.get();
 }
 
 void PoolGroup::PopUseResource(const eng::SceneObject* object) {
     if (!object) return;
-    for (auto it = m_listUseResource.begin(); it != m_listUseResource.end(); ++it) {
-        if ((*it)->GetGameObject() != object) continue;
-        std::shared_ptr<Pool> pool = *it;
-        m_listUseResource.erase(it);
+    // The search runs over the plain addresses (thousands of bullets may be
+    // in use, and one goes back at nearly every step); a match is confirmed
+    // on the live object, since a destroyed one's address may be reused.
+    for (size_t i = 0; i < m_listUseObject.size(); ++i) {
+        if (m_listUseObject[i] != object || m_listUseResource[i]->GetGameObject() != object) continue;
+        std::shared_ptr<Pool> pool = std::move(m_listUseResource[i]);
+        m_listUseResource.erase(m_listUseResource.begin() + static_cast<std::ptrdiff_t>(i));
+        m_listUseObject.erase(m_listUseObject.begin() + static_cast<std::ptrdiff_t>(i));
         PushUnuseResource(std::move(pool));
         return;
     }
@@ -97,6 +102,7 @@ void PoolGroup::MoveObjectPoolParent(Pool& pool) {
 void PoolGroup::SetAllUnuseResource() {
     std::vector<std::shared_ptr<Pool>> inUse = std::move(m_listUseResource);
     m_listUseResource.clear();
+    m_listUseObject.clear();
     for (auto& pool : inUse)
         if (pool->GetGameObject()) PushUnuseResource(pool);
 }
@@ -137,6 +143,7 @@ void PoolGroup::DeleteResourcePool() {
 void PoolGroup::AllDeleteResource() {
     for (auto& pool : m_listUseResource) pool->Destroy();
     m_listUseResource.clear();
+    m_listUseObject.clear();
     while (!m_stackUnuseResource.empty()) DeleteResourcePool();
 }
 

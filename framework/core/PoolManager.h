@@ -79,6 +79,8 @@ public:
     bool m_bNonDestroy = false;
     bool m_bPreLoadDone = false;
     std::vector<std::shared_ptr<Pool>> m_listUseResource;
+    // The in-use instances' objects as they were taken, in the same order (the removal's search).
+    std::vector<const eng::SceneObject*> m_listUseObject;
     std::vector<std::shared_ptr<Pool>> m_stackUnuseResource;
     Loader EventLoadResource;
 };
