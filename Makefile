@@ -1,6 +1,7 @@
 # The two entry points are `make run` and `make test`; both install what they need.
-# `make fuzz` and `make bench` are the by-hand runs (README: Fuzzing and benchmarks).
-.PHONY: deps build-debug build-release build-fuzz run test fuzz fuzz-seeds bench clean
+# `make fuzz` and `make bench` are the by-hand runs (README: Fuzzing and benchmarks);
+# `make tidy` runs the static checks.
+.PHONY: deps build-debug build-release build-fuzz run test tidy fuzz fuzz-seeds bench clean
 
 # A window (when a display is present) stays until it is closed; a headless run stops after 600 frames.
 FRAMES ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),0,600)
@@ -32,6 +33,12 @@ run: build-release
 
 test: build-debug
 	cd build/debug && ctest --output-on-failure -j$(JOBS)
+
+# The checks of .clang-tidy over the product code; any hit fails. It needs only the
+# debug configuration's compile commands, and skips units unchanged since a clean run.
+tidy: deps
+	@cmake --preset debug >/dev/null
+	@scripts/run-tidy.py build/debug --jobs $(JOBS)
 
 fuzz: build-fuzz
 	@scripts/run-fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)

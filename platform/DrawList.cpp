@@ -62,7 +62,7 @@ public:
                          [](const Keyed& a, const Keyed& b) { return DrawnAbove(b.key, a.key); });
         std::vector<DrawItem> out;
         out.reserve(m_items.size());
-        for (Keyed& k : m_items) out.push_back(std::move(k.item));
+        for (Keyed& k : m_items) out.push_back(k.item);
         return out;
     }
 
@@ -109,7 +109,7 @@ private:
             } else {
                 continue;  // a graphic of its own kind (a bare hit area) shows nothing
             }
-            m_items.push_back({key, std::move(item)});
+            m_items.push_back({key, item});
         }
         AddParticles(o, at.camera, key);
         // A skeletal model on a canvas: a box of 100 canvas units.
@@ -140,7 +140,7 @@ private:
                 item.color = r->color();
                 item.sprite = sprite;
                 item.name = sprite->name();
-                m_items.push_back({{false, camera->depth(), r->sortOrder(), order}, std::move(item)});
+                m_items.push_back({{false, camera->depth(), r->sortOrder(), order}, item});
             }
             AddParticles(o, camera, {false, camera->depth(), 0, order});
             AddSkeleton(o, camera, {false, camera->depth(), 0, order}, 0.5f);
@@ -161,8 +161,8 @@ private:
         label.corners = box.corners;
         label.color = Color(0.05f, 0.05f, 0.05f, 1);
         bool named = current && SetText(label, current->animationName, half * 0.4f, half * 2, false);
-        m_items.push_back({key, std::move(box)});
-        if (named) m_items.push_back({key, std::move(label)});
+        m_items.push_back({key, box});
+        if (named) m_items.push_back({key, label});
     }
 
     void AddParticles(SceneObject* o, const Camera* camera, DrawKey key) {
@@ -182,7 +182,7 @@ private:
         item.corners = ToScreen(camera, world);
         item.color = Color(1, 1, 1, system->isPaused() ? 0.35f : 0.7f);
         item.name = o->name();
-        m_items.push_back({key, std::move(item)});
+        m_items.push_back({key, item});
     }
 
     std::vector<Camera*> m_cameras;

@@ -94,7 +94,7 @@ public:
     static constexpr size_t kMaxSecretBytes = 4096;
     static constexpr size_t kMaxTokenBytes = 8192;
     static constexpr size_t kMaxProviders = 32;
-    static constexpr size_t kMaxSessionFileBytes = 64 * 1024;
+    static constexpr size_t kMaxSessionFileBytes = size_t{64} * 1024;
 
 private:
     struct Pending;

@@ -215,7 +215,8 @@ std::string GamePopupManager::GetErrorCodeName(int code) {
     return name.empty() ? std::to_string(code) : std::string(name);
 }
 
-void GamePopupManager::OnNetworkErrorMessage(int code, const std::string& errorText, BoxCallback ok, BoxCallback) {
+void GamePopupManager::OnNetworkErrorMessage(int code, const std::string& errorText, BoxCallback ok,
+                                             const BoxCallback& /*cancel*/) {
     std::string& text = GlobalFunction::strLocal;
     text.clear();
     if (code == -1) {

@@ -75,7 +75,8 @@ public:
     static void ApplicationQuit(UIMessageBox* box);
     static void OnNetworkErrorMessage(const std::string& errorText);
     // The cancel callback is not used.
-    static void OnNetworkErrorMessage(int code, const std::string& errorText, BoxCallback ok, BoxCallback cancel);
+    static void OnNetworkErrorMessage(int code, const std::string& errorText, BoxCallback ok,
+                                      const BoxCallback& cancel);
     // The name of a result code in the error texts' keys.
     static std::string GetErrorCodeName(int code);
 

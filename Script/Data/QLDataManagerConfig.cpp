@@ -108,7 +108,7 @@ eng::Routine QLDataManager::coStartShopInfo(ShopInfoEvent userShop, ShopDoneEven
         m_bLoadingShopInfo = false;
         s_bShopInfoSucceeded = false;
     } else {
-        auto success = [userShop](JsonPtr data) {
+        auto success = [userShop](const JsonPtr& data) {
             s_bShopInfoSucceeded = true;
             SetShopInfo(data);
             if (userShop) userShop(data);

@@ -23,14 +23,14 @@ MissionInfo::MissionStateType MissionInfo::GetStateType() const {
     return m_infoMission ? m_infoMission->m_eStateType : MissionStateType::MST_Wait;
 }
 
-#define TYPED_MISSION(Class, RowClass, rowField, RecordClass, recordField)             \
-    void Class::SetInfo(GDMissionInfoPtr info) {                                         \
-        recordField = std::dynamic_pointer_cast<RecordClass>(info);                      \
-        MissionInfo::SetInfo(std::move(info));                                           \
-    }                                                                                    \
-    void Class::SetData(const qlData::rtDataMission* data) {                             \
-        rowField = dynamic_cast<const qlData::RowClass*>(data);                          \
-        MissionInfo::SetData(data);                                                      \
+#define TYPED_MISSION(Class, RowClass, rowField, RecordClass, recordField) \
+    void Class::SetInfo(GDMissionInfoPtr info) {                           \
+        (recordField) = std::dynamic_pointer_cast<RecordClass>(info);      \
+        MissionInfo::SetInfo(std::move(info));                             \
+    }                                                                      \
+    void Class::SetData(const qlData::rtDataMission* data) {               \
+        (rowField) = dynamic_cast<const qlData::RowClass*>(data);          \
+        MissionInfo::SetData(data);                                        \
     }
 
 TYPED_MISSION(MissionDailyInfo, rtDataMissionDaily, m_dataMissionDaily, GDDailyMissionInfo, m_infoMissionDaily)

@@ -55,13 +55,13 @@ eng::Routine IntroManager::coStartProgress() {
     eng::Ref<PlayerGameInfo> model(player);
     auto completed = std::make_shared<bool>(false);
     co_await client->coSendTutorialComplete(tamrelData::CommDefine::TutorialType::TT_Start,
-                                            [model, completed](JsonPtr data) {
+                                            [model, completed](const JsonPtr& data) {
                                                 if (PlayerGameInfo* p = model.Get()) p->UpdateGameInfo(data);
                                                 *completed = true;
                                             });
     // A failure shows the error box and leaves the intro here (its OK restarts at the title).
     while (!*completed) co_await eng::NextFrame{};
-    co_await client->coSendTutorialGamePlay([model](JsonPtr data) {
+    co_await client->coSendTutorialGamePlay([model](const JsonPtr& data) {
         if (PlayerGameInfo* p = model.Get()) p->UpdateGameInfo(data);
     });
     co_await coStartSceneLoad();

@@ -218,12 +218,12 @@ eng::Routine LoadingManager::coStartServerDataLoading() {
     if (!client || !player) co_return;
     eng::Ref<PlayerGameInfo> model(player);
     auto to = [model](void (PlayerGameInfo::*set)(const JsonPtr&)) {
-        return [model, set](JsonPtr data) {
+        return [model, set](const JsonPtr& data) {
             if (PlayerGameInfo* p = model.Get()) (p->*set)(data);
         };
     };
     co_await client->coSendChallengeInfo(to(&PlayerGameInfo::SetChallengeInfo));
-    co_await client->coSendChallengeUserInfo([model](JsonPtr data) {
+    co_await client->coSendChallengeUserInfo([model](const JsonPtr& data) {
         if (PlayerGameInfo* p = model.Get()) p->UpdateGameInfo(data);
     });
     co_await client->coSendGetRankChampionLeague(to(&PlayerGameInfo::SetRankChampionLeagueInfo));
@@ -233,13 +233,13 @@ eng::Routine LoadingManager::coStartServerDataLoading() {
     if (player->IsUnlockContents(UnlockContentsType::UCT_QuickPatrol))
         co_await client->coSendGetPatrolQuickInfo(to(&PlayerGameInfo::UpdatePatrolQuickInfo));
     if (player->IsUnlockContents(UnlockContentsType::UCT_Shop)) {
-        co_await client->coSendShopSimpleInfo(WebNetworkGame::GetShopMarketType(), [model](JsonPtr data) {
+        co_await client->coSendShopSimpleInfo(WebNetworkGame::GetShopMarketType(), [model](const JsonPtr& data) {
             if (PlayerGameInfo* p = model.Get()) p->UpdateUserShop(data);
             QLDataManager::SetShopInfo(data);
         });
     }
     if (player->GetSceneFromScene() == SceneFromSceneType::SFST_GameToLobby) {
-        co_await client->coSendGetServerTime([](JsonPtr data) {
+        co_await client->coSendGetServerTime([](const JsonPtr& data) {
             if (TimeManager* time = TimeManager::Instance()) time->SetTime(data);
         });
     }

@@ -47,11 +47,11 @@ void LobbyManager::OnStageGameStart() {
     eng::Ref<UILobbyManager> screens(m_UILobbyManager);
     bool queued = client->sendGameStageEnter(
         mode->m_nStageNum,
-        [entered, model](JsonPtr data) {
+        [entered, model](const JsonPtr& data) {
             *entered = true;
             if (PlayerGameInfo* p = model.Get()) p->UpdateGameInfo(data);
         },
-        [screens](int code, JsonPtr error) {
+        [screens](int code, const JsonPtr& error) {
             if (code != 2001) {
                 if (const auto& popup = WebNetworkServices::Popup())
                     popup->OnNetworkErrorMessage(code, error ? error->dump() : std::string(), nullptr, nullptr);
@@ -81,7 +81,8 @@ void LobbyManager::OnStageGameStart() {
         [entered] {
             if (const auto& popup = WebNetworkServices::Popup()) popup->HideLoading();
             if (!*entered) return;
-            if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->SetSceneFromScene(SceneFromSceneType::SFST_ToStageGame);
+            if (PlayerGameInfo* p = PlayerGameInfo::Instance())
+                p->SetSceneFromScene(SceneFromSceneType::SFST_ToStageGame);
             eng::Engine::Get().LoadScene("Loading");
         });
     if (queued) {

@@ -90,7 +90,7 @@ void WebNetworkGame::OnRefreshAccessToken() {
     eng::Ref<WebNetworkGame> self(this);
     sendWebPacket(
         record,
-        [self](JsonPtr data) {
+        [self](const JsonPtr& data) {
             if (WebNetworkGame* client = self.Get()) client->SetAccessTokenFromJson(data);
         },
         nullptr, nullptr);
@@ -146,7 +146,7 @@ void WebNetworkGame::sendTestUserCheck(BoolEvent success) {
     SendRecord<ND_TesterUserCheck>([](ND_TesterUserCheck&) {},
                                    [success = std::move(success)](JsonPtr data) {
                                        GDTestUserCheck check;
-                                       check.StartJsonDecode(data);
+                                       check.StartJsonDecode(std::move(data));
                                        if (success) success(check.m_bTester);
                                    },
                                    nullptr, nullptr);
@@ -224,7 +224,7 @@ bool WebNetworkGame::sendGetNoticeInfo(SuccessEvent success, FailEvent fail, Don
 eng::Routine WebNetworkGame::coSendUserCheck(std::string deviceUID, BoolEvent success) {
     SuccessEvent decode = [success = std::move(success)](JsonPtr data) {
         GDCheckUser check;
-        check.StartJsonDecode(data);
+        check.StartJsonDecode(std::move(data));
         if (success) success(check.m_bUserExist);
     };
     return coSendWaiting(

@@ -44,7 +44,7 @@ void LoginManager::OnGameServerLogin(int32_t nAuthProvider) {
     bool queued = client->sendLogin(
         nAuthProvider, identity->GetUserId(), identity->GetIdToken(), player->GetDeviceUID(), GetCountry(),
         player->GetMyNickname(),
-        [self](JsonPtr data) {
+        [self](const JsonPtr& data) {
             if (LoginManager* m = self.Get()) m->OnLoginSuccess(data);
         },
         nullptr,

@@ -78,7 +78,7 @@ public:
     TargetVersion m_TargetVersion;
     bool m_bLoaded = false;
 
-    static constexpr size_t kMaxDocumentBytes = 64 * 1024;
+    static constexpr size_t kMaxDocumentBytes = size_t{64} * 1024;
 };
 
 class MaintenanceSystem : public ComponentSingleton<MaintenanceSystem> {

@@ -73,7 +73,7 @@ eng::Routine TitleLoading::coInitLoading() {
     auto ok = [] { return std::make_shared<bool>(false); };
     // The reply handler of a step: marks it done and hands the data on.
     auto into = [](std::shared_ptr<bool> done, std::function<void(const JsonPtr&)> apply) {
-        return [done, apply = std::move(apply)](JsonPtr data) {
+        return [done = std::move(done), apply = std::move(apply)](const JsonPtr& data) {
             apply(data);
             *done = true;
         };

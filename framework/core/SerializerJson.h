@@ -71,7 +71,8 @@ public:
     virtual ~SerializerJson() = default;
     // A copy has its own, empty builders and no current object.
     SerializerJson(const SerializerJson&);
-    SerializerJson& operator=(const SerializerJson&) { return *this; }
+    // Nothing is copied, so assigning to itself is as safe as any other assignment.
+    SerializerJson& operator=(const SerializerJson&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
     // Writes the record's members into m_JsonObject and returns it.
     virtual JsonPtr JsonEncode() = 0;
@@ -82,7 +83,7 @@ public:
     // The decode entry. A token that is not an object counts as none: false.
     virtual bool StartJsonDecode(JsonPtr object);
     // Merges a partial update into an already decoded record; false in the base.
-    virtual bool UpdateInfo(JsonPtr object) { return false; }
+    virtual bool UpdateInfo(const JsonPtr& object) { return false; }
 
     // Empties and takes back the builders, takes a fresh root object and encodes into it.
     JsonPtr StartJsonEncode();
@@ -305,12 +306,11 @@ bool SerializerJson::GetJsonValueFromString(const std::string& json, const std::
 
 template <class T>
 JsonValue SerializerJson::ToJson(const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return JsonValue(value);
-    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        return JsonValue(static_cast<int64_t>(value));
-    } else if constexpr (std::is_integral_v<T>) {
-        return JsonValue(static_cast<uint64_t>(value));
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if constexpr (std::is_signed_v<T>)
+            return JsonValue(static_cast<int64_t>(value));
+        else
+            return JsonValue(static_cast<uint64_t>(value));
     } else if constexpr (std::is_same_v<T, float>) {
         return json_convert::RealToJson(json_convert::FloatAsWritten(value));
     } else if constexpr (std::is_same_v<T, double>) {

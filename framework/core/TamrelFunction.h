@@ -324,8 +324,9 @@ public:
                                         std::string_view _strMinute = "", std::string_view _strSecond = "",
                                         std::string_view _strMillisecond = "", bool _bWordSpacing = false,
                                         bool _bFM = false);
-    static std::string FormatMinuteToDay(uint32_t _Minutes);
-    static std::string FormatSecToDay(uint32_t _Sec);
+    // The parameters keep their given names, like every other one of this class.
+    static std::string FormatMinuteToDay(uint32_t _Minutes);  // NOLINT(bugprone-reserved-identifier)
+    static std::string FormatSecToDay(uint32_t _Sec);         // NOLINT(bugprone-reserved-identifier)
     // The time to cover the distance at _fBDistance per _fBTime.
     static float DistanceToTime(const eng::Vector3& _vStart, const eng::Vector3& _vEnd, float _fBTime,
                                 float _fBDistance);

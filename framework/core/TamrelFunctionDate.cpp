@@ -173,8 +173,10 @@ std::string TamrelFunction::FormatRemainTime(double _dTime, int _nHightViewCount
                             _strMillisecond, _bWordSpacing, _bFM, _nHightViewCount);
 }
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the parameters' given names
 std::string TamrelFunction::FormatMinuteToDay(uint32_t _Minutes) { return FormatNumber(_Minutes / 1440 % 365); }
 std::string TamrelFunction::FormatSecToDay(uint32_t _Sec) { return FormatNumber(_Sec / 86400 % 365); }
+// NOLINTEND(bugprone-reserved-identifier)
 
 float TamrelFunction::DistanceToTime(const eng::Vector3& _vStart, const eng::Vector3& _vEnd, float _fBTime,
                                      float _fBDistance) {

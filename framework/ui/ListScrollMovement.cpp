@@ -142,8 +142,11 @@ bool ListScrollMovementVertical::CalDrageValue(int& startIndex, float& x, float&
 void ListScrollMovementVertical::MoveScroll(int index, ScrollMoveType type, bool animate, float seconds,
                                             std::function<void()> callback) {
     const float S = static_cast<float>(m_nItemSize);
-    const float halfS = static_cast<float>(m_nItemSize / 2);
-    const float P = static_cast<float>((index / m_nHorizontalCount) * m_nItemSize + m_nStartOffset);
+    // The item size and the offsets are whole pixels: half a row too, and P starts at a whole row.
+    const int halfItem = m_nItemSize / 2;
+    const int row = index / m_nHorizontalCount;
+    const float halfS = static_cast<float>(halfItem);
+    const float P = static_cast<float>(row * m_nItemSize + m_nStartOffset);
     const float y = ContentAlong(kY);
     const float V = ViewportSize().y;
     const float C = m_vScrollSize.y;
@@ -217,8 +220,11 @@ bool ListScrollMovementHorizontal::CalDrageValue(int& startIndex, float& x, floa
 void ListScrollMovementHorizontal::MoveScroll(int index, ScrollMoveType type, bool animate, float seconds,
                                               std::function<void()> callback) {
     const float S = static_cast<float>(m_nItemSize);
-    const float halfS = static_cast<float>(m_nItemSize / 2);
-    const float P = static_cast<float>((index / m_nVerticalCount) * m_nItemSize + m_nStartOffset);
+    // The item size and the offsets are whole pixels: half a row too, and P starts at a whole row.
+    const int halfItem = m_nItemSize / 2;
+    const int row = index / m_nVerticalCount;
+    const float halfS = static_cast<float>(halfItem);
+    const float P = static_cast<float>(row * m_nItemSize + m_nStartOffset);
     const float x = ContentAlong(kX);
     const float W = ViewportSize().x;
     const float C = m_vScrollSize.x;

@@ -104,7 +104,10 @@ protected:
 
 class ListScrollMovementVertical : public ListScrollMovement {
 public:
-    explicit ListScrollMovementVertical(const Setup& setup) : ListScrollMovement(setup) { CalScrollSize(); }
+    // Sized at once with this class's own sizing (no subclass is built yet).
+    explicit ListScrollMovementVertical(const Setup& setup) : ListScrollMovement(setup) {
+        ListScrollMovementVertical::CalScrollSize();
+    }
     ScrollMovement GetScrollViewMovement() const override { return ScrollMovement::Vertical; }
     void CalScrollSize() override;
     void CalRectScroll(int dataCount) override;
@@ -118,7 +121,10 @@ public:
 
 class ListScrollMovementHorizontal : public ListScrollMovement {
 public:
-    explicit ListScrollMovementHorizontal(const Setup& setup) : ListScrollMovement(setup) { CalScrollSize(); }
+    // Sized at once with this class's own sizing (no subclass is built yet).
+    explicit ListScrollMovementHorizontal(const Setup& setup) : ListScrollMovement(setup) {
+        ListScrollMovementHorizontal::CalScrollSize();
+    }
     ScrollMovement GetScrollViewMovement() const override { return ScrollMovement::Horizontal; }
     void CalScrollSize() override;
     void CalRectScroll(int dataCount) override;

@@ -144,9 +144,12 @@ void UIListBase::OnLanguageChange() {
 void UIListBase::MoveScroll(int index, ScrollMoveType type, bool animate, float seconds,
                             std::function<void()> callback) {
     if (!m_ScrollMovement) return;
-    m_ScrollMovement->MoveScroll(index, type, animate, seconds, animate ? callback : nullptr);
+    // An animated scroll calls the callback when it arrives; otherwise it is called at once.
+    std::function<void()> atOnce;
+    if (!animate) atOnce.swap(callback);
+    m_ScrollMovement->MoveScroll(index, type, animate, seconds, std::move(callback));
     DrageValueChanged(false);
-    if (!animate && callback) callback();
+    if (atOnce) atOnce();
 }
 
 ScrollMovement UIListBase::GetScrollViewMovement() const {

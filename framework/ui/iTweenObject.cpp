@@ -176,10 +176,14 @@ void iTweenObject::AppendRotation(const eng::Vector3& end, float time, EaseType 
         AppendSteps(*s, nullptr, F::DoRotation(m_tran, end, time, ease), std::move(callback));
 }
 
+// The callback is a sink of the virtual interface (the UI form keeps it); a plain
+// object has no alpha or size and drops it.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void iTweenObject::AppendAlpha(float, float, float, EaseType, Callback) { General(); }
 void iTweenObject::AppendAlpha(float, float, EaseType, Callback) { General(); }
 void iTweenObject::AppendSize(const eng::Vector2&, const eng::Vector2&, float, EaseType, Callback) { General(); }
 void iTweenObject::AppendSize(const eng::Vector2&, float, EaseType, Callback) { General(); }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void iTweenObject::AppendInterval(float time, Callback callback) {
     if (SequenceHandle* s = General()) s->AppendInterval(time).AppendCallBack(std::move(callback));

@@ -47,12 +47,14 @@ public:
     virtual void OnRotation(const eng::Vector3& start, const eng::Vector3& end, float time, EaseType ease,
                             Callback callback = nullptr);
     virtual void OnRotation(const eng::Vector3& end, float time, EaseType ease, Callback callback = nullptr);
-    // Nothing in this class.
+    // Nothing in this class. The callback is a sink that the UI form keeps.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual void OnAlpha(float start, float end, float time, EaseType ease, Callback callback = nullptr) {}
     virtual void OnAlpha(float end, float time, EaseType ease, Callback callback = nullptr) {}
     virtual void OnSize(const eng::Vector2& start, const eng::Vector2& end, float time, EaseType ease,
                         Callback callback = nullptr) {}
     virtual void OnSize(const eng::Vector2& end, float time, EaseType ease, Callback callback = nullptr) {}
+    // NOLINTEND(performance-unnecessary-value-param)
 
     // Stops everything, then hands out a new general sequence to fill.
     SequenceHandle Sequence();

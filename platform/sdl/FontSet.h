@@ -11,7 +11,7 @@
 #include <vector>
 
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own tag
 
 namespace eng {
 

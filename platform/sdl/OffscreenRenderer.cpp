@@ -48,7 +48,7 @@ int OffscreenRenderer::height() const { return m_surface ? m_surface->h : 0; }
 Color32 OffscreenRenderer::PixelAt(int x, int y) const {
     if (!m_surface || x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return {};
     int row = m_surface->h - 1 - y;
-    auto* line = reinterpret_cast<const uint8_t*>(m_surface->pixels) + row * m_surface->pitch;
+    auto* line = reinterpret_cast<const uint8_t*>(m_surface->pixels) + static_cast<ptrdiff_t>(row) * m_surface->pitch;
     Uint32 p = reinterpret_cast<const Uint32*>(line)[x];
     Uint8 r, g, b, a;
     SDL_GetRGBA(p, m_surface->format, &r, &g, &b, &a);

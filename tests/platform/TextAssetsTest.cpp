@@ -46,8 +46,8 @@ TEST_F(TextAssetsTest, ReadsAssetsByPathWithoutExtension) {
 
 TEST_F(TextAssetsTest, RefusesPathsThatLeaveTheContentFolder) {
     test::TestEngine t(Options());
-    for (std::string path : {std::string("../secret"), std::string("Info/../../secret"), std::string("..\\secret"),
-                             (root / "secret.txt").string()}) {
+    for (const std::string& path : {std::string("../secret"), std::string("Info/../../secret"),
+                                    std::string("..\\secret"), (root / "secret.txt").string()}) {
         SCOPED_TRACE(path);
         t.log().Clear();
         EXPECT_FALSE(IsSafeAssetPath(path));

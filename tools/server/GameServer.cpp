@@ -24,7 +24,7 @@ namespace {
 
 // A request body (form or multipart) larger than this is refused by the HTTP layer.
 constexpr size_t kMaxPayloadBytes = 1 << 20;
-constexpr size_t kMaxAnalyticsBytes = 64 * 1024;
+constexpr size_t kMaxAnalyticsBytes = size_t{64} * 1024;
 constexpr size_t kMaxSecretBytes = 256;
 
 const std::set<std::string> kAnalyticsEvents = {"client_enter",    "client_select_bonus_zone", "client_shuffle_skill",

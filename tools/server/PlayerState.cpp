@@ -157,6 +157,8 @@ ItemRecord& Player::Grant(int32_t idx, int64_t count, int32_t level, bool equipe
 }
 
 void Player::Spend(int32_t idx, int64_t count) {
+    // A price of nothing (or less) takes nothing, and needs no record of the item.
+    if (count <= 0) return;
     ItemRecord* item = Find(idx);
     int64_t owned = item ? item->count : 0;
     if (owned < count) {

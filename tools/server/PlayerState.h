@@ -69,6 +69,7 @@ public:
     // The index must name an item row.
     ItemRecord& Grant(int32_t idx, int64_t count, int32_t level = 0, bool equiped = false);
     // Takes `count` away; 2001 with the missing amount when too few are owned.
+    // A count of 0 or less takes nothing.
     void Spend(int32_t idx, int64_t count);
     void MarkChanged(ItemRecord& item) { item.changed = true; }
 

@@ -100,6 +100,7 @@ Json LeagueHallOfFame(ServerDatabase& db, int64_t accountId, int64_t turn) {
         }
     }
     std::vector<Podium*> ordered;
+    ordered.reserve(podium.size());
     for (auto& [id, p] : podium) ordered.push_back(&p);
     std::sort(ordered.begin(), ordered.end(), [](const Podium* a, const Podium* b) {
         if (a->places[0] != b->places[0]) return a->places[0] > b->places[0];

@@ -69,7 +69,7 @@ std::optional<std::vector<uint8_t>> Run(bool encrypt, std::span<const uint8_t> s
         Console(label + OpenSslError(encrypt ? "encryption failed" : "bad padding or wrong key"));
         return std::nullopt;
     }
-    out.resize(static_cast<size_t>(written + last));
+    out.resize(static_cast<size_t>(written) + static_cast<size_t>(last));
     return out;
 }
 

@@ -152,6 +152,7 @@ void rtDataEncodeDecode::ReSet() {
     m_nErrorField = 0;
 }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): Type is a type name, which cannot be put in parentheses
 #define TAMREL_CODE(Type, Name)                                          \
     void rtDataEncodeDecode::Code(ENCODEDECODE direction, Type& value) { \
         if (direction == ENCODEDECODE::Encode)                           \
@@ -171,6 +172,7 @@ TAMREL_CODE(uint8_t, Byte)
 TAMREL_CODE(bool, Bool)
 TAMREL_CODE(std::string, String)
 #undef TAMREL_CODE
+// NOLINTEND(bugprone-macro-parentheses)
 
 void rtDataEncodeDecode::Code(ENCODEDECODE direction, eng::DateTime& value) {
     // The ticks in the low 62 bits, the kind in the top two.

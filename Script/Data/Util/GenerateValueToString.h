@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace tamrelData {
@@ -48,9 +47,8 @@ public:
 private:
     template <class Element>
     static const GenerateValueToString& Deref(const Element& e) {
-        if constexpr (std::is_pointer_v<Element>) {
-            return *e;
-        } else if constexpr (requires { *e; }) {
+        // Raw and smart pointers alike.
+        if constexpr (requires { *e; }) {
             return *e;
         } else {
             return e;

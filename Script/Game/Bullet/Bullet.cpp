@@ -49,7 +49,10 @@ void Bullet::SetEvent(CheckInCameraEvent checkInCamera, EnemyGetEvent enemyGet) 
     EventEnemyGet = std::move(enemyGet);
 }
 
-void Bullet::SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent) { EventEnemyHit = std::move(enemyHit); }
+// The gauge event is a sink of the virtual interface that the kinds which fill the gauge keep.
+void Bullet::SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent) {  // NOLINT(performance-unnecessary-value-param)
+    EventEnemyHit = std::move(enemyHit);
+}
 
 void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const eng::Vector3& targetPos,
                      eng::Transform* attach, const eng::Vector3& offset, float externalSpeed, Skill* skill) {

@@ -182,7 +182,7 @@ void UnitMonster::OnCameraShake(const std::string& name) {
 }
 
 int32_t UnitMonster::GetDropItemCount(int32_t rowCount) {
-    const auto n = static_cast<int32_t>(static_cast<float>(rowCount) / kDropItemWorth + 0.5f);
+    const auto n = static_cast<int32_t>(std::lround(static_cast<float>(rowCount) / kDropItemWorth));
     return std::max(n, 1);
 }
 
