@@ -1,6 +1,7 @@
 #include "platform/Animation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -16,7 +17,8 @@ constexpr int kMaxPassesPerStep = 1000;
 
 struct MethodEntry {
     std::type_index type;
-    std::function<bool(Component*, const AnimationEventInfo&)> invoke;
+    // Shared, so a send holds the invoker it runs while a receiver replaces the entry.
+    std::shared_ptr<const std::function<bool(Component*, const AnimationEventInfo&)>> invoke;
 };
 
 std::unordered_map<std::string, std::vector<MethodEntry>>& MethodTable() {
@@ -50,32 +52,48 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string functionName, int
 
 void AnimationMethods::AddEntry(const std::string& name, std::type_index type, Invoker invoker) {
     auto& entries = MethodTable()[name];
+    auto shared = std::make_shared<const Invoker>(std::move(invoker));
     for (auto& e : entries)
         if (e.type == type) {
-            e.invoke = std::move(invoker);
+            e.invoke = std::move(shared);
             return;
         }
-    entries.push_back({type, std::move(invoker)});
+    entries.push_back({type, std::move(shared)});
 }
 
 int AnimationMethods::Send(SceneObject* target, const AnimationEventInfo& e) {
     if (!target) return 0;
     auto it = MethodTable().find(e.functionName);
     if (it == MethodTable().end()) return 0;
-    // A receiver may add or remove components; walk what was there.
-    std::vector<Ref<Component>> receivers;
-    for (auto& c : target->components())
-        if (!c->IsDestroyPending()) receivers.emplace_back(c.get());
+    // The name's entries stay where they are when a receiver registers more (a
+    // map's elements do not move); they are read by index for the same reason.
+    const std::vector<MethodEntry>& entries = it->second;
+    // A receiver may add or remove components; walk what was there. An object
+    // has a handful of components: they are kept in place, so a send (every
+    // clip event of every unit) allocates nothing; more take a list.
+    constexpr size_t kInPlace = 16;
+    std::array<Ref<Component>, kInPlace> inPlace;
+    std::vector<Ref<Component>> more;
+    size_t receivers = 0;
+    for (auto& c : target->components()) {
+        if (c->IsDestroyPending()) continue;
+        if (receivers < kInPlace)
+            inPlace[receivers] = Ref<Component>(c.get());
+        else
+            more.emplace_back(c.get());
+        ++receivers;
+    }
     int count = 0;
-    for (auto& ref : receivers) {
-        Component* c = ref.Get();
+    for (size_t i = 0; i < receivers; ++i) {
+        Component* c = (i < kInPlace ? inPlace[i] : more[i - kInPlace]).Get();
         if (!c) continue;
-        auto entries = it->second;  // a receiver may register methods
-        for (auto& entry : entries)
-            if (entry.invoke(c, e)) {
+        for (size_t k = 0; k < entries.size(); ++k) {
+            const std::shared_ptr<const Invoker> invoke = entries[k].invoke;
+            if ((*invoke)(c, e)) {
                 ++count;
                 break;
             }
+        }
     }
     return count;
 }
@@ -185,15 +203,23 @@ void ClipPlayer::OnDisable() {
 }
 
 ClipCursor::Step ClipPlayer::AdvanceCursor(ClipCursor& cursor, float dt) {
-    Ref<ClipPlayer> self(this);
-    const uint64_t id = m_playId;
-    const std::string clipName = cursor.clip() ? cursor.clip()->name() : std::string();
-    return cursor.Advance(dt, [&](const AnimationEventInfo& e) {
-        if (AnimationMethods::Send(sceneObject(), e) == 0)
-            Log::Warning("Animation event '" + e.functionName + "' of clip '" + clipName +
-                         "' reached no component on '" + name() + "'");
+    // The event callback captures one pointer, so it fits the function
+    // object's own storage: sampling a clip allocates nothing per frame.
+    struct Context {
+        ClipPlayer* player;
+        Ref<ClipPlayer> self;
+        uint64_t id;
+        // The cursor keeps its clip alive through the step, also when an event starts another clip.
+        const AnimationClip* clip;
+    };
+    const Context context{this, Ref<ClipPlayer>(this), m_playId, cursor.clip()};
+    return cursor.Advance(dt, [c = &context](const AnimationEventInfo& e) {
+        if (AnimationMethods::Send(c->player->sceneObject(), e) == 0)
+            Log::Warning("Animation event '" + e.functionName + "' of clip '" +
+                         (c->clip ? c->clip->name() : std::string()) + "' reached no component on '" +
+                         c->player->name() + "'");
         // Only read this player once the handle says it still exists.
-        return self && m_playId == id && m_hook != 0;
+        return c->self && c->player->m_playId == c->id && c->player->m_hook != 0;
     });
 }
 

@@ -108,9 +108,12 @@ void AudioMixer::Unregister(const AudioSource* source) {
 
 void AudioMixer::Advance(float unscaledDelta, double now) {
     m_now = now;
-    auto sources = m_sources;
-    for (auto& s : sources)
+    // A source may enable or disable sources while it advances: walk a copy,
+    // kept in a list that holds its capacity, so a frame allocates nothing.
+    m_advancing.assign(m_sources.begin(), m_sources.end());
+    for (auto& s : m_advancing)
         if (AudioSource* a = s.Get()) a->Advance(unscaledDelta);
+    m_advancing.clear();
     std::erase_if(m_sources, [](const Ref<AudioSource>& s) { return !s; });
 }
 
@@ -140,6 +143,16 @@ int AudioMixer::CountPlaying(const std::string& clipName) const {
     for (const PlayingSound& p : Playing())
         if (p.clipName == clipName) ++n;
     return n;
+}
+
+void AudioMixer::RecordStart(const std::string& clipName) {
+    if (m_started.size() < kStartedKept) {
+        m_started.push_back(clipName);
+        return;
+    }
+    // The oldest text's storage takes the newest name.
+    std::rotate(m_started.begin(), m_started.begin() + 1, m_started.end());
+    m_started.back().assign(clipName);
 }
 
 int AudioMixer::CountStarted(const std::string& clipName) const {

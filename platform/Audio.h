@@ -100,13 +100,17 @@ public:
     std::vector<PlayingSound> Playing() const;
     int CountPlaying(const std::string& clipName) const;
     bool IsPlaying(const std::string& clipName) const { return CountPlaying(clipName) > 0; }
-    // The clip names of every play started (main voice or one-shot), oldest first.
+    // The clip names of the last plays started (main voice or one-shot), at
+    // most kStartedKept, oldest first. The record is bounded and reuses its
+    // texts, so a long battle's shots neither grow it nor allocate.
+    static constexpr size_t kStartedKept = 64;
     const std::vector<std::string>& startedPlays() const { return m_started; }
     int CountStarted(const std::string& clipName) const;
-    void RecordStart(const std::string& clipName) { m_started.push_back(clipName); }
+    void RecordStart(const std::string& clipName);
 
 private:
     std::vector<Ref<AudioSource>> m_sources;
+    std::vector<Ref<AudioSource>> m_advancing;
     double m_now = 0;
     std::vector<std::string> m_started;
 };

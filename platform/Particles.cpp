@@ -16,6 +16,16 @@ const Shader* Shader::Find(const std::string& name) {
     return slot.get();
 }
 
+template <class F>
+void ParticleSystem::ForEachWithChildren(bool withChildren, F visit) const {
+    // The common effect is one system without children: no list is made for it.
+    if (!withChildren || !sceneObject() || transform()->children().empty()) {
+        visit(const_cast<ParticleSystem*>(this));
+        return;
+    }
+    for (ParticleSystem* p : WithChildren(true)) visit(p);
+}
+
 std::vector<ParticleSystem*> ParticleSystem::WithChildren(bool withChildren) const {
     std::vector<ParticleSystem*> out{const_cast<ParticleSystem*>(this)};
     if (!withChildren || !sceneObject()) return out;
@@ -25,44 +35,47 @@ std::vector<ParticleSystem*> ParticleSystem::WithChildren(bool withChildren) con
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* p : WithChildren(withChildren)) {
-        if (p->m_state == State::Playing) continue;
+    ForEachWithChildren(withChildren, [](ParticleSystem* p) {
+        if (p->m_state == State::Playing) return;
         if (p->m_state == State::Stopped) {
             p->m_time = 0;
             p->m_emitting = true;
             p->m_particleLife = 0;
         }
         p->m_state = State::Playing;
-    }
+    });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    for (ParticleSystem* p : WithChildren(withChildren))
+    ForEachWithChildren(withChildren, [](ParticleSystem* p) {
         if (p->m_state == State::Playing || p->HasParticles()) p->m_state = State::Paused;
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
-    for (ParticleSystem* p : WithChildren(withChildren)) {
+    ForEachWithChildren(withChildren, [behavior](ParticleSystem* p) {
         // Particles already emitted run out unless they are cleared.
         if (p->m_emitting && p->m_state == State::Playing) p->m_particleLife = p->main.startLifetime.Max();
         p->m_state = State::Stopped;
         p->m_emitting = false;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) p->m_particleLife = 0;
-    }
+    });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* p : WithChildren(withChildren)) {
+    ForEachWithChildren(withChildren, [](ParticleSystem* p) {
         p->m_particleLife = 0;
         // A system that has ended emitting has nothing left to play.
         if (p->m_state == State::Playing && !p->m_emitting) p->m_state = State::Stopped;
-    }
+    });
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    for (ParticleSystem* p : WithChildren(withChildren))
-        if (p->m_state != State::Stopped || p->HasParticles()) return true;
-    return false;
+    bool alive = false;
+    ForEachWithChildren(withChildren, [&alive](ParticleSystem* p) {
+        alive = alive || p->m_state != State::Stopped || p->HasParticles();
+    });
+    return alive;
 }
 
 void ParticleSystem::OnEnable() {

@@ -91,6 +91,9 @@ public:
 
 private:
     enum class State { Stopped, Playing, Paused };
+    // Visits the systems WithChildren lists, without making the list for a system that has no children.
+    template <class F>
+    void ForEachWithChildren(bool withChildren, F visit) const;
     bool HasParticles() const { return m_particleLife > 0; }
     void Advance(float dt);
 

@@ -68,38 +68,43 @@ void ManagedParticleRes::SetOrderInLayer(int depth) {
         if (eng::Renderer* renderer = r.Get()) renderer->SetSortOrder(depth);
 }
 
-std::vector<eng::ParticleSystem*> ManagedParticleRes::Targets() const {
-    if (eng::ParticleSystem* root = m_ParticleSystem.Get()) return {root};
-    std::vector<eng::ParticleSystem*> out;
+// The root system when there is one, else every listed system still alive;
+// visited in place (an effect's every frame asks), the number visited returned.
+template <class F>
+int ManagedParticleRes::ForEachTarget(F visit) const {
+    if (eng::ParticleSystem* root = m_ParticleSystem.Get()) {
+        visit(root);
+        return 1;
+    }
+    int visited = 0;
     for (auto& p : m_arrayParticleSystem)
-        if (eng::ParticleSystem* s = p.Get()) out.push_back(s);
-    return out;
+        if (eng::ParticleSystem* s = p.Get()) {
+            visit(s);
+            ++visited;
+        }
+    return visited;
 }
 
 void ManagedParticleRes::Play() {
-    for (eng::ParticleSystem* s : Targets()) s->Play(true);
+    ForEachTarget([](eng::ParticleSystem* s) { s->Play(true); });
 }
 
 void ManagedParticleRes::Pause() {
-    for (eng::ParticleSystem* s : Targets()) s->Pause(true);
+    ForEachTarget([](eng::ParticleSystem* s) { s->Pause(true); });
 }
 
 void ManagedParticleRes::Stop(bool bClear) {
     auto behavior =
         bClear ? eng::ParticleSystemStopBehavior::StopEmittingAndClear : eng::ParticleSystemStopBehavior::StopEmitting;
-    std::vector<eng::ParticleSystem*> targets = Targets();
-    if (targets.empty()) {
+    if (ForEachTarget([behavior](eng::ParticleSystem* s) { s->Stop(true, behavior); }) == 0)
         if (auto group = m_PoolGroup.lock()) group->PopUseResource(sceneObject());
-        return;
-    }
-    for (eng::ParticleSystem* s : targets) s->Stop(true, behavior);
 }
 
 void ManagedParticleRes::ClearResource() {
-    for (eng::ParticleSystem* s : Targets()) {
+    ForEachTarget([](eng::ParticleSystem* s) {
         s->Stop(true, eng::ParticleSystemStopBehavior::StopEmitting);
         s->Clear(true);
-    }
+    });
 }
 
 void ManagedParticleRes::Inactivate() {
@@ -127,20 +132,20 @@ bool ManagedParticleRes::IsPlaying() const {
 
 bool ManagedParticleRes::IsPaused() const {
     bool paused = false;
-    for (eng::ParticleSystem* s : Targets()) paused = paused || s->isPaused();
+    ForEachTarget([&paused](eng::ParticleSystem* s) { paused = paused || s->isPaused(); });
     return paused || m_bPlayableDirectorPause;
 }
 
 bool ManagedParticleRes::IsStopped() const {
     bool stopped = false;
-    for (eng::ParticleSystem* s : Targets()) stopped = stopped || s->isStopped();
+    ForEachTarget([&stopped](eng::ParticleSystem* s) { stopped = stopped || s->isStopped(); });
     return stopped && m_bPlayableDirectorStop;
 }
 
 bool ManagedParticleRes::IsAlive() const {
-    for (eng::ParticleSystem* s : Targets())
-        if (s->IsAlive(true)) return true;
-    return false;
+    bool alive = false;
+    ForEachTarget([&alive](eng::ParticleSystem* s) { alive = alive || s->IsAlive(true); });
+    return alive;
 }
 
 void ManagedParticleRes::OnShader() {

@@ -87,7 +87,8 @@ public:
     DestroyEvent EventDestroy;
 
 private:
-    std::vector<eng::ParticleSystem*> Targets() const;
+    template <class F>
+    int ForEachTarget(F visit) const;
     void HandBack();
 };
 

@@ -277,8 +277,14 @@ bool iColliderSphere::ColTestCapsule(const Vector3& start, const Vector3& end, f
 bool iColliderSphere::ColTestSphere(const Vector3& centre, float radius, Vector3& direction, Vector3& hitPosition,
                                     float& hitLength) {
     const Vector3 C = GetPos();
-    m_bCol =
-        Touch((C - centre).magnitude(), m_fRadius + radius, C, centre, m_fRadius, direction, hitPosition, hitLength);
+    const float reach = m_fRadius + radius;
+    // Most pairs are far apart: decided on the squared distance, with a margin
+    // far wider than the root's rounding, so the outcome is the root test's.
+    if ((C - centre).sqrMagnitude() > reach * reach * 1.001f + 1e-12f) {
+        m_bCol = false;
+        return false;
+    }
+    m_bCol = Touch((C - centre).magnitude(), reach, C, centre, m_fRadius, direction, hitPosition, hitLength);
     return m_bCol;
 }
 

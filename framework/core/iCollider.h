@@ -53,6 +53,14 @@ public:
 
 protected:
     static const eng::Color& DebugColor(bool hit);
+    // An anchor's point: its position plus the offset turned by its rotation.
+    // A zero offset (most shapes sit on their anchor) turns to zero exactly,
+    // so the rotation is skipped: every pair test asks for both points.
+    static eng::Vector3 Place(const eng::Vector3& position, const eng::Quaternion& rotation,
+                              const eng::Vector3& offset) {
+        if (offset.x == 0 && offset.y == 0 && offset.z == 0) return position;
+        return position + rotation * offset;
+    }
 };
 
 // A segment between two end points with a radius.
@@ -78,8 +86,8 @@ public:
     void OnUpdate(const eng::Vector3& pos1, const eng::Quaternion& rot1, const eng::Vector3& offset1,
                   const eng::Vector3& pos2, const eng::Quaternion& rot2, const eng::Vector3& offset2);
 
-    eng::Vector3 GetP1Pos() const { return m_vPos_1 + m_qRot_1 * m_vOffset_1; }
-    eng::Vector3 GetP2Pos() const { return m_vPos_2 + m_qRot_2 * m_vOffset_2; }
+    eng::Vector3 GetP1Pos() const { return Place(m_vPos_1, m_qRot_1, m_vOffset_1); }
+    eng::Vector3 GetP2Pos() const { return Place(m_vPos_2, m_qRot_2, m_vOffset_2); }
     std::pair<eng::Vector3, eng::Vector3> GetOffset() const { return {m_vOffset_1, m_vOffset_2}; }
 
     bool ColTestCapsule(const eng::Vector3& start, const eng::Vector3& end, float radius, eng::Vector3& direction,
@@ -116,7 +124,7 @@ public:
     void OnUpdate(const stColPosition& p);
     void OnUpdate(const eng::Vector3& pos, const eng::Quaternion& rot);
 
-    eng::Vector3 GetPos() const { return m_vPos + m_qRot * m_vOffset; }
+    eng::Vector3 GetPos() const { return Place(m_vPos, m_qRot, m_vOffset); }
     eng::Vector3 GetOffset() const { return m_vOffset; }
 
     bool ColTestCapsule(const eng::Vector3& start, const eng::Vector3& end, float radius, eng::Vector3& direction,

@@ -1,14 +1,12 @@
 // A steady bullet scene allocates nothing per frame once warmed up: every
-// attacker, bullet object, path cursor and hit record comes back from a pool.
+// attacker, bullet object, path cursor and hit record comes back from a pool;
+// nor do the animators, effects and sounds that play beside it.
 // This binary replaces the global allocation functions to count heap
 // allocations, so it stands alone and touches no other suite.
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <map>
-#include <new>
 
 #include "../game/BattleTestBed.h"
 #include "Script/Data/QLDataManager.h"
@@ -25,60 +23,9 @@
 #include "Script/Resource/GameResourceManager.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-void* Allocate(std::size_t size, std::size_t align = 0) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) size = 1;
-    void* p = nullptr;
-    if (align > alignof(std::max_align_t)) {
-        if (posix_memalign(&p, align, size) != 0) p = nullptr;
-    } else {
-        p = std::malloc(size);
-    }
-    return p;
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    if (void* p = Allocate(size, static_cast<std::size_t>(align))) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    if (void* p = Allocate(size, static_cast<std::size_t>(align))) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-    return Allocate(size, static_cast<std::size_t>(align));
-}
-void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-    return Allocate(size, static_cast<std::size_t>(align));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+#include "framework/ui/AudioManager.h"
+#include "tests/support/CountingAllocator.h"
+#include "tests/support/SampleBattle.h"
 
 namespace {
 
@@ -155,12 +102,56 @@ TEST(BulletSteadySceneTest, NoHeapAllocationPerFrameAfterWarmUp) {
     };
     runFrames(300);  // warm-up: the pools and lists reach their steady sizes
     const double hp = player->GetHp();
-    g_counting = true;
+    counting_allocator::Start();
     runFrames(600);
-    g_counting = false;
+    const long allocations = counting_allocator::Stop();
     EXPECT_LT(player->GetHp(), hp);  // the scene really hits
     EXPECT_GT(bullets->GetActiveAttackerCount(), 0);
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(allocations, 0);
+    QLDataManager::Clear();
+    TamrelDataManager::Unload();
+}
+
+}  // namespace
+
+namespace {
+
+// What plays beside the bullets: unit animators with their clip events, pooled
+// one-shot effects and one-shot sounds.
+TEST(BulletSteadySceneTest, AnimatorsEffectsAndSoundsAllocateNothingPerFrame) {
+    battletest::BattleTestBed bed;
+    TamrelDataManager::Unload();
+    QLDataManager::Clear();
+    bed.engine().device().systemLanguage = "English";
+    ASSERT_TRUE(QLDataManager::LoadLocalData());
+    samplebattle::RegisterSampleBattleTemplates(bed.engine().resources());
+    GameResourceManager::Instance()->InitAndRegister();
+    UnitManager units(nullptr, nullptr, tamrelData::CommDefine::GameModeType::GM_Stage);
+    units.SetInfo(&bed.cameraControl(), nullptr);
+    SpawnInfo spawn;
+    spawn.m_nMonsterIndex = 30201;  // the boss: its clips carry the most events
+    UnitMonster* boss = units.OnCreateMonster(spawn, 0, 0);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->GetAnimator(), nullptr);
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+
+    int frame = 0;
+    auto runFrames = [&](int count) {
+        for (int i = 0; i < count; ++i, ++frame) {
+            if (frame % 40 == 0) boss->GetAnimator()->Play(frame % 80 == 0 ? "Attack_02" : "Attack_Repeat");
+            if (frame % 7 == 0) {
+                EffectPoolManager::AddEffectParticle("FX_Hit_Small", eng::Vector3(0, 1, 0), eng::Vector3(0, 1, 0), "");
+                audio->SoundPlayOneShot("sfx_player_shot");
+            }
+            bed.Step();
+            units.OnUpdate();
+        }
+    };
+    runFrames(600);  // the pools and the audio's record of started plays reach their sizes
+    counting_allocator::Start();
+    runFrames(600);
+    EXPECT_EQ(counting_allocator::Stop(), 0);
     QLDataManager::Clear();
     TamrelDataManager::Unload();
 }

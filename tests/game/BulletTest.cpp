@@ -214,6 +214,19 @@ TEST_F(BulletFixture, PauseHoldsFlyingBulletsAndZoneEndDeletesAll) {
     EXPECT_TRUE(monster->GetBulletController()->GetBulletAttackers().empty());
 }
 
+TEST_F(BulletFixture, PooledBulletsEndWhenTheirManagerGoes) {
+    // The bullet pool outlives a scene change; the manager their callbacks call does not.
+    ShootingMonster* monster = MakeMonster({0, 4, 0});
+    monster->GetBulletController()->OnFireAttack(Pattern("Enemy_Circle8").get(), nullptr, nullptr,
+                                                 eng::Vector3::zero());
+    m_bed.Step(5);
+    ASSERT_EQ(LiveBullets(), 8);
+    m_bed.engine().Destroy(m_bullets->sceneObject());
+    m_bed.Step(30);
+    EXPECT_EQ(LiveBullets(), 0);
+    EXPECT_EQ(BulletManager::Instance(), nullptr);
+}
+
 TEST_F(BulletFixture, OneBulletOverTwoOverlappingMonstersHitsBoth) {
     ShootingMonster* a = MakeMonster({0, 1, 0});
     ShootingMonster* b = MakeMonster({0.05f, 1, 0});

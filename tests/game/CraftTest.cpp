@@ -378,6 +378,20 @@ TEST_F(CraftBattle, DropShadowsFollowWithTheLightOffsetAndGoBackWithTheirUnit) {
     EXPECT_EQ(monster->GetShadow(), nullptr);
 }
 
+TEST_F(CraftBattle, AShadowWhoseUnitIsDestroyedGoesBackToItsPoolWithoutReadingIt) {
+    // A scene change destroys a unit that is not pooled (the craft) while its pooled shadow lives on.
+    SpawnInfo spawn;
+    spawn.m_nMonsterIndex = 30001;
+    PathMonster* monster = MakeMonster(spawn);
+    ASSERT_NE(monster, nullptr);
+    ShadowUnit* shadow = monster->GetShadow();
+    ASSERT_NE(shadow, nullptr);
+    m_bed.engine().Destroy(monster->sceneObject());
+    m_bed.Step(2);  // the frame that frees the unit, then one in which the shadow updates
+    EXPECT_EQ(shadow->GetUnitTarget(), nullptr);
+    EXPECT_FALSE(shadow->sceneObject()->activeSelf());  // handed back
+}
+
 // ---- monster path movement -----------------------------------------------------------
 
 std::shared_ptr<PathInfo> MakePath(std::initializer_list<std::shared_ptr<PathBaseInfo>> nodes, bool loop = false) {

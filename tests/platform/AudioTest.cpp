@@ -54,6 +54,16 @@ TEST_F(AudioTest, AClipEndsAtItsManifestLengthInRealTime) {
     EXPECT_TRUE(std::isinf(t->audio().Playing()[0].endsAt));
 }
 
+TEST_F(AudioTest, TheRecordOfStartedPlaysKeepsOnlyTheLatest) {
+    for (size_t i = 0; i < eng::AudioMixer::kStartedKept + 10; ++i) source->PlayOneShot(hit.get());
+    source->SetClip(music.get());
+    source->Play();
+    const auto& started = t->audio().startedPlays();
+    ASSERT_EQ(started.size(), eng::AudioMixer::kStartedKept);
+    EXPECT_EQ(started.back(), music->name());
+    EXPECT_EQ(t->audio().CountStarted("hit"), static_cast<int>(eng::AudioMixer::kStartedKept) - 1);
+}
+
 TEST_F(AudioTest, OneShotsSoundBesideTheMainVoice) {
     source->SetVolume(0.5f);
     source->PlayOneShot(hit.get(), 0.5f);

@@ -66,7 +66,9 @@ bool BulletGuardianShield::OnColSkillTest(const std::vector<iColliderObject*>& e
         eng::Vector3 direction;
         float length = 0;
         if (!m_collider->ColTestActorCollider(other->GetCollider(), direction, hitPosition, length)) continue;
-        EffectPoolManager::AddEffectParticle("Guardian_Damage_Effect", hitPosition, eng::Quaternion(), "");
+        // Named once: a name this long built from the literal would allocate at every blocked bullet.
+        static const std::string kDamageEffect = "Guardian_Damage_Effect";
+        EffectPoolManager::AddEffectParticle(kDamageEffect, hitPosition, eng::Quaternion(), "");
         if (m_ani) m_ani->SetTrigger("Hit");
         // The hit clip cuts a running closing clip short: the closing starts again after it.
         m_bClosing = false;

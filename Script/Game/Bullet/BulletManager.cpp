@@ -2,10 +2,15 @@
 
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Unit/UnitManager.h"
+#include "framework/core/PoolManagers.h"
 
 void BulletManager::Awake() { m_Instance = this; }
 
 void BulletManager::OnDestroy() {
+    // Pooled bullets outlive a scene change, and their screen and enemy
+    // callbacks call this manager and the unit manager: end them first. (When
+    // the pool goes in the same teardown, so do the bullets.)
+    if (ObjectPoolManager::IsInited()) OnDeleteAllBullet();
     if (m_Instance.Get() == this) m_Instance.Reset();
 }
 

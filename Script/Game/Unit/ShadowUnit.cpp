@@ -22,19 +22,25 @@ ShadowUnit* ShadowUnit::CreateShadowUnit(const std::string& templateName) {
 
 void ShadowUnit::SetInfo(Unit* unit, const eng::Vector3& lightDirection) {
     m_UnitTarget = unit;
+    m_bFollowing = unit != nullptr;
     m_vLightDirection = lightDirection;
     if (unit) unit->SetShadow(this);
     Update();
 }
 
 void ShadowUnit::Update() {
-    if (!m_UnitTarget) return;
-    SetPosition(m_UnitTarget->GetPosition() + m_vLightDirection);
-    SetEulerAngles(GlobalFunction::ConvertDirection2D(m_UnitTarget->GetDirection()));
+    Unit* unit = m_UnitTarget.Get();
+    if (!unit) {
+        if (m_bFollowing) OnRelease();
+        return;
+    }
+    SetPosition(unit->GetPosition() + m_vLightDirection);
+    SetEulerAngles(GlobalFunction::ConvertDirection2D(unit->GetDirection()));
 }
 
 void ShadowUnit::OnRelease() {
-    m_UnitTarget = nullptr;
+    m_UnitTarget.Reset();
+    m_bFollowing = false;
     if (m_strPoolName.empty()) return;
     if (ObjectPoolManager* pool = ObjectPoolManager::Instance()) pool->SubObjectResource(sceneObject(), m_strPoolName);
 }

@@ -4,9 +4,8 @@
 
 #include <string>
 
+#include "Script/Game/Unit/UnitRef.h"
 #include "framework/ui/iObject.h"
-
-class Unit;
 
 class ShadowUnit : public iObject {
 public:
@@ -15,15 +14,19 @@ public:
 
     // Follows the unit (which takes this shadow) at the light offset.
     void SetInfo(Unit* unit, const eng::Vector3& lightDirection);
+    // Follows; a unit that went away without handing the shadow back (its
+    // object destroyed, as a scene change does to the craft) sends it back to
+    // the pool, so it never reads a freed unit.
     void Update() override;
     // Back to the object pool.
     virtual void OnRelease();
 
-    Unit* GetUnitTarget() const { return m_UnitTarget; }
+    Unit* GetUnitTarget() const { return m_UnitTarget.Get(); }
     const eng::Vector3& GetLightDirection() const { return m_vLightDirection; }
 
 private:
-    Unit* m_UnitTarget = nullptr;
+    UnitRef m_UnitTarget;
+    bool m_bFollowing = false;
     eng::Vector3 m_vLightDirection;
     std::string m_strPoolName;
 };
