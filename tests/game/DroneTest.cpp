@@ -320,6 +320,29 @@ TEST_F(DroneBattle, GuardianShieldOf301AbsorbsA400BulletAndThenLetsBulletsThroug
     EXPECT_FALSE(m_craft->OnColSkillTest({shape}, 400, at));
 }
 
+TEST_F(DroneBattle, AShieldHitWhileItClosesAtTheEndOfItsLifeStillCloses) {
+    auto* skill = AddSkill<SkillGuardianDrone>(SampleRow(51042));  // life 8 s, next launch 9 s after the last
+    ASSERT_NE(skill, nullptr);
+    auto* drone = dynamic_cast<UnitDroneGuardian*>(skill->GetUnitDrone());
+    ASSERT_NE(drone, nullptr);
+    ZoneStart();
+    ASSERT_GT(FramesUntil([&] { return drone->IsShieldShown(); }), 0);
+    BulletGuardianShield* shield = drone->GetShield();
+    ASSERT_GT(FramesUntil([&] { return shield->IsClosing(); }), 0);
+    ASSERT_GT(shield->GetHP(), 10);
+
+    // A bullet reaches the shield during its closing clip; its hit clip cuts the closing one short.
+    Frame();
+    eng::SceneObject* bullet = m_bed.engine().CreateObject("EnemyBullet");
+    auto* shape = bullet->AddComponent<iColliderSphereObject>(stColPosition{bullet->transform(), {}}, 0.1f);
+    bullet->transform()->SetPosition(shield->GetPosition());
+    shape->OnUpdate();
+    eng::Vector3 at;
+    ASSERT_TRUE(m_craft->OnColSkillTest({shape}, 10, at));
+    // Its life is still over: it closes and hands back to the drone well before the next launch.
+    EXPECT_GT(FramesUntil([&] { return !drone->IsShieldShown(); }, 40), 0);
+}
+
 TEST_F(DroneBattle, GuardianCoolDownsAndAZoneStartWithoutAShield) {
     auto* skill = AddSkill<SkillGuardianDrone>(SampleRow(51041));  // m_dValue3 10: life and cool-down
     ASSERT_NE(skill, nullptr);

@@ -70,6 +70,8 @@ bool BulletGuardianShield::OnColSkillTest(const std::vector<iColliderObject*>& e
         static const std::string kDamageEffect = "Guardian_Damage_Effect";
         EffectPoolManager::AddEffectParticle(kDamageEffect, hitPosition, eng::Quaternion(), "");
         if (m_ani) m_ani->SetTrigger("Hit");
+        // The hit clip cuts a running closing clip short: the closing starts again after it.
+        m_bClosing = false;
         m_fHP -= value;
         if (m_fHP <= 0) DeadShield();
         return true;
@@ -78,8 +80,9 @@ bool BulletGuardianShield::OnColSkillTest(const std::vector<iColliderObject*>& e
 }
 
 void BulletGuardianShield::DeadShield() {
-    // Once per launch: a trigger re-enters its state, so firing it every frame
-    // of an expired life would restart the closing clip and never finish it.
+    // Once per launch, and again after a hit cut it short: a trigger re-enters
+    // its state, so firing it every frame of an expired life would restart the
+    // closing clip and never finish it.
     if (m_bClosing) return;
     m_bClosing = true;
     if (m_ani) m_ani->SetTrigger("Close");
