@@ -38,9 +38,19 @@ UnitList KeptInRange(const UnitList& units, const eng::Vector3& point, float ran
     return kept;
 }
 
-Unit* PickOne(const UnitList& kept) {
-    if (kept.empty()) return nullptr;
-    return kept[static_cast<size_t>(eng::Random().Range(0, static_cast<int>(kept.size())))];
+// One of the units KeptInRange would keep, drawn as PickOne would draw from
+// that list, without building it: drones and skills ask every frame.
+Unit* PickOneInRange(const UnitList& units, const eng::Vector3& point, float range, const UnitList* except,
+                     const Unit* me, bool onlyActive, bool withDead) {
+    auto kept = [&](const Unit* unit) {
+        return !Skipped(unit, except, onlyActive, withDead) && unit != me && Distance(unit, point) <= range;
+    };
+    const int count = static_cast<int>(std::count_if(units.begin(), units.end(), kept));
+    if (count == 0) return nullptr;
+    int left = eng::Random().Range(0, count);
+    for (Unit* unit : units)
+        if (kept(unit) && left-- == 0) return unit;
+    return nullptr;
 }
 
 UnitList PickMany(const UnitList& kept, int count) {
@@ -124,13 +134,12 @@ Unit* GlobalFunction::GetFindFarPointUnit(const UnitList& units, const eng::Vect
 Unit* GlobalFunction::GetFindRandomUnit(const UnitList& units, const Unit* owner, int, float range,
                                         const UnitList* except, bool exceptMe, bool onlyActive, bool withDead) {
     if (!owner) return nullptr;
-    return PickOne(
-        KeptInRange(units, owner->GetPosition(), range, except, exceptMe ? owner : nullptr, onlyActive, withDead));
+    return PickOneInRange(units, owner->GetPosition(), range, except, exceptMe ? owner : nullptr, onlyActive, withDead);
 }
 
 Unit* GlobalFunction::GetFindRandomUnit(const UnitList& units, const eng::Vector3& point, int, float range,
                                         const UnitList* except, bool onlyActive, bool withDead) {
-    return PickOne(KeptInRange(units, point, range, except, nullptr, onlyActive, withDead));
+    return PickOneInRange(units, point, range, except, nullptr, onlyActive, withDead);
 }
 
 UnitList GlobalFunction::GetFindRandomUnitList(const UnitList& units, const Unit* owner, int count, float range,

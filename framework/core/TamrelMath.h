@@ -150,6 +150,15 @@ public:
                                                           float fDebugDuration, PartLines* dicPart = nullptr);
     static void SetDictionaryPartLine(PartLines* dicPart, int nSection, const eng::Vector3& v,
                                       const eng::Vector3& vPrev);
+    // The polylines of sections first..last of the same sampling, joined in
+    // section order, into caller-owned buffers: what the parts dictionary
+    // gives for those sections, without allocating once the buffers have
+    // grown (the battle samples launch curves every frame).
+    static void PathControlPointGenerator_CatmullRom(const std::vector<eng::Vector3>& path,
+                                                     std::vector<eng::Vector3>& pts);
+    static void GetSplineSections_CatmullRom(const std::vector<eng::Vector3>& path, int smoothness, int firstSection,
+                                             int lastSection, std::vector<eng::Vector3>& controlPoints,
+                                             std::vector<eng::Vector3>& out);
 
     // ---- Lists -----------------------------------------------------------------------
     template <class T>

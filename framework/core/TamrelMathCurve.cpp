@@ -35,10 +35,19 @@ Vector3 TamrelMath::BezierCurve(std::span<eng::Transform* const> _arrTran, float
 }
 
 std::vector<Vector3> TamrelMath::PathControlPointGenerator_CatmullRom(const std::vector<Vector3>& path) {
+    std::vector<Vector3> pts;
+    PathControlPointGenerator_CatmullRom(path, pts);
+    return pts;
+}
+
+void TamrelMath::PathControlPointGenerator_CatmullRom(const std::vector<Vector3>& path, std::vector<Vector3>& pts) {
     const size_t n = path.size();
     // A path of one point stays at it; none gives no control points.
-    if (n < 2) return std::vector<Vector3>(n == 0 ? 0 : 3, n == 0 ? Vector3() : path[0]);
-    std::vector<Vector3> pts(n + 2);
+    if (n < 2) {
+        pts.assign(n == 0 ? 0 : 3, n == 0 ? Vector3() : path[0]);
+        return;
+    }
+    pts.resize(n + 2);
     std::copy(path.begin(), path.end(), pts.begin() + 1);
     pts[0] = path[0] + (path[0] - path[1]);
     pts[n + 1] = path[n - 1] + (path[n - 1] - path[n - 2]);
@@ -46,7 +55,6 @@ std::vector<Vector3> TamrelMath::PathControlPointGenerator_CatmullRom(const std:
         pts[0] = pts[n - 1];
         pts[n + 1] = pts[2];
     }
-    return pts;
 }
 
 Vector3 TamrelMath::Interp_CatmullRom(const std::vector<Vector3>& pts, float t, int& _nSection) {
@@ -97,6 +105,30 @@ std::vector<Vector3> TamrelMath::GetSpline_CatmullRom(std::span<eng::Transform* 
     std::vector<Vector3> points;
     for (eng::Transform* t : path) points.push_back(t->position());
     return GetSpline_CatmullRom(points, color, smoothness, bDebugDraw, fDebugDuration, dicPart);
+}
+
+void TamrelMath::GetSplineSections_CatmullRom(const std::vector<Vector3>& path, int smoothness, int firstSection,
+                                              int lastSection, std::vector<Vector3>& controlPoints,
+                                              std::vector<Vector3>& out) {
+    out.clear();
+    const int steps = smoothness * static_cast<int>(path.size());
+    if (steps < 0 || path.empty()) return;
+    PathControlPointGenerator_CatmullRom(path, controlPoints);
+    // Sections only grow along the sampling, so each section's polyline is one
+    // run: its first point is the sample before the run, as in the dictionary.
+    Vector3 previous = Interp_CatmullRom(controlPoints, 0);
+    int current = -1;
+    for (int i = 1; i <= steps; ++i) {
+        int section = 0;
+        const Vector3 point =
+            Interp_CatmullRom(controlPoints, static_cast<float>(i) / static_cast<float>(steps), section);
+        if (section >= firstSection && section <= lastSection) {
+            if (section != current) out.push_back(previous);
+            out.push_back(point);
+            current = section;
+        }
+        previous = point;
+    }
 }
 
 void TamrelMath::SetDictionaryPartLine(PartLines* dicPart, int nSection, const Vector3& v, const Vector3& vPrev) {

@@ -9,12 +9,14 @@
 #include <map>
 
 #include "../game/BattleTestBed.h"
+#include "Script/Common/GlobalFunction.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Bullet/BulletController.h"
 #include "Script/Game/Bullet/BulletManager.h"
+#include "Script/Game/Bullet/BulletMissile.h"
 #include "Script/Game/Bullet/BulletNormal.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Unit/UnitManager.h"
@@ -152,6 +154,39 @@ TEST(BulletSteadySceneTest, AnimatorsEffectsAndSoundsAllocateNothingPerFrame) {
     counting_allocator::Start();
     runFrames(600);
     EXPECT_EQ(counting_allocator::Stop(), 0);
+    QLDataManager::Clear();
+    TamrelDataManager::Unload();
+}
+
+// What drones and skill missiles do at each shot: a random target in range
+// and a launch curve, both into storage they keep.
+TEST(BulletSteadySceneTest, TargetPicksAndLaunchCurvesAllocateNothing) {
+    battletest::BattleTestBed bed;
+    TamrelDataManager::Unload();
+    QLDataManager::Clear();
+    bed.engine().device().systemLanguage = "English";
+    ASSERT_TRUE(QLDataManager::LoadLocalData());
+    samplebattle::RegisterSampleBattleTemplates(bed.engine().resources());
+    GameResourceManager::Instance()->InitAndRegister();
+    UnitManager units(nullptr, nullptr, tamrelData::CommDefine::GameModeType::GM_Stage);
+    units.SetInfo(&bed.cameraControl(), nullptr);
+    SpawnInfo spawn;
+    spawn.m_nMonsterIndex = 30201;
+    UnitMonster* boss = units.OnCreateMonster(spawn, 0, 0);
+    ASSERT_NE(boss, nullptr);
+    bed.Step();
+
+    MissileLaunchPath launch;
+    auto shoot = [&] {
+        Unit* picked = GlobalFunction::GetFindRandomUnit(units.GetAllMonster(), eng::Vector3(0, 0, 0), 1, 100.0f);
+        EXPECT_EQ(picked, boss);
+        launch.SetInfo(boss, nullptr, -10.0f, false, eng::Vector3(0, 4, 0));
+    };
+    shoot();  // the curve's buffers reach their size
+    counting_allocator::Start();
+    for (int i = 0; i < 50; ++i) shoot();
+    EXPECT_EQ(counting_allocator::Stop(), 0);
+    EXPECT_FALSE(launch.GetLaunchPath().empty());
     QLDataManager::Clear();
     TamrelDataManager::Unload();
 }

@@ -210,6 +210,34 @@ TEST(TamrelMathTest, CatmullRomPaths) {
     EXPECT_TRUE(TM::GetSpline_CatmullRom(std::vector<Vector3>{}, Color(), 3, false, 0).empty());
 }
 
+// The buffer form gives exactly the dictionary's polylines of the asked
+// sections, joined in order, and reuses its buffers.
+TEST(TamrelMathTest, CatmullRomSectionsMatchTheDictionary) {
+    struct Row {
+        std::vector<Vector3> path;
+        int first, last;
+    };
+    const Row rows[] = {
+        {{{0, 5, 0}, {1, 0, 0}, {1.5f, -0.3f, 0}, {2, -0.1f, 0}, {2, 0.1f, 0}}, 1, 2},
+        {{{0, 5, 0}, {1, 0, 0}, {2, -0.2f, 0}, {3, 4, 0}}, 1, 1},
+        {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}}, 0, 3},  // closed
+        {{{0, 0, 0}, {1, 0, 0}}, 0, 0},
+        {{{5, 5, 5}}, 0, 0},
+        {{}, 0, 0},
+    };
+    std::vector<Vector3> scratch, out;
+    for (const Row& row : rows) {
+        TM::PartLines parts;
+        TM::GetSpline_CatmullRom(row.path, Color(), 20, false, 0, &parts);
+        std::vector<Vector3> joined;
+        for (int section = row.first; section <= row.last; ++section)
+            if (auto found = parts.find(section); found != parts.end())
+                joined.insert(joined.end(), found->second.begin(), found->second.end());
+        TM::GetSplineSections_CatmullRom(row.path, 20, row.first, row.last, scratch, out);
+        EXPECT_EQ(out, joined) << "path of " << row.path.size() << " points";
+    }
+}
+
 TEST(TamrelMathTest, ListMoves) {
     std::vector<int> list = {0, 1, 2, 3, 4};
     TM::Move(list, 1, 3);

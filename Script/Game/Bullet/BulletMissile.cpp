@@ -52,15 +52,9 @@ void MissileLaunchPath::SetInfo(const Unit* owner, eng::Transform* attach, float
     m_listSplinePoint.push_back(lastAtSide ? eng::Vector3{m_fSideX, launch.y + 0.2f, 0} : last);
 
     // The first piece (toward the launch point) and the last only shape the curve.
-    TamrelMath::PartLines parts;
-    TamrelMath::GetSpline_CatmullRom(m_listSplinePoint, eng::Color::white(), kSamplesPerPoint, false, 0, &parts);
-    m_listBulletLaunch.clear();
     const int lastPart = static_cast<int>(m_listSplinePoint.size()) - 3;
-    for (int part = 1; part <= lastPart; ++part) {
-        auto found = parts.find(part);
-        if (found != parts.end())
-            m_listBulletLaunch.insert(m_listBulletLaunch.end(), found->second.begin(), found->second.end());
-    }
+    TamrelMath::GetSplineSections_CatmullRom(m_listSplinePoint, kSamplesPerPoint, 1, lastPart, m_listControlPoint,
+                                             m_listBulletLaunch);
     m_fMoveLen = 0;
     m_faderLaunch.Start(0, kLaunchSpeed, kLaunchTime, EaseType::easeOutQuad, nullptr);
 }

@@ -37,6 +37,7 @@ public:
 
 private:
     std::vector<eng::Vector3> m_listSplinePoint;
+    std::vector<eng::Vector3> m_listControlPoint;  // sampling scratch, kept for its capacity
     std::vector<eng::Vector3> m_listBulletLaunch;
     Fader m_faderLaunch;
     float m_fMoveLen = 0;
