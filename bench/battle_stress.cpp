@@ -154,11 +154,6 @@ private:
         samplebattle::RegisterSampleBattleTemplates(e.resources());
         RegisterDroneTemplates(e.resources());
         RegisterBeamMissileTemplates(e.resources());
-        // The spinning drone's bullet (its class comes with the bullet kinds).
-        e.resources().AddTemplate("Model/Bullet/Player/Skill/Bullet_Player_Spinning", [](eng::SceneObject& root) {
-            root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
-            root.AddComponent<BulletNormal>();
-        });
         e.resources().AddTemplate("Model/Monster/Normal/Monster_Normal_02", [](eng::SceneObject& root) {
             root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.35f);
             eng::AttachAnimator(root, "Monster_Normal_02");

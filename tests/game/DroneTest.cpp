@@ -81,13 +81,6 @@ protected:
         eng::Resources& store = m_bed.engine().resources();
         samplebattle::RegisterSampleBattleTemplates(store);
         RegisterDroneTemplates(store);
-        // The drones' own bullets (their classes come with the missile and bullet kinds).
-        for (const char* name : {"Model/Bullet/Player/Skill/Bullet_Player_AssaultMissile",
-                                 "Model/Bullet/Player/Skill/Bullet_Player_Spinning"})
-            store.AddTemplate(name, [](eng::SceneObject& root) {
-                root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
-                root.AddComponent<BulletNormal>();
-            });
         GameResourceManager::Instance()->InitAndRegister();
         m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
         m_manager->SetEvent(nullptr, nullptr, m_root.Hit(), m_root.Dead());

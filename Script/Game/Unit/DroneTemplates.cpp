@@ -4,6 +4,7 @@
 
 #include "Script/Game/Bullet/BulletDeathBombTarget.h"
 #include "Script/Game/Bullet/BulletGuardianShield.h"
+#include "Script/Game/Bullet/BulletNormal.h"
 #include "Script/Game/Unit/UnitDroneAssault.h"
 #include "Script/Game/Unit/UnitDroneDeathBomb.h"
 #include "Script/Game/Unit/UnitDroneGuardian.h"
@@ -77,6 +78,11 @@ void RegisterDroneTemplates(eng::Resources& store) {
     store.AddTemplate("Model/Drone/Drone_Plasma", BuildPlasma);
     store.AddTemplate("Model/Drone/Drone_Spinning", BuildSpinning);
     store.AddTemplate("Model/Bullet/Player/Skill/Guardian_Shield", BuildShield);
+    // The spinning drone fires plain bullets.
+    store.AddTemplate("Model/Bullet/Player/Skill/Bullet_Player_Spinning", [](eng::SceneObject& root) {
+        Sphere(root, 0.1f);
+        root.AddComponent<BulletNormal>();
+    });
     store.AddTemplate("Model/Bullet/Player/Skill/DeathBomb_Target",
                       [](eng::SceneObject& root) { root.AddComponent<BulletDeathBombTarget>(); });
     store.AddTemplate("Model/Player/Shadow_Clone_01", [](eng::SceneObject& root) {
