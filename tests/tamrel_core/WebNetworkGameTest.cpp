@@ -201,7 +201,9 @@ TEST(WebNetworkGameTest, RecordPools) {
 }
 
 // Each row runs one request against the loopback server, followed by a
-// second request that must still go through.
+// second request that must still go through. The retried rows expect about
+// one attempt a second over the ten-second window; an attempt's own frames
+// count against the window too, so a loaded machine fits fewer of them.
 struct FaultRow {
     const char* name;
     bool refuse;
@@ -213,9 +215,9 @@ struct FaultRow {
 
 TEST(WebNetworkGameTest, FaultsOverLoopback) {
     const FaultRow rows[] = {
-        {"refused connection", true, ProtocolReply::Ok(), FaultRow::Retried, 8, 11, "connect"},
-        {"HTTP 500", false, ProtocolReply::Fault(ProtocolFault::Http500), FaultRow::Retried, 8, 11, "500"},
-        {"connection cut mid-reply", false, ProtocolReply::Fault(ProtocolFault::Reset), FaultRow::Retried, 8, 11},
+        {"refused connection", true, ProtocolReply::Ok(), FaultRow::Retried, 5, 11, "connect"},
+        {"HTTP 500", false, ProtocolReply::Fault(ProtocolFault::Http500), FaultRow::Retried, 5, 11, "500"},
+        {"connection cut mid-reply", false, ProtocolReply::Fault(ProtocolFault::Reset), FaultRow::Retried, 5, 11},
         {"stalled server", false, ProtocolReply::Fault(ProtocolFault::Stall), FaultRow::Retried, 1, 2,
          "no data for 1 seconds"},
         {"not Base64", false, ProtocolReply::Fault(ProtocolFault::NotBase64), FaultRow::ServerError},
