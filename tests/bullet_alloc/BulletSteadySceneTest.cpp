@@ -118,77 +118,72 @@ TEST(BulletSteadySceneTest, NoHeapAllocationPerFrameAfterWarmUp) {
 
 namespace {
 
+// The sample content's boss alone in a stage battle, on the sample templates.
+class SampleBossScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TamrelDataManager::Unload();
+        QLDataManager::Clear();
+        m_bed.engine().device().systemLanguage = "English";
+        ASSERT_TRUE(QLDataManager::LoadLocalData());
+        samplebattle::RegisterSampleBattleTemplates(m_bed.engine().resources());
+        GameResourceManager::Instance()->InitAndRegister();
+        m_units.SetInfo(&m_bed.cameraControl(), nullptr);
+        SpawnInfo spawn;
+        spawn.m_nMonsterIndex = 30201;  // the boss: its clips carry the most events
+        m_boss = m_units.OnCreateMonster(spawn, 0, 0);
+        ASSERT_NE(m_boss, nullptr);
+    }
+    void TearDown() override {
+        QLDataManager::Clear();
+        TamrelDataManager::Unload();
+    }
+
+    battletest::BattleTestBed m_bed;
+    UnitManager m_units{nullptr, nullptr, tamrelData::CommDefine::GameModeType::GM_Stage};
+    UnitMonster* m_boss = nullptr;
+};
+
 // What plays beside the bullets: unit animators with their clip events, pooled
 // one-shot effects and one-shot sounds.
-TEST(BulletSteadySceneTest, AnimatorsEffectsAndSoundsAllocateNothingPerFrame) {
-    battletest::BattleTestBed bed;
-    TamrelDataManager::Unload();
-    QLDataManager::Clear();
-    bed.engine().device().systemLanguage = "English";
-    ASSERT_TRUE(QLDataManager::LoadLocalData());
-    samplebattle::RegisterSampleBattleTemplates(bed.engine().resources());
-    GameResourceManager::Instance()->InitAndRegister();
-    UnitManager units(nullptr, nullptr, tamrelData::CommDefine::GameModeType::GM_Stage);
-    units.SetInfo(&bed.cameraControl(), nullptr);
-    SpawnInfo spawn;
-    spawn.m_nMonsterIndex = 30201;  // the boss: its clips carry the most events
-    UnitMonster* boss = units.OnCreateMonster(spawn, 0, 0);
-    ASSERT_NE(boss, nullptr);
-    ASSERT_NE(boss->GetAnimator(), nullptr);
+TEST_F(SampleBossScene, AnimatorsEffectsAndSoundsAllocateNothingPerFrame) {
+    ASSERT_NE(m_boss->GetAnimator(), nullptr);
     AudioManager* audio = AudioManager::Instance();
     ASSERT_NE(audio, nullptr);
 
     int frame = 0;
     auto runFrames = [&](int count) {
         for (int i = 0; i < count; ++i, ++frame) {
-            if (frame % 40 == 0) boss->GetAnimator()->Play(frame % 80 == 0 ? "Attack_02" : "Attack_Repeat");
+            if (frame % 40 == 0) m_boss->GetAnimator()->Play(frame % 80 == 0 ? "Attack_02" : "Attack_Repeat");
             if (frame % 7 == 0) {
                 EffectPoolManager::AddEffectParticle("FX_Hit_Small", eng::Vector3(0, 1, 0), eng::Vector3(0, 1, 0), "");
                 audio->SoundPlayOneShot("sfx_player_shot");
             }
-            bed.Step();
-            units.OnUpdate();
+            m_bed.Step();
+            m_units.OnUpdate();
         }
     };
     runFrames(600);  // the pools and the audio's record of started plays reach their sizes
     counting_allocator::Start();
     runFrames(600);
     EXPECT_EQ(counting_allocator::Stop(), 0);
-    QLDataManager::Clear();
-    TamrelDataManager::Unload();
 }
 
 // What drones and skill missiles do at each shot: a random target in range
 // and a launch curve, both into storage they keep.
-TEST(BulletSteadySceneTest, TargetPicksAndLaunchCurvesAllocateNothing) {
-    battletest::BattleTestBed bed;
-    TamrelDataManager::Unload();
-    QLDataManager::Clear();
-    bed.engine().device().systemLanguage = "English";
-    ASSERT_TRUE(QLDataManager::LoadLocalData());
-    samplebattle::RegisterSampleBattleTemplates(bed.engine().resources());
-    GameResourceManager::Instance()->InitAndRegister();
-    UnitManager units(nullptr, nullptr, tamrelData::CommDefine::GameModeType::GM_Stage);
-    units.SetInfo(&bed.cameraControl(), nullptr);
-    SpawnInfo spawn;
-    spawn.m_nMonsterIndex = 30201;
-    UnitMonster* boss = units.OnCreateMonster(spawn, 0, 0);
-    ASSERT_NE(boss, nullptr);
-    bed.Step();
-
+TEST_F(SampleBossScene, TargetPicksAndLaunchCurvesAllocateNothing) {
+    m_bed.Step();
     MissileLaunchPath launch;
     auto shoot = [&] {
-        Unit* picked = GlobalFunction::GetFindRandomUnit(units.GetAllMonster(), eng::Vector3(0, 0, 0), 1, 100.0f);
-        EXPECT_EQ(picked, boss);
-        launch.SetInfo(boss, nullptr, -10.0f, false, eng::Vector3(0, 4, 0));
+        Unit* picked = GlobalFunction::GetFindRandomUnit(m_units.GetAllMonster(), eng::Vector3(0, 0, 0), 1, 100.0f);
+        EXPECT_EQ(picked, m_boss);
+        launch.SetInfo(m_boss, nullptr, -10.0f, false, eng::Vector3(0, 4, 0));
     };
     shoot();  // the curve's buffers reach their size
     counting_allocator::Start();
     for (int i = 0; i < 50; ++i) shoot();
     EXPECT_EQ(counting_allocator::Stop(), 0);
     EXPECT_FALSE(launch.GetLaunchPath().empty());
-    QLDataManager::Clear();
-    TamrelDataManager::Unload();
 }
 
 }  // namespace
