@@ -22,14 +22,14 @@
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataBullet.h"
 #include "Script/Data/rtDataItem.h"
+#include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/AI/AIInfo.h"
+#include "Script/Game/Bullet/BeamMissileTemplates.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Bullet/PlayerBulletController.h"
 #include "Script/Game/Camera/GameCameraControl.h"
-#include "Script/Data/rtDataSkill.h"
-#include "Script/Game/Bullet/BeamMissileTemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
 #include "Script/Game/Unit/UnitDrone.h"
 #include "Script/Resource/GameResourceManager.h"
@@ -188,8 +188,8 @@ private:
         // Five drones (guardian, assault, death bomb, plasma, spinning) and the shadow clone, from
         // the sample skill rows at their top levels.
         for (int32_t index : {51043, 51073, 51313, 51323, 51333, 51341})
-            craft->OnAddSkill(
-                dynamic_cast<const qlData::rtDataSkill*>(QLDataManager::GetMethod()->GetData(TABLE::SkillPlayer, index)));
+            craft->OnAddSkill(dynamic_cast<const qlData::rtDataSkill*>(
+                QLDataManager::GetMethod()->GetData(TABLE::SkillPlayer, index)));
         // The ultimate stays locked: its beam would silence the main gun now and then.
         m_ultimateLock.m_eSkillType = tamrelData::CommDefine::SkillType::ST_UltimateLock;
         craft->OnAddSkill(&m_ultimateLock);
@@ -204,6 +204,7 @@ private:
         m_root->gold =
             dynamic_cast<const qlData::rtDataGameItem*>(QLDataManager::GetMethod()->GetData(TABLE::GameItem, 1));
     }
+
 public:
     static void Step() { eng::Engine::Get().Tick(kStep); }
 

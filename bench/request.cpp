@@ -193,7 +193,9 @@ struct FloorPlayer {
     std::vector<FloorReward> rewards;
 };
 
-eng::DateTime FloorDate(const JsonValue& token) { return eng::ParseDateTime(token.get_ref<const std::string&>()).value(); }
+eng::DateTime FloorDate(const JsonValue& token) {
+    return eng::ParseDateTime(token.get_ref<const std::string&>()).value();
+}
 
 void FloorRead(const JsonValue& data, FloorPlayer& p) {
     data.at("id").get_to(p.id);

@@ -39,9 +39,9 @@ bool ReadEvent(const Json& event, AnimationClip& clip, std::string& error) {
 // "from" may be left out (from any state); "atEnd" waits for the end of the state's clip.
 bool ReadTransitions(const Json& list, const std::set<std::string>& names, AnimatorGraph& graph, std::string& error) {
     static const std::map<std::string, AnimatorConditionMode> modes = {
-        {"true", AnimatorConditionMode::IsTrue},   {"false", AnimatorConditionMode::IsFalse},
-        {"above", AnimatorConditionMode::Above},   {"below", AnimatorConditionMode::Below},
-        {"equal", AnimatorConditionMode::Equal},   {"notEqual", AnimatorConditionMode::NotEqual}};
+        {"true", AnimatorConditionMode::IsTrue}, {"false", AnimatorConditionMode::IsFalse},
+        {"above", AnimatorConditionMode::Above}, {"below", AnimatorConditionMode::Below},
+        {"equal", AnimatorConditionMode::Equal}, {"notEqual", AnimatorConditionMode::NotEqual}};
     if (!list.is_array()) {
         Fail(error, "\"transitions\" is no list");
         return false;

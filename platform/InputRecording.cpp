@@ -96,8 +96,7 @@ void InputRecorder::Write(const std::string& line) {
 void InputRecorder::RecordFrame() {
     const Input& input = m_engine.input();
     std::string frame = std::to_string(m_engine.time().frameCount);
-    for (const auto& k : input.keyReports())
-        Write(frame + " key " + (k.down ? "down " : "up ") + KeyName(k.key));
+    for (const auto& k : input.keyReports()) Write(frame + " key " + (k.down ? "down " : "up ") + KeyName(k.key));
     for (const auto& p : input.pointerReports()) {
         char buf[96];
         std::snprintf(buf, sizeof buf, " %s %d %.9g %.9g", ActionName(p.action), p.pointerId, p.position.x,

@@ -290,7 +290,9 @@ void RoutineScheduler::RunNextFramePhase() {
     m_walking.swap(m_frameWaits);
     const bool inOrder = m_frameWaitsInOrder;
     m_frameWaitsInOrder = true;
-    auto due = [](const std::vector<WaitEntry>& heap, double now) { return !heap.empty() && heap.front().until <= now; };
+    auto due = [](const std::vector<WaitEntry>& heap, double now) {
+        return !heap.empty() && heap.front().until <= now;
+    };
     if (inOrder && !due(m_scaledTimers, t.time) && !due(m_realTimers, t.unscaledTime)) {
         // The usual frame: the waits are already in start order and no timer
         // is due, so each routine goes on at its turn as the list is walked.

@@ -16,9 +16,9 @@ struct ProviderName {
 };
 using FPT = FirebaseAuth::FirebaseProviderType;
 constexpr ProviderName kProviders[] = {
-    {"password", FPT::FPT_Password},    {"google.com", FPT::FPT_Google},       {"facebook.com", FPT::FPT_Facebook},
-    {"twitter.com", FPT::FPT_Twitter},  {"github.com", FPT::FPT_Github},       {"apple.com", FPT::FPT_Apple},
-    {"phone", FPT::FPT_Phone},          {"anonymous", FPT::FPT_Anonymous},     {"microsoft.com", FPT::FPT_Microsoft},
+    {"password", FPT::FPT_Password},   {"google.com", FPT::FPT_Google},   {"facebook.com", FPT::FPT_Facebook},
+    {"twitter.com", FPT::FPT_Twitter}, {"github.com", FPT::FPT_Github},   {"apple.com", FPT::FPT_Apple},
+    {"phone", FPT::FPT_Phone},         {"anonymous", FPT::FPT_Anonymous}, {"microsoft.com", FPT::FPT_Microsoft},
     {"yahoo.com", FPT::FPT_Yahoo},
 };
 

@@ -7,9 +7,12 @@ void GameBoxes::OpenMessageBox(const std::string& title, const std::string& text
         s_boxes->OpenMessageBox(title, text, std::move(ok));
         return;
     }
-    GamePopupManager::OnMessageBox(title, text, "", [ok = std::move(ok)](UIMessageBox*) {
-        if (ok) ok();
-    }, MessageBoxType::MBT_Normal);
+    GamePopupManager::OnMessageBox(
+        title, text, "",
+        [ok = std::move(ok)](UIMessageBox*) {
+            if (ok) ok();
+        },
+        MessageBoxType::MBT_Normal);
 }
 
 void GameBoxes::AllClosePopup() {

@@ -56,10 +56,9 @@ void GDChallengeInfoManager::JsonDecode() {
 void GDChampionLeagueInfo::JsonDecode() {
     GetJsonValue("stageIdx", m_nStageIndex);
     auto* method = QLDataManager::GetMethod();
-    m_dataStageChampionLeague =
-        method ? dynamic_cast<const qlData::rtDataStageChampionLeague*>(
-                     method->GetData(TABLE::ModeStageChampionLeague, m_nStageIndex))
-               : nullptr;
+    m_dataStageChampionLeague = method ? dynamic_cast<const qlData::rtDataStageChampionLeague*>(
+                                             method->GetData(TABLE::ModeStageChampionLeague, m_nStageIndex))
+                                       : nullptr;
 }
 
 void GDUserChampionLeagueInfo::JsonDecode() {

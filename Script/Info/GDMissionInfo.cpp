@@ -168,7 +168,8 @@ void GDMissionInfoManager::SetMissionInfo(const JsonPtr& data) {
 }
 
 GDMissionInfoPtr GDMissionInfoManager::GetMissionInfo(int32_t index) const {
-    for (const auto* list : {&m_listDailyMission, &m_listWeeklyMission, &m_listAchievementMission, &m_listSevenDayChallenge}) {
+    for (const auto* list :
+         {&m_listDailyMission, &m_listWeeklyMission, &m_listAchievementMission, &m_listSevenDayChallenge}) {
         if (GDMissionInfoPtr record = FindIn(*list, index)) return record;
     }
     return nullptr;

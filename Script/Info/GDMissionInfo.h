@@ -91,8 +91,12 @@ public:
 
     // The first record of the index in the daily, weekly, achievement and seven-day lists.
     GDMissionInfoPtr GetMissionInfo(int32_t index) const;
-    eng::DateTime GetDailyMissionRefreshTime() const { return m_infoUserMissionInfo.m_infoUserDailyMission.m_dateRefreshAt; }
-    eng::DateTime GetWeeklyMissionRefreshTime() const { return m_infoUserMissionInfo.m_infoUserWeeklyMission.m_dateRefreshAt; }
+    eng::DateTime GetDailyMissionRefreshTime() const {
+        return m_infoUserMissionInfo.m_infoUserDailyMission.m_dateRefreshAt;
+    }
+    eng::DateTime GetWeeklyMissionRefreshTime() const {
+        return m_infoUserMissionInfo.m_infoUserWeeklyMission.m_dateRefreshAt;
+    }
     eng::DateTime GetSevenChallengeRefreshTime() const {
         return m_infoUserMissionInfo.m_infoUserSevenDayChallenge.m_dateRefreshAt;
     }

@@ -19,7 +19,8 @@ bool GDRecord::GetJsonIntList(const std::string& name, std::vector<int32_t>& lis
     if (!array) return false;
     list.clear();
     for (const auto& element : *array) {
-        list.push_back(TamrelFunction::ToInt(element.is_string() ? element.get_ref<const std::string&>() : element.dump()));
+        list.push_back(
+            TamrelFunction::ToInt(element.is_string() ? element.get_ref<const std::string&>() : element.dump()));
     }
     return true;
 }

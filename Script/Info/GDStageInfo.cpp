@@ -8,8 +8,9 @@ using tamrelData::rtDataEnum::TABLE;
 void GDUserGameStageInfo::JsonDecode() {
     if (GetJsonValue("stageIdx", m_nStageIndex)) {
         auto* method = QLDataManager::GetMethod();
-        m_dataStage =
-            method ? dynamic_cast<const qlData::rtDataStage*>(method->GetData(TABLE::ModeStage, m_nStageIndex)) : nullptr;
+        m_dataStage = method
+                          ? dynamic_cast<const qlData::rtDataStage*>(method->GetData(TABLE::ModeStage, m_nStageIndex))
+                          : nullptr;
     }
     GetJsonValue("zoneCount", m_nZoneCount);
     GetJsonValue("playCount", m_nPlayCount);

@@ -110,7 +110,9 @@ public:
     void JsonDecode() override;
     // "gameTrialsMainStage": re-decodes the record of its index, or adds one.
     void EditTrialsMainStageInfo(const JsonPtr& data);
-    std::shared_ptr<GDTrialsMainStageInfo> GetTrialsMainStageInfo(int32_t index) const { return m_dicTrialsMainStageInfo.Get(index); }
+    std::shared_ptr<GDTrialsMainStageInfo> GetTrialsMainStageInfo(int32_t index) const {
+        return m_dicTrialsMainStageInfo.Get(index);
+    }
 
     Map m_dicTrialsMainStageInfo;
 };

@@ -30,7 +30,7 @@ void GDMyInfo::JsonDecode() {
 }
 
 const std::vector<GDUserAccountLevelUpInfo>& GDUserAccountLevelUpInfoManager::SetInfo(const JsonPtr& data,
-                                                                                        IGDPlayerModel* player) {
+                                                                                      IGDPlayerModel* player) {
     m_listAccountLevelUpInfo.clear();
     JsonPtr array = SerializerJson::GetJsonArrayValue(data, "arrUserLevelUpItem");
     if (!array) return m_listAccountLevelUpInfo;

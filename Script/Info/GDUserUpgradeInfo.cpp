@@ -67,7 +67,8 @@ void GDUserUpgradeInfo::UpdateUpgradeAbilityInfo() {
 
     for (const auto* special : specials) {
         if (special->Index > m_nUpgradeSpecialIndex) break;
-        if (SpecialConditionHolds(*special)) AddSkillValue(m_dicSkillItem, special->linkSkillItem.m_linkData, special->m_nValue);
+        if (SpecialConditionHolds(*special))
+            AddSkillValue(m_dicSkillItem, special->linkSkillItem.m_linkData, special->m_nValue);
         while (n < normals.size() && normals[n]->m_nLevel == special->m_nLevel) {
             if (normals[n]->Index > m_nUpgradeNormalIndex) break;
             applyNormal(*normals[n], special->m_bTwice ? 2 : 1);

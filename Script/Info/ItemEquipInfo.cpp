@@ -32,15 +32,20 @@ void ItemEquipInfo::ApplyEquipGradeAbility() {
 bool ItemEquipInfo::ApplyEquipAbility(const qlData::rtDataItemEquip& row) {
     if (row.m_eEquipGrade > GetEquipGrade()) return false;
     switch (row.m_eActiveOptionType) {
-        case CommDefine::ActiveOption::AO_AddActive: m_AbilityInfo.AddAbilityInfo(row.m_eAbilityType, row.m_nValue1); break;
+        case CommDefine::ActiveOption::AO_AddActive:
+            m_AbilityInfo.AddAbilityInfo(row.m_eAbilityType, row.m_nValue1);
+            break;
         case CommDefine::ActiveOption::AO_Skill:
             if (SkillItemValue* entry = GetOrAddSkillItemValue(m_dicSkillItem, row.linkSkill.m_linkData)) {
-                entry->m_nValue1 = static_cast<int32_t>(static_cast<uint32_t>(entry->m_nValue1) + static_cast<uint32_t>(row.m_nValue1));
-                entry->m_nValue2 = static_cast<int32_t>(static_cast<uint32_t>(entry->m_nValue2) + static_cast<uint32_t>(row.m_nValue2));
+                entry->m_nValue1 = static_cast<int32_t>(static_cast<uint32_t>(entry->m_nValue1) +
+                                                        static_cast<uint32_t>(row.m_nValue1));
+                entry->m_nValue2 = static_cast<int32_t>(static_cast<uint32_t>(entry->m_nValue2) +
+                                                        static_cast<uint32_t>(row.m_nValue2));
             }
             break;
         case CommDefine::ActiveOption::AO_ChipReward:
-            m_nAddChipRewardRate = static_cast<int32_t>(static_cast<uint32_t>(m_nAddChipRewardRate) + static_cast<uint32_t>(row.m_nValue1));
+            m_nAddChipRewardRate = static_cast<int32_t>(static_cast<uint32_t>(m_nAddChipRewardRate) +
+                                                        static_cast<uint32_t>(row.m_nValue1));
             break;
         default: break;
     }
@@ -50,7 +55,8 @@ bool ItemEquipInfo::ApplyEquipAbility(const qlData::rtDataItemEquip& row) {
 void ItemEquipInfo::OnUpdateItem() {
     const rtData* row = nullptr;
     if (m_info) {
-        if (auto* method = QLDataManager::GetMethod()) row = method->GetData(rtDataEnum::GROUP::Item, m_info->m_nItemIndex);
+        if (auto* method = QLDataManager::GetMethod())
+            row = method->GetData(rtDataEnum::GROUP::Item, m_info->m_nItemIndex);
     }
     m_dataItemEquip = dynamic_cast<const qlData::rtDataItemEquip*>(row);
     m_dataItem = m_dataItemEquip;

@@ -44,5 +44,7 @@ TYPED_MISSION(SevenDayChallengeInfo, rtDataSevenDayChallenge, m_dataSevenDay, GD
 const qlData::rtDataItem* SevenDayChallengeInfo::GetRewardData() const {
     return m_dataSevenDay ? m_dataSevenDay->linkRewardItem.m_linkData : nullptr;
 }
-int32_t SevenDayChallengeInfo::GetRewardCount() const { return m_dataSevenDay ? m_dataSevenDay->m_nRewardItemCount : 0; }
+int32_t SevenDayChallengeInfo::GetRewardCount() const {
+    return m_dataSevenDay ? m_dataSevenDay->m_nRewardItemCount : 0;
+}
 int32_t SevenDayChallengeInfo::GetRewardDay() const { return m_dataSevenDay ? m_dataSevenDay->m_nDay : 0; }

@@ -238,8 +238,12 @@ const std::vector<GDPatrolRewardItemInfo>* PlayerGameInfo::GetPatrolNormalReward
 const std::vector<GDPatrolRewardItemInfo>* PlayerGameInfo::GetPatrolQuickRewardList() const {
     return m_GameData ? &m_GameData->m_PatrolQuickInfoManager.m_listPatrolItemInfo : nullptr;
 }
-int32_t PlayerGameInfo::GetPatrolQuickEnergyCount() const { return m_GameData ? m_GameData->m_infoUserPatrol.m_nEnergyCount : 0; }
-int32_t PlayerGameInfo::GetPatrolQuickAdsCount() const { return m_GameData ? m_GameData->m_infoUserPatrol.m_nAdsCount : 0; }
+int32_t PlayerGameInfo::GetPatrolQuickEnergyCount() const {
+    return m_GameData ? m_GameData->m_infoUserPatrol.m_nEnergyCount : 0;
+}
+int32_t PlayerGameInfo::GetPatrolQuickAdsCount() const {
+    return m_GameData ? m_GameData->m_infoUserPatrol.m_nAdsCount : 0;
+}
 bool PlayerGameInfo::IsUpdateTime() const { return m_GameData && m_GameData->m_infoUserPatrol.IsUpdateTime(); }
 void PlayerGameInfo::SetTutorialPatrolInfo(const JsonPtr& data) {
     LoadData();
@@ -315,8 +319,12 @@ void PlayerGameInfo::SetBMInfo(const JsonPtr& data) {
     LoadData();
     m_GameData->SetBMInfo(data);
 }
-bool PlayerGameInfo::IsBMOpen(CommDefine::BMType type) const { return m_GameData && m_GameData->m_infoUserBM.IsBMOpen(type); }
-bool PlayerGameInfo::IsBMUse(CommDefine::BMType type) const { return m_GameData && m_GameData->m_infoUserBM.IsBMUse(type); }
+bool PlayerGameInfo::IsBMOpen(CommDefine::BMType type) const {
+    return m_GameData && m_GameData->m_infoUserBM.IsBMOpen(type);
+}
+bool PlayerGameInfo::IsBMUse(CommDefine::BMType type) const {
+    return m_GameData && m_GameData->m_infoUserBM.IsBMUse(type);
+}
 eng::DateTime PlayerGameInfo::GetStarterPackEndTime() const {
     return m_GameData ? m_GameData->m_infoUserBM.m_dateStarterPackBuyLimited : eng::DateTime{};
 }

@@ -21,7 +21,8 @@ std::shared_ptr<T> FirstOf(const PlayerGameInfo::List<T>& list, Pred pred) {
 // Removes the first wrapper whose main record has the id.
 template <class T>
 void RemoveFirstById(PlayerGameInfo::List<T>& list, uint64_t id) {
-    auto it = std::find_if(list.begin(), list.end(), [id](const auto& item) { return item && item->GetItemUID() == id; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [id](const auto& item) { return item && item->GetItemUID() == id; });
     if (it != list.end()) list.erase(it);
 }
 
@@ -89,7 +90,9 @@ void PlayerGameInfo::AddToKindList(const std::shared_ptr<ItemInfo>& wrapper) {
         case ItemType::IT_Currency:
             m_listItemCurrencyInfo.push_back(std::static_pointer_cast<ItemCurrencyInfo>(wrapper));
             break;
-        case ItemType::IT_Flight: m_listItemFlightInfo.push_back(std::static_pointer_cast<ItemFlightInfo>(wrapper)); break;
+        case ItemType::IT_Flight:
+            m_listItemFlightInfo.push_back(std::static_pointer_cast<ItemFlightInfo>(wrapper));
+            break;
         case ItemType::IT_Chip: m_listItemChipInfo.push_back(std::static_pointer_cast<ItemChipInfo>(wrapper)); break;
         case ItemType::IT_Equip: {
             auto equip = std::static_pointer_cast<ItemEquipInfo>(wrapper);
@@ -97,7 +100,9 @@ void PlayerGameInfo::AddToKindList(const std::shared_ptr<ItemInfo>& wrapper) {
             if (equip->IsEquiped()) SetEquipedSlot(equip);
             break;
         }
-        case ItemType::IT_Material: m_listItemMaterial.push_back(std::static_pointer_cast<ItemMaterialInfo>(wrapper)); break;
+        case ItemType::IT_Material:
+            m_listItemMaterial.push_back(std::static_pointer_cast<ItemMaterialInfo>(wrapper));
+            break;
         case ItemType::IT_Character:
             m_listItemCharacter.push_back(std::static_pointer_cast<ItemCharacterInfo>(wrapper));
             break;
@@ -161,7 +166,8 @@ int64_t PlayerGameInfo::GetItemChipCount(EquipType type) const {
 }
 
 std::shared_ptr<ItemCurrencyInfo> PlayerGameInfo::GetItemCurrencyInfo(CurrencyType type) const {
-    return FirstOf(m_listItemCurrencyInfo, [type](const ItemCurrencyInfo& item) { return item.GetCurrencyType() == type; });
+    return FirstOf(m_listItemCurrencyInfo,
+                   [type](const ItemCurrencyInfo& item) { return item.GetCurrencyType() == type; });
 }
 
 int64_t PlayerGameInfo::GetItemCurrencyCount(CurrencyType type) const {

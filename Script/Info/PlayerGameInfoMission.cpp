@@ -42,7 +42,8 @@ std::shared_ptr<MissionInfo> PlayerGameInfo::GetMissionInfo(int32_t index) const
 std::shared_ptr<MissionInfo> PlayerGameInfo::CreateMissionInfo(int32_t index) {
     auto* method = QLDataManager::GetMethod();
     const auto* row =
-        method ? dynamic_cast<const qlData::rtDataMission*>(method->GetData(rtDataEnum::GROUP::Mission, index)) : nullptr;
+        method ? dynamic_cast<const qlData::rtDataMission*>(method->GetData(rtDataEnum::GROUP::Mission, index))
+               : nullptr;
     return row ? CreateMissionInfo(row) : nullptr;
 }
 
@@ -141,7 +142,8 @@ int32_t PlayerGameInfo::GetAchievementCompleteCount() const {
     return GetMissionCompleteCount(&list);
 }
 
-std::shared_ptr<MissionInfo> PlayerGameInfo::GetNextAchievementInfo(const qlData::rtDataMissionAchievement* current) const {
+std::shared_ptr<MissionInfo> PlayerGameInfo::GetNextAchievementInfo(
+    const qlData::rtDataMissionAchievement* current) const {
     if (!current) return nullptr;
     const auto* steps = m_dicAchievementMissionInfo.Find(current->m_nGroupId);
     if (!steps) return nullptr;

@@ -2,9 +2,9 @@
 
 #include "Script/Common/ScreenCanvasFit.h"
 #include "Script/Intro/IntroManager.h"
+#include "Script/Loading/LoadingManager.h"
 #include "Script/Lobby/LobbyManager.h"
 #include "Script/Lobby/UILobbyManager.h"
-#include "Script/Loading/LoadingManager.h"
 #include "framework/ui/AnimationEvent.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"

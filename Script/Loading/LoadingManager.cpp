@@ -177,11 +177,13 @@ eng::Routine LoadingManager::coStartPreLoading() {
 eng::Routine LoadingManager::coStartPreLoadStage(const StageInfo& stage) {
     const tamrelData::rtDataMethod* method = QLDataManager::GetMethod();
     StagePreload plan = PlanStagePreload(stage, [method](int32_t index) -> const qlData::rtDataUnit* {
-        return method ? dynamic_cast<const qlData::rtDataUnit*>(method->GetData(tamrelData::rtDataEnum::GROUP::Unit, index))
+        return method ? dynamic_cast<const qlData::rtDataUnit*>(
+                            method->GetData(tamrelData::rtDataEnum::GROUP::Unit, index))
                       : nullptr;
     });
     for (const auto& [name, unit] : plan.units) {
-        if (ObjectPoolManager* pool = ObjectPoolManager::Instance()) pool->CreatePreResource(name, unit.nMaxCount, true, false);
+        if (ObjectPoolManager* pool = ObjectPoolManager::Instance())
+            pool->CreatePreResource(name, unit.nMaxCount, true, false);
         co_await eng::NextFrame{};
     }
     for (const std::string& file : plan.aiFiles) {

@@ -60,21 +60,25 @@ void LobbyManager::OnStageGameStart() {
             WebNetworkServerError& detail = WebNetworkGame::g_WebNetworkServerError();
             detail.StartJsonDecode(error);
             const tamrelData::rtDataMethod* method = QLDataManager::GetMethod();
-            const auto* item = method ? dynamic_cast<const qlData::rtDataItem*>(method->GetData(
-                                            tamrelData::rtDataEnum::GROUP::Item, detail.m_nItemIndex))
+            const auto* item = method ? dynamic_cast<const qlData::rtDataItem*>(
+                                            method->GetData(tamrelData::rtDataEnum::GROUP::Item, detail.m_nItemIndex))
                                       : nullptr;
             if (!item || item->m_eItemType != ItemType::IT_Currency) return;
             const auto* currency = dynamic_cast<const qlData::rtDataItemCurrency*>(item);
             if (!currency || currency->m_eCurrencyType != CurrencyType::CT_Energy) return;
             GameBoxes::AllClosePopup();
             UILobbyManager* lobby = screens.Get();
-            auto* popup = dynamic_cast<UIPurchaseEnergy*>(GameBoxes::OpenPopup(PopupId(GAME_UI_ID::UI_PURCHASE_ENERGY)));
+            auto* popup =
+                dynamic_cast<UIPurchaseEnergy*>(GameBoxes::OpenPopup(PopupId(GAME_UI_ID::UI_PURCHASE_ENERGY)));
             if (popup && lobby) {
                 eng::Ref<UILobbyManager> ref(lobby);
-                popup->SetEvent([ref] { if (UILobbyManager* l = ref.Get()) l->UpdateUI(); },
-                                [ref](UnderMenuType tab, auto category, auto upgrade, int32_t id) {
-                                    if (UILobbyManager* l = ref.Get()) l->OnShortCut(tab, category, upgrade, id);
-                                });
+                popup->SetEvent(
+                    [ref] {
+                        if (UILobbyManager* l = ref.Get()) l->UpdateUI();
+                    },
+                    [ref](UnderMenuType tab, auto category, auto upgrade, int32_t id) {
+                        if (UILobbyManager* l = ref.Get()) l->OnShortCut(tab, category, upgrade, id);
+                    });
                 popup->SetInfo();
             }
         },

@@ -30,8 +30,7 @@ public:
 };
 
 // A lobby tab button was pressed: the tab shown and the button's tab.
-class AE_ClientEnter final
-    : public AE_Packet<NetworkPacketDataAnalyticType::NPDT_AE_ClientEnter, "ae/client_enter"> {
+class AE_ClientEnter final : public AE_Packet<NetworkPacketDataAnalyticType::NPDT_AE_ClientEnter, "ae/client_enter"> {
 public:
     JsonPtr JsonEncode() override;
     UnderMenuType m_eLocation = UnderMenuType::UMT_Lobby;

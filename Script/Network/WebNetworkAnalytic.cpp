@@ -84,7 +84,8 @@ void WebNetworkAnalytic::ReturnToPool(const std::shared_ptr<iWebNetworkData>& pa
 
 void WebNetworkAnalytic::Queue(std::shared_ptr<iWebNetworkData> packet) {
     if (!IsUsableAE()) {
-        if (!m_bWarnedNoAddress) eng::Log::Info("[WebNetworkAnalytic] no analytics address is set; events are not sent");
+        if (!m_bWarnedNoAddress)
+            eng::Log::Info("[WebNetworkAnalytic] no analytics address is set; events are not sent");
         m_bWarnedNoAddress = true;
         ReturnToPool(packet);
         return;
@@ -259,10 +260,9 @@ void WebNetworkAnalytic::sendAnalyticClientSelectBonusZone(GameModeType eGameMod
     Queue(record);
 }
 
-void WebNetworkAnalytic::sendAnalyticClientShuffleSkill(GameModeType eGameMode, int32_t nChallengeId,
-                                                        int32_t nStageNum, int32_t nZoneNum, int32_t nLevel,
-                                                        int32_t eUseContent, int32_t ePayType,
-                                                        const std::vector<int32_t>& offeredIndexes,
+void WebNetworkAnalytic::sendAnalyticClientShuffleSkill(GameModeType eGameMode, int32_t nChallengeId, int32_t nStageNum,
+                                                        int32_t nZoneNum, int32_t nLevel, int32_t eUseContent,
+                                                        int32_t ePayType, const std::vector<int32_t>& offeredIndexes,
                                                         const ActiveSkillList& skills, const SkillRowList& shuffled,
                                                         const SkillRowList& recommended) {
     auto record = GetPacket<AE_ClientShuffleSkill>();
@@ -298,12 +298,9 @@ void WebNetworkAnalytic::sendAnalyticClientVideoAd(const std::string& type, cons
 std::string WebNetworkAnalytic::GetBonusZoneItemKindToString(const qlData::rtDataBonusZone* row) {
     if (!row) return "unknown";
     switch (row->m_eGroupType) {
-        case BonusZoneGroupType::BZGT_Gold:
-            return "gold";
-        case BonusZoneGroupType::BZGT_HP:
-            return "hp";
-        case BonusZoneGroupType::BZGT_Item:
-            return "chip_random";
+        case BonusZoneGroupType::BZGT_Gold: return "gold";
+        case BonusZoneGroupType::BZGT_HP: return "hp";
+        case BonusZoneGroupType::BZGT_Item: return "chip_random";
     }
     return "unknown";
 }
@@ -311,18 +308,12 @@ std::string WebNetworkAnalytic::GetBonusZoneItemKindToString(const qlData::rtDat
 int32_t WebNetworkAnalytic::calTotalTutorialStep(TutorialType eTutorialType, int32_t nTutorialStep) {
     // Each tutorial's steps follow those of the ones before it (3, 6, 7, 7, 7 steps).
     switch (eTutorialType) {
-        case TutorialType::TT_Start:
-            return nTutorialStep + 1;
-        case TutorialType::TT_Upgrade:
-            return nTutorialStep + 4;
-        case TutorialType::TT_Shop:
-            return nTutorialStep + 10;
-        case TutorialType::TT_Equip:
-            return nTutorialStep + 17;
-        case TutorialType::TT_Patrol:
-            return nTutorialStep + 24;
-        default:
-            return 31;
+        case TutorialType::TT_Start: return nTutorialStep + 1;
+        case TutorialType::TT_Upgrade: return nTutorialStep + 4;
+        case TutorialType::TT_Shop: return nTutorialStep + 10;
+        case TutorialType::TT_Equip: return nTutorialStep + 17;
+        case TutorialType::TT_Patrol: return nTutorialStep + 24;
+        default: return 31;
     }
 }
 

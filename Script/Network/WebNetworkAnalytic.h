@@ -72,9 +72,8 @@ public:
                                         const SkillRowList& recommended);
     // A league start-skill choice: the player's skills are the start rows.
     void sendAnalyticClientUpgradeSkill(GameModeType eGameMode, int32_t nStageNum, int32_t nZoneNum, int32_t nLevel,
-                                        int32_t nSelectedSkillIndex, int32_t nShuffleCount,
-                                        const SkillRowList& offered, const SkillRowList& startSkills,
-                                        int32_t nChampionId);
+                                        int32_t nSelectedSkillIndex, int32_t nShuffleCount, const SkillRowList& offered,
+                                        const SkillRowList& startSkills, int32_t nChampionId);
     void sendAnalyticClientSelectBonusZone(GameModeType eGameMode, int32_t nStageNum,
                                            const std::vector<AnalyticBonusItem>& offered,
                                            const AnalyticBonusItem& chosen, int32_t nAdMultiplier);

@@ -105,8 +105,9 @@ eng::Routine MaintenanceConfig::coLoadMaintenanceInfo(std::string address, std::
         eng::Log::Error("[MaintenanceSystem] the maintenance document is not a JSON object");
         *this = MaintenanceConfig();
         if (const auto& popup = WebNetworkServices::Popup()) {
-            popup->OnNetworkErrorMessage(static_cast<int>(iWebErrorCodeType::ECT_WEB_SERVER_ERROR),
-                                         "maintenance document", [] { TitleManager::RestartTitle(); }, nullptr);
+            popup->OnNetworkErrorMessage(
+                static_cast<int>(iWebErrorCodeType::ECT_WEB_SERVER_ERROR), "maintenance document",
+                [] { TitleManager::RestartTitle(); }, nullptr);
         }
         co_await coWaitForever();
     }
@@ -147,9 +148,7 @@ eng::Routine MaintenanceSystem::coMaintenanceProcess(bool bGotoTitle) {
     const eng::DateTime now = ServerUtcNow();
     std::string start = m.m_dateStart ? GetMaintenanceTimeString(m.m_dateStart->ToLocalTime()) : "";
     std::string end = m.m_dateEnd ? GetMaintenanceTimeString(m.m_dateEnd->ToLocalTime()) : "";
-    auto window = [&](const char* key) {
-        return textformat::Format(TamrelDataManager::ToLocalize(key), start, end);
-    };
+    auto window = [&](const char* key) { return textformat::Format(TamrelDataManager::ToLocalize(key), start, end); };
     if (m.IsMaintenanceNotice(now)) {
         co_await coNoticeBox(window("$strKey_Maintenance_Notice"));
         co_return;

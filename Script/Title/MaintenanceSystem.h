@@ -64,9 +64,7 @@ public:
     eng::Routine coLoadMaintenanceInfo(std::string address, std::string caFile);
 
     bool IsMaintenanceNotice(const eng::DateTime& now) const { return m_Maintenance.IsMaintenanceNotice(now); }
-    bool IsMaintenanceNoticeExit(const eng::DateTime& now) const {
-        return m_Maintenance.IsMaintenanceNoticeExit(now);
-    }
+    bool IsMaintenanceNoticeExit(const eng::DateTime& now) const { return m_Maintenance.IsMaintenanceNoticeExit(now); }
     bool IsMaintenanceDoing(const eng::DateTime& now) const { return m_Maintenance.IsMaintenanceDoing(now); }
     // Outside [min, patch].
     bool IsValidateVersion(int32_t version) const {

@@ -108,8 +108,8 @@ eng::Routine TitleLoading::coInitLoading() {
 
     SetProgressStart(State::TLPS_GameInfo);
     step = ok();
-    co_await coRequired(client->coSendGetGameInfo(into(step, [](const JsonPtr& data) { QLDataManager::SetGameInfo(data); })),
-                        step);
+    co_await coRequired(
+        client->coSendGetGameInfo(into(step, [](const JsonPtr& data) { QLDataManager::SetGameInfo(data); })), step);
 
     SetProgressStart(State::TLPS_ShopInfo);
     step = ok();

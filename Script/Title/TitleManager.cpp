@@ -17,9 +17,9 @@
 #include "framework/ui/AudioManager.h"
 #include "framework/ui/PopupSystem.h"
 #include "platform/Animation.h"
-#include "platform/Template.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Template.h"
 #include "platform/UI.h"
 
 void TitleManager::RestartTitle() {

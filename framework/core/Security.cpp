@@ -118,7 +118,8 @@ public:
         }
         const bool keyed = m_keyed && std::memcmp(m_key, key.data(), sizeof m_key) == 0;
         if (keyed) {
-            if (EVP_CipherInit_ex(m_ctx.get(), nullptr, nullptr, nullptr, iv.data(), -1) != 1) Reset("cannot set up the cipher");
+            if (EVP_CipherInit_ex(m_ctx.get(), nullptr, nullptr, nullptr, iv.data(), -1) != 1)
+                Reset("cannot set up the cipher");
             return m_ctx.get();
         }
         m_keyed = false;

@@ -450,8 +450,8 @@ JsonPtr SerializerJson::ParseJson(const std::string& text) {
                 error = "the text nests deeper than " + std::to_string(eng::kMaxJsonDepth) + " levels";
                 break;
             case BoundedTreeBuilder::Fault::TooWide:
-                error = "an object of the text holds more than " + std::to_string(eng::kMaxJsonObjectMembers) +
-                        " members";
+                error =
+                    "an object of the text holds more than " + std::to_string(eng::kMaxJsonObjectMembers) + " members";
                 break;
             case BoundedTreeBuilder::Fault::None:
                 if (parsed->is_object()) return parsed;

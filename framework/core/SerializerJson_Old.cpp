@@ -85,7 +85,8 @@ bool SerializerJson_Old::StartJsonDecode(JsonPtr object) {
         return DecodeObject(std::move(object));
     } catch (const std::exception& e) {
         eng::Log::Warning(std::string("json error : ") + e.what());
-        eng::Log::Warning("Unable to parse jsonObject : " + (object ? SerializerJson::GetJsonStringForLog(*object, -1) : ""));
+        eng::Log::Warning("Unable to parse jsonObject : " +
+                          (object ? SerializerJson::GetJsonStringForLog(*object, -1) : ""));
         return false;
     }
 }

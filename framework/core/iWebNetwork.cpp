@@ -69,8 +69,8 @@ eng::Routine iWebNetworkCore::coSendWebRequest(std::string url, std::optional<We
         if (m_bShowDebugLog) {
             double seconds = (eng::Engine::Get().clock().NowLocal() - start).TotalSeconds();
             // The body's length only: a reply may carry a new token.
-            DebugLog(std::string("[Response] result : ") + eng::WebResultName(request->result()) + " - " + url +
-                     " : " + std::to_string(seconds) + " sec  " +
+            DebugLog(std::string("[Response] result : ") + eng::WebResultName(request->result()) + " - " + url + " : " +
+                     std::to_string(seconds) + " sec  " +
                      ", length : " + std::to_string(request->downloadedText().size()));
         }
         if (request->result() == eng::WebResult::ConnectionError ||

@@ -156,7 +156,10 @@ std::vector<std::pair<std::string, std::string>> HostileJson(const std::string& 
         {"hostile-arrays-64", head + arrays(64) + tail},
         {"hostile-objects-64", head + objects(64) + tail},
         {"hostile-arrays-20000", head + arrays(20000) + tail},
-        {"hostile-bad-utf8", head + "{\"s\":\"a\xFF" "b\xC0\xAF\xED\xA0\x80\",\"n\":1}" + tail},
+        {"hostile-bad-utf8", head +
+                                 "{\"s\":\"a\xFF"
+                                 "b\xC0\xAF\xED\xA0\x80\",\"n\":1}" +
+                                 tail},
         {"hostile-wide-array", head + wide + tail},
     };
 }

@@ -37,7 +37,8 @@ std::shared_ptr<DesktopWindow> DesktopWindow::Open(Engine& engine) {
     int w = static_cast<int>(settings.GetInt("/window/width", 450));
     int h = static_cast<int>(settings.GetInt("/window/height", 800));
     if (w < 90 || h < 160 || w > 8192 || h > 8192) {
-        Log::Warning("Window size " + std::to_string(w) + " x " + std::to_string(h) + " is out of range; 450 x 800 used");
+        Log::Warning("Window size " + std::to_string(w) + " x " + std::to_string(h) +
+                     " is out of range; 450 x 800 used");
         w = 450, h = 800;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -107,7 +108,8 @@ Vector2 DesktopWindow::ToScreen(Engine& engine, int x, int y) const {
     float sx = static_cast<float>(d.screenWidth) / static_cast<float>(std::max(winW, 1));
     float sy = static_cast<float>(d.screenHeight) / static_cast<float>(std::max(winH, 1));
     // Window points count from the top; the screen counts from the bottom.
-    return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(d.screenHeight) - (static_cast<float>(y) + 0.5f) * sy};
+    return {(static_cast<float>(x) + 0.5f) * sx,
+            static_cast<float>(d.screenHeight) - (static_cast<float>(y) + 0.5f) * sy};
 }
 
 void DesktopWindow::FeedInput(Engine& engine) {

@@ -28,7 +28,8 @@ std::string StripTags(std::string_view text) {
         if (text[i] == '<') {
             size_t close = text.find('>', i);
             size_t name = i + 1 < text.size() && text[i + 1] == '/' ? i + 2 : i + 1;
-            if (close != std::string_view::npos && name < close && std::isalpha(static_cast<unsigned char>(text[name]))) {
+            if (close != std::string_view::npos && name < close &&
+                std::isalpha(static_cast<unsigned char>(text[name]))) {
                 i = close;
                 continue;
             }

@@ -409,8 +409,10 @@ TEST_F(AIFixture, SampleMonsterFollowsItsPathAndItsVolleyFromTheMarkedNodeHitsTh
         root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
         root.AddComponent<BulletNormal>();
     });
-    m_bed.engine().CreateObject("BulletManager")->AddComponent<BulletManager>()->Init(&m_bed.cameraControl(),
-                                                                                       m_manager.get());
+    m_bed.engine()
+        .CreateObject("BulletManager")
+        ->AddComponent<BulletManager>()
+        ->Init(&m_bed.cameraControl(), m_manager.get());
     const auto* row = dynamic_cast<const qlData::rtDataUnitPlayer*>(
         QLDataManager::GetMethod()->GetData(tamrelData::rtDataEnum::TABLE::UnitPlayer, 1000));
     UnitPlayer* craft = m_manager->OnCreatePlayer(row);

@@ -90,13 +90,19 @@ TEST(AbilityInfoTest, OperationsTable) {
              EXPECT_EQ(a.Hp(), 0);
          }},
         {"entry of cool-time type adds both values",
-         [](AbilityInfo& a) { a.AddAbilityInfo(stAbilityInfo{AT::AT_CoolTimeDown, 1, 0.5}); },
+         [](AbilityInfo& a) {
+             a.AddAbilityInfo(stAbilityInfo{AT::AT_CoolTimeDown, 1, 0.5});
+         },
          [](const AbilityInfo& a) { EXPECT_FLOAT_EQ(a.CoolTimeDown(), 1.5f); }},
         {"entry of attack-interval type adds only its real value",
-         [](AbilityInfo& a) { a.AddAbilityInfo(stAbilityInfo{AT::AT_AtkSpeed, 9, 0.25}); },
+         [](AbilityInfo& a) {
+             a.AddAbilityInfo(stAbilityInfo{AT::AT_AtkSpeed, 9, 0.25});
+         },
          [](const AbilityInfo& a) { EXPECT_FLOAT_EQ(a.AtkSpeed(), 0.25f); }},
         {"entry of a percentage type ignores its real value",
-         [](AbilityInfo& a) { a.AddAbilityInfo(stAbilityInfo{AT::AT_EvadePer, 3000, 7.0}); },
+         [](AbilityInfo& a) {
+             a.AddAbilityInfo(stAbilityInfo{AT::AT_EvadePer, 3000, 7.0});
+         },
          [](const AbilityInfo& a) { EXPECT_EQ(a.EvadePer(), 3000); }},
         {"value 9, none and out-of-table types change nothing",
          [](AbilityInfo& a) {
@@ -147,7 +153,9 @@ TEST(AbilityInfoTest, OperationsTable) {
              a = With({{AT::AT_Attack, 33}, {AT::AT_Hp, 77}});
              a.ApplyPerAbilityValue();
          },
-         [](const AbilityInfo& a) { EXPECT_EQ(a, With({{AT::AT_Attack, 33}, {AT::AT_Hp, 77}})); }},
+         [](const AbilityInfo& a) {
+             EXPECT_EQ(a, With({{AT::AT_Attack, 33}, {AT::AT_Hp, 77}}));
+         }},
         {"set per: attack increase truncated (105 + 15.75 -> 120)",
          [](AbilityInfo& a) {
              a = With({{AT::AT_Attack, 105}});
@@ -173,7 +181,9 @@ TEST(AbilityInfoTest, OperationsTable) {
              a.SetAbilityInfoPer(AT::AT_AtkPer, 0);
              a.SetAbilityInfoPer(AT::AT_CriticalPer, 50000);
          },
-         [](const AbilityInfo& a) { EXPECT_EQ(a, With({{AT::AT_Attack, 105}, {AT::AT_Hp, 10}})); }},
+         [](const AbilityInfo& a) {
+             EXPECT_EQ(a, With({{AT::AT_Attack, 105}, {AT::AT_Hp, 10}}));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -60,7 +60,8 @@ public:
         samplebattle::RegisterSampleBattleTemplates(m_bed.engine().resources());
         GameResourceManager::Instance()->InitAndRegister();
 
-        const auto* mode = dynamic_cast<const qlData::rtDataMode*>(QLDataManager::GetMethod()->GetData(TABLE::ModeStage, 1));
+        const auto* mode =
+            dynamic_cast<const qlData::rtDataMode*>(QLDataManager::GetMethod()->GetData(TABLE::ModeStage, 1));
         m_level.LoadLevelInfo(mode);
 
         m_root = m_bed.engine().CreateObject("GameManager")->AddComponent<ScenarioRoot>();
@@ -250,9 +251,9 @@ Outcome PlayFirstAndBossZones(uint64_t seed) {
     out.craftHp = battle.m_craft->GetHp();
     out.bossKilled = battle.m_bBossKilled;
     out.bossPhases = battle.m_bossPhases;
-    out.bossGone = battle.m_boss && std::find(battle.m_units->GetAllMonster().begin(),
-                                              battle.m_units->GetAllMonster().end(),
-                                              battle.m_boss) == battle.m_units->GetAllMonster().end();
+    out.bossGone =
+        battle.m_boss && std::find(battle.m_units->GetAllMonster().begin(), battle.m_units->GetAllMonster().end(),
+                                   battle.m_boss) == battle.m_units->GetAllMonster().end();
     EXPECT_TRUE(battle.m_units->GetAllGameItem().empty());
     out.errors = battle.Errors();
     out.hash = battle.Hash();
@@ -261,10 +262,10 @@ Outcome PlayFirstAndBossZones(uint64_t seed) {
 
 TEST(BattleScenarioTest, FirstZoneThenBossZoneKillsCollectsAndEndsTheSameForTheSameSeed) {
     const Outcome run = PlayFirstAndBossZones(20261229);
-    SCOPED_TRACE(testing::Message() << "first zone: " << run.first.kills << " of " << run.first.spawned
-                                    << " killed in " << run.first.frames << " frames; boss zone: "
-                                    << run.boss.frames << " frames; drops " << run.drops << ", collected "
-                                    << run.items << "; craft HP " << run.craftHp);
+    SCOPED_TRACE(testing::Message() << "first zone: " << run.first.kills << " of " << run.first.spawned << " killed in "
+                                    << run.first.frames << " frames; boss zone: " << run.boss.frames
+                                    << " frames; drops " << run.drops << ", collected " << run.items << "; craft HP "
+                                    << run.craftHp);
     EXPECT_EQ(run.errors, std::vector<std::string>{});
     // Zone 1: four scouts on each side and three rows of two raiders; most fall to the craft's fire.
     EXPECT_EQ(run.first.spawned, 14);
@@ -276,9 +277,9 @@ TEST(BattleScenarioTest, FirstZoneThenBossZoneKillsCollectsAndEndsTheSameForTheS
     EXPECT_EQ(run.boss.spawned, 1);
     EXPECT_TRUE(run.bossKilled);
     EXPECT_TRUE(run.bossGone);
-    EXPECT_EQ(run.bossPhases, (std::vector<PhaseConditionType>{PhaseConditionType::PCT_Spawn,
-                                                               PhaseConditionType::PCT_None,
-                                                               PhaseConditionType::PCT_Dead}));
+    EXPECT_EQ(run.bossPhases,
+              (std::vector<PhaseConditionType>{PhaseConditionType::PCT_Spawn, PhaseConditionType::PCT_None,
+                                               PhaseConditionType::PCT_Dead}));
     EXPECT_EQ(run.kills, run.first.kills + 1);
     // One item per normal kill and four or eight for the boss, each worth 5, every one collected.
     EXPECT_TRUE(run.drops == run.first.kills + 4 || run.drops == run.first.kills + 8) << run.drops;

@@ -13,6 +13,7 @@
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataBuff.h"
+#include "Script/Data/rtDataBullet.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/Buff/Buff.h"
@@ -22,10 +23,9 @@
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Bullet/BulletNormal.h"
 #include "Script/Game/Bullet/PlayerBulletController.h"
-#include "Script/Data/rtDataBullet.h"
-#include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Hit/EffectUnitHit.h"
 #include "Script/Game/Hit/HitPeriodic.h"
+#include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/UnitManager.h"
@@ -120,8 +120,7 @@ protected:
         return GameResourceManager::Instance()->GetBulletAttackInfo(name);
     }
     // A pattern of straight bullets (no path) at a fixed speed.
-    static std::shared_ptr<BulletAttackInfo> Straight(std::vector<int32_t> volleys, float speed = 6,
-                                                      bool sub = false) {
+    static std::shared_ptr<BulletAttackInfo> Straight(std::vector<int32_t> volleys, float speed = 6, bool sub = false) {
         auto pattern = std::make_shared<BulletAttackInfo>();
         for (int32_t volley : volleys) {
             auto entry = std::make_shared<BulletInfo>();
@@ -498,10 +497,10 @@ TEST_F(BuffFixture, EverySampleRowMakesItsTypeAndATypeWithoutClassNone) {
         int32_t index;
         BuffType type;
     };
-    for (const Case& c : {Case{101, BuffType::BT_Ability}, Case{122, BuffType::BT_PeriodicDamage},
-                          Case{151, BuffType::BT_Rage}, Case{121, BuffType::BT_Stun}, Case{152, BuffType::BT_Heal},
-                          Case{153, BuffType::BT_Explosion}, Case{154, BuffType::BT_ReduceDmgDown},
-                          Case{155, BuffType::BT_SkillAbility}}) {
+    for (const Case& c :
+         {Case{101, BuffType::BT_Ability}, Case{122, BuffType::BT_PeriodicDamage}, Case{151, BuffType::BT_Rage},
+          Case{121, BuffType::BT_Stun}, Case{152, BuffType::BT_Heal}, Case{153, BuffType::BT_Explosion},
+          Case{154, BuffType::BT_ReduceDmgDown}, Case{155, BuffType::BT_SkillAbility}}) {
         Buff* buff = buffs.OnAddBuff(c.index, m_player, nullptr);
         ASSERT_NE(buff, nullptr) << c.index;
         EXPECT_EQ(buff->GetBuffType(), c.type) << c.index;
@@ -686,8 +685,8 @@ TEST_F(BuffFixture, ExplosionOnDeathHitsNearAlliesButNotTheDeadOne) {
     carrier->GetBuffManager().OnAddBuff(&row, m_player, nullptr);
     std::vector<double> before;
     for (auto* m : monsters) before.push_back(m->GetHp());
-    carrier->OnHit(UnitType::UT_Player, MonsterType::MT_None, static_cast<float>(carrier->GetMaxHp() * 2), false,
-                   false, false);
+    carrier->OnHit(UnitType::UT_Player, MonsterType::MT_None, static_cast<float>(carrier->GetMaxHp() * 2), false, false,
+                   false);
     ASSERT_TRUE(carrier->IsDead());
     const double blast = carrier->GetMaxHp() * 0.1;
     EXPECT_DOUBLE_EQ(carrier->GetHp(), 0);

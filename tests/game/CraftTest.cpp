@@ -31,8 +31,8 @@
 #include "Script/Info/ItemEquipInfo.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
-#include "platform/AnimatorData.h"
 #include "platform/Animation.h"
+#include "platform/AnimatorData.h"
 
 namespace {
 
@@ -40,7 +40,6 @@ using tamrelData::CommDefine::GameModeType;
 using tamrelData::CommDefine::MonsterType;
 using tamrelData::CommDefine::SkillType;
 using tamrelData::rtDataEnum::TABLE;
-
 
 // A monster whose path attack reports, hold and body-attack phase a test sees and sets.
 class PathMonster : public UnitMonster {
@@ -153,7 +152,7 @@ TEST_F(CraftBattle, DragMovesInPlayOnlyAndClampsTheBodyInsideTheCamera) {
     for (const Case& c : {
              Case{{0, 0, 0}, {0.1f, 0}, {0.75f, 0, 0}, true, false},  // x 7.5, no frame time; right raises "Left"
              Case{{0, 0, 0}, {-0.1f, 0.2f}, {-0.75f, 1.5f, 0}, false, true},
-             Case{{0, 0, 0}, {100, 0}, {w - r, 0, 0}, true, false},     // the body touches the edge exactly
+             Case{{0, 0, 0}, {100, 0}, {w - r, 0, 0}, true, false},  // the body touches the edge exactly
              Case{{0, 0, 0}, {0, -100}, {0, -h + r, 0}, false, false},
              Case{{1, 1, 0}, {0, 0}, {1, 1, 0}, false, false},  // no drag: stopped where it was
          }) {
@@ -435,41 +434,142 @@ TEST_F(CraftBattle, PathMovementEdges) {
     const std::vector<Case> cases = {
         // 0.1 per frame: 21 frames cover 2.1 of a 2.05 stretch, 0.05 carried into the next.
         {"overshoot carried",
-         MakePath({Node<PathStartInfo>({0, 0}), Node<PathMoveInfo>({0, -2.05f}), Node<PathEndInfo>({3, -2.05f})}), 0, 0,
-         false, 0, 21, {0.05f, -2.05f}, true, {}},
+         MakePath({Node<PathStartInfo>({0, 0}), Node<PathMoveInfo>({0, -2.05f}), Node<PathEndInfo>({3, -2.05f})}),
+         0,
+         0,
+         false,
+         0,
+         21,
+         {0.05f, -2.05f},
+         true,
+         {}},
         {"lead-in behind the first node",
-         MakePath({Node<PathStartInfo>({0, 0}), Node<PathEndInfo>({0, -5})}), 1.5f, 0, false, 0, 0, {0, 1.5f}, true, {}},
+         MakePath({Node<PathStartInfo>({0, 0}), Node<PathEndInfo>({0, -5})}),
+         1.5f,
+         0,
+         false,
+         0,
+         0,
+         {0, 1.5f},
+         true,
+         {}},
         {"lead-in arrives at the first node",
-         MakePath({Node<PathStartInfo>({0, 0}), Node<PathEndInfo>({0, -5})}), 1.5f, 0, false, 0, 15, {0, 0}, true, {}},
-        {"row offset right of travel", MakePath({Node<PathStartInfo>({0, 0}), Node<PathEndInfo>({0, -5})}), 0, 1, false,
-         0, 10, {-1, -1}, true, {}},
-        {"wait node holds 2 s", MakePath({Node<PathWaitInfo>({0, 0}, 6, 2), Node<PathEndInfo>({0, -5})}), 0, 0, false, 0,
-         119, {0, 0}, true, {}},
-        {"wait node then moves", MakePath({Node<PathWaitInfo>({0, 0}, 6, 2), Node<PathEndInfo>({0, -5})}), 0, 0, false,
-         0, 130, {0, -1.0f}, true, {}},
-        {"stop node keeps still", MakePath({Node<PathStartInfo>({0, 0}), Node<PathStopInfo>({0, -1})}), 0, 0, false, 0,
-         200, {0, -1}, false, {}},
+         MakePath({Node<PathStartInfo>({0, 0}), Node<PathEndInfo>({0, -5})}),
+         1.5f,
+         0,
+         false,
+         0,
+         15,
+         {0, 0},
+         true,
+         {}},
+        {"row offset right of travel",
+         MakePath({Node<PathStartInfo>({0, 0}), Node<PathEndInfo>({0, -5})}),
+         0,
+         1,
+         false,
+         0,
+         10,
+         {-1, -1},
+         true,
+         {}},
+        {"wait node holds 2 s",
+         MakePath({Node<PathWaitInfo>({0, 0}, 6, 2), Node<PathEndInfo>({0, -5})}),
+         0,
+         0,
+         false,
+         0,
+         119,
+         {0, 0},
+         true,
+         {}},
+        {"wait node then moves",
+         MakePath({Node<PathWaitInfo>({0, 0}, 6, 2), Node<PathEndInfo>({0, -5})}),
+         0,
+         0,
+         false,
+         0,
+         130,
+         {0, -1.0f},
+         true,
+         {}},
+        {"stop node keeps still",
+         MakePath({Node<PathStartInfo>({0, 0}), Node<PathStopInfo>({0, -1})}),
+         0,
+         0,
+         false,
+         0,
+         200,
+         {0, -1},
+         false,
+         {}},
         {"looping spawn back at its first node",
-         MakePath({Node<PathStartInfo>({0, 0}), Node<PathMoveInfo>({0, -1})}), 0, 0, true, 1, 20, {0, 0}, true, {}},
-        {"looping spawn waits its delay", MakePath({Node<PathStartInfo>({0, 0}), Node<PathMoveInfo>({0, -1})}), 0, 0,
-         true, 1, 70, {0, 0}, true, {}},
+         MakePath({Node<PathStartInfo>({0, 0}), Node<PathMoveInfo>({0, -1})}),
+         0,
+         0,
+         true,
+         1,
+         20,
+         {0, 0},
+         true,
+         {}},
+        {"looping spawn waits its delay",
+         MakePath({Node<PathStartInfo>({0, 0}), Node<PathMoveInfo>({0, -1})}),
+         0,
+         0,
+         true,
+         1,
+         70,
+         {0, 0},
+         true,
+         {}},
         // The delay's end falls on one frame or the next, so the distance is known to a frame's step.
-        {"looping spawn moves again", MakePath({Node<PathStartInfo>({0, 0}), Node<PathMoveInfo>({0, -1})}), 0, 0, true,
-         1, 77, {0, -0.65f}, true, {}, 0.06f},
+        {"looping spawn moves again",
+         MakePath({Node<PathStartInfo>({0, 0}), Node<PathMoveInfo>({0, -1})}),
+         0,
+         0,
+         true,
+         1,
+         77,
+         {0, -0.65f},
+         true,
+         {},
+         0.06f},
         // The first node's mark starts at once and again as the monster is first seen on screen; the
         // last node's mark at the path's end.
         {"attack marks at start and end",
-         MakePath({Node<PathStartInfo>({0, 0}, 6, 0, true), Node<PathMoveInfo>({0, -1}, 6, 0, true)}), 0, 0, false, 0,
-         20, {0, -1}, false, {"start", "start", "start"}},
+         MakePath({Node<PathStartInfo>({0, 0}, 6, 0, true), Node<PathMoveInfo>({0, -1}, 6, 0, true)}),
+         0,
+         0,
+         false,
+         0,
+         20,
+         {0, -1},
+         false,
+         {"start", "start", "start"}},
         // Leaves the screen to the right and comes back: the first node's mark starts the attack again.
         {"camera edges",
          MakePath({Node<PathStartInfo>({w - 1, 0}, 6, 0, true), Node<PathMoveInfo>({w + 1, 0}),
                    Node<PathEndInfo>({w - 2, 0})}),
-         0, 0, false, 0, 40, {w - 1, 0}, true, {"start", "start", "end", "start"}},
+         0,
+         0,
+         false,
+         0,
+         40,
+         {w - 1, 0},
+         true,
+         {"start", "start", "end", "start"}},
         // Never marked: entering the screen starts nothing, leaving it still ends the attack.
         {"unmarked edges",
-         MakePath({Node<PathStartInfo>({w - 1, 0}), Node<PathMoveInfo>({w + 1, 0}), Node<PathEndInfo>({w - 2, 0})}), 0,
-         0, false, 0, 40, {w - 1, 0}, true, {"end"}},
+         MakePath({Node<PathStartInfo>({w - 1, 0}), Node<PathMoveInfo>({w + 1, 0}), Node<PathEndInfo>({w - 2, 0})}),
+         0,
+         0,
+         false,
+         0,
+         40,
+         {w - 1, 0},
+         true,
+         {"end"}},
     };
     for (const Case& c : cases) {
         SpawnInfo spawn;
@@ -501,13 +601,13 @@ TEST_F(CraftBattle, AFinishedPathEndRemovesWithoutAKillAndLoopsReuseTheirStretch
     Frame(12);
     EXPECT_TRUE(m_manager->GetAllMonster().empty());
     EXPECT_TRUE(leaving->GetBuffManager().GetBuffList().empty());  // buffs do not ride along into the pool
-    EXPECT_TRUE(m_root.events.empty());  // no dead report, so no kill and no drop
+    EXPECT_TRUE(m_root.events.empty());                            // no dead report, so no kill and no drop
     EXPECT_TRUE(m_manager->GetAllGameItem().empty());
 
     PathMonster* looping = MakeMonster(spawn);
     ASSERT_NE(looping, nullptr);
-    looping->OnMove(MakePath({Node<PathStartInfo>({0, 0}), Node<PathMoveInfo>({1, 0}), Node<PathMoveInfo>({1, 1})},
-                             true));
+    looping->OnMove(
+        MakePath({Node<PathStartInfo>({0, 0}), Node<PathMoveInfo>({1, 0}), Node<PathMoveInfo>({1, 1})}, true));
     const MoveUnitMonster& move = looping->GetMoveUnitMonster();
     // Held, so a stretch the pool let go could not come back at the same address.
     std::set<std::shared_ptr<MovePath>> seen;
@@ -543,7 +643,8 @@ TEST_F(CraftBattle, BodyHitsAtMostEveryFifthOfASecondAndNoneWhileStunned) {
 // ---- drops and dropped items ---------------------------------------------------------
 
 TEST(DropRulesTest, CountsAndScatterRadius) {
-    for (auto [count, items] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {7, 1}, {8, 2}, {12, 2}, {0, 1}})
+    for (auto [count, items] :
+         std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {7, 1}, {8, 2}, {12, 2}, {0, 1}})
         EXPECT_EQ(UnitMonster::GetDropItemCount(count), items) << count;
     EXPECT_FLOAT_EQ(UnitMonster::GetDropScatterRadius(0), 0.5f);
     EXPECT_FLOAT_EQ(UnitMonster::GetDropScatterRadius(2), 1.32f);
@@ -600,7 +701,7 @@ TEST_F(CraftBattle, TheFuelSkillsChanceDecidesTheFuelDrop) {
             for (UnitGameItem* item : fuel) {
                 EXPECT_EQ(item->GetItemCount(), 2);
                 EXPECT_EQ(item->GetState(), UnitGameItemState::UGIS_Move);  // starts where it falls
-                EXPECT_LT(item->m_vMoveDirection.y, -0.96f);                 // downward, within 15 degrees
+                EXPECT_LT(item->m_vMoveDirection.y, -0.96f);                // downward, within 15 degrees
             }
             Frame();
         }

@@ -165,7 +165,8 @@ TEST_F(DataManagerTest, AFailedSwitchFallsBackToEnglishWhole) {
 }
 
 TEST_F(DataManagerTest, LanguageSwitchesDoNotGrowTheStore) {
-    WriteContent({{TABLE::LanguageEnglish, kEnglish}, {TABLE::LanguageKorean, kKorean}, {TABLE::LanguageJapan, kJapan}});
+    WriteContent(
+        {{TABLE::LanguageEnglish, kEnglish}, {TABLE::LanguageKorean, kKorean}, {TABLE::LanguageJapan, kJapan}});
     ASSERT_TRUE(TamrelDataManager::LoadTemplateData());
     ASSERT_EQ(TamrelDataManager::LoadLanguageData(TABLE::LanguageKorean), LoadLanguageErrorCode::LL_ERR_SUCCESS);
     ASSERT_EQ(TamrelDataManager::LoadLanguageData(TABLE::LanguageJapan), LoadLanguageErrorCode::LL_ERR_SUCCESS);

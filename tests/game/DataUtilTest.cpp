@@ -8,8 +8,8 @@
 #include "Script/Data/Util/GenerateValueToString.h"
 #include "Script/Data/Util/Macro.h"
 #include "Script/Data/Util/npLogger.h"
-#include "Script/Data/Util/rtDataOrderedMap.h"
 #include "Script/Data/Util/rtDataFormat.h"
+#include "Script/Data/Util/rtDataOrderedMap.h"
 #include "Script/Data/Util/rtDataStringFilter.h"
 #include "Script/Data/Util/utilRandom.h"
 
@@ -205,7 +205,8 @@ TEST(OrderedMap, KeepsOrderAndFindsEveryKeyAcrossGrowthAndErasing) {
     tamrelData::rtDataOrderedMap<int64_t, int32_t> map;
     std::vector<int64_t> keys;
     for (int32_t id : {0x20001, 0x20004, 21})
-        for (int32_t index = 1; index <= 300; ++index) keys.push_back(tamrelData::rtDataMethod::MakeProtoKey(id, index));
+        for (int32_t index = 1; index <= 300; ++index)
+            keys.push_back(tamrelData::rtDataMethod::MakeProtoKey(id, index));
     for (size_t i = 0; i < keys.size(); ++i) ASSERT_TRUE(map.Add(keys[i], static_cast<int32_t>(i)));
     EXPECT_FALSE(map.Add(keys[7], -1));
     EXPECT_EQ(map.Get(keys[7]), 7);

@@ -8,7 +8,6 @@
 #include <map>
 
 #include "BattleTestBed.h"
-#include "tests/support/SampleBattle.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataBuff.h"
@@ -16,9 +15,9 @@
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/AI/AIInfo.h"
 #include "Script/Game/Bullet/BulletController.h"
+#include "Script/Game/Bullet/BulletDeathBombTarget.h"
 #include "Script/Game/Bullet/BulletDisaster.h"
 #include "Script/Game/Bullet/BulletGuardian.h"
-#include "Script/Game/Bullet/BulletDeathBombTarget.h"
 #include "Script/Game/Bullet/BulletGuardianShield.h"
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Bullet/BulletNormal.h"
@@ -41,6 +40,7 @@
 #include "framework/core/iColliderObject.h"
 #include "platform/Animation.h"
 #include "platform/testing/ScriptedRandom.h"
+#include "tests/support/SampleBattle.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ public:
         Skill* skill;
     };
     std::vector<Shot> shots;
-    void FireAttack(const BulletAttackInfo*, Unit* target, const eng::Vector3& at, eng::Transform*,
-                    const eng::Vector3&, int32_t, float, Skill* skill) override {
+    void FireAttack(const BulletAttackInfo*, Unit* target, const eng::Vector3& at, eng::Transform*, const eng::Vector3&,
+                    int32_t, float, Skill* skill) override {
         shots.push_back({target, at, skill});
     }
 };
@@ -546,10 +546,13 @@ TEST_F(DroneBattle, AHunterWithNoEnemyLooksAgainEverySecondAndShootsTheOneThatCo
     EXPECT_TRUE(log.shots.empty());
     UnitMonster* monster = MakeMonster({-2, 2, 0});
     monster->OnGameZoneStart();
-    ASSERT_GT(FramesUntil([&] {
-        skill.OnUpdate();
-        return !log.shots.empty();
-    }, 90), 0);
+    ASSERT_GT(FramesUntil(
+                  [&] {
+                      skill.OnUpdate();
+                      return !log.shots.empty();
+                  },
+                  90),
+              0);
     EXPECT_EQ(log.shots.front().target, monster);
     EXPECT_EQ(log.shots.front().skill, &skill);
 }
@@ -610,7 +613,7 @@ TEST_F(DroneBattle, TheCirclingGuardianTurnsAroundItsOwnerAndBlocksWhatItTouches
     m_bed.Step();
     guardian->SetInfo(m_craft, row, 0);
     EXPECT_NEAR(guardian->GetPosition().y, m_craft->GetPosition().y + 1.5f, 1e-4f);  // straight up at angle 0
-    m_bed.Step(60);  // a quarter turn clockwise
+    m_bed.Step(60);                                                                  // a quarter turn clockwise
     EXPECT_NEAR(guardian->GetAngle(), -90.0f, 0.5f);
     EXPECT_NEAR(guardian->GetPosition().x, m_craft->GetPosition().x + 1.5f, 0.02f);
     eng::Vector3 at;
@@ -626,8 +629,8 @@ TEST_F(DroneBattle, TheCirclingGuardianTurnsAroundItsOwnerAndBlocksWhatItTouches
 
 TEST_F(DroneBattle, TheDisasterAreaHitsWhatIsNearItPeriodicallyUntilItsTimeIsUp) {
     qlData::rtDataSkillPlayer* row = RowLike(51041);
-    row->m_dValue2 = 1.0;  // attack time
-    row->m_dValue3 = 0.25; // period
+    row->m_dValue2 = 1.0;   // attack time
+    row->m_dValue3 = 0.25;  // period
     UnitMonster* near = MakeMonster({2, 2, 0});
     UnitMonster* far = MakeMonster({-2, 4, 0});
     near->OnGameZoneStart();

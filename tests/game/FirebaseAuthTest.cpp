@@ -36,9 +36,9 @@ struct Outcome {
 class FirebaseAuthTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tamrel_auth_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("tamrel_auth_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         eng::test::TestEngineOptions o;
         o.settings.Set("/identity/address", "http://id.test/identity/");
@@ -137,7 +137,8 @@ TEST_F(FirebaseAuthTest, EveryFailureEndsInTheFailureCallbackOnly) {
         EXPECT_EQ(outcome.successes, 0);
         EXPECT_TRUE(auth->m_strIdToken.empty());
         // Without callbacks the same road ends quietly.
-        ASSERT_TRUE(Run(c.guest ? auth->coGuestLogin(nullptr, nullptr) : auth->coCheckForExistingSession(nullptr, nullptr)));
+        ASSERT_TRUE(
+            Run(c.guest ? auth->coGuestLogin(nullptr, nullptr) : auth->coCheckForExistingSession(nullptr, nullptr)));
     }
     EXPECT_TRUE((*t).log().Contains(eng::LogLevel::Error, "refused"));
 }

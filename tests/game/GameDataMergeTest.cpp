@@ -21,15 +21,23 @@ TEST_F(GameDataMergeTest, ItemEditTable) {
         size_t records;
     };
     const std::vector<Case> cases = {
-        {"same id twice: second edited against the first, both listed", "",
+        {"same id twice: second edited against the first, both listed",
+         "",
          R"({"items":[{"id":7,"idx":10,"count":5,"itemType":3},{"id":7,"count":8}]})",
-         {{7, 10, 5, IT::IT_Currency, true}, {7, 10, 3, IT::IT_Currency, false}}, 1},
+         {{7, 10, 5, IT::IT_Currency, true}, {7, 10, 3, IT::IT_Currency, false}},
+         1},
         {"reward-only with idx 0 and count 0 is not listed", "", R"({"items":[{"id":0,"idx":0,"count":0}]})", {}, 0},
-        {"reward-only with idx above 0 is listed, stored nowhere", "",
-         R"({"items":[{"id":0,"idx":5,"count":0,"itemType":3}]})", {{0, 5, 0, {}, false}}, 0},
+        {"reward-only with idx above 0 is listed, stored nowhere",
+         "",
+         R"({"items":[{"id":0,"idx":5,"count":0,"itemType":3}]})",
+         {{0, 5, 0, {}, false}},
+         0},
         {"reward-only with a count is listed", "", R"({"items":[{"count":2}]})", {{0, 0, 2, {}, false}}, 0},
-        {"count 5 then 3 gives -2", R"({"items":[{"id":9,"idx":11,"count":5,"itemType":6}]})",
-         R"({"items":[{"id":9,"count":3}]})", {{9, 11, -2, IT::IT_Equip, false}}, 1},
+        {"count 5 then 3 gives -2",
+         R"({"items":[{"id":9,"idx":11,"count":5,"itemType":6}]})",
+         R"({"items":[{"id":9,"count":3}]})",
+         {{9, 11, -2, IT::IT_Equip, false}},
+         1},
         {"no items array: empty lists", R"({"items":[{"id":9,"idx":11,"count":5}]})", R"({"items":{"id":1}})", {}, 1},
     };
     for (const auto& c : cases) {
@@ -40,7 +48,7 @@ TEST_F(GameDataMergeTest, ItemEditTable) {
         EXPECT_EQ(result.changes, c.changes);
         EXPECT_EQ(d.m_ItemInfoManager.GetItemInfoList().size(), c.records);
         EXPECT_EQ(result.edited.size(), c.changes.size() - std::count_if(c.changes.begin(), c.changes.end(),
-                                                                        [](const auto& x) { return x.ulId == 0; }));
+                                                                         [](const auto& x) { return x.ulId == 0; }));
     }
 }
 
@@ -95,7 +103,7 @@ TEST_F(GameDataMergeTest, WrongKindStopsOnlyItsRecordWithTwoWarnings) {
     data.UpdateBaseInfo(J(R"({"user":{"nickname":"Ann","level":"high","exp":5},
                               "userGameStage":{"zoneCount":4},
                               "userBM":{"bmOpen":6}})"));
-    EXPECT_EQ(data.m_infoMy.m_strNickname, "Ann");   // read before the error
+    EXPECT_EQ(data.m_infoMy.m_strNickname, "Ann");     // read before the error
     EXPECT_EQ(data.m_infoMy.m_Exp.GetOrgValue(), 0u);  // after it: not read
     EXPECT_EQ(data.m_infoUserGameStage.m_nZoneCount, 4);
     EXPECT_EQ(data.m_infoUserBM.m_nBMOpen, 6);
@@ -123,7 +131,8 @@ TEST_F(GameDataMergeTest, DatesAreUtcAndNullOrBlankIsIgnored) {
     data.UpdateBaseInfo(J(R"({"userBM":{"starterPackBuyLimitedAt":null,"PremiumPackBuyLimitedAt":"  ",
                               "premiumPackBuyLimitedAt":"2027-01-01T00:00:00Z"}})"));
     EXPECT_EQ(data.m_infoUserBM.m_dateStarterPackBuyLimited, starter);
-    EXPECT_EQ(data.m_infoUserBM.m_datePremiumPackBuyLimited, eng::DateTime(2026, 3, 5, 0, 0, 0, 0, eng::DateTimeKind::Utc));
+    EXPECT_EQ(data.m_infoUserBM.m_datePremiumPackBuyLimited,
+              eng::DateTime(2026, 3, 5, 0, 0, 0, 0, eng::DateTimeKind::Utc));
     EXPECT_EQ(Log().Count(eng::LogLevel::Warning, "json error"), 0);
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "GameDataTestSupport.h"
 #include <filesystem>
 #include <fstream>
 #include <tuple>
+#include "GameDataTestSupport.h"
 
 #include "Script/Data/rtDataGameInfo.h"
 #include "Script/Data/rtDataMission.h"
@@ -35,7 +35,8 @@ protected:
         // Normal rows: 1, 2 of level 1 (attack), 3 of level 2 (a skill), 4 of level 3 (hp).
         AddNormal(1, 1, CD::ActiveOption::AO_AddActive, CD::AbilityType::AT_Attack, 10);
         AddNormal(2, 1, CD::ActiveOption::AO_AddActive, CD::AbilityType::AT_Attack, 5);
-        AddNormal(3, 2, CD::ActiveOption::AO_Skill, CD::AbilityType::AT_None, 7)->linkSkillItem.AppendLinkData(0, skillA);
+        AddNormal(3, 2, CD::ActiveOption::AO_Skill, CD::AbilityType::AT_None, 7)
+            ->linkSkillItem.AppendLinkData(0, skillA);
         AddNormal(4, 3, CD::ActiveOption::AO_AddActive, CD::AbilityType::AT_Hp, 100);
         // Special rows: 11 of level 1 (twice), 12 of level 2 (needs weapon + shield of one set).
         auto* s1 = Add<qlData::rtDataUpgradeSpecial>(TABLE::UpgradeSpecial, 11, [](auto& r) {
@@ -54,7 +55,8 @@ protected:
         s2->linkSkillItem.AppendLinkData(0, skillS);
         data.SetPlayerModel(&player);
     }
-    qlData::rtDataUpgradeNormal* AddNormal(int idx, int level, CD::ActiveOption option, CD::AbilityType type, int value) {
+    qlData::rtDataUpgradeNormal* AddNormal(int idx, int level, CD::ActiveOption option, CD::AbilityType type,
+                                           int value) {
         return Add<qlData::rtDataUpgradeNormal>(TABLE::UpgradeNormal, idx, [&](auto& r) {
             r.m_nLevel = level;
             r.m_eActiveOptionType = option;
@@ -97,12 +99,30 @@ TEST_F(UpgradeTest, RecomputeTable) {
         {"level-1 normals doubled once its twice special is bought", 2, 11, {}, 30, 0, 0, 1},
         {"special bought before its normals: nothing doubled yet", 0, 11, {}, 0, 0, 0, 1},
         {"normals beyond the last special count once", 4, 11, {}, 30, 100, 7, 1},
-        {"condition: sets 5 and 7 add no special bonus", 4, 12,
-         {{CD::EquipType::ET_Weapon, 5}, {CD::EquipType::ET_Shield, 7}}, 30, 100, 7, 1},
-        {"condition: set 5 on both adds the value", 4, 12,
-         {{CD::EquipType::ET_Weapon, 5}, {CD::EquipType::ET_Shield, 5}}, 30, 100, 7, 51},
-        {"condition: a first item of set 0 is not compared", 4, 12,
-         {{CD::EquipType::ET_Weapon, 0}, {CD::EquipType::ET_Shield, 9}}, 30, 100, 7, 51},
+        {"condition: sets 5 and 7 add no special bonus",
+         4,
+         12,
+         {{CD::EquipType::ET_Weapon, 5}, {CD::EquipType::ET_Shield, 7}},
+         30,
+         100,
+         7,
+         1},
+        {"condition: set 5 on both adds the value",
+         4,
+         12,
+         {{CD::EquipType::ET_Weapon, 5}, {CD::EquipType::ET_Shield, 5}},
+         30,
+         100,
+         7,
+         51},
+        {"condition: a first item of set 0 is not compared",
+         4,
+         12,
+         {{CD::EquipType::ET_Weapon, 0}, {CD::EquipType::ET_Shield, 9}},
+         30,
+         100,
+         7,
+         51},
         {"condition: an empty listed slot fails", 4, 12, {{CD::EquipType::ET_Weapon, 5}}, 30, 100, 7, 1},
     };
     for (const auto& c : cases) {
@@ -259,8 +279,11 @@ TEST_F(GameDataRecordsTest, LeagueAttendanceRewardable) {
         int play, rewarded;
         bool noti, expected;
     };
-    for (const Case& c : std::vector<Case>{{5, 3, false, true}, {5, 5, false, false}, {4, 3, false, false},
-                                           {2, 0, false, false}, {2, 0, true, true}}) {
+    for (const Case& c : std::vector<Case>{{5, 3, false, true},
+                                           {5, 5, false, false},
+                                           {4, 3, false, false},
+                                           {2, 0, false, false},
+                                           {2, 0, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.play << "/" << c.rewarded);
         data.UpdateBaseInfo(J("{\"userChampionLeague\":{\"playCount\":" + std::to_string(c.play) +
                               ",\"rewardedPlayCount\":" + std::to_string(c.rewarded) +
@@ -294,7 +317,8 @@ TEST_F(GameDataRecordsTest, RankListsProfilesAndEdits) {
     EXPECT_EQ(rank.m_listRankInfo[1]->m_strNickname, "New");
     EXPECT_EQ(rank.m_myRankInfo.m_strNickname, "New");
     EXPECT_EQ(rank.m_listRankHOFInfo[0]->m_strNickname, "");
-    data.UpdateRankChampionLeagueInfo(J(R"({"rankChampionHOF":{"loginId":"h","nickname":"Hof","profileItemIdx":600}})"));
+    data.UpdateRankChampionLeagueInfo(
+        J(R"({"rankChampionHOF":{"loginId":"h","nickname":"Hof","profileItemIdx":600}})"));
     EXPECT_EQ(rank.m_listRankHOFInfo[0]->m_strNickname, "Hof");
     // Without an entry of empty login id, neither changes.
     data.UpdateRankChampionLeagueInfo(J(R"({"rankChampion":{"loginId":"x","nickname":"Z","profileItemIdx":600}})"));
@@ -386,7 +410,8 @@ TEST_F(GameDataRecordsTest, MembershipSumsAndOffers) {
     using MAT = CD::MembershipAbilityType;
     QLDataManager::m_listMembership = {membership(1, MAT::MAT_MaxEnergy, 5, MAT::MAT_AdFree, 1),
                                        membership(2, MAT::MAT_MaxEnergy, 5, MAT::MAT_PatrolGoldAndExp, 20000)};
-    data.SetBMInfo(J(R"({"arrMembership":[{"indexMembership":1,"membershipType":1,"rewardNextAt":"2026-01-01T00:00:00Z"},
+    data.SetBMInfo(
+        J(R"({"arrMembership":[{"indexMembership":1,"membershipType":1,"rewardNextAt":"2026-01-01T00:00:00Z"},
                                           {"indexMembership":2,"rewardNextAt":"2026-05-01T00:00:00Z"},
                                           {"indexMembership":3}]})"));
     auto& bm = data.m_BMInfoManager;
@@ -411,11 +436,10 @@ TEST_F(GameDataRecordsTest, GrowthFundTracks) {
         "indexRewardFree_3":3,"indexRewardPremium_1":4,"indexRewardPremium_2":4,"indexRewardPremium_3":6,
         "indexRewardSpecial_1":7,"indexRewardSpecial_2":8,"indexRewardSpecial_3":9}})"));
     using G = CD::GrowthFundGradeType;
-    const std::vector<std::pair<G, int>> lastClaimed = {{G::GFGT_Free1, 1},     {G::GFGT_Free2, 2},
-                                                        {G::GFGT_Free3, 3},     {G::GFGT_Premium1, 4},
-                                                        {G::GFGT_Premium2, 4},  {G::GFGT_Premium3, 6},
-                                                        {G::GFGT_Special1, 7},  {G::GFGT_Special2, 8},
-                                                        {G::GFGT_Special3, 9}};
+    const std::vector<std::pair<G, int>> lastClaimed = {
+        {G::GFGT_Free1, 1},    {G::GFGT_Free2, 2},    {G::GFGT_Free3, 3},
+        {G::GFGT_Premium1, 4}, {G::GFGT_Premium2, 4}, {G::GFGT_Premium3, 6},
+        {G::GFGT_Special1, 7}, {G::GFGT_Special2, 8}, {G::GFGT_Special3, 9}};
     const auto& fund = data.m_infoUserGrowthFund;
     for (auto [track, last] : lastClaimed) {
         SCOPED_TRACE(static_cast<int>(track));
@@ -473,7 +497,8 @@ TEST_F(GameDataRecordsTest, NoticesKeepTheListWithoutTheKey) {
 // ---- missions ----
 
 TEST_F(GameDataRecordsTest, MissionMergeAndFullDecode) {
-    Add<qlData::rtDataMissionWeekly>(TABLE::MissionWeekly, 20, [](auto& r) { r.m_eMissionType = CD::MissionType::MT_Weekly; });
+    Add<qlData::rtDataMissionWeekly>(TABLE::MissionWeekly, 20,
+                                     [](auto& r) { r.m_eMissionType = CD::MissionType::MT_Weekly; });
     auto& missions = data.m_UserMissionInfoManager;
     EXPECT_EQ(data.UpdateMissionInfo(nullptr), nullptr);
     const auto* created = data.UpdateMissionInfo(J(R"({

@@ -285,7 +285,7 @@ TEST_F(GamePopupTest, RewardPopupsKeepACopyAndCallTheirCloseCallbackOnce) {
     UIRewardItem* reward = GamePopupManager::OnRewardItem(
         items, [&] { ++closed; }, true);
     ASSERT_NE(reward, nullptr);
-    items.clear();  // the merge's list is reused; the popup keeps its own
+    items.clear();                            // the merge's list is reused; the popup keeps its own
     EXPECT_EQ(reward->GetRows().size(), 1u);  // the count-0 row is left out
     EXPECT_TRUE(reward->IsSorted());
     EXPECT_TRUE(reward->IsSkip());

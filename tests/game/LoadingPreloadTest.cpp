@@ -63,10 +63,15 @@ TEST(LoadingPreload, SpawnPairsTakeTheLargestCountAndABossCountsOne) {
         std::vector<std::string> ai;
     };
     const Case cases[] = {
-        {"A5 A3 B2: 8 of A, none of B", {{{1, 5, "ai_a"}, {1, 3, "ai_a"}, {2, 2, "ai_b"}}}, {{"MonsterA", 8}}, {"ai_a"}},
+        {"A5 A3 B2: 8 of A, none of B",
+         {{{1, 5, "ai_a"}, {1, 3, "ai_a"}, {2, 2, "ai_b"}}},
+         {{"MonsterA", 8}},
+         {"ai_a"}},
         {"a boss counts 1", {{{3, 4, "ai_boss"}, {1, 6, ""}}}, {{"BossC", 1}}, {"ai_boss"}},
-        {"largest pair over zones, not the sum", {{{1, 2, ""}, {2, 2, ""}}, {{1, 5, ""}, {2, 1, ""}}},
-         {{"MonsterA", 6}}, {}},
+        {"largest pair over zones, not the sum",
+         {{{1, 2, ""}, {2, 2, ""}}, {{1, 5, ""}, {2, 1, ""}}},
+         {{"MonsterA", 6}},
+         {}},
         {"one entry gives nothing", {{{1, 9, "ai_a"}}}, {}, {}},
         {"an unknown monster is skipped", {{{99, 1, "ai_x"}, {1, 1, ""}, {2, 1, ""}}}, {{"MonsterA", 2}}, {}},
     };

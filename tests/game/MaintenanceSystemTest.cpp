@@ -31,7 +31,8 @@ struct Gate {
         auto fake = std::make_unique<eng::test::FakeWebBackend>([=, this](const eng::WebRequest& r) {
             urls.push_back(r.url());
             if (r.url().find("maintenance.json") != std::string::npos)
-                return eng::test::FakeWebReply{eng::WebResult::Success, status, body.empty() ? document.dump() : body, "", 1};
+                return eng::test::FakeWebReply{eng::WebResult::Success, status, body.empty() ? document.dump() : body,
+                                               "", 1};
             return eng::test::FakeWebReply{eng::WebResult::Success, 200, testerReply, "", 1};
         });
         f.t->SetWebBackend(std::move(fake));
@@ -74,8 +75,15 @@ JsonValue Window(eng::TimeSpan startFromNow, std::optional<eng::TimeSpan> endFro
 
 TEST(MaintenanceSystem, VersionTextsBecomeNumbers) {
     const std::pair<const char*, int32_t> cases[] = {
-        {"1.2.3", 1002003}, {"1.2", 1002000}, {"1.x.3", 1000003}, {"", 0}, {"1.2.3.9", 1002003},
-        {"10.0.1", 10000001}, {"-1.2.3", 2003}, {"99999999999.1", 1000}, {"999999999.0.0", 2147483647},
+        {"1.2.3", 1002003},
+        {"1.2", 1002000},
+        {"1.x.3", 1000003},
+        {"", 0},
+        {"1.2.3.9", 1002003},
+        {"10.0.1", 10000001},
+        {"-1.2.3", 2003},
+        {"99999999999.1", 1000},
+        {"999999999.0.0", 2147483647},
     };
     for (auto& [text, number] : cases) EXPECT_EQ(MaintenanceSystem::ParsingVersion(text), number) << text;
 }

@@ -15,8 +15,8 @@
 namespace {
 
 namespace CD = tamrelData::CommDefine;
-using tamrelData::rtDataEnum::TABLE;
 using nettest::TestSkill;
+using tamrelData::rtDataEnum::TABLE;
 
 // The game client's fixture (it sets the body key), with the analytics
 // client on a fake backend that answers through `reply`, and a small skill store.
@@ -50,13 +50,14 @@ public:
     }
 
     void Drain(int maxFrames = 600) {
-        ASSERT_TRUE(f.t.RunUntil([&] { return client->GetQueuedCount() == 0 && !client->IsSendingForAE(); },
-                                 maxFrames));
+        ASSERT_TRUE(
+            f.t.RunUntil([&] { return client->GetQueuedCount() == 0 && !client->IsSendingForAE(); }, maxFrames));
     }
     std::string Body(size_t n) const {
         const auto& requests = backend->Requests();
         if (n >= requests.size()) return "<no request " + std::to_string(n) + ">";
-        return JsonValue::parse(Security::AESDecrypt256(requests[n]->fields().at(0).second, tamrel_test::kTestRequestKey))
+        return JsonValue::parse(
+                   Security::AESDecrypt256(requests[n]->fields().at(0).second, tamrel_test::kTestRequestKey))
             .dump();
     }
 
@@ -99,13 +100,14 @@ TEST(WebNetworkAnalyticTest, EveryEventWritesItsExactBodyToItsPath) {
     };
     using W = WebNetworkAnalytic;
     const std::vector<Case> cases = {
-        {"tab press on the tab shown", [](W& c) { c.sendAnalyticClientEnter(UnderMenuType::UMT_Equip, UnderMenuType::UMT_Equip); },
-         "ae/client_enter", AeBody(R"("location":1,"target_location":1)")},
+        {"tab press on the tab shown",
+         [](W& c) { c.sendAnalyticClientEnter(UnderMenuType::UMT_Equip, UnderMenuType::UMT_Equip); }, "ae/client_enter",
+         AeBody(R"("location":1,"target_location":1)")},
         {"shop tutorial step 2", [](W& c) { c.sendAnalyticClientTutorial(CD::TutorialType::TT_Shop, 2); },
          "ae/client_tutorial",
          AeBody(R"("tutorial_id":"dlv5_tutorial_v1","tutorial_step":"TT_Shop_2","nth_tutorial_step":12)")},
-        {"tutorial outside the table", [](W& c) { c.sendAnalyticClientTutorial(CD::TutorialType::TT_FirstStageClear, 4); },
-         "ae/client_tutorial",
+        {"tutorial outside the table",
+         [](W& c) { c.sendAnalyticClientTutorial(CD::TutorialType::TT_FirstStageClear, 4); }, "ae/client_tutorial",
          AeBody(R"("tutorial_id":"dlv5_tutorial_v1","tutorial_step":"TT_FirstStageClear_4","nth_tutorial_step":31)")},
         {"stage skill choice of a recommended skill",
          [&](W& c) {
@@ -113,10 +115,11 @@ TEST(WebNetworkAnalyticTest, EveryEventWritesItsExactBodyToItsPath) {
                                               {s101, s102, s103}, skills, {s102, s103});
          },
          "ae/client_upgrade_skill",
-         AeBody(R"("game_mode":1,"stage_num":3,"zone_num":7,"in_game_level":5,"selected_skill_index":5102,)"
-                R"("shuffle_count":1,"champion_league_id":0,"videoAd":false,"is_double_up_enabled":true,)"
-                R"("selectable_skill_list":[5101,5102,5103],"active_skill":[{"skill_index":5301,"upgrade_count":4},)"
-                R"({"skill_index":5102,"upgrade_count":1}],"recommended_skill_list":[5102,5103],"is_recommended":true)")},
+         AeBody(
+             R"("game_mode":1,"stage_num":3,"zone_num":7,"in_game_level":5,"selected_skill_index":5102,)"
+             R"("shuffle_count":1,"champion_league_id":0,"videoAd":false,"is_double_up_enabled":true,)"
+             R"("selectable_skill_list":[5101,5102,5103],"active_skill":[{"skill_index":5301,"upgrade_count":4},)"
+             R"({"skill_index":5102,"upgrade_count":1}],"recommended_skill_list":[5102,5103],"is_recommended":true)")},
         {"double level-up extra skill of a recommended group",
          [&](W& c) {
              c.sendAnalyticClientUpgradeSkill(CD::GameModeType::GM_Stage, 3, 7, 6, 5201, 0, true, false, {}, skills,
@@ -129,8 +132,8 @@ TEST(WebNetworkAnalyticTest, EveryEventWritesItsExactBodyToItsPath) {
                 R"({"skill_index":5201,"upgrade_count":1}],"recommended_skill_list":[5102],"is_recommended":true)")},
         {"ordinary choice of another skill, and of a non-player row",
          [&](W& c) {
-             c.sendAnalyticClientUpgradeSkill(CD::GameModeType::GM_TrialsMain, 2, 1, 2, 5900, 0, false, false,
-                                              {s101}, {}, {s102});
+             c.sendAnalyticClientUpgradeSkill(CD::GameModeType::GM_TrialsMain, 2, 1, 2, 5900, 0, false, false, {s101},
+                                              {}, {s102});
          },
          "ae/client_upgrade_skill",
          AeBody(R"("game_mode":2,"stage_num":2,"zone_num":1,"in_game_level":2,"selected_skill_index":5900,)"

@@ -64,9 +64,9 @@ public:
 class IdentityClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tamrel_identity_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("tamrel_identity_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
@@ -100,7 +100,8 @@ TEST_F(IdentityClientTest, ASignedInUserIsStoredPrivatelyAndRestoredByTheNextRun
         ASSERT_TRUE(f.Await(second));
         EXPECT_EQ(first->token(), "id-token-1");
         EXPECT_EQ(second->token(), "id-token-2");
-        EXPECT_EQ(f.tokenFields, "userId=u-0123456789;refreshToken=secret-r;userId=u-0123456789;refreshToken=secret-r;");
+        EXPECT_EQ(f.tokenFields,
+                  "userId=u-0123456789;refreshToken=secret-r;userId=u-0123456789;refreshToken=secret-r;");
         EXPECT_FALSE(f.t.log().Contains("id-token-"));
 
         struct stat st {};
@@ -168,7 +169,8 @@ TEST_F(IdentityClientTest, HostileRepliesFailAndStoreNothing) {
         {"secret a number", Ok(R"({"userId":"u","refreshToken":7})"), "not a user"},
         {"providers an object", Ok(R"({"userId":"u","refreshToken":"s","providerIds":{}})"), "not a user"},
         {"provider a number", Ok(R"({"userId":"u","refreshToken":"s","providerIds":[1]})"), "not a user"},
-        {"server fault", {eng::WebResult::ProtocolError, 500, R"({"error":"server fault"})", "HTTP 500", 1},
+        {"server fault",
+         {eng::WebResult::ProtocolError, 500, R"({"error":"server fault"})", "HTTP 500", 1},
          "HTTP 500: server fault"},
         {"dead server", {eng::WebResult::ConnectionError, 0, "", "Connection refused", 1}, "Connection refused"},
     };
@@ -190,7 +192,8 @@ TEST_F(IdentityClientTest, HostileRepliesFailAndStoreNothing) {
         {"token a number", Ok(R"({"idToken":5})"), "no token"},
         {"token too long", Ok(R"({"idToken":")" + std::string(IdentityClient::kMaxTokenBytes + 1, 't') + R"("})"),
          "no token"},
-        {"refused", {eng::WebResult::ProtocolError, 401, R"({"error":"unknown user"})", "HTTP 401", 1},
+        {"refused",
+         {eng::WebResult::ProtocolError, 401, R"({"error":"unknown user"})", "HTTP 401", 1},
          "HTTP 401: unknown user"},
     };
     for (const Case& c : tokens) {
@@ -212,7 +215,7 @@ TEST_F(IdentityClientTest, HostileRepliesFailAndStoreNothing) {
 
 TEST_F(IdentityClientTest, AnUnreadableSessionIsKeptAsideAndNobodyIsSignedIn) {
     for (const std::string& text : {std::string("{not json"), std::string(R"({"userId":"u"})"),
-                                   std::string(R"({"userId":"u","refreshToken":"s","providerIds":"x"})")}) {
+                                    std::string(R"({"userId":"u","refreshToken":"s","providerIds":"x"})")}) {
         SCOPED_TRACE(text);
         std::filesystem::create_directories(folder);
         std::filesystem::remove(folder / "identity_session.json.corrupt");

@@ -81,19 +81,20 @@ TEST(InputRecordingTest, ARecordedTapReplaysToTheSameClickOnTheSameFrame) {
 TEST(InputRecordingTest, LinesThatDoNotReadAreSkippedWithTheirNumber) {
     TestEngine t;
     InputScript script;
-    ASSERT_TRUE(script.Parse("# a comment\n"
-                             "2 down 0 10 20\r\n"
-                             "0 down 0 1 1\n"        // frames count from 1
-                             "3 down 0 nan 1\n"      // not a position
-                             "3 up 0 1\n"            // too few fields
-                             "3 up 0 1 2 3\n"        // too many
-                             "3 key down power\n"    // no such key
-                             "3 drag 0 1 2\n"        // no such event
-                             "3 down 99999 1 2\n"    // no such finger
-                             "x\n"
-                             "\n"
-                             "4 up 0 10 20\n",
-                             "script"));
+    ASSERT_TRUE(
+        script.Parse("# a comment\n"
+                     "2 down 0 10 20\r\n"
+                     "0 down 0 1 1\n"      // frames count from 1
+                     "3 down 0 nan 1\n"    // not a position
+                     "3 up 0 1\n"          // too few fields
+                     "3 up 0 1 2 3\n"      // too many
+                     "3 key down power\n"  // no such key
+                     "3 drag 0 1 2\n"      // no such event
+                     "3 down 99999 1 2\n"  // no such finger
+                     "x\n"
+                     "\n"
+                     "4 up 0 10 20\n",
+                     "script"));
     EXPECT_EQ(script.PendingFrames(), 2u);
     EXPECT_EQ(t.log().Count(LogLevel::Warning, "script:"), 8);
     EXPECT_FALSE(script.Load(TempFile("no-such-input-script")));

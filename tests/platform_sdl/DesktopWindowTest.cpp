@@ -21,11 +21,12 @@ TEST(DesktopWindowTest, TheScreenFollowsTheWindowAndKeepsTheResolutionsWidth) {
         int windowW, windowH, resW, resH;
         ScreenSize screen;
     };
-    for (Case c : {Case{450, 800, 0, 0, {450, 800}},         // no resolution: the window itself
-                   Case{450, 800, 720, 1280, {720, 1280}},   // 9:16 stays 720 x 1280
-                   Case{500, 800, 720, 1280, {720, 1152}},   // a wider window: the height follows
-                   Case{400, 900, 720, 1280, {720, 1620}},   // a taller one
-                   Case{800, 450, 2276, 1280, {2276, 1280}}  // landscape keeps the height
+    for (Case c : {
+             Case{450, 800, 0, 0, {450, 800}},         // no resolution: the window itself
+             Case{450, 800, 720, 1280, {720, 1280}},   // 9:16 stays 720 x 1280
+             Case{500, 800, 720, 1280, {720, 1152}},   // a wider window: the height follows
+             Case{400, 900, 720, 1280, {720, 1620}},   // a taller one
+             Case{800, 450, 2276, 1280, {2276, 1280}}  // landscape keeps the height
          }) {
         EXPECT_EQ(ScreenForWindow(c.windowW, c.windowH, c.resW, c.resH), c.screen) << c.windowW << "x" << c.windowH;
     }

@@ -87,10 +87,12 @@ TEST(LobbyFlow, AfterABattleTheLoadingSceneRefreshesTheServerData) {
         std::vector<std::string> paths;
     };
     const Case cases[] = {
-        {"contents locked", 0,
+        {"contents locked",
+         0,
          {"challenge/info/get", "challenge/user_info/get", "rank/champion_league/get", "welcome_bonus/getInfo",
           "app/time"}},
-        {"patrol, quick patrol and shop unlocked", (1 << 8) | (1 << 10) | (1 << 3),
+        {"patrol, quick patrol and shop unlocked",
+         (1 << 8) | (1 << 10) | (1 << 3),
          {"challenge/info/get", "challenge/user_info/get", "rank/champion_league/get", "welcome_bonus/getInfo",
           "patrol/get_normal_info", "patrol/get_quick_info", "shop/getInfo/simple", "app/time"}},
     };

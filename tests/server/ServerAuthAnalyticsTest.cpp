@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "ServerTestSupport.h"
 #include "Script/Auth/FirebaseAuth.h"
 #include "Script/Data/CommDefine.h"
 #include "Script/Network/WebNetworkAnalytic.h"
+#include "ServerTestSupport.h"
 #include "tests/game/WebNetworkTestSupport.h"
 #include "tools/server/ServerClock.h"
 #include "tools/server/ServerDatabase.h"
@@ -72,9 +72,9 @@ int64_t Count(TestServer& server, const std::string& table) {
 class ServerAuthAnalytics : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("tamrel_auth_server_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root =
+            std::filesystem::temp_directory_path() / ("tamrel_auth_server_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         server = std::make_unique<TestServer>(WithTestKey(root / "config"));
     }
@@ -117,7 +117,8 @@ TEST_F(ServerAuthAnalytics, OneGuestSignInThenARestoredSessionLogsInWithAFreshTo
         // Another user's token under this login id is refused as an invalid token.
         auto other = server->PostIdentity("signInAnonymously", {});
         Json user = Json::parse(other->body);
-        auto token = server->PostIdentity("token", {{"userId", user["userId"]}, {"refreshToken", user["refreshToken"]}});
+        auto token =
+            server->PostIdentity("token", {{"userId", user["userId"]}, {"refreshToken", user["refreshToken"]}});
         EXPECT_EQ(run.Login(userId, Json::parse(token->body)["idToken"]), 105);
     }
 }

@@ -126,10 +126,11 @@ TEST(TitleFlow, FailedStepsStartTheTitleAgainAndTheNextTrySucceeds) {
         const char* box;
     };
     const Case cases[] = {
-        {"guest sign-in fails", [](TitleFixture& f) { f.identity->failGuest = true; }, [](TitleFixture&) {},
-         "box: "},
+        {"guest sign-in fails", [](TitleFixture& f) { f.identity->failGuest = true; }, [](TitleFixture&) {}, "box: "},
         {"maintenance document is not an object",
-         [](TitleFixture& f) { f.WriteMaintenance(Json::array({1, 2})); },
+         [](TitleFixture& f) {
+             f.WriteMaintenance(Json::array({1, 2}));
+         },
          [](TitleFixture& f) {
              f.WriteMaintenance({{"target_version", {{"min_target", "1.0.0"}, {"patch_target", "1.99.0"}}}});
          },

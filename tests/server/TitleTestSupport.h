@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "ServerTestSupport.h"
 #include "Script/Common/GameBoxes.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "Script/Title/LoginIdentity.h"
+#include "ServerTestSupport.h"
 #include "platform/WebRequest.h"
 #include "platform/testing/TestEngine.h"
 

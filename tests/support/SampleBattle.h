@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <string>
 
+#include "Script/Game/AI/AIBossScript.h"
 #include "Script/Game/Bullet/BeamMissileTemplates.h"
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletNormal.h"
-#include "Script/Game/AI/AIBossScript.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Stage/SpawnControl.h"
 #include "Script/Game/Unit/ShadowUnit.h"
@@ -73,17 +73,16 @@ inline void RegisterSampleBattleTemplates(eng::Resources& store) {
             root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.15f);
             root.AddComponent<UnitGameItem>();
         });
-    for (const char* path : {"Model/Shadow/Enemy_Normal/Shadow_Enemy_Normal_01",
-                             "Model/Shadow/Enemy_Normal/Shadow_Enemy_Normal_02",
-                             "Model/Shadow/Enemy_Elite/Shadow_Enemy_Elite_01", "Model/Shadow/Player/Shadow_Player_01"})
+    for (const char* path :
+         {"Model/Shadow/Enemy_Normal/Shadow_Enemy_Normal_01", "Model/Shadow/Enemy_Normal/Shadow_Enemy_Normal_02",
+          "Model/Shadow/Enemy_Elite/Shadow_Enemy_Elite_01", "Model/Shadow/Player/Shadow_Player_01"})
         store.AddTemplate(path, [](eng::SceneObject& root) { root.AddComponent<ShadowUnit>(); });
 
     // Short one-shot particle systems, so a played effect goes back to its pool.
-    for (const char* path :
-         {"Effect/Damage/FX_Hit_Small", "Effect/Damage/FX_Hit_Pierce", "Effect/Damage/FX_Hit_Laser",
-          "Effect/Explotion/FX_Explosion_Small", "Effect/Explotion/FX_Explosion_Medium",
-          "Effect/Explotion/FX_Explosion_Boss", "Effect/Explotion/FX_Explosion_Player",
-          "Effect/Skill/FX_Ultimate_Charge"})
+    for (const char* path : {"Effect/Damage/FX_Hit_Small", "Effect/Damage/FX_Hit_Pierce", "Effect/Damage/FX_Hit_Laser",
+                             "Effect/Explotion/FX_Explosion_Small", "Effect/Explotion/FX_Explosion_Medium",
+                             "Effect/Explotion/FX_Explosion_Boss", "Effect/Explotion/FX_Explosion_Player",
+                             "Effect/Skill/FX_Ultimate_Charge"})
         store.AddTemplate(path, [](eng::SceneObject& root) {
             auto* particles = root.AddComponent<eng::ParticleSystem>();
             particles->main.duration = 0.3f;

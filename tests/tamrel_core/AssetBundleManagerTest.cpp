@@ -119,8 +119,7 @@ TEST_F(AssetBundleManagerTest, DownloadsOverHttpsChecksHashesAndLoadsOnDemand) {
     const float share = 100.0f / 3;
     ASSERT_EQ(progress.size(), 9u);
     for (size_t i = 0; i < progress.size(); ++i) {
-        EXPECT_NEAR(progress[i], share * static_cast<float>(i / 3) + share * static_cast<float>(i % 3) / 3, 1.0f)
-            << i;
+        EXPECT_NEAR(progress[i], share * static_cast<float>(i / 3) + share * static_cast<float>(i % 3) / 3, 1.0f) << i;
         if (i > 0) EXPECT_GT(progress[i], progress[i - 1]) << i;
     }
     size_t requests = web->Requests().size();

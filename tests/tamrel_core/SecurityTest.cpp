@@ -67,16 +67,30 @@ TEST(SecurityTest, ExplicitKeysAndVectorsInAnyOrder) {
 TEST(SecurityTest, Base64ReadsWhatTheAlphabetAllowsAndNothingElse) {
     eng::test::TestEngine t;
     const std::pair<std::string, std::string> good[] = {
-        {"", ""},          {"QQ==", "A"},   {"QUI=", "AB"}, {"QUJD", "ABC"}, {"QUJDRA==", "ABCD"},
-        {"QR==", "A"},     // bits under the padding are ignored
-        {" Q U\nI=\r\n", "AB"}, {"\tQUJD QUJD", "ABCABC"},
+        {"", ""},
+        {"QQ==", "A"},
+        {"QUI=", "AB"},
+        {"QUJD", "ABC"},
+        {"QUJDRA==", "ABCD"},
+        {"QR==", "A"},  // bits under the padding are ignored
+        {" Q U\nI=\r\n", "AB"},
+        {"\tQUJD QUJD", "ABCABC"},
     };
     for (const auto& [text, bytes] : good) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Security::FromBase64(text), Security::Bytes(bytes.begin(), bytes.end()));
     }
-    const std::string bad[] = {"Q", "QQ=", "Q===", "====", "QQ=A", "QUJD====", "QU-D", "QUJ\fD", std::string("QU\0D", 4),
-                               std::string("QUJD\xC3\xA9") + "AA", "=QUJ"};
+    const std::string bad[] = {"Q",
+                               "QQ=",
+                               "Q===",
+                               "====",
+                               "QQ=A",
+                               "QUJD====",
+                               "QU-D",
+                               "QUJ\fD",
+                               std::string("QU\0D", 4),
+                               std::string("QUJD\xC3\xA9") + "AA",
+                               "=QUJ"};
     for (const auto& text : bad) {
         SCOPED_TRACE(text);
         EXPECT_THROW(Security::FromBase64(text), SecurityError);

@@ -199,12 +199,16 @@ TEST(Utf16Test, BadBytesCostOneReplacementEach) {
     const Case cases[] = {
         {"plain ascii", "plain ascii"},
         {"\xC3\xA9\xF0\x9F\x98\x80\xEF\xBF\xBD", "\xC3\xA9\xF0\x9F\x98\x80\xEF\xBF\xBD"},  // valid, kept as is
-        {"a\xFF" "b", "a" + R + "b"},                    // a byte that starts nothing
-        {"a\x80" "b", "a" + R + "b"},                    // a lone continuation byte
-        {"a\xE2\x82", "a" + R + R},                      // a sequence cut short at the end
-        {"\xC0\xAF", R + R},                             // an overlong form
-        {"\xED\xA0\x80", R + R + R},                     // a surrogate written as UTF-8
-        {"\xF4\x90\x80\x80", R + R + R + R},             // beyond U+10FFFF
+        {"a\xFF"
+         "b",
+         "a" + R + "b"},  // a byte that starts nothing
+        {"a\x80"
+         "b",
+         "a" + R + "b"},                                   // a lone continuation byte
+        {"a\xE2\x82", "a" + R + R},                        // a sequence cut short at the end
+        {"\xC0\xAF", R + R},                               // an overlong form
+        {"\xED\xA0\x80", R + R + R},                       // a surrogate written as UTF-8
+        {"\xF4\x90\x80\x80", R + R + R + R},               // beyond U+10FFFF
         {std::string("a\0b", 3), std::string("a\0b", 3)},  // a NUL is a character
     };
     for (const Case& c : cases) EXPECT_EQ(utf16::ToValidUtf8(c.in), c.out) << c.in;

@@ -392,7 +392,6 @@ TEST(WebNetworkGameTest, NoLogLineCarriesATokenWithDebugLoggingOn) {
         EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
 }
 
-
 std::string Repeat(const std::string& piece, size_t times) {
     std::string out;
     out.reserve(piece.size() * times);
@@ -416,7 +415,8 @@ TEST(WebNetworkGameTest, HostileRepliesEndAsErrorsAndTheQueueGoesOn) {
         const char* logged;
     };
     const Row rows[] = {
-        {"a code nested 200,000 objects deep", R"({"code":)" + Repeat(R"({"k":)", 199999) + "0" + std::string(200000, '}') + "}",
+        {"a code nested 200,000 objects deep",
+         R"({"code":)" + Repeat(R"({"k":)", 199999) + "0" + std::string(200000, '}') + "}",
          "nests deeper than 64 levels"},
         {"80 KB of nested arrays", R"({"code":0,"data":)" + std::string(40000, '[') + std::string(40000, ']') + "}",
          "nests deeper than 64 levels"},
@@ -456,8 +456,7 @@ TEST(WebNetworkGameTest, HostileRepliesEndAsErrorsAndTheQueueGoesOn) {
 // times over, so the text callbacks get it compact (it reads back the same).
 TEST(WebNetworkGameTest, DataTextsStaySmallForWideNestedData) {
     eng::test::TestEngine t(ProtocolTestOptions());
-    const std::string data =
-        std::string(60, '[') + "0" + Repeat(",0", 20000) + std::string(60, ']');
+    const std::string data = std::string(60, '[') + "0" + Repeat(",0", 20000) + std::string(60, ']');
     InstallFake(t, WebResult::Success, R"({"code":5,"data":)" + data + "}");
     TestGameClient* client = StartClient(t, "http://game.test/");
     std::string text;
@@ -525,12 +524,16 @@ TEST(WebNetworkGameTest, AnExceptionInsideAnExchangeEndsOnlyThatRequest) {
 
 TEST(WebNetworkGameTest, OneBadByteCostsOneCharacterNotTheReply) {
     eng::test::TestEngine t(ProtocolTestOptions());
-    InstallFake(t, WebResult::Success, "{\"code\":0,\"data\":{\"name\":\"a\xFF" "b\",\"n\":3}}");
+    InstallFake(t, WebResult::Success,
+                "{\"code\":0,\"data\":{\"name\":\"a\xFF"
+                "b\",\"n\":3}}");
     TestGameClient* client = StartClient(t, "http://game.test/");
     JsonPtr data;
     client->SendTest<100>("x", 1, [&](JsonPtr d) { data = d; });
     ASSERT_TRUE(t.RunUntil([&] { return data != nullptr; }, 20));
-    EXPECT_EQ(data->value("name", ""), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(data->value("name", ""),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(data->value("n", 0), 3);
 }
 
@@ -550,7 +553,8 @@ TEST(WebNetworkGameTest, TheRetryWindowIgnoresStepsOfTheWallClock) {
         });
         ASSERT_TRUE(t.RunUntil([&] { return backend->Requests().size() == 2; }, 200));
         t.AdvanceWallClock(eng::TimeSpan(hours, 0, 0));
-        ASSERT_TRUE(tamrel_test::RunDeviceFrames(t, [&] { return failedAfter >= 0; }, 2000));
+        ASSERT_TRUE(tamrel_test::RunDeviceFrames(
+            t, [&] { return failedAfter >= 0; }, 2000));
         EXPECT_GE(failedAfter, 10.0);
         EXPECT_LT(failedAfter, 11.5);
         EXPECT_GE(backend->Requests().size(), 9u);

@@ -251,8 +251,10 @@ TEST(ScrollListTest, ScrollingToARow) {
     // Horizontal Auto, by the same rule as the vertical one: the content moves
     // left, so a view at -350 shows [350, 750) of the 950 of content.
     const Case across[] = {
-        {5, ScrollMoveType::Auto, -350, -350}, {3, ScrollMoveType::Auto, -250, -250},
-        {8, ScrollMoveType::Auto, 0, -500},    {1, ScrollMoveType::Auto, -600, -100},
+        {5, ScrollMoveType::Auto, -350, -350},
+        {3, ScrollMoveType::Auto, -250, -250},
+        {8, ScrollMoveType::Auto, 0, -500},
+        {1, ScrollMoveType::Auto, -600, -100},
     };
     for (const Case& c : across) {
         NumberList* row = MakeList(t, {.vertical = false, .viewport = {400, 100}, .itemWidth = 100, .dataCount = 10});

@@ -102,7 +102,8 @@ void rtDataMethod::FreeSuperseded() {
     if (m_listSuperseded.empty()) return;
     std::unordered_set<const rtData*> superseded(m_listSuperseded.begin(), m_listSuperseded.end());
     m_listSuperseded.clear();
-    std::erase_if(m_listRows, [&superseded](const std::unique_ptr<rtData>& row) { return superseded.count(row.get()); });
+    std::erase_if(m_listRows,
+                  [&superseded](const std::unique_ptr<rtData>& row) { return superseded.count(row.get()); });
 }
 
 void rtDataMethod::ReserveRows(size_t rows) {

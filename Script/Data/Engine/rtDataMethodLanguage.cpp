@@ -45,9 +45,9 @@ bool rtDataMethod::SetLanguage(TABLE table) {
         m_eCurrentLanguage = table;
         return true;
     } catch (const std::exception& e) {
-        throw rtDataException(rtDataFormat("message : {0}, Key : {1}, Value : {2}",
-                                           {e.what(), adding ? adding->m_strKey : std::string(),
-                                            adding ? adding->m_strValue : std::string()}));
+        throw rtDataException(rtDataFormat(
+            "message : {0}, Key : {1}, Value : {2}",
+            {e.what(), adding ? adding->m_strKey : std::string(), adding ? adding->m_strValue : std::string()}));
     }
 }
 

@@ -142,7 +142,8 @@ bool rtDataMethod::LoadFromBinary(std::span<const uint8_t> buffer, int32_t, bool
             if (!row) throw rtDataException(AllocErrorMessage(error, proto.m_eTable, proto.m_nIndex));
             row->EncodeDecode(ENCODEDECODE::Decode, coder);
             check([&proto] {
-                return rtDataFormat("table({0}), index({1})", {EnumText(proto.m_eTable), std::to_string(proto.m_nIndex)});
+                return rtDataFormat("table({0}), index({1})",
+                                    {EnumText(proto.m_eTable), std::to_string(proto.m_nIndex)});
             });
         }
         Progress("TemplateLoad - {0}, Body End ");

@@ -82,8 +82,8 @@ std::optional<std::vector<uint8_t>> EncodeStream(const rtDataMethod& store, cons
     linkHead.EncodeDecode(ENCODEDECODE::Encode, coder);
     for (const rtDataLink* link : links) {
         if (auto fault = LinkFault(store, *link)) {
-            npLogger::Error("link Error : {0}",
-                            {RowText(*link->m_ownerData) + ", link(" + std::string(link->m_strLinkname) + ") : " + *fault});
+            npLogger::Error("link Error : {0}", {RowText(*link->m_ownerData) + ", link(" +
+                                                 std::string(link->m_strLinkname) + ") : " + *fault});
             return std::nullopt;
         }
         fileDataLinkShip ship;

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "Script/Common/GlobalFunction.h"
+#include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/UnitActor.h"
-#include "Script/Game/Info/AbilityInfo.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/TamrelFunction.h"
 #include "framework/core/iColliderObject.h"
@@ -141,7 +141,8 @@ void Bullet::OnFire(Unit* owner) {
 
     PlayFireEffect(owner, attach);
 
-    if (info.m_fRanPosRadius > 0) m_vFirePos = TamrelFunction::GetRandomCirclePosition2D(m_vFirePos, info.m_fRanPosRadius);
+    if (info.m_fRanPosRadius > 0)
+        m_vFirePos = TamrelFunction::GetRandomCirclePosition2D(m_vFirePos, info.m_fRanPosRadius);
 
     ApplyBulletSpeed(owner);
 
@@ -247,7 +248,8 @@ void Bullet::UpdateCol() {
             if (m_Skill) m_Skill->OnApplySkillPrivateToBullet(m_HitInfo);
             if (EventEnemyHit) EventEnemyHit(m_HitInfo);
             if (unit->OnHit(m_eUnitType, m_eMonType, m_HitInfo) && !m_bSubBullet) UpdateUltimateGauge();
-            if (!hitEffect.empty()) EffectPoolManager::AddEffectParticle(hitEffect, hitPosition, eng::Quaternion::identity(), "");
+            if (!hitEffect.empty())
+                EffectPoolManager::AddEffectParticle(hitEffect, hitPosition, eng::Quaternion::identity(), "");
             if (!m_HitInfo.m_bLive) OnEnd();
             continue;
         }

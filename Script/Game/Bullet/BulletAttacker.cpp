@@ -56,8 +56,7 @@ void BulletAttacker::OnStart(Unit* owner, eng::Transform* attach, const BulletAt
 }
 
 void BulletAttacker::AddBullet(const BulletInfo& entry, Unit* owner, Unit* target, const eng::Vector3& targetPos,
-                               eng::Transform* attach, const eng::Vector3& offset, float externalSpeed,
-                               Skill* skill) {
+                               eng::Transform* attach, const eng::Vector3& offset, float externalSpeed, Skill* skill) {
     ObjectPoolManager* pool = ObjectPoolManager::Instance();
     eng::SceneObject* object = pool ? pool->CreateObject(entry.m_strPrefab) : nullptr;
     if (!object) return;

@@ -23,7 +23,8 @@ void BulletManager::Init(GameCameraControl* camera, UnitManager* unitManager) {
 BulletAttacker* BulletManager::GetBulletAttacker() {
     BulletAttacker* attacker = m_poolBulletAttacker.Pop().get();
     Bullet::EnemyGetEvent enemyGet;
-    if (m_UnitManager) enemyGet = [manager = m_UnitManager](UnitType type) { return manager->GetEnemyListByUnitType(type); };
+    if (m_UnitManager)
+        enemyGet = [manager = m_UnitManager](UnitType type) { return manager->GetEnemyListByUnitType(type); };
     attacker->SetEvent([this](const eng::Vector3& position) { return CheckInCamera(position); }, std::move(enemyGet));
     return attacker;
 }

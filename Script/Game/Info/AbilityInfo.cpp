@@ -33,11 +33,12 @@ int32_t TruncToInt(double value) {
 
 // The fields in declaration order, for the per-value operators.
 #define ABILITY_REAL_FIELDS(X) X(m_fAtk) X(m_fAtkSpeed) X(m_fUltimateTime) X(m_fAbsorbGetItemDist) X(m_fCoolTimeDown)
-#define ABILITY_INT_FIELDS(X)                                                                                          \
-    X(m_nHp)                                                                                                           \
-    X(m_nUltimate) X(m_nBulletSpeed) X(m_nAtkPer) X(m_nHpPer) X(m_nAtkSpeedPer) X(m_nCriticalPer) X(m_nCriticalDmgPer) \
-        X(m_nBulletSpeedPer) X(m_nEvadePer) X(m_nReduceDmgPer) X(m_nExpPer) X(m_nUltimateGainPer)                      \
-            X(m_nUltimateUseTimePer) X(m_nUltimateAtkPer) X(m_nMoveSpeedPer) X(m_nActSpeedPer)
+// clang-format off
+#define ABILITY_INT_FIELDS(X) \
+    X(m_nHp) X(m_nUltimate) X(m_nBulletSpeed) X(m_nAtkPer) X(m_nHpPer) X(m_nAtkSpeedPer) X(m_nCriticalPer) \
+    X(m_nCriticalDmgPer) X(m_nBulletSpeedPer) X(m_nEvadePer) X(m_nReduceDmgPer) X(m_nExpPer) \
+    X(m_nUltimateGainPer) X(m_nUltimateUseTimePer) X(m_nUltimateAtkPer) X(m_nMoveSpeedPer) X(m_nActSpeedPer)
+// clang-format on
 
 AbilityInfo operator+(const AbilityInfo& a, const AbilityInfo& b) {
     AbilityInfo r;

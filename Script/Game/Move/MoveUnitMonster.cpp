@@ -176,12 +176,14 @@ void MoveUnitMonster::UpdateTransRotate() {
 
 bool MoveUnitMonster::IsMove() const {
     if (!m_bMove) return false;
-    const MovePath* current = m_poolMovePath.GetActiveCount() > 0 ? m_poolMovePath.GetActiveList().front().get() : nullptr;
+    const MovePath* current =
+        m_poolMovePath.GetActiveCount() > 0 ? m_poolMovePath.GetActiveList().front().get() : nullptr;
     return !current || current->GetStartPathInfoType() != PathInfoType::PIT_Stop;
 }
 
 bool MoveUnitMonster::IsLastMove() const {
-    const MovePath* current = m_poolMovePath.GetActiveCount() > 0 ? m_poolMovePath.GetActiveList().front().get() : nullptr;
+    const MovePath* current =
+        m_poolMovePath.GetActiveCount() > 0 ? m_poolMovePath.GetActiveList().front().get() : nullptr;
     return !current || current->IsPathEnd();
 }
 
@@ -195,7 +197,7 @@ void MoveUnitMonster::ColTestUnit(const eng::Vector3&, const eng::Vector3&) {
     if (!player || !player->IsActive() || player->IsDead()) return;
     eng::Vector3 hit;
     if (!player->OnColTest(m_UnitMonster->GetColliderObject(), hit)) return;
-    player->OnHit(m_UnitMonster->GetUnitType(), m_UnitMonster->GetMonsterType(),
-                  m_UnitMonster->GetAttackHitBodyValue(), false, false, true);
+    player->OnHit(m_UnitMonster->GetUnitType(), m_UnitMonster->GetMonsterType(), m_UnitMonster->GetAttackHitBodyValue(),
+                  false, false, true);
     m_fTakleImmuneTime = kTakleImmuneTime;
 }

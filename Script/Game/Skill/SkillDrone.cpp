@@ -46,8 +46,9 @@ UnitDrone* SkillDrone::TakeDrone() {
     ObjectPoolManager* pool = ObjectPoolManager::Instance();
     eng::SceneObject* object = pool ? pool->CreateObject(m_data->m_strValue1) : nullptr;
     UnitDrone* drone = object ? object->GetComponent<UnitDrone>() : nullptr;
-    if (!drone) eng::Log::Error("Drone skill " + std::to_string(GetSkillIndex()) + ": no drone template \"" +
-                                m_data->m_strValue1 + "\"");
+    if (!drone)
+        eng::Log::Error("Drone skill " + std::to_string(GetSkillIndex()) + ": no drone template \"" +
+                        m_data->m_strValue1 + "\"");
     return drone;
 }
 
@@ -309,7 +310,9 @@ bool SkillSpinningDrone::OnUpdate() {
     return m_bActive;
 }
 
-void SkillSpinningDrone::OnApplySkillPrivateToBullet(BulletHitInfo& hit) { ScaleBySkillRow(m_data, m_AbilityInfo, hit); }
+void SkillSpinningDrone::OnApplySkillPrivateToBullet(BulletHitInfo& hit) {
+    ScaleBySkillRow(m_data, m_AbilityInfo, hit);
+}
 
 void SkillSpinningDrone::OnGameZoneStart() {
     m_bActive = true;
@@ -340,16 +343,14 @@ void RegisterDroneSkillFactories() {
                                   [](SkillManager&, Unit* owner, const qlData::rtDataSkill* row) {
                                       return std::shared_ptr<Skill>(std::make_shared<SkillPlasmaDrone>(owner, row));
                                   });
-    SkillManager::RegisterFactory(
-        SkillType::ST_AssaultDrone, [](SkillManager& manager, Unit* owner, const qlData::rtDataSkill* row) {
-            return std::shared_ptr<Skill>(
-                std::make_shared<SkillAssaultDrone>(owner, row, manager.GetBulletController()));
-        });
-    SkillManager::RegisterFactory(
-        SkillType::ST_SpinningDrone, [](SkillManager& manager, Unit* owner, const qlData::rtDataSkill* row) {
-            return std::shared_ptr<Skill>(
-                std::make_shared<SkillSpinningDrone>(owner, row, manager.GetBulletController()));
-        });
+    SkillManager::RegisterFactory(SkillType::ST_AssaultDrone, [](SkillManager& manager, Unit* owner,
+                                                                 const qlData::rtDataSkill* row) {
+        return std::shared_ptr<Skill>(std::make_shared<SkillAssaultDrone>(owner, row, manager.GetBulletController()));
+    });
+    SkillManager::RegisterFactory(SkillType::ST_SpinningDrone, [](SkillManager& manager, Unit* owner,
+                                                                  const qlData::rtDataSkill* row) {
+        return std::shared_ptr<Skill>(std::make_shared<SkillSpinningDrone>(owner, row, manager.GetBulletController()));
+    });
     SkillManager::RegisterFactory(SkillType::ST_Shadow, [](SkillManager&, Unit* owner, const qlData::rtDataSkill* row) {
         return std::shared_ptr<Skill>(std::make_shared<SkillShadow>(owner, row));
     });

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "Script/Data/rtDataSkill.h"
 #include "Script/Common/GlobalFunction.h"
+#include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Bullet/BulletController.h"
@@ -164,7 +164,8 @@ bool SkillSpecialBullet::OnUpdate() {
 
 void SkillSpecialBullet::OnApplySkillPrivateToBullet(BulletHitInfo& hit) {
     if (const SkillItemValue* item = GetSkillItemValue())
-        hit.m_fHitValue = static_cast<float>(hit.m_fHitValue * static_cast<double>(item->m_nValue1) * AbilityInfo::kPerUnit);
+        hit.m_fHitValue =
+            static_cast<float>(hit.m_fHitValue * static_cast<double>(item->m_nValue1) * AbilityInfo::kPerUnit);
 }
 
 // ---- monster rank -----------------------------------------------------------------------

@@ -21,8 +21,9 @@ void SkillShadow::OnStart() {
     }
     // The clone's allies and enemies are the craft's own; it reports no hits and no death.
     eng::Ref<UnitPlayer> craft(player);
-    shadow->SetEvent(nullptr, nullptr, [craft] { return craft ? craft->GetAllyUnit() : nullptr; },
-                     [craft] { return craft ? craft->GetEnemyUnit() : nullptr; });
+    shadow->SetEvent(
+        nullptr, nullptr, [craft] { return craft ? craft->GetAllyUnit() : nullptr; },
+        [craft] { return craft ? craft->GetEnemyUnit() : nullptr; });
     shadow->SetActive(true);
     player->SetUnitShadow(shadow);
     m_UnitShadow = shadow;

@@ -46,9 +46,9 @@ void UnitDroneDeathBomb::UpdateSkill() {
         return;
     }
     const UnitList* enemies = m_UnitOwner ? m_UnitOwner->GetEnemyUnit() : nullptr;
-    Unit* target = enemies ? GlobalFunction::GetFindRandomUnit(*enemies, m_UnitOwner, 1,
-                                                                std::numeric_limits<float>::max())
-                           : nullptr;
+    Unit* target = enemies
+                       ? GlobalFunction::GetFindRandomUnit(*enemies, m_UnitOwner, 1, std::numeric_limits<float>::max())
+                       : nullptr;
     if (!target) return;
     if (!m_BulletDeathBombTarget) {
         eng::SceneObject* object = ObjectPoolManager::Instance()->CreateObject(m_strTargetPrefab);

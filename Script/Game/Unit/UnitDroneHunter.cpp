@@ -32,9 +32,9 @@ void UnitDroneTargetShooter::UpdateSkill() {
     m_fCoolTime -= DeltaTime();
     if (m_fCoolTime > 0) return;
     const UnitList* enemies = m_UnitOwner ? m_UnitOwner->GetEnemyUnit() : nullptr;
-    Unit* target = enemies ? GlobalFunction::GetFindRandomUnit(*enemies, m_UnitOwner, 1,
-                                                                std::numeric_limits<float>::max())
-                           : nullptr;
+    Unit* target = enemies
+                       ? GlobalFunction::GetFindRandomUnit(*enemies, m_UnitOwner, 1, std::numeric_limits<float>::max())
+                       : nullptr;
     m_UnitTarget = target;
     if (!target) {
         m_fCoolTime += kRetryTime;

@@ -50,15 +50,12 @@ void UnitDronePlasma::UpdateMove() {
             m_ePhaseType = PlasmaPhaseType::PPT_Attack;
             break;
         }
-        case PlasmaPhaseType::PPT_Attack:
-            StartLeaving(1.0f);
-            break;
+        case PlasmaPhaseType::PPT_Attack: StartLeaving(1.0f); break;
         case PlasmaPhaseType::PPT_End:
             m_ePhaseType = PlasmaPhaseType::PPT_None;
             OnDead();
             break;
-        case PlasmaPhaseType::PPT_None:
-            break;
+        case PlasmaPhaseType::PPT_None: break;
     }
 }
 

@@ -41,8 +41,10 @@ void UnitGameItem::OnUpdate() {
     UpdateMove();
     if (m_bDestroy) return;
     const bool inside = CheckInCamera(GetPosition());
-    if (inside) m_bInScreen = true;
-    else if (m_bInScreen) m_bDestroy = true;
+    if (inside)
+        m_bInScreen = true;
+    else if (m_bInScreen)
+        m_bDestroy = true;
 }
 
 void UnitGameItem::Collect(const eng::Vector3& at) {

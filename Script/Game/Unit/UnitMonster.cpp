@@ -44,10 +44,11 @@ void UnitMonster::CreateInfo() {
         ai->SetMoveHooks({[this](std::shared_ptr<const PathInfo> path) { OnMove(std::move(path)); },
                           [this] { return IsMove(); }, [this] { return IsLastMove(); }});
         // The acts' firings go to this monster's bullet controller (made by the actor's set-up below).
-        ai->SetEvent([this](const BulletAttackInfo* pattern, Unit* target, eng::Transform* attach,
-                            const eng::Vector3& offset) {
-            if (BulletController* bullets = GetBulletController()) bullets->OnFireAttack(pattern, target, attach, offset);
-        });
+        ai->SetEvent(
+            [this](const BulletAttackInfo* pattern, Unit* target, eng::Transform* attach, const eng::Vector3& offset) {
+                if (BulletController* bullets = GetBulletController())
+                    bullets->OnFireAttack(pattern, target, attach, offset);
+            });
         m_AIUnit = std::move(ai);
     }
     if (!m_MoveUnit) {

@@ -74,8 +74,8 @@ void UnitPlayer::ReleaseRebirthEffect() {
     m_objRebirthEffect = nullptr;
 }
 
-bool UnitPlayer::OnHit(UnitType attackerType, MonsterType attackerRank, float value, bool critical,
-                       bool armorPiercing, bool showHud) {
+bool UnitPlayer::OnHit(UnitType attackerType, MonsterType attackerRank, float value, bool critical, bool armorPiercing,
+                       bool showHud) {
     if (m_fInvincibilityTime > 0) return false;
     if (m_SkillManager.IsSkillFlag(SkillType::ST_Mujuk)) return false;
     // Rank skills change what monsters deal; bosses and other sources keep their value.
