@@ -1,7 +1,7 @@
 # The two entry points are `make run` and `make test`; both install what they need.
 # `make fuzz` and `make bench` are the by-hand runs (README: Fuzzing and benchmarks);
-# `make tidy` runs the static checks.
-.PHONY: deps build-debug build-release build-fuzz run test tidy fuzz fuzz-seeds bench clean
+# `make tidy` runs the static checks and the format check; `make format` rewrites to the house style.
+.PHONY: deps build-debug build-release build-fuzz run test tidy format format-check fuzz fuzz-seeds bench clean
 
 # A window (when a display is present) stays until it is closed; a headless run stops after 600 frames.
 FRAMES ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),0,600)
@@ -36,9 +36,17 @@ test: build-debug
 
 # The checks of .clang-tidy over the product code; any hit fails. It needs only the
 # debug configuration's compile commands, and skips units unchanged since a clean run.
-tidy: deps
+tidy: deps format-check
 	@cmake --preset debug >/dev/null
 	@scripts/run-tidy.py build/debug --jobs $(JOBS)
+
+# Rewrites the tracked C++ files with the committed .clang-format; format-check
+# (run by `make tidy`, so by CI) fails on any file that differs.
+format:
+	@scripts/check-format.sh --fix
+
+format-check:
+	@scripts/check-format.sh
 
 fuzz: build-fuzz
 	@scripts/run-fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)

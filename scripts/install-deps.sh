@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev libcpp-httplib-dev
   libsqlite3-dev libpugixml-dev libicu-dev
-  clang libclang-rt-14-dev clang-tidy ccache
+  clang libclang-rt-14-dev clang-tidy clang-format ccache
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-noto-cjk xvfb xauth
 )
 
