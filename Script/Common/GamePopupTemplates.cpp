@@ -316,6 +316,10 @@ void BuildScreenBlock(SceneObject& root) {
 
 }  // namespace
 
+SceneObject& BuildPopupWindow(SceneObject& root, UIPopup* popup, const std::string& clipPrefix) {
+    return Window(root, popup, clipPrefix);
+}
+
 void RegisterGamePopupTemplates(eng::Resources& store) {
     const struct {
         const char* path;

@@ -1,0 +1,429 @@
+#include "Script/Lobby/LobbySceneBuilder.h"
+
+#include <string>
+
+#include "Script/Common/GamePopupTemplates.h"
+#include "Script/Common/UIDragSnapper.h"
+#include "Script/Lobby/LobbyIcons.h"
+#include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/UIContentsSort.h"
+#include "Script/Lobby/UILobby.h"
+#include "Script/Lobby/UILobbyManager.h"
+#include "Script/Lobby/UILobbyStandInPopup.h"
+#include "Script/Lobby/UILobbyTopInfo.h"
+#include "Script/Lobby/UIMenu.h"
+#include "Script/Lobby/UIStageProfile.h"
+#include "Script/Lobby/UIStageProfileItem.h"
+#include "Script/Lobby/UIUnderContentsSort.h"
+#include "Script/Lobby/UIUnderMenu.h"
+#include "Script/Lobby/UIUnderMenuItem.h"
+#include "platform/Animation.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/UI.h"
+#include "platform/UIRect.h"
+
+namespace {
+
+using eng::Color;
+using eng::SceneObject;
+using eng::Vector2;
+using tamrelData::CommDefine::UnlockContentsType;
+
+constexpr int kTitleFont = 30;
+constexpr int kTextFont = 24;
+constexpr int kSmallFont = 20;
+
+const Color kPanel{0.07f, 0.10f, 0.18f, 0.92f};
+const Color kButton{0.20f, 0.32f, 0.55f};
+const Color kPlay{0.95f, 0.60f, 0.15f};
+const Color kDot{0.90f, 0.12f, 0.20f};
+
+SceneObject* UI(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at = {}) {
+    SceneObject* o = parent.engine().CreateObject(name, parent.transform());
+    eng::UIRect* rect = eng::UIRect::Of(o);
+    rect->SetSize(size);
+    rect->SetAnchoredPosition(at);
+    return o;
+}
+
+// A rectangle stretched over its parent.
+SceneObject* Fill(SceneObject& parent, const std::string& name) {
+    SceneObject* o = UI(parent, name, {0, 0});
+    eng::UIRect* rect = eng::UIRect::Of(o);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    return o;
+}
+
+eng::Image* MakeImage(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, Color color) {
+    auto* image = UI(parent, name, size, at)->AddComponent<eng::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+eng::TextLabel* MakeLabel(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, int font) {
+    auto* label = UI(parent, name, size, at)->AddComponent<eng::TextLabel>();
+    label->SetFontSize(font);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+template <class F>
+eng::Button* OnClick(SceneObject& object, F call) {
+    auto* button = object.AddComponent<eng::Button>();
+    button->onClick().AddListener(std::move(call));
+    return button;
+}
+
+std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, float length) {
+    return eng::AnimationClip::Make(name, length);
+}
+
+// ---- top bar ----
+
+UILobbyTopInfo* BuildTopInfo(SceneObject& root) {
+    SceneObject* bar = UI(root, "TopInfo", {720, 100});
+    eng::UIRect* rect = eng::UIRect::Of(bar);
+    rect->SetAnchorMin({0.5f, 1});
+    rect->SetAnchorMax({0.5f, 1});
+    rect->SetAnchoredPosition({0, -50});
+    bar->AddComponent<eng::Image>()->SetColor(kPanel);
+    auto* top = bar->AddComponent<UILobbyTopInfo>();
+    top->m_textEnergyName = MakeLabel(*bar, "EnergyName", {130, 40}, {-280, 0}, kSmallFont);
+    top->m_textEnergy = MakeLabel(*bar, "Energy", {90, 40}, {-175, 0}, kTextFont);
+    SceneObject* plus = UI(*bar, "BuyEnergy", {50, 50}, {-105, 0});
+    plus->AddComponent<eng::Image>()->SetColor(kButton);
+    MakeLabel(*plus, "Text", {50, 50}, {}, kTextFont)->SetText("+");
+    eng::Ref<UILobbyTopInfo> self(top);
+    OnClick(*plus, [self] {
+        if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyEnergy();
+    });
+    MakeLabel(*bar, "GoldName", {80, 40}, {-20, 0}, kSmallFont)->SetText("G");
+    top->m_textGold = MakeLabel(*bar, "Gold", {120, 40}, {60, 0}, kTextFont);
+    MakeLabel(*bar, "RubyName", {60, 40}, {150, 0}, kSmallFont)->SetText("R");
+    top->m_textRuby = MakeLabel(*bar, "Ruby", {100, 40}, {220, 0}, kTextFont);
+    SceneObject* menu = UI(*bar, "Menu", {60, 60}, {320, 0});
+    menu->AddComponent<eng::Image>()->SetColor(kButton);
+    MakeLabel(*menu, "Text", {60, 60}, {}, kTextFont)->SetText("=");
+    OnClick(*menu, [self] {
+        if (UILobbyTopInfo* t = self.Get()) t->OnClickMenu();
+    });
+    return top;
+}
+
+// ---- the stand-in tab windows ----
+
+template <class W>
+W* BuildStandInWindow(SceneObject& parent, const char* name, Color tint) {
+    SceneObject* o = Fill(parent, name);
+    o->AddComponent<eng::Image>()->SetColor(tint);
+    auto* window = o->AddComponent<W>();
+    window->m_textTitle = MakeLabel(*o, "Title", {600, 60}, {0, 420}, kTitleFont);
+    window->m_textInfo = MakeLabel(*o, "Info", {600, 50}, {0, 340}, kTextFont);
+    return window;
+}
+
+// ---- home window ----
+
+struct IconPlace {
+    LobbyIconType type;
+    UnlockContentsType content;
+    const char* labelKey;
+};
+
+UILobbyIcon* BuildIcon(SceneObject& parent, UILobby* lobby, const IconPlace& place) {
+    const std::string name = "Icon_" + std::string(place.labelKey).substr(std::string("$strKey_Lobby_Icon_").size());
+    SceneObject* o = UI(parent, name, {96, 96});
+    UILobbyIcon* icon = AddLobbyIcon(*o, place.type);
+    if (!icon) return nullptr;
+    icon->m_eUnlockContentsType = place.content;
+    eng::Image* image = MakeImage(*o, "Icon", {80, 80}, {0, 8}, kButton);
+    icon->m_rectTranIcon = image->uiRect();
+    icon->m_textName = MakeLabel(*o, "Name", {120, 26}, {0, -40}, kSmallFont);
+    icon->m_strNameKey = place.labelKey;
+    SceneObject* dot = MakeImage(*o, "Noti", {22, 22}, {36, 40}, kDot)->sceneObject();
+    icon->m_objNoti = dot;
+    eng::Ref<UILobby> home(lobby);
+    const LobbyIconType type = place.type;
+    OnClick(*o, [home, type] {
+        if (UILobby* l = home.Get()) l->OnClickLobbyIcon(type);
+    });
+    lobby->m_arrLobbyIcon.emplace_back(icon);
+    return icon;
+}
+
+iTweenUIObject* BuildIconBackground(SceneObject& parent, Vector2 at) {
+    SceneObject* bg = MakeImage(parent, "IconBG", {110, 0}, at, Color(0, 0, 0, 0.35f))->sceneObject();
+    auto* tween = bg->AddComponent<iTweenUIObject>();
+    return tween;
+}
+
+UIStageProfile* BuildStageProfile(SceneObject& parent) {
+    SceneObject* view = UI(parent, "StageProfile", {750, 420}, {0, -40});
+    SceneObject* content = UI(*view, "Content", {750, 420});
+    eng::UIRect* contentRect = eng::UIRect::Of(content);
+    contentRect->SetAnchorMin({0, 0.5f});
+    contentRect->SetAnchorMax({0, 0.5f});
+    contentRect->SetPivot({0, 0.5f});
+    SceneObject* grid = UI(*content, "Grid", {0, 0}, {375, 0});
+    eng::UIRect* gridRect = eng::UIRect::Of(grid);
+    gridRect->SetAnchorMin({0, 0.5f});
+    gridRect->SetAnchorMax({0, 0.5f});
+    view->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0));
+    auto* scroll = view->AddComponent<eng::ScrollView>();
+    scroll->SetContent(contentRect);
+    scroll->SetVertical(false);
+    auto* snapper = view->AddComponent<UIDragSnapper>();
+    snapper->m_scrollRect = scroll;
+    snapper->m_fSpeed = 3.0f;
+    auto* profile = view->AddComponent<UIStageProfile>();
+    profile->m_UIDragSnapper = snapper;
+    profile->m_tranGrid = grid->transform();
+    return profile;
+}
+
+UILobby* BuildHome(SceneObject& parent) {
+    SceneObject* o = Fill(parent, "Lobby");
+    auto* lobby = o->AddComponent<UILobby>();
+    eng::Image* background = Fill(*o, "StageBackground")->AddComponent<eng::Image>();
+    background->SetColor(Color(0.12f, 0.22f, 0.36f));
+    background->SetRaycastTarget(false);
+    lobby->m_StageBackground = background;
+    // The craft's parent; its scale turns the model's world units into the window's.
+    SceneObject* flight = UI(*o, "PlayerFlight", {1, 1}, {0, 330});
+    flight->transform()->SetLocalScale({120, 120, 1});
+    lobby->m_tranPlayerFlight = flight->transform();
+    lobby->m_UIStageProfile = BuildStageProfile(*o);
+
+    SceneObject* play = UI(*o, "PlayButton", {300, 100}, {0, -320});
+    play->AddComponent<eng::Image>()->SetColor(kPlay);
+    lobby->m_textLocalize.emplace_back(MakeLabel(*play, "Text", {200, 50}, {-30, 0}, kTitleFont));
+    lobby->m_textGameStageEnergyPayCount = MakeLabel(*play, "EnergyCost", {80, 40}, {100, 0}, kTextFont);
+    eng::Ref<UILobby> self(lobby);
+    OnClick(*play, [self] {
+        if (UILobby* l = self.Get()) l->OnClickStageGameStart();
+    });
+    lobby->m_tranPlayButton = play->transform();
+    // The second label names the league; it sits on the league icon's row.
+    lobby->m_textLocalize.emplace_back(MakeLabel(*o, "LeagueName", {200, 30}, {250, -380}, kSmallFont));
+
+    const IconPlace left[] = {
+        {LobbyIconType::LIT_DailyBonus, UnlockContentsType::UCT_DailyBonus, "$strKey_Lobby_Icon_DailyBonus"},
+        {LobbyIconType::LIT_WelcomBonus, UnlockContentsType::UCT_WelcomBonus, "$strKey_Lobby_Icon_WelcomeBonus"},
+        {LobbyIconType::LIT_SevenDayChallenge, UnlockContentsType::UCT_SevenChallenge, "$strKey_Lobby_Icon_SevenDay"},
+    };
+    const IconPlace right[] = {
+        {LobbyIconType::LIT_FirstPurchase, UnlockContentsType::UCT_FirstPurchase, "$strKey_Lobby_Icon_FirstPurchase"},
+        {LobbyIconType::LIT_StarterPack, UnlockContentsType::UCT_None, "$strKey_Lobby_Icon_StarterPack"},
+        {LobbyIconType::LIT_PremiumPack, UnlockContentsType::UCT_None, "$strKey_Lobby_Icon_PremiumPack"},
+    };
+    const IconPlace row[] = {
+        {LobbyIconType::LIT_StagePrize, UnlockContentsType::UCT_None, "$strKey_Lobby_Icon_StagePrize"},
+        {LobbyIconType::LIT_Mission, UnlockContentsType::UCT_Mission, "$strKey_Lobby_Icon_Mission"},
+        {LobbyIconType::LIT_Patrol, UnlockContentsType::UCT_Patrol, "$strKey_Lobby_Icon_Patrol"},
+        {LobbyIconType::LIT_Membership, UnlockContentsType::UCT_Membership, "$strKey_Lobby_Icon_Membership"},
+        {LobbyIconType::LIT_GrowthFund, UnlockContentsType::UCT_GrowthFund, "$strKey_Lobby_Icon_GrowthFund"},
+        {LobbyIconType::LIT_Challenge, UnlockContentsType::UCT_ChampionLeague, "$strKey_Lobby_Icon_Challenge"},
+    };
+    auto column = [&](const char* name, float x, const auto& places) {
+        SceneObject* c = UI(*o, name, {110, 0}, {x, 470});
+        auto* sort = c->AddComponent<UIContentsSort>();
+        sort->m_uiObjectBG = BuildIconBackground(*c, {0, 0});
+        for (const IconPlace& place : places)
+            if (UILobbyIcon* icon = BuildIcon(*c, lobby, place)) sort->m_arrUILobbyIcon.emplace_back(icon);
+        auto* ani = c->AddComponent<eng::Animation>();
+        ani->SetAutoPlay(false);
+        ani->SetDefaultClip(Clip("ContentsSort_Open", 0.2f));
+        sort->m_aniBG = ani;
+        lobby->m_arrUIContentsSort.emplace_back(sort);
+    };
+    column("ContentsLeft", -300, left);
+    column("ContentsRight", 300, right);
+    SceneObject* r = UI(*o, "ContentsUnder", {0, 110}, {-250, -440});
+    auto* under = r->AddComponent<UIUnderContentsSort>();
+    under->m_uiObjectBG = BuildIconBackground(*r, {0, 0});
+    for (const IconPlace& place : row)
+        if (UILobbyIcon* icon = BuildIcon(*r, lobby, place)) under->m_arrUILobbyIcon.emplace_back(icon);
+    lobby->m_UIUnderContentsSort = under;
+
+    SceneObject* block = Fill(*o, "LobbyBlock");
+    block->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0));
+    block->SetActive(false);
+    lobby->m_objLobbyBlock = block;
+    return lobby;
+}
+
+// ---- tab bar ----
+
+UIUnderMenu* BuildUnderMenu(SceneObject& root, UILobbyManager& manager) {
+    SceneObject* bar = UI(root, "UnderMenu", {720, 120});
+    eng::UIRect* rect = eng::UIRect::Of(bar);
+    rect->SetAnchorMin({0.5f, 0});
+    rect->SetAnchorMax({0.5f, 0});
+    rect->SetAnchoredPosition({0, 60});
+    bar->AddComponent<eng::Image>()->SetColor(kPanel);
+    auto* menu = bar->AddComponent<UIUnderMenu>();
+    const char* names[] = {"Tab_Shop", "Tab_Equip", "Tab_Lobby", "Tab_Trials", "Tab_Upgrade"};
+    eng::Ref<UIUnderMenu> self(menu);
+    for (int i = 0; i < 5; ++i) {
+        SceneObject* o = UI(*bar, names[i], {140, 116}, {-288.0f + 144.0f * static_cast<float>(i), 0});
+        o->AddComponent<eng::Image>()->SetColor(Color(0.10f, 0.14f, 0.24f));
+        auto* item = o->AddComponent<UIUnderMenuItem>();
+        item->m_eUnderMenuType = static_cast<UnderMenuType>(i);
+        item->m_rectTranMenuOn = MakeImage(*o, "MenuOn", {140, 8}, {0, 54}, kPlay)->sceneObject();
+        item->m_imgMenuIcon = MakeImage(*o, "Icon", {56, 56}, {0, 18}, kButton);
+        item->m_imgLockIcon = MakeImage(*o, "Lock", {40, 48}, {0, 18}, Color(0.45f, 0.45f, 0.5f));
+        manager.m_textLocalize[static_cast<size_t>(i)] = MakeLabel(*o, "Name", {136, 32}, {0, -36}, kSmallFont);
+        item->m_arrImgNotiNormal.emplace_back(MakeImage(*o, "NotiNormal", {20, 20}, {50, 44}, kDot));
+        item->m_arrImgNotiLevelUp.emplace_back(
+            MakeImage(*o, "NotiLevelUp", {24, 24}, {50, 44}, Color(0.2f, 0.85f, 0.3f)));
+        item->m_imgNotiEquip = MakeImage(*o, "NotiEquip", {24, 24}, {50, 44}, Color(0.95f, 0.8f, 0.1f));
+        auto* ani = o->AddComponent<eng::Animation>();
+        ani->SetAutoPlay(false);
+        ani->AddClip(Clip("UnderMenu_On", 0.2f));
+        ani->AddClip(Clip("UnderMenu_Off", 0.2f));
+        ani->AddClip(Clip("UnderMenu_OnIdle", 0.0f));
+        ani->AddClip(Clip("UnderMenu_OffIdle", 0.0f));
+        item->m_aniUnderMenu = ani;
+        eng::Ref<UIUnderMenuItem> button(item);
+        OnClick(*o, [self, button] {
+            if (UIUnderMenu* m = self.Get()) m->OnClickMenu(button.Get());
+        });
+        menu->m_arrUIUnderMenuItem.emplace_back(item);
+    }
+    return menu;
+}
+
+// ---- templates ----
+
+void BuildStageCard(SceneObject& root) {
+    eng::UIRect::Of(&root)->SetSize({360, 400});
+    root.AddComponent<eng::Image>()->SetColor(Color(0.18f, 0.26f, 0.42f));
+    auto* card = root.AddComponent<UIStageProfileItem>();
+    card->m_arrImgBG.emplace_back(MakeImage(root, "Thumbnail", {340, 220}, {0, 70}, Color(0.35f, 0.5f, 0.7f)));
+    card->m_arrTextStageNum.emplace_back(MakeLabel(root, "StageNum", {340, 40}, {0, -70}, kTitleFont));
+    card->m_textStageName = MakeLabel(root, "StageName", {340, 34}, {0, -110}, kTextFont);
+    card->m_textRecord = MakeLabel(root, "Record", {340, 30}, {0, -150}, kSmallFont);
+    card->m_objOpen = MakeImage(root, "Open", {24, 24}, {-150, 170}, Color(0.2f, 0.85f, 0.3f))->sceneObject();
+    card->m_objClear = MakeImage(root, "Clear", {60, 30}, {140, 170}, Color(0.95f, 0.8f, 0.1f))->sceneObject();
+    SceneObject* lock = Fill(root, "Lock");
+    lock->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0.5f));
+    MakeImage(*lock, "LockIcon", {60, 72}, {0, 70}, Color(0.6f, 0.6f, 0.65f));
+    card->m_objLock = lock;
+    eng::Ref<UIStageProfileItem> self(card);
+    OnClick(*lock, [self] {
+        if (UIStageProfileItem* c = self.Get()) c->OnClickUnlockStage();
+    });
+    OnClick(root, [self] {
+        if (UIStageProfileItem* c = self.Get()) c->OnClickStage();
+    });
+    // The dimming of a side card.
+    eng::Image* dim = Fill(root, "Dim")->AddComponent<eng::Image>();
+    dim->SetColor(Color(0, 0, 0, 0.45f));
+    dim->SetRaycastTarget(false);
+    card->m_arrGraphicDisable.emplace_back(dim);
+}
+
+void BuildMenu(SceneObject& root) {
+    auto* menu = root.AddComponent<UIMenu>();
+    SceneObject& canvas = BuildPopupWindow(root, menu, "menu");
+    SceneObject* bg = MakeImage(canvas, "BG", {320, 0}, {200, 400}, kPanel)->sceneObject();
+    menu->m_rectTranBG = eng::UIRect::Of(bg);
+    const UIMenuItemType types[] = {UIMenuItemType::UMIT_Setting, UIMenuItemType::UMIT_Mail,
+                                    UIMenuItemType::UMIT_Notice};
+    const char* names[] = {"Setting", "Mail", "Notice"};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* o = UI(*bg, names[i], {300, 75}, {0, -50.0f - 85.0f * static_cast<float>(i)});
+        eng::UIRect::Of(o)->SetAnchorMin({0.5f, 1});
+        eng::UIRect::Of(o)->SetAnchorMax({0.5f, 1});
+        o->AddComponent<eng::Image>()->SetColor(kButton);
+        auto* item = o->AddComponent<UIMenuItem>();
+        item->m_eType = types[i];
+        menu->m_textLocalize.emplace_back(MakeLabel(*o, "Text", {280, 40}, {}, kTextFont));
+        eng::Ref<UIMenuItem> entry(item);
+        OnClick(*o, [entry] {
+            if (UIMenuItem* e = entry.Get()) e->OnClick();
+        });
+        menu->m_arrUIMenuItem.emplace_back(item);
+    }
+    eng::Ref<UIMenu> self(menu);
+    // A tap beside the menu closes it.
+    OnClick(*menu->m_imgBackScreen->sceneObject(), [self] {
+        if (UIMenu* m = self.Get()) m->Close();
+    });
+}
+
+void BuildStandInPopup(SceneObject& root, int id) {
+    auto* popup = root.AddComponent<UILobbyStandInPopup>();
+    popup->m_nPopupId = id;
+    popup->m_strTitleKey = LobbyStandInTitleKey(id);
+    SceneObject& canvas = BuildPopupWindow(root, popup, "standin");
+    SceneObject* frame = MakeImage(canvas, "Frame", {600, 520}, {}, kPanel)->sceneObject();
+    popup->m_textTitle = MakeLabel(*frame, "Title", {560, 60}, {0, 180}, kTitleFont);
+    popup->m_textInfo = MakeLabel(*frame, "Info", {560, 120}, {0, 40}, kTextFont);
+    SceneObject* close = UI(*frame, "Close", {240, 90}, {0, -170});
+    close->AddComponent<eng::Image>()->SetColor(kButton);
+    MakeLabel(*close, "Text", {220, 50}, {}, kTextFont)->SetText("OK");
+    eng::Ref<UILobbyStandInPopup> self(popup);
+    OnClick(*close, [self] {
+        if (UILobbyStandInPopup* p = self.Get()) p->Close();
+    });
+}
+
+}  // namespace
+
+UILobbyManager* BuildLobbyScreens(SceneObject& root) {
+    auto* manager = root.AddComponent<UILobbyManager>();
+    SceneObject* windows = Fill(root, "Windows");
+    manager->m_UIShop = BuildStandInWindow<UIShop>(*windows, "Shop", Color(0.16f, 0.12f, 0.22f));
+    manager->m_UIEquip = BuildStandInWindow<UIEquip>(*windows, "Equip", Color(0.10f, 0.18f, 0.16f));
+    manager->m_UILobby = BuildHome(*windows);
+    manager->m_UITrials = BuildStandInWindow<UITrials>(*windows, "Trials", Color(0.20f, 0.12f, 0.10f));
+    manager->m_UIUpgrade = BuildStandInWindow<UIUpgrade>(*windows, "Upgrade", Color(0.10f, 0.12f, 0.22f));
+    manager->m_UILobbyTopInfo = BuildTopInfo(root);
+    UIUnderMenu* bar = BuildUnderMenu(root, *manager);
+    bar->m_arrUIMenuWindow = {manager->m_UIShop.Get(), manager->m_UIEquip.Get(), manager->m_UILobby.Get(),
+                              manager->m_UITrials.Get(), manager->m_UIUpgrade.Get()};
+    manager->m_UIUnderMenu = bar;
+    SceneObject* block = Fill(root, "LobbyManagerBlock");
+    block->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0));
+    block->SetActive(false);
+    manager->m_objLobbyManagerBlock = block;
+    return manager;
+}
+
+void RegisterLobbyTemplates(eng::Resources& store) {
+    store.RegisterBuilder("UI_StageProfile", BuildStageCard);
+    store.AddTemplate("UI/Prefab/UI_StageProfile", "UI_StageProfile");
+    store.RegisterBuilder("UIMenu", BuildMenu);
+    store.AddTemplate("UI/Popup/UIMenu", "UIMenu");
+    const struct {
+        GAME_UI_ID id;
+        const char* name;
+    } standIns[] = {
+        {GAME_UI_ID::UI_SETTING, "UISetting"},
+        {GAME_UI_ID::UI_RATE_US, "UIRateUs"},
+        {GAME_UI_ID::UI_EQUIP_MERGE, "UIEquipMerge"},
+        {GAME_UI_ID::UI_DAILY_BONUS, "UIDailyBonus"},
+        {GAME_UI_ID::UI_WELCOME_BONUS, "UIWelcomeBonus"},
+        {GAME_UI_ID::UI_PATROL_EARNING, "UIPatrolEarning"},
+        {GAME_UI_ID::UI_CHALLENGE_CHAMPION_LEAGUE, "UIChallengeChampionLeague"},
+        {GAME_UI_ID::UI_MISSION, "UIMission"},
+        {GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE, "UISevenDayChallenge"},
+        {GAME_UI_ID::UI_STAGE_LIST, "UIStageList"},
+        {GAME_UI_ID::UI_STAGE_PRIZE, "UIStagePrize"},
+        {GAME_UI_ID::UI_MEMBERSHIP, "UIMembership"},
+        {GAME_UI_ID::UI_FIRST_PURCHASE, "UIFirstPurchase"},
+        {GAME_UI_ID::UI_STARTER_PACK, "UIStarterPack"},
+        {GAME_UI_ID::UI_PREMIUM_PACK, "UIPremiumPack"},
+        {GAME_UI_ID::UI_GROWTH_FUND, "UIGrowthFund"},
+        {GAME_UI_ID::UI_NOTICE, "UINotice"},
+    };
+    for (const auto& s : standIns) {
+        if (store.FindBuilder(s.name)) continue;
+        const int id = PopupId(s.id);
+        store.RegisterBuilder(s.name, [id](SceneObject& root) { BuildStandInPopup(root, id); });
+        store.AddTemplate(std::string("UI/Popup/") + s.name, s.name);
+    }
+}
