@@ -39,9 +39,15 @@ const Color kButton{0.20f, 0.32f, 0.55f};
 const Color kPlay{0.95f, 0.60f, 0.15f};
 const Color kDot{0.90f, 0.12f, 0.20f};
 
-SceneObject* UI(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at = {}) {
+// A rectangle at `at` from its anchor point in the parent (the anchors are
+// set before the position, which is kept as a local position).
+SceneObject* UI(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at = {},
+                Vector2 anchor = {0.5f, 0.5f}, Vector2 pivot = {0.5f, 0.5f}) {
     SceneObject* o = parent.engine().CreateObject(name, parent.transform());
     eng::UIRect* rect = eng::UIRect::Of(o);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(pivot);
     rect->SetSize(size);
     rect->SetAnchoredPosition(at);
     return o;
@@ -49,10 +55,12 @@ SceneObject* UI(SceneObject& parent, const std::string& name, Vector2 size, Vect
 
 // A rectangle stretched over its parent.
 SceneObject* Fill(SceneObject& parent, const std::string& name) {
-    SceneObject* o = UI(parent, name, {0, 0});
+    SceneObject* o = parent.engine().CreateObject(name, parent.transform());
     eng::UIRect* rect = eng::UIRect::Of(o);
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
+    rect->SetSize({0, 0});
+    rect->SetAnchoredPosition({0, 0});
     return o;
 }
 
@@ -83,11 +91,7 @@ std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, float length) 
 // ---- top bar ----
 
 UILobbyTopInfo* BuildTopInfo(SceneObject& root) {
-    SceneObject* bar = UI(root, "TopInfo", {720, 100});
-    eng::UIRect* rect = eng::UIRect::Of(bar);
-    rect->SetAnchorMin({0.5f, 1});
-    rect->SetAnchorMax({0.5f, 1});
-    rect->SetAnchoredPosition({0, -50});
+    SceneObject* bar = UI(root, "TopInfo", {720, 100}, {0, -50}, {0.5f, 1});
     bar->AddComponent<eng::Image>()->SetColor(kPanel);
     auto* top = bar->AddComponent<UILobbyTopInfo>();
     top->m_textEnergyName = MakeLabel(*bar, "EnergyName", {130, 40}, {-280, 0}, kSmallFont);
@@ -133,7 +137,7 @@ struct IconPlace {
 };
 
 UILobbyIcon* BuildIcon(SceneObject& parent, UILobby* lobby, const IconPlace& place) {
-    const std::string name = "Icon_" + std::string(place.labelKey).substr(std::string("$strKey_Lobby_Icon_").size());
+    const std::string name = "Icon_" + std::to_string(static_cast<int32_t>(place.type));
     SceneObject* o = UI(parent, name, {96, 96});
     UILobbyIcon* icon = AddLobbyIcon(*o, place.type);
     if (!icon) return nullptr;
@@ -161,15 +165,10 @@ iTweenUIObject* BuildIconBackground(SceneObject& parent, Vector2 at) {
 
 UIStageProfile* BuildStageProfile(SceneObject& parent) {
     SceneObject* view = UI(parent, "StageProfile", {750, 420}, {0, -40});
-    SceneObject* content = UI(*view, "Content", {750, 420});
+    SceneObject* content = UI(*view, "Content", {750, 420}, {0, 0}, {0, 0.5f}, {0, 0.5f});
     eng::UIRect* contentRect = eng::UIRect::Of(content);
-    contentRect->SetAnchorMin({0, 0.5f});
-    contentRect->SetAnchorMax({0, 0.5f});
-    contentRect->SetPivot({0, 0.5f});
-    SceneObject* grid = UI(*content, "Grid", {0, 0}, {375, 0});
-    eng::UIRect* gridRect = eng::UIRect::Of(grid);
-    gridRect->SetAnchorMin({0, 0.5f});
-    gridRect->SetAnchorMax({0, 0.5f});
+    // The cards' origin: the centre of the view while the content is at its start.
+    SceneObject* grid = UI(*content, "Grid", {0, 0}, {375, 0}, {0, 0.5f});
     view->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0));
     auto* scroll = view->AddComponent<eng::ScrollView>();
     scroll->SetContent(contentRect);
@@ -205,8 +204,6 @@ UILobby* BuildHome(SceneObject& parent) {
         if (UILobby* l = self.Get()) l->OnClickStageGameStart();
     });
     lobby->m_tranPlayButton = play->transform();
-    // The second label names the league; it sits on the league icon's row.
-    lobby->m_textLocalize.emplace_back(MakeLabel(*o, "LeagueName", {200, 30}, {250, -380}, kSmallFont));
 
     const IconPlace left[] = {
         {LobbyIconType::LIT_DailyBonus, UnlockContentsType::UCT_DailyBonus, "$strKey_Lobby_Icon_DailyBonus"},
@@ -224,7 +221,7 @@ UILobby* BuildHome(SceneObject& parent) {
         {LobbyIconType::LIT_Patrol, UnlockContentsType::UCT_Patrol, "$strKey_Lobby_Icon_Patrol"},
         {LobbyIconType::LIT_Membership, UnlockContentsType::UCT_Membership, "$strKey_Lobby_Icon_Membership"},
         {LobbyIconType::LIT_GrowthFund, UnlockContentsType::UCT_GrowthFund, "$strKey_Lobby_Icon_GrowthFund"},
-        {LobbyIconType::LIT_Challenge, UnlockContentsType::UCT_ChampionLeague, "$strKey_Lobby_Icon_Challenge"},
+        {LobbyIconType::LIT_Challenge, UnlockContentsType::UCT_ChampionLeague, "$strKey_Challenge_Name"},
     };
     auto column = [&](const char* name, float x, const auto& places) {
         SceneObject* c = UI(*o, name, {110, 0}, {x, 470});
@@ -246,6 +243,9 @@ UILobby* BuildHome(SceneObject& parent) {
     for (const IconPlace& place : row)
         if (UILobbyIcon* icon = BuildIcon(*r, lobby, place)) under->m_arrUILobbyIcon.emplace_back(icon);
     lobby->m_UIUnderContentsSort = under;
+    // The window's second label is the league icon's name.
+    if (UILobbyIcon* league = lobby->GetUILobbyIcon(LobbyIconType::LIT_Challenge))
+        lobby->m_textLocalize.emplace_back(league->m_textName);
 
     SceneObject* block = Fill(*o, "LobbyBlock");
     block->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0));
@@ -257,11 +257,7 @@ UILobby* BuildHome(SceneObject& parent) {
 // ---- tab bar ----
 
 UIUnderMenu* BuildUnderMenu(SceneObject& root, UILobbyManager& manager) {
-    SceneObject* bar = UI(root, "UnderMenu", {720, 120});
-    eng::UIRect* rect = eng::UIRect::Of(bar);
-    rect->SetAnchorMin({0.5f, 0});
-    rect->SetAnchorMax({0.5f, 0});
-    rect->SetAnchoredPosition({0, 60});
+    SceneObject* bar = UI(root, "UnderMenu", {720, 120}, {0, 60}, {0.5f, 0});
     bar->AddComponent<eng::Image>()->SetColor(kPanel);
     auto* menu = bar->AddComponent<UIUnderMenu>();
     const char* names[] = {"Tab_Shop", "Tab_Equip", "Tab_Lobby", "Tab_Trials", "Tab_Upgrade"};
@@ -328,15 +324,15 @@ void BuildStageCard(SceneObject& root) {
 void BuildMenu(SceneObject& root) {
     auto* menu = root.AddComponent<UIMenu>();
     SceneObject& canvas = BuildPopupWindow(root, menu, "menu");
-    SceneObject* bg = MakeImage(canvas, "BG", {320, 0}, {200, 400}, kPanel)->sceneObject();
+    // Its top stays put while its height follows the entries.
+    SceneObject* bg = UI(canvas, "BG", {320, 0}, {200, 560}, {0.5f, 0.5f}, {0.5f, 1});
+    bg->AddComponent<eng::Image>()->SetColor(kPanel);
     menu->m_rectTranBG = eng::UIRect::Of(bg);
     const UIMenuItemType types[] = {UIMenuItemType::UMIT_Setting, UIMenuItemType::UMIT_Mail,
                                     UIMenuItemType::UMIT_Notice};
     const char* names[] = {"Setting", "Mail", "Notice"};
     for (int i = 0; i < 3; ++i) {
-        SceneObject* o = UI(*bg, names[i], {300, 75}, {0, -50.0f - 85.0f * static_cast<float>(i)});
-        eng::UIRect::Of(o)->SetAnchorMin({0.5f, 1});
-        eng::UIRect::Of(o)->SetAnchorMax({0.5f, 1});
+        SceneObject* o = UI(*bg, names[i], {300, 75}, {0, -50.0f - 85.0f * static_cast<float>(i)}, {0.5f, 1});
         o->AddComponent<eng::Image>()->SetColor(kButton);
         auto* item = o->AddComponent<UIMenuItem>();
         item->m_eType = types[i];

@@ -19,6 +19,8 @@ void UIUnderMenuItem::OnUpdateUI() {
 
 void UIUnderMenuItem::OnSelect(bool bSelected, bool bAni) {
     m_bSelected = bSelected;
+    // What the clips end on: the selected look only on the selected button.
+    IUITools::SetActive(m_rectTranMenuOn, bSelected);
     eng::Animation* ani = m_aniUnderMenu.Get();
     if (!ani) return;
     if (bAni)

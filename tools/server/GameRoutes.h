@@ -73,6 +73,7 @@ private:
 void AddAccountRoutes(GameRoutes& routes);
 void AddInfoRoutes(GameRoutes& routes);
 void AddStageRoutes(GameRoutes& routes);
+void AddOfferRoutes(GameRoutes& routes);
 void AddNotServedRoutes(GameRoutes& routes);
 
 }  // namespace server
