@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Lobby/UIMenuWindow.h"
-#include "Script/Lobby/UINotEnoughPopups.h"
 
 class UILobbyStandInWindow : public UIMenuWindow {
 public:

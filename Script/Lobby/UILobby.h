@@ -11,10 +11,10 @@
 #include <functional>
 #include <vector>
 
+#include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Lobby/LobbyPollBackoff.h"
 #include "Script/Lobby/UILobbyIcon.h"
 #include "Script/Lobby/UIMenuWindow.h"
-#include "Script/Lobby/UINotEnoughPopups.h"
 #include "platform/Routine.h"
 
 namespace qlData {

@@ -16,9 +16,9 @@
 #include <functional>
 #include <string>
 
+#include "Script/Common/UINotEnoughPopups.h"
+#include "Script/Data/UnderMenuType.h"
 #include "Script/Lobby/LobbyPollBackoff.h"
-#include "Script/Lobby/UINotEnoughPopups.h"
-#include "Script/Lobby/UnderMenuType.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "Script/Lobby/UINotEnoughPopups.h"
+#include "Script/Common/UINotEnoughPopups.h"
 #include "framework/ui/UIPopup.h"
 
 namespace eng {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "Script/Lobby/UINotEnoughPopups.h"
+#include "Script/Common/UINotEnoughPopups.h"
 #include "platform/Object.h"
 #include "platform/UI.h"
 

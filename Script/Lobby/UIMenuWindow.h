@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Script/Lobby/UnderMenuType.h"
+#include "Script/Data/UnderMenuType.h"
 #include "platform/Object.h"
 #include "platform/UI.h"
 

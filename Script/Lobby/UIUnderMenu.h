@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
-#include "Script/Lobby/UnderMenuType.h"
+#include "Script/Data/UnderMenuType.h"
 #include "platform/Object.h"
 
 class UIMenuWindow;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Script/Lobby/UnderMenuType.h"
+#include "Script/Data/UnderMenuType.h"
 #include "platform/Animation.h"
 #include "platform/Object.h"
 #include "platform/UI.h"

@@ -2,14 +2,14 @@
 // The two "not enough" prompts the game popup manager opens: a missing item
 // (popup 136) and missing energy (popup 137). They show what is missing and
 // offer a shortcut to where it can be had; the shortcut's routing is the
-// lobby's.
+// lobby's, which hands it in as the callback.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "Script/Data/CommDefine.h"
-#include "Script/Lobby/UnderMenuType.h"
+#include "Script/Data/UnderMenuType.h"
 #include "framework/ui/UIPopup.h"
 #include "framework/ui/UIPopupID.h"
 
