@@ -1,0 +1,242 @@
+// The lobby's shell in the real lobby scene against the local server: the
+// shortcut routes, the back key, the refresh and language fan-out, the tab
+// bar's locks, red dots and analytics, the side menu, the play label, the
+// home window's first process, the pack offers and the polls' back-off.
+
+#include <gtest/gtest.h>
+
+#include "Script/Common/GamePopupManager.h"
+#include "Script/Common/GamePopupTemplates.h"
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataGameInfo.h"
+#include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/UILobby.h"
+#include "Script/Lobby/UILobbyManager.h"
+#include "Script/Lobby/UILobbyStandInPopup.h"
+#include "Script/Lobby/UILobbyTopInfo.h"
+#include "Script/Lobby/UIMenu.h"
+#include "Script/Lobby/UIUnderMenu.h"
+#include "Script/Lobby/UIUnderMenuItem.h"
+#include "TitleTestSupport.h"
+#include "platform/UIRect.h"
+
+namespace server_test {
+namespace {
+
+using tamrelData::CommDefine::ShopCategoryType;
+using tamrelData::CommDefine::UnlockContentsType;
+using tamrelData::CommDefine::UpgradeType;
+
+int64_t Bit(UnlockContentsType type) { return int64_t{1} << static_cast<int>(type); }
+
+struct LobbyFixture {
+    explicit LobbyFixture(std::function<void(Json&)> tweak = {}) : f(std::move(tweak)) {
+        // The real message box and toast, as the client has them.
+        RegisterGamePopupTemplates(f.t->engine().resources());
+        f.server->SignInAndLogin("title-device-1");
+        f.StartTitle();
+        EXPECT_TRUE(f.RunUntil([&] { return f.t->engine().ActiveSceneName() == "Lobby"; }, 4000));
+        f.t->Step(2);
+        manager = f.t->engine().FindObjectOfType<UILobbyManager>();
+        popups = GamePopupManager::Instance();
+        // No pack offer when popups close, unless a test asks for one.
+        Merge({{"userBM", {{"bmOpen", 12}, {"bmUse", 0}}}});
+        // The start-up notices the first process showed.
+        popups->AllCloseOpenPopup();
+        Frames(30);
+    }
+    void Merge(const Json& data) { PlayerGameInfo::Instance()->UpdateGameInfo(std::make_shared<Json>(data)); }
+    void Unlock(int64_t bits) { Merge({{"user", {{"unlockContents", bits}}}}); }
+    bool Open(int id) const { return popups->IsOpenedPopup(id); }
+    UIPopup* OpenStandIn(int id) { return popups->OpenPopup(id); }
+    void Frames(int n) {
+        f.RunUntil([] { return false; }, n);
+    }
+
+    TitleFixture f;
+    UILobbyManager* manager = nullptr;
+    GamePopupManager* popups = nullptr;
+};
+
+constexpr int kMission = PopupId(GAME_UI_ID::UI_MISSION);
+constexpr int kToast = PopupId(GAME_UI_ID::UI_TOAST_MESSAGE);
+constexpr int kEnergy = PopupId(GAME_UI_ID::UI_PURCHASE_ENERGY);
+
+TEST(LobbyShell, ShortCutsFollowTheirTable) {
+    struct Case {
+        const char* name;
+        int64_t unlocked;
+        UnderMenuType tab;
+        ShopCategoryType category;
+        int id;
+        bool missionStaysOpen;
+        UnderMenuType shownAfter;
+        bool toast;
+        int openedAfter;  // a popup that must be open afterwards (0: none)
+        ShopCategoryType shopCategory;
+    };
+    const Case cases[] = {
+        {"nothing", 0, UnderMenuType::UMT_None, ShopCategoryType::SCT_None, 0, true, UnderMenuType::UMT_Lobby, false, 0,
+         ShopCategoryType::SCT_None},
+        {"a tab wins over an id", Bit(UnlockContentsType::UCT_Equip), UnderMenuType::UMT_Equip,
+         ShopCategoryType::SCT_None, kEnergy, false, UnderMenuType::UMT_Equip, false, 0, ShopCategoryType::SCT_None},
+        {"locked trials", 0, UnderMenuType::UMT_Trials, ShopCategoryType::SCT_None, 0, false, UnderMenuType::UMT_Lobby,
+         true, 0, ShopCategoryType::SCT_None},
+        {"locked shop keeps its category", 0, UnderMenuType::UMT_Shop, ShopCategoryType::SCT_Ruby, 0, false,
+         UnderMenuType::UMT_Lobby, false, 0, ShopCategoryType::SCT_Ruby},
+        {"energy purchase", 0, UnderMenuType::UMT_None, ShopCategoryType::SCT_None, kEnergy, false,
+         UnderMenuType::UMT_Lobby, false, kEnergy, ShopCategoryType::SCT_None},
+        {"unknown id only closes", 0, UnderMenuType::UMT_None, ShopCategoryType::SCT_None, 999, false,
+         UnderMenuType::UMT_Lobby, false, 0, ShopCategoryType::SCT_None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LobbyFixture l;
+        l.Unlock(c.unlocked);
+        ASSERT_TRUE(l.OpenStandIn(kMission));
+        l.manager->OnShortCut(c.tab, c.category, UpgradeType::UT_Normal, c.id);
+        EXPECT_EQ(l.Open(kMission), c.missionStaysOpen);
+        EXPECT_EQ(l.manager->GetCurrentTab(), c.shownAfter);
+        EXPECT_EQ(l.Open(kToast), c.toast);
+        if (c.openedAfter) EXPECT_TRUE(l.Open(c.openedAfter));
+        EXPECT_EQ(l.manager->m_UIShop->m_eMovedCategory, c.shopCategory);
+        if (!c.openedAfter && !c.toast) EXPECT_EQ(l.popups->GetOpenedPopup().size(), c.missionStaysOpen ? 1u : 0u);
+    }
+}
+
+TEST(LobbyShell, PopupSeventyOneFortyOpensPatrolOnTheHomeTab) {
+    LobbyFixture l;
+    l.Unlock(Bit(UnlockContentsType::UCT_Equip));
+    l.manager->OnShortCut(UnderMenuType::UMT_Equip, ShopCategoryType::SCT_None, UpgradeType::UT_Normal, 0);
+    ASSERT_EQ(l.manager->GetCurrentTab(), UnderMenuType::UMT_Equip);
+    l.manager->OnShortCut(UnderMenuType::UMT_None, ShopCategoryType::SCT_None, UpgradeType::UT_Normal,
+                          PopupId(GAME_UI_ID::UI_PATROL_EARNING));
+    l.Frames(2);
+    EXPECT_EQ(l.manager->GetCurrentTab(), UnderMenuType::UMT_Lobby);
+    EXPECT_TRUE(l.Open(PopupId(GAME_UI_ID::UI_PATROL_EARNING)));
+}
+
+TEST(LobbyShell, TheBackKeyClosesPopupsFirstAndOffersToQuitOnlyWithoutTheBlock) {
+    LobbyFixture l;
+    l.f.t->engine().device().platform = "EditorWindows";
+    auto back = [&] {
+        l.f.t->engine().input().TapKey(eng::KeyCode::Escape);
+        l.Frames(30);
+    };
+    const int quit = PopupId(UI_ID::UI_MESSAGEBOX);
+    ASSERT_TRUE(l.OpenStandIn(kMission));
+    back();
+    EXPECT_FALSE(l.Open(kMission));
+    EXPECT_FALSE(l.Open(quit));
+    // While the first-visit block is shown the key does nothing.
+    eng::SceneObject* block = l.manager->m_objLobbyManagerBlock.Get();
+    block->SetActive(true);
+    back();
+    EXPECT_FALSE(l.Open(quit));
+    block->SetActive(false);
+    back();
+    EXPECT_TRUE(l.Open(quit));
+}
+
+TEST(LobbyShell, RefreshSkipsTrialsAndReachesBuiltPopupsLanguageReachesHiddenWindowsNotTheTopBar) {
+    LobbyFixture l;
+    l.Unlock(Bit(UnlockContentsType::UCT_Trials));
+    l.manager->OnShortCut(UnderMenuType::UMT_Trials, ShopCategoryType::SCT_None, UpgradeType::UT_Normal, 0);
+    ASSERT_EQ(l.manager->GetCurrentTab(), UnderMenuType::UMT_Trials);
+    auto* mission = dynamic_cast<UILobbyStandInPopup*>(l.OpenStandIn(kMission));
+    ASSERT_TRUE(mission);
+    mission->Close();
+    l.Frames(30);
+    ASSERT_FALSE(l.Open(kMission));
+    const int shop = l.manager->m_UIShop->m_nRefreshCount, trials = l.manager->m_UITrials->m_nRefreshCount;
+    const int built = mission->m_nRefreshCount;
+    l.manager->UpdateUI();
+    EXPECT_EQ(l.manager->m_UIShop->m_nRefreshCount, shop + 1);
+    EXPECT_EQ(l.manager->m_UITrials->m_nRefreshCount, trials);
+    EXPECT_EQ(mission->m_nRefreshCount, built + 1);
+
+    const int hiddenShop = l.manager->m_UIShop->m_nLocalizeCount, top = l.manager->m_UILobbyTopInfo->m_nLocalizeCount;
+    ASSERT_FALSE(l.manager->m_UIShop->GetActive());
+    l.manager->OnLanguageChange();
+    EXPECT_EQ(l.manager->m_UIShop->m_nLocalizeCount, hiddenShop + 1);
+    EXPECT_EQ(l.manager->m_UILobbyTopInfo->m_nLocalizeCount, top);
+}
+
+TEST(LobbyShell, RedDotsFollowTheirPrecedenceAndALockHidesThem) {
+    LobbyFixture l;
+    UIUnderMenuItem* item = l.manager->m_UIUnderMenu->GetUnderMenuItem(UnderMenuType::UMT_Equip);
+    ASSERT_TRUE(item);
+    struct Case {
+        bool normal, levelUp, equip, locked;
+        bool shownNormal, shownLevelUp, shownEquip;
+    };
+    const Case cases[] = {
+        {true, false, false, false, true, false, false},   {true, true, false, false, false, true, false},
+        {false, true, true, false, false, false, true},    {true, true, true, false, false, false, true},
+        {false, false, false, false, false, false, false}, {true, true, true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        item->OnLock(false);
+        item->SetNotiNormal(c.normal);
+        item->SetNotiLevelUp(c.levelUp);
+        item->SetNotiEquip(c.equip);
+        if (c.locked) item->OnLock(true);
+        EXPECT_EQ(item->m_arrImgNotiNormal[0]->sceneObject()->activeSelf(), c.shownNormal);
+        EXPECT_EQ(item->m_arrImgNotiLevelUp[0]->sceneObject()->activeSelf(), c.shownLevelUp);
+        EXPECT_EQ(item->m_imgNotiEquip->sceneObject()->activeSelf(), c.shownEquip);
+    }
+    // Clearing the equip bit brings the level-up dots back.
+    item->OnLock(false);
+    item->SetNotiLevelUp(true);
+    item->SetNotiEquip(true);
+    item->SetNotiEquip(false);
+    EXPECT_TRUE(item->m_arrImgNotiLevelUp[0]->sceneObject()->activeSelf());
+}
+
+TEST(LobbyShell, EveryTabTapIsReportedEvenWhenNothingChanges) {
+    LobbyFixture l;
+    UIUnderMenu* bar = l.manager->m_UIUnderMenu.Get();
+    const int before = l.f.Count("ae/client_enter");
+    ASSERT_TRUE(l.f.t->Tap(bar->GetUnderMenuItem(UnderMenuType::UMT_Shop)->sceneObject()));  // locked
+    l.f.t->Tap(bar->GetUnderMenuItem(UnderMenuType::UMT_Lobby)->sceneObject());              // shown
+    l.f.RunUntil([&] { return l.f.Count("ae/client_enter") >= before + 2; }, 600);
+    EXPECT_EQ(l.f.Count("ae/client_enter"), before + 2);
+    EXPECT_EQ(bar->GetCurUnderMenuType(), UnderMenuType::UMT_Lobby);
+    EXPECT_TRUE(bar->GetUnderMenuItem(UnderMenuType::UMT_Shop)->IsLock());
+}
+
+TEST(LobbyShell, TheSideMenuShowsOnlyItsSettingEntry) {
+    LobbyFixture l;
+    l.manager->m_UILobbyTopInfo->OnClickMenu();
+    auto* menu = dynamic_cast<UIMenu*>(l.popups->GetPopup(PopupId(GAME_UI_ID::UI_MENU)));
+    ASSERT_TRUE(menu);
+    EXPECT_FLOAT_EQ(menu->m_rectTranBG->size().y, 124);
+    int shown = 0;
+    for (auto& item : menu->m_arrUIMenuItem) shown += item->sceneObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    menu->OnClickSetting();
+    EXPECT_TRUE(l.Open(PopupId(GAME_UI_ID::UI_SETTING)));
+}
+
+TEST(LobbyShell, ThePlayCostTurnsRedBelowTheCost) {
+    LobbyFixture l;
+    const int64_t energy =
+        PlayerGameInfo::Instance()->GetItemCurrencyCount(tamrelData::CommDefine::CurrencyType::CT_Energy);
+    int32_t& cost = QLDataManager::m_GameSetting.m_nGameStageEnergyPayCount;
+    const int32_t kept = cost;
+    UILobby* home = l.manager->m_UILobby.Get();
+    for (int32_t c : {static_cast<int32_t>(energy), static_cast<int32_t>(energy + 1)}) {
+        cost = c;
+        home->OnUpdateUI();
+        const eng::Color color = home->m_textGameStageEnergyPayCount->color();
+        EXPECT_EQ(home->m_textGameStageEnergyPayCount->text(), "x" + std::to_string(c));
+        const bool red = c > energy;
+        EXPECT_FLOAT_EQ(color.g, red ? 28 / 255.0f : 1.0f) << c;
+    }
+    cost = kept;
+}
+
+}  // namespace
+}  // namespace server_test
