@@ -7,9 +7,12 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
+#include "Script/Common/UIDragSnapper.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataGameInfo.h"
+#include "Script/Data/rtDataMode.h"
+#include "Script/Info/GDStageInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
 #include "Script/Lobby/UILobby.h"
@@ -17,9 +20,12 @@
 #include "Script/Lobby/UILobbyStandInPopup.h"
 #include "Script/Lobby/UILobbyTopInfo.h"
 #include "Script/Lobby/UIMenu.h"
+#include "Script/Lobby/UIStageProfile.h"
+#include "Script/Lobby/UIStageProfileItem.h"
 #include "Script/Lobby/UIUnderMenu.h"
 #include "Script/Lobby/UIUnderMenuItem.h"
 #include "TitleTestSupport.h"
+#include "framework/core/TextFormat.h"
 #include "platform/UIRect.h"
 
 namespace server_test {
@@ -236,6 +242,135 @@ TEST(LobbyShell, ThePlayCostTurnsRedBelowTheCost) {
         EXPECT_FLOAT_EQ(color.g, red ? 28 / 255.0f : 1.0f) << c;
     }
     cost = kept;
+}
+
+// Nine stages of five zones, and a stage record on one of them.
+struct StageRows {
+    StageRows() {
+        for (int n = 1; n <= 9; ++n) {
+            auto row = std::make_unique<qlData::rtDataStage>(tamrelData::rtDataEnum::TABLE::ModeStage, 100 + n);
+            row->m_nStageNum = n;
+            row->m_nMaxZoneCount = 5;
+            row->m_strViewName = "$strKey_Stage_Stage_001";
+            rows.push_back(std::move(row));
+        }
+    }
+    std::vector<const qlData::rtDataStage*> List() const {
+        std::vector<const qlData::rtDataStage*> out;
+        for (const auto& r : rows) out.push_back(r.get());
+        return out;
+    }
+    const qlData::rtDataStage* Stage(int n) const { return rows[static_cast<size_t>(n - 1)].get(); }
+    GDUserGameStageInfo Record(int current, int zones, bool lastClear = false) const {
+        GDUserGameStageInfo record;
+        record.m_nStageIndex = current ? Stage(current)->Index : 0;
+        record.m_dataStage = current ? Stage(current) : nullptr;
+        record.m_nZoneCount = zones;
+        record.m_bLastStageClear = lastClear;
+        return record;
+    }
+    std::vector<std::unique_ptr<qlData::rtDataStage>> rows;
+};
+
+TEST(LobbyShell, TheSelectorShowsUpToFiveCardsAndOneLockedStage) {
+    LobbyFixture l;
+    StageRows stages;
+    UIStageProfile* selector = l.manager->m_UILobby->m_UIStageProfile.Get();
+    ASSERT_TRUE(selector);
+    selector->SetStageRows(stages.List());
+    struct Case {
+        int current, selected;
+        std::array<int, 5> cards;  // stage numbers, -1 hidden
+        int stageCount;
+    };
+    const Case cases[] = {
+        {1, 1, {-1, -1, 1, 2, -1}, 1},
+        {2, 2, {-1, 1, 2, 3, -1}, 2},
+        {7, 7, {5, 6, 7, 8, -1}, 7},
+        {7, 3, {1, 2, 3, 4, 5}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current * 10 + c.selected);
+        GDUserGameStageInfo record = stages.Record(c.current, 1);
+        selector->SetInfo(stages.Stage(c.selected), &record);
+        EXPECT_EQ(selector->m_nStageCount, c.stageCount);
+        for (int i = 0; i < 5; ++i) {
+            UIStageProfileItem* card = selector->GetCard(i);
+            const bool shown = c.cards[static_cast<size_t>(i)] > 0;
+            EXPECT_EQ(card->sceneObject()->activeSelf(), shown) << i;
+            EXPECT_EQ(card->GetStageNum(), c.cards[static_cast<size_t>(i)]) << i;
+            EXPECT_FLOAT_EQ(card->GetLocalPosition().x, 400.0f * static_cast<float>(card->GetStageNum() - 1)) << i;
+            if (shown) EXPECT_EQ(card->m_objLock->activeSelf(), card->GetStageNum() > c.current) << i;
+            if (shown) EXPECT_FLOAT_EQ(card->GetShownScale(), i == 2 ? 1.0f : 0.75f) << i;
+        }
+        const auto* content = selector->m_UIDragSnapper->m_scrollRect->content();
+        EXPECT_FLOAT_EQ(content->anchoredPosition().x, -400.0f * static_cast<float>(c.selected - 1));
+    }
+}
+
+TEST(LobbyShell, ADragMovesAtMostOneStageAndAShortOneSnapsBack) {
+    LobbyFixture l;
+    StageRows stages;
+    UIStageProfile* selector = l.manager->m_UILobby->m_UIStageProfile.Get();
+    selector->SetStageRows(stages.List());
+    GDUserGameStageInfo record = stages.Record(7, 1);
+    selector->SetInfo(stages.Stage(4), &record);
+    std::vector<int> changes;
+    selector->EventStageChange = [&](const qlData::rtDataStage* stage, bool fade) {
+        EXPECT_TRUE(fade);
+        changes.push_back(stage->m_nStageNum);
+    };
+    auto drag = [&](float dx) {
+        changes.clear();
+        l.f.t->Drag(selector->sceneObject(), {dx, 0}, 6);
+        l.Frames(90);
+    };
+    drag(-100);
+    EXPECT_TRUE(changes.empty());
+    selector->SetInfo(stages.Stage(4), &record);
+    drag(-700);  // almost two slots: still only the next stage
+    EXPECT_EQ(changes, std::vector<int>{5});
+    selector->SetInfo(stages.Stage(4), &record);
+    drag(300);
+    EXPECT_EQ(changes, std::vector<int>{3});
+    // A drag blends the centre card toward the side look, the neighbour toward the centre.
+    selector->SetInfo(stages.Stage(4), &record);
+    selector->OnStageMoving(0.5f / 6.0f);
+    EXPECT_FLOAT_EQ(selector->GetCard(2)->GetShownScale(), 0.875f);
+    EXPECT_FLOAT_EQ(selector->GetCard(3)->GetShownScale(), 0.875f);
+    EXPECT_FLOAT_EQ(selector->GetCard(1)->GetShownScale(), 0.75f);
+}
+
+TEST(LobbyShell, TheCardRecordFollowsTheStageAgainstTheRecord) {
+    LobbyFixture l;
+    StageRows stages;
+    UIStageProfile* selector = l.manager->m_UILobby->m_UIStageProfile.Get();
+    UIStageProfileItem* card = selector->GetCard(0);
+    const std::string format = TamrelDataManager::ToLocalize("$strKey_Stage_Record");
+    struct Case {
+        const char* name;
+        int current, zones, stage;
+        bool lastClear;
+        std::string record;
+        bool clear, lock;
+    };
+    const Case cases[] = {
+        {"passed", 3, 2, 1, false, textformat::Format(format, 5, 5), true, false},
+        {"current", 3, 2, 3, false, textformat::Format(format, 2, 5), false, false},
+        {"ahead", 3, 2, 4, false, "", false, true},
+        {"first without a record", 0, 0, 1, false, textformat::Format(format, 0, 5), false, false},
+        {"current after the last clear", 3, 5, 3, true, textformat::Format(format, 5, 5), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GDUserGameStageInfo record = stages.Record(c.current, c.zones, c.lastClear);
+        card->SetInfo(stages.Stage(c.stage), &record, false);
+        EXPECT_EQ(card->m_textRecord->text(), c.record);
+        EXPECT_EQ(card->m_objClear->activeSelf(), c.clear);
+        if (c.current) EXPECT_EQ(card->m_objLock->activeSelf(), c.lock);
+        EXPECT_EQ(card->m_arrTextStageNum[0]->text(),
+                  textformat::Format(TamrelDataManager::ToLocalize("$strKey_Stage_Number"), c.stage));
+    }
 }
 
 }  // namespace
