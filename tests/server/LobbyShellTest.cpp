@@ -25,6 +25,9 @@
 #include "Script/Lobby/UIUnderMenu.h"
 #include "Script/Lobby/UIUnderMenuItem.h"
 #include "TitleTestSupport.h"
+#include "tools/server/ServerClock.h"
+
+#include <ctime>
 #include "framework/core/TextFormat.h"
 #include "platform/UIRect.h"
 
@@ -371,6 +374,131 @@ TEST(LobbyShell, TheCardRecordFollowsTheStageAgainstTheRecord) {
         EXPECT_EQ(card->m_arrTextStageNum[0]->text(),
                   textformat::Format(TamrelDataManager::ToLocalize("$strKey_Stage_Number"), c.stage));
     }
+}
+
+// The popups the home window's first process opens, in order, each closed as it comes.
+std::vector<int> RunFirstProcess(LobbyFixture& l) {
+    std::vector<int> opened;
+    UILobby* home = l.manager->m_UILobby.Get();
+    home->SetActive(true);
+    const int ids[] = {PopupId(GAME_UI_ID::UI_RATE_US), PopupId(GAME_UI_ID::UI_DAILY_BONUS),
+                       PopupId(GAME_UI_ID::UI_WELCOME_BONUS), PopupId(GAME_UI_ID::UI_NOTICE)};
+    for (int guard = 0; guard < 8; ++guard) {
+        int open = 0;
+        l.f.RunUntil(
+            [&] {
+                for (int id : ids)
+                    if (l.Open(id) && !l.popups->GetPopup(id)->IsClosing()) open = id;
+                return open != 0 || !home->m_objLobbyBlock->activeSelf();
+            },
+            300);
+        if (!open) break;
+        opened.push_back(open);
+        l.popups->GetPopup(open)->Close();
+    }
+    EXPECT_FALSE(home->m_objLobbyBlock->activeSelf());
+    return opened;
+}
+
+TEST(LobbyShell, TheFirstProcessOffersTheBonusesOncePerSceneAndNoticesOnlyWithTheFlag) {
+    const int daily = PopupId(GAME_UI_ID::UI_DAILY_BONUS), welcome = PopupId(GAME_UI_ID::UI_WELCOME_BONUS),
+              notice = PopupId(GAME_UI_ID::UI_NOTICE);
+    struct Case {
+        const char* name;
+        GameToLobbyType from;
+        bool notices;
+        std::vector<int> first, again;
+    };
+    const Case cases[] = {
+        {"from the title", GameToLobbyType::GTLT_None, true, {daily, welcome, notice}, {}},
+        {"after trials", GameToLobbyType::GTLT_FromTrialsMainGame, false, {daily}, {welcome}},
+        {"after the league", GameToLobbyType::GTLT_FromChampionLeague, false, {daily}, {welcome}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LobbyFixture l;
+        const int64_t now = std::time(nullptr);
+        l.Unlock(Bit(UnlockContentsType::UCT_DailyBonus) | Bit(UnlockContentsType::UCT_WelcomBonus));
+        l.Merge({{"userDailyBonus", {{"boolDayReward", true}}}});
+        PlayerGameInfo::Instance()->UpdateWelcomeBonuseInfo(
+            std::make_shared<Json>(Json{{"UserWelcomeBounusDTO",
+                                         {{"state", 0},
+                                          {"rewardDay", 1},
+                                          {"nextRewardAt", server::ServerClock::Utc(now + 3600)},
+                                          {"startAt", server::ServerClock::Utc(now - 3600)},
+                                          {"endAt", server::ServerClock::Utc(now + 86400)}}}}));
+        UILobby* home = l.manager->m_UILobby.Get();
+        home->m_bDailyBonusOpend = false;
+        home->m_bWelcomBonusOpend = false;
+        PlayerGameInfo::Instance()->SetGameToLobby(c.from);
+        PlayerGameInfo::Instance()->SetShowNotice(c.notices);
+        EXPECT_EQ(RunFirstProcess(l), c.first);
+        EXPECT_FALSE(PlayerGameInfo::Instance()->IsShowNotice());
+        // Back from the battle screens' return kind to a plain visit: what was not offered yet comes now, once.
+        PlayerGameInfo::Instance()->SetGameToLobby(GameToLobbyType::GTLT_None);
+        EXPECT_EQ(RunFirstProcess(l), c.again);
+        EXPECT_EQ(RunFirstProcess(l), std::vector<int>{});
+    }
+}
+
+TEST(LobbyShell, ThePremiumPackIsOfferedOnlyWhileItsFirstItemIsHeld) {
+    // Without rubies (the premium row's first item) no request is sent when the popups close.
+    {
+        LobbyFixture l([](Json& config) {
+            Json kept = Json::array();
+            for (auto& item : config["starterItems"])
+                if (item["idx"] != 2) kept.push_back(item);
+            config["starterItems"] = kept;
+        });
+        l.Merge({{"userBM", {{"bmOpen", 0}}}});
+        ASSERT_TRUE(l.OpenStandIn(kMission));
+        l.popups->GetPopup(kMission)->Close();
+        l.Frames(60);
+        EXPECT_EQ(l.f.Count("bm/premium_pack/open"), 0);
+        EXPECT_FALSE(l.Open(PopupId(GAME_UI_ID::UI_PREMIUM_PACK)));
+    }
+    // With them, the last popup's close asks the server once and opens the pack on its answer.
+    LobbyFixture l;
+    l.Merge({{"userBM", {{"bmOpen", 0}}}});
+    ASSERT_TRUE(l.OpenStandIn(kMission));
+    l.popups->GetPopup(kMission)->Close();
+    ASSERT_TRUE(l.f.RunUntil([&] { return l.Open(PopupId(GAME_UI_ID::UI_PREMIUM_PACK)); }, 600));
+    EXPECT_TRUE(PlayerGameInfo::Instance()->IsBMOpen(tamrelData::CommDefine::BMType::BMT_PremiumPack));
+    l.popups->GetPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK))->Close();
+    l.Frames(60);
+    EXPECT_EQ(l.f.Count("bm/premium_pack/open"), 1);
+}
+
+TEST(LobbyShell, TheStarterPackOpensItsPopupEvenWhenTheServerRefuses) {
+    LobbyFixture l;
+    UILobby* home = l.manager->m_UILobby.Get();
+    l.Merge({{"userBM", {{"bmOpen", 0}, {"bmUse", 0}}}});
+    home->OnOpenStarterPack();
+    ASSERT_TRUE(l.f.RunUntil([&] { return l.Open(PopupId(GAME_UI_ID::UI_STARTER_PACK)); }, 600));
+    EXPECT_EQ(l.f.Count("bm/starter_pack/open"), 1);
+}
+
+TEST(LobbyShell, AFailingPatrolPollSendsNothingInsideItsBackOff) {
+    LobbyFixture l;
+    const int64_t now = std::time(nullptr);
+    l.Unlock(Bit(UnlockContentsType::UCT_Patrol));
+    // Due: the base reward started 20 minutes ago and the patrol runs on.
+    PlayerGameInfo::Instance()->UpdatePatrolNormalInfo(
+        std::make_shared<Json>(Json{{"userPatrol",
+                                     {{"normalStartAt", server::ServerClock::Utc(now - 1200)},
+                                      {"normalBaseRewardStartAt", server::ServerClock::Utc(now - 1200)},
+                                      {"normalRandomRewardStartAt", server::ServerClock::Utc(now - 1200)},
+                                      {"normalEndAt", server::ServerClock::Utc(now + 36000)}}}}));
+    ASSERT_TRUE(PlayerGameInfo::Instance()->IsUpdateTime());
+    l.f.server->Stop();
+    // The fetch fails (after the request layer's own retries), then the poll waits.
+    ASSERT_TRUE(l.f.RunUntil([&] { return l.manager->m_PatrolPoll.GetWaitSeconds() > 0; }, 3000));
+    EXPECT_EQ(l.manager->m_PatrolPoll.GetWaitSeconds(), LobbyPollBackoff::kFirstWaitSeconds);
+    const int sent = l.f.Count("patrol/get_normal_info");
+    l.Frames(240);  // four seconds: nothing new
+    EXPECT_EQ(l.f.Count("patrol/get_normal_info"), sent);
+    l.Frames(120);  // past the five: one more fetch
+    EXPECT_GT(l.f.Count("patrol/get_normal_info"), sent);
 }
 
 }  // namespace
