@@ -268,7 +268,7 @@ TEST(ServerBattle, TheLeagueCountsEntriesAndRanksByBestScore) {
 
     // After the turn: the reward of the rank reached, once; the hall of fame.
     EXPECT_EQ(t.Post("rank/champion_league/reward", TestServer::Body(high)).code, 2600);
-    t.server().clock().Shift(604800);
+    t.server().clock().Advance(604800000);
     Reply reward = t.Post("rank/champion_league/reward", TestServer::Body(high));
     ASSERT_EQ(reward.code, 0);
     EXPECT_EQ(reward.data["rank"], 1);

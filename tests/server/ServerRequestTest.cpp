@@ -110,7 +110,7 @@ TEST(ServerRequests, StageEnterSpendsEnergyAndRefusesWhenShort) {
     EXPECT_EQ(t.Snapshot(), before);
 
     // Time recharges it: one point per charge period.
-    t.server().clock().Shift(600 * 5);
+    t.server().clock().Advance(int64_t{600 * 5} * 1000);
     EXPECT_EQ(t.Post("game/stage/enter", enter).code, 0);
 }
 

@@ -81,6 +81,8 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         c.requestKey = settings->GetString("/security/requestKey");
         if (c.requestKey.size() != 32)
             throw ConfigError("the client settings carry no 32-character /security/requestKey");
+        c.fileKey = settings->GetString("/security/fileKey");
+        if (c.fileKey.empty()) throw ConfigError("the client settings carry no /security/fileKey");
         c.identityAudience = settings->GetString("/identity/audience");
         if (c.identityAudience.empty()) throw ConfigError("the client settings carry no /identity/audience");
         c.contentFolder = settings->GetPath("/folders/content");

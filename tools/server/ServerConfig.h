@@ -54,6 +54,8 @@ struct BattleRules {
 struct ServerConfig {
     std::filesystem::path file;
     std::string requestKey;
+    // The key of the enciphered content files (the stage files).
+    std::string fileKey;
     std::string identityAudience;
     std::filesystem::path contentFolder;
     std::filesystem::path maintenanceFile;
