@@ -7,6 +7,7 @@
 #include "Script/Data/rtDataMission.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataProgress.h"
+#include "Script/Data/rtDataUnlockContents.h"
 
 namespace server {
 
@@ -121,6 +122,16 @@ const qlData::rtDataStage* ServerContent::StageByIndex(int32_t idx) const {
 const qlData::rtDataTrialsMainStage* ServerContent::Trials(int32_t idx) const {
     for (const auto* t : m_trials)
         if (t->Index == idx) return t;
+    return nullptr;
+}
+
+const qlData::rtDataUnlockContents* ServerContent::UnlockRow(int32_t type) const {
+    if (const auto* table = Store()->GetTable(TABLE::UnlockContents)) {
+        for (const auto& [index, row] : *table) {
+            const auto* u = dynamic_cast<const qlData::rtDataUnlockContents*>(row);
+            if (u && static_cast<int32_t>(u->m_eUnlockContentsType) == type) return u;
+        }
+    }
     return nullptr;
 }
 

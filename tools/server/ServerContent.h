@@ -20,6 +20,7 @@ class rtDataStage;
 class rtDataStageChampionLeague;
 class rtDataTrialsMainStage;
 class rtDataMission;
+class rtDataUnlockContents;
 }  // namespace qlData
 
 namespace server {
@@ -60,6 +61,8 @@ public:
     const qlData::rtDataTrialsMainStage* Trials(int32_t idx) const;
     const std::vector<const qlData::rtDataTrialsMainStage*>& TrialsRows() const { return m_trials; }
     const qlData::rtDataStageChampionLeague* LeagueStage() const { return m_league; }
+    // The unlock row of an UnlockContentsType value, or null.
+    const qlData::rtDataUnlockContents* UnlockRow(int32_t type) const;
     // Mission rows of one MissionType value, in table order.
     std::vector<const qlData::rtDataMission*> Missions(int32_t missionType) const;
 
