@@ -23,8 +23,8 @@
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "ServerTestSupport.h"
-#include "tools/server/ServerClock.h"
 #include "tests/game/WebNetworkTestSupport.h"
+#include "tools/server/ServerClock.h"
 
 namespace server_test {
 namespace {
@@ -53,9 +53,9 @@ public:
         std::string portText = std::to_string(port), httpsText = std::to_string(FreePort());
         std::string data = (folder / "data").string();
         // The test clock stands at the real time of the start, so identity tokens are current.
-        std::string start = server::ServerClock::Utc(std::chrono::duration_cast<std::chrono::seconds>(
-                                                         std::chrono::system_clock::now().time_since_epoch())
-                                                         .count());
+        std::string start = server::ServerClock::Utc(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
         pid = ::fork();
         if (pid == 0) {
             ::execl(TAMREL_SERVER_EXE, TAMREL_SERVER_EXE, "--config", TAMREL_SERVER_CONFIG, "--data", data.c_str(),

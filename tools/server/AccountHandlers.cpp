@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataUnlockContents.h"
+#include "platform/Log.h"
 #include "tools/server/GameRoutes.h"
 #include "tools/server/IdentityService.h"
 #include "tools/server/PlayerState.h"
@@ -151,8 +151,7 @@ bool Reached(Player& p, const ServerContent& content, int32_t conditionType, int
             return stageNum > value || (stageNum == value && stage.value("lastClear", false));
         case Condition::UCT_TutorialComplete:
             return value >= 0 && value < 63 && (p.account().tutorial & Bit(value)) != 0;
-        case Condition::UCT_Level:
-            return p.account().level >= value;
+        case Condition::UCT_Level: return p.account().level >= value;
     }
     return false;
 }
@@ -163,9 +162,9 @@ Json UnlockContents(GameCall& call) {
     Player& p = *call.player;
     const auto* row = call.services.content.UnlockRow(static_cast<int32_t>(type));
     Require(row != nullptr, code::kBadRequest, "no unlock row of that kind");
-    Require(Reached(p, call.services.content, static_cast<int32_t>(row->m_eUnlockConditionType),
-                    row->m_nConditionValue),
-            code::kLocked, "the account has not reached the unlock's condition");
+    Require(
+        Reached(p, call.services.content, static_cast<int32_t>(row->m_eUnlockConditionType), row->m_nConditionValue),
+        code::kLocked, "the account has not reached the unlock's condition");
     p.account().unlockContents |= Bit(type);
     return UserReply(p);
 }

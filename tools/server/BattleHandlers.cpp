@@ -253,8 +253,8 @@ Json StageResult(GameCall& call) {
     // Pay for the zones the run reached, never more than they give.
     bool cleared = result == kResultClear;
     int64_t zones = ResultZones(run, zoneNum, cleared);
-    Require(gold <= rules.goldPerZoneCap * zones + (zones > 0 ? BonusGoldCap(run, content) : 0),
-            code::kRunRuleBroken, "more gold than the zones reached give");
+    Require(gold <= rules.goldPerZoneCap * zones + (zones > 0 ? BonusGoldCap(run, content) : 0), code::kRunRuleBroken,
+            "more gold than the zones reached give");
     Require(exp <= rules.expPerZoneCap * zones, code::kRunRuleBroken, "more experience than the zones reached give");
     if (zones == 0) Require(bonus.empty(), code::kRunRuleBroken, "bonus items of a run that reached no zone");
     CheckBonusItems(run, content, bonus);
@@ -287,7 +287,8 @@ Json StageResult(GameCall& call) {
 Json StageRewardGold2X(GameCall& call) {
     Json& run = RunOf(*call.player, kModeStage);
     int64_t gold = call.body.Int("goldCount", 0, kMaxIndex);
-    if (!RunEnded(run) || run.contains("surrendered")) throw RequestError(code::kBadRequest, "the run has no result yet");
+    if (!RunEnded(run) || run.contains("surrendered"))
+        throw RequestError(code::kBadRequest, "the run has no result yet");
     if (run.value("reward2x", false)) throw RequestError(code::kDoubleRewardUsed, "the reward was doubled already");
     if (gold != I(run, "resultGold")) throw RequestError(code::kBadRequest, "not the run's gold");
     Player& p = *call.player;

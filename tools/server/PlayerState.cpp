@@ -313,8 +313,8 @@ Json Player::LeagueRoot() {
     if (!m_config.challenges.empty()) challengeId = m_config.challenges.front().value("challengeId", 0);
     return Json{{"challengeId", challengeId},
                 // The free entries left today, as the client reads it.
-                {"dayEnterCount", std::max<int64_t>(0, m_config.battle.leagueDayEnterCount -
-                                                           league["dayEntriesUsed"].get<int64_t>())},
+                {"dayEnterCount",
+                 std::max<int64_t>(0, m_config.battle.leagueDayEnterCount - league["dayEntriesUsed"].get<int64_t>())},
                 {"dayEnterRefreshAt", ServerClock::Utc(league["dayEnterRefreshAt"].get<int64_t>())},
                 {"playCount", league["playCount"]},
                 {"rewardedPlayCount", league["rewardedPlayCount"]},

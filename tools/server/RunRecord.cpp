@@ -34,26 +34,11 @@ Json& OpenRun(Player& player, const RunStart& start, int64_t nowMs) {
     Json& run = player.Run();
     int32_t zones = start.timeline ? start.timeline->zoneCount() : 0;
     int32_t first = std::clamp(start.firstZone, 1, std::max(zones, 1));
-    run = Json{{"mode", start.mode},
-               {"index", start.index},
-               {"maxZones", zones},
-               {"enteredMs", nowMs},
-               {"firstZone", first},
-               {"cleared", first - 1},
-               {"zones", Json::array()},
-               {"failZone", 0},
-               {"failRevives", 0},
-               {"unmatchedRevive", false},
-               {"revives", 0},
-               {"rebirthState", 0},
-               {"shuffleState", 0},
-               {"shufflePayCount", 0},
-               {"shuffles", 0},
-               {"bonus", Json::array()},
-               {"gold", 0},
-               {"ended", false},
-               {"resultGold", 0},
-               {"reward2x", false}};
+    run = Json{{"mode", start.mode}, {"index", start.index},     {"maxZones", zones},      {"enteredMs", nowMs},
+               {"firstZone", first}, {"cleared", first - 1},     {"zones", Json::array()}, {"failZone", 0},
+               {"failRevives", 0},   {"unmatchedRevive", false}, {"revives", 0},           {"rebirthState", 0},
+               {"shuffleState", 0},  {"shufflePayCount", 0},     {"shuffles", 0},          {"bonus", Json::array()},
+               {"gold", 0},          {"ended", false},           {"resultGold", 0},        {"reward2x", false}};
     return run;
 }
 
@@ -143,9 +128,7 @@ int64_t CheckShuffle(const Json& run, int64_t pay, const std::vector<int64_t>& p
         case kPayFree:
             Require((used & PayBit(kPayFree)) == 0, code::kShuffleFreeUsed, "the free shuffle is used");
             return 0;
-        case kPayAds:
-            Require((used & adKinds) == 0, code::kShuffleAdsUsed, "the ad shuffle is used");
-            return 0;
+        case kPayAds: Require((used & adKinds) == 0, code::kShuffleAdsUsed, "the ad shuffle is used"); return 0;
         case kPayAdsSkip:
             Require(!league, code::kRunRuleBroken, "the league has no ad-skip shuffle");
             Require((used & adKinds) == 0, code::kShuffleAdsSkipUsed, "the ad shuffle is used");
