@@ -308,6 +308,14 @@ TEST(ServerBattle, TheLeagueCountsEntriesAndRanksByBestScore) {
     }
     EXPECT_EQ(t.Post("game/champion_league/enter", TestServer::Body(low, {{"atk", 1}, {"hp", 1}})).code, 2001);
 
+    // The league's period sent is the turn the scores are kept in.
+    Json league = t.Post("challenge/info/get", TestServer::Body(low)).data["arrChallengeInfo"][0];
+    int64_t start = 0, end = 0, now = t.server().clock().Now();
+    ASSERT_TRUE(server::ServerClock::ParseUtc(league["startAt"], start));
+    ASSERT_TRUE(server::ServerClock::ParseUtc(league["endAt"], end));
+    EXPECT_EQ(start, now / 604800 * 604800);
+    EXPECT_EQ(end, start + 604800);
+
     // After the turn: the reward of the rank reached, once; the hall of fame.
     EXPECT_EQ(t.Post("rank/champion_league/reward", TestServer::Body(high)).code, 2600);
     t.server().clock().Advance(604800000);
@@ -336,7 +344,19 @@ TEST(ServerBattle, ATrialsStageAdvancesItsState) {
     enter["trialsMainStageIdx"] = 999;
     EXPECT_EQ(t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter)).code, 1020);
     enter["trialsMainStageIdx"] = 1;
-    ASSERT_EQ(t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter)).code, 0);
+    Reply entered = t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter));
+    ASSERT_EQ(entered.code, 0);
+    EXPECT_EQ(entered.data["userGameStage"]["rebirthState"], 0);
+
+    // A death in zone 1, revived through the stage's revive request, then the zone again.
+    PlayZone(t);
+    ASSERT_EQ(t.Post("game/trials_main_stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 0, 2))).code, 0);
+    Json revive{
+        {"stageNum", 101}, {"zoneNum", 1}, {"zoneType", 0}, {"inGameLevel", 1}, {"inGameExp", 0},
+        {"atk", 1},        {"hp", 1},      {"pay", 1},      {"contextId", ""},  {"arrActiveSkill", Json::array()}};
+    Reply revived = t.Post("game/stage/rebirth", TestServer::Body(login, revive));
+    ASSERT_EQ(revived.code, 0);
+    EXPECT_EQ(revived.data["userGameStage"]["rebirthState"], 2);
 
     // Trials stage 1 plays stage row 101 (3 zones).
     for (int zone = 1; zone <= 3; ++zone) {
