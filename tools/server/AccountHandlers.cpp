@@ -161,7 +161,7 @@ Json UnlockContents(GameCall& call) {
     int64_t type = call.body.Int("unlockContentsType", 1, kUnlockMax);
     Player& p = *call.player;
     const auto* row = call.services.content.UnlockRow(static_cast<int32_t>(type));
-    Require(row != nullptr, code::kBadRequest, "no unlock row of that kind");
+    if (!row) throw RequestError(code::kBadRequest, "no unlock row of that kind");
     Require(
         Reached(p, call.services.content, static_cast<int32_t>(row->m_eUnlockConditionType), row->m_nConditionValue),
         code::kLocked, "the account has not reached the unlock's condition");
@@ -198,8 +198,8 @@ Json TutorialShopBuy(GameCall& call) {
     Player& p = *call.player;
     if (p.account().tutorial & Bit(kTutorialShop)) throw RequestError(kShopAlreadyBought, "the tutorial buy is done");
     const Json* row = TutorialCrateRow(call.services.config, call.services.content);
-    Require(row && row->value("idx", int64_t{-1}) == idx && row->contains("indexBuyItem"), code::kShopItemInvalid,
-            "not the tutorial's crate");
+    if (!row || row->value("idx", int64_t{-1}) != idx || !row->contains("indexBuyItem"))
+        throw RequestError(code::kShopItemInvalid, "not the tutorial's crate");
     // The tutorial's one purchase is free.
     p.Grant(row->value("indexBuyItem", 0), std::max<int64_t>(1, row->value("buyItemCount", 1)));
     p.account().tutorial |= Bit(kTutorialShop);

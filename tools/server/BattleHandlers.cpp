@@ -307,7 +307,8 @@ Json Shuffle(GameCall& call) {
     Player& p = *call.player;
     const ServerConfig& config = call.services.config;
     Json& run = p.Run();
-    if (!run.is_object() || RunEnded(run)) throw RequestError(code::kBadRequest, "no open run");
+    if (!run.is_object() || !run.contains("enteredMs") || RunEnded(run))
+        throw RequestError(code::kBadRequest, "no open run");
     bool league = run.value("mode", "") == kModeLeague;
     int64_t price = CheckShuffle(run, pay, league ? config.leagueShuffleRubyCosts : config.shuffleRubyCosts,
                                  config.battle.maxShufflesPerRun, league);

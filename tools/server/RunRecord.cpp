@@ -44,7 +44,8 @@ Json& OpenRun(Player& player, const RunStart& start, int64_t nowMs) {
 
 Json& RunOf(Player& player, const char* mode) {
     Json& run = player.Run();
-    if (!run.is_object() || run.value("mode", "") != mode)
+    // A record without an entry time was opened before runs were recorded: no run to go on with.
+    if (!run.is_object() || run.value("mode", "") != mode || !run.contains("enteredMs"))
         throw RequestError(code::kBadRequest, std::string("no ") + mode + " run");
     return run;
 }
@@ -183,7 +184,7 @@ void CheckBonusItems(const Json& run, const ServerContent& content,
         int64_t largest = 0;
         for (const ServerContent::BonusItem& row : content.BonusItems())
             if (row.idx == idx) largest = std::max(largest, row.maxCount);
-        Require(largest > 0, code::kRunRuleBroken, "the item is no bonus-zone reward");
+        if (largest <= 0) throw RequestError(code::kRunRuleBroken, "the item is no bonus-zone reward");
         units.push_back((count + largest - 1) / largest);
     }
     std::sort(units.rbegin(), units.rend());
