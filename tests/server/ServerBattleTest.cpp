@@ -301,6 +301,13 @@ TEST(ServerBattle, TheLeagueCountsEntriesAndRanksByBestScore) {
     Reply third = t.Post("game/champion_league/enter", TestServer::Body(low, {{"atk", 1}, {"hp", 1}}));
     EXPECT_EQ(third.data["userChampionLeague"]["dayEnterCount"], 0);
     EXPECT_TRUE(third.data["items"].empty());
+    // The league keeps its own shuffle set, and has no ad-skip shuffle.
+    auto shuffle = [&](int pay) {
+        return t.Post("game/shuffle", TestServer::Body(low, {{"useContent", 3}, {"pay", pay}}));
+    };
+    EXPECT_EQ(shuffle(2).code, 8);
+    EXPECT_EQ(shuffle(1).data["userChampionLeague"]["shuffleState"], 2);
+    EXPECT_EQ(shuffle(1).code, 1004);
     for (int rubies : {70, 40, 10}) {
         Reply paid = t.Post("game/champion_league/enter", TestServer::Body(low, {{"atk", 1}, {"hp", 1}}));
         ASSERT_EQ(paid.code, 0);
