@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,31 @@ TEST_F(StageBackgroundTest, LayersLeanAgainstTheCraftOnlyWithTheBattleCamera) {
     bed.StepSeconds(0.6f);
     EXPECT_NEAR(far->transform()->localPosition().x, 0.2489f, 1e-3f);
     EXPECT_EQ(background->GetLightDirection(), eng::Vector2(0.1f, -0.2f));
+}
+
+TEST_F(StageBackgroundTest, SampleLayersCoverTheScreenThroughWholeWraps) {
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode->m_strBackPrefab);
+        ASSERT_TRUE(background->SetInfoForInGame(&bed.cameraControl(), mode.get(), false));
+        StageBG* bg = background->GetStageBG();
+        bed.Step();
+        bg->OnStageSpeed(4, 0);  // a quicker scroll, so the frames pass several wraps
+        for (int frame = 0; frame < 900; ++frame) {
+            bed.Step();
+            for (const BGLooping* layer : bg->m_arrBGLooping) {
+                float bottom = 1e9f, top = -1e9f;
+                for (const eng::SpriteRenderer* image :
+                     layer->sceneObject()->GetComponentsInChildren<eng::SpriteRenderer>()) {
+                    const float height = image->sprite()->rect().height * 0.01f;
+                    const float low = image->transform()->position().y - image->sprite()->pivot().y * height;
+                    bottom = std::min(bottom, low);
+                    top = std::max(top, low + height);
+                }
+                ASSERT_LE(bottom, -5.0f) << layer->sceneObject()->name() << " at frame " << frame;
+                ASSERT_GE(top, 5.0f) << layer->sceneObject()->name() << " at frame " << frame;
+            }
+        }
+    }
 }
 
 TEST_F(StageBackgroundTest, StageSpeedFadesAndPauseHoldsEverything) {

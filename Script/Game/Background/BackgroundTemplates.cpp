@@ -75,8 +75,9 @@ BGLooping* AddLayer(eng::SceneObject& root, const char* layerName, const std::st
 void BuildBackground(eng::SceneObject& root, const std::string& name) {
     auto* background = root.AddComponent<StageBG>();
     background->m_vLightDirection = {0.1f, -0.2f};
-    // The images' pivot is their bottom edge, so a layer at y in (-height, 0]
-    // with its copy above always covers the screen.
+    // Each image is centred on its place and its copy sits one image height
+    // above: with the layer's y in (-height, 0] the pair spans at least half
+    // an image height on either side of 0, which covers the screen.
     background->m_arrBGLooping.push_back(AddLayer(root, "Layer_Far", name + "_Far", 2048, {0}, 0.6f, kFarOrder));
     background->m_arrBGLooping.push_back(
         AddLayer(root, "Layer_Near", name + "_Near", 1536, {-2.55f, 2.55f}, 1.8f, kNearOrder));
@@ -98,8 +99,8 @@ void BuildBackground(eng::SceneObject& root, const std::string& name) {
 void RegisterStageBackgroundTemplates(eng::Resources& store) {
     for (const char* name : {"Background_01", "Background_02", "Background_03"}) {
         const std::string background = name;
-        DeclareImage(store, background + "_Far", 720, 2048, {0.5f, 0});
-        DeclareImage(store, background + "_Near", 120, 1536, {0.5f, 0});
+        DeclareImage(store, background + "_Far", 720, 2048, {0.5f, 0.5f});
+        DeclareImage(store, background + "_Near", 120, 1536, {0.5f, 0.5f});
         store.AddTemplate("Stage/" + background,
                           [background](eng::SceneObject& root) { BuildBackground(root, background); });
     }
