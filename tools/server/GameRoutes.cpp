@@ -9,11 +9,19 @@ namespace server {
 namespace {
 // 32 random bytes: 43 base64url characters.
 constexpr size_t kAccessTokenBytes = 32;
+constexpr int64_t kPruneBatch = 64;
 }  // namespace
+
+void PruneExpiredSessions(ServerDatabase& db, int64_t now, int64_t limit) {
+    db.Query(
+        "DELETE FROM sessions WHERE token_hash IN (SELECT token_hash FROM sessions WHERE expires_at <= ?1 LIMIT ?2)",
+        {now, limit});
+}
 
 std::string GameServices::NewSession(int64_t accountId, const std::string& deviceId, int64_t now) const {
     std::string token = RandomToken(kAccessTokenBytes);
-    db.Query("DELETE FROM sessions WHERE account_id = ?1 AND expires_at <= ?2", {accountId, now});
+    // Every login sweeps a bounded batch of anyone's expired sessions, so the table holds live ones only.
+    PruneExpiredSessions(db, now, kPruneBatch);
     db.Query("INSERT INTO sessions (token_hash, account_id, device_id, expires_at) VALUES (?1, ?2, ?3, ?4)",
              {HashSecret(token), accountId, deviceId, now + config.accessTokenSeconds});
     return token;

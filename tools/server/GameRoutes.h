@@ -4,6 +4,7 @@
 // access token loaded. A handler returns the reply's "data" object or raises
 // RequestError; either way nothing is half applied.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -69,6 +70,9 @@ public:
 private:
     std::map<std::string, GameRoute> m_routes;
 };
+
+// Deletes up to `limit` sessions that expired at `now` or before.
+void PruneExpiredSessions(ServerDatabase& db, int64_t now, int64_t limit = INT64_MAX);
 
 void AddAccountRoutes(GameRoutes& routes);
 void AddInfoRoutes(GameRoutes& routes);

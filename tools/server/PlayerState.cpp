@@ -91,18 +91,38 @@ bool Player::Load(int64_t accountId) {
         item.equiped = r.Int(5) != 0;
         m_items.push_back(item);
     }
+    m_storedRow = AccountRow();
     return true;
 }
 
-void Player::Save() {
+std::vector<DbValue> Player::AccountRow() const {
     const Account& a = m_account;
-    m_db.Query(
-        "UPDATE accounts SET device_id = ?2, device_type = ?3, nickname = ?4, country = ?5, level = ?6, exp = ?7, "
-        "level_checked = ?8, tutorial = ?9, unlock_contents = ?10, rate_us = ?11, nickname_change_count = ?12, "
-        "energy_next_charge = ?13, state = ?14 WHERE id = ?1",
-        {a.id, a.deviceId, int64_t{a.deviceType}, a.nickname, a.country, int64_t{a.level}, a.exp,
-         int64_t{a.levelChecked}, a.tutorial, a.unlockContents, a.rateUs, a.nicknameChangeCount, a.energyNextCharge,
-         a.state.dump()});
+    return {a.id,
+            a.deviceId,
+            int64_t{a.deviceType},
+            a.nickname,
+            a.country,
+            int64_t{a.level},
+            a.exp,
+            int64_t{a.levelChecked},
+            a.tutorial,
+            a.unlockContents,
+            a.rateUs,
+            a.nicknameChangeCount,
+            a.energyNextCharge,
+            a.state.dump()};
+}
+
+void Player::Save() {
+    std::vector<DbValue> row = AccountRow();
+    if (row != m_storedRow) {
+        m_db.Query(
+            "UPDATE accounts SET device_id = ?2, device_type = ?3, nickname = ?4, country = ?5, level = ?6, exp = ?7, "
+            "level_checked = ?8, tutorial = ?9, unlock_contents = ?10, rate_us = ?11, nickname_change_count = ?12, "
+            "energy_next_charge = ?13, state = ?14 WHERE id = ?1",
+            row);
+        m_storedRow = std::move(row);
+    }
     for (const ItemRecord& item : m_items) {
         if (!item.changed) continue;
         m_db.Query("UPDATE items SET count = ?2, level = ?3, equiped = ?4 WHERE id = ?1",

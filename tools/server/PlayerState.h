@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/server/ServerConfig.h"
+#include "tools/server/ServerDatabase.h"
 
 namespace server {
 
@@ -111,6 +112,9 @@ private:
     int64_t m_now;
     Account m_account;
     std::vector<ItemRecord> m_items;
+    // The account row as last read or written: a request that changes nothing rewrites nothing.
+    std::vector<DbValue> m_storedRow;
+    std::vector<DbValue> AccountRow() const;
 };
 
 }  // namespace server

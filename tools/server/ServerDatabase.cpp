@@ -61,6 +61,7 @@ CREATE TABLE IF NOT EXISTS league_scores (
   rewarded INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (account_id, turn)
 );
+CREATE INDEX IF NOT EXISTS sessions_expiry ON sessions(expires_at);
 CREATE TABLE IF NOT EXISTS analytics (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   event TEXT NOT NULL,
@@ -68,6 +69,7 @@ CREATE TABLE IF NOT EXISTS analytics (
   body TEXT NOT NULL,
   received_at INTEGER NOT NULL
 );
+CREATE INDEX IF NOT EXISTS analytics_login ON analytics(login_id, id);
 )SQL";
 
 }  // namespace
@@ -104,13 +106,20 @@ std::unique_ptr<ServerDatabase> ServerDatabase::Open(const std::filesystem::path
     }
     std::unique_ptr<ServerDatabase> out(new ServerDatabase(db));
     try {
+        out->Exec("PRAGMA busy_timeout=5000");
+        // A damaged file is refused before anything reads or writes it.
+        auto check = out->Query("PRAGMA quick_check");
+        if (check.size() != 1 || check.front().Text(0) != "ok") {
+            error = file.string() + " is damaged (" + (check.empty() ? "no answer" : check.front().Text(0)) +
+                    "); restore it from a backup or move it away";
+            return nullptr;
+        }
         out->Exec("PRAGMA journal_mode=WAL");
         out->Exec("PRAGMA synchronous=NORMAL");
         out->Exec("PRAGMA foreign_keys=ON");
-        out->Exec("PRAGMA busy_timeout=5000");
         out->CreateSchema();
     } catch (const DbError& e) {
-        error = e.what();
+        error = file.string() + ": " + e.what();
         return nullptr;
     }
     return out;
@@ -200,7 +209,11 @@ std::optional<DbRow> ServerDatabase::QueryOne(const std::string& sql, const std:
 int ServerDatabase::Changes() const { return sqlite3_changes(m_db); }
 int64_t ServerDatabase::LastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
 
-DbTransaction::DbTransaction(ServerDatabase& db) : m_db(db) { m_db.Exec("BEGIN IMMEDIATE"); }
+// Deferred: a request that only reads takes no write lock and writes nothing, so
+// it is still answered while the disk is full or another process holds the
+// database's write lock. Every writer of this process holds the connection's
+// lock, so no two of them race for the upgrade.
+DbTransaction::DbTransaction(ServerDatabase& db) : m_db(db) { m_db.Exec("BEGIN"); }
 
 DbTransaction::~DbTransaction() {
     if (m_done) return;
