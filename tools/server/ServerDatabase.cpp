@@ -208,6 +208,7 @@ std::optional<DbRow> ServerDatabase::QueryOne(const std::string& sql, const std:
 
 int ServerDatabase::Changes() const { return sqlite3_changes(m_db); }
 int64_t ServerDatabase::LastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
+bool ServerDatabase::InTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
 
 // Deferred: a request that only reads takes no write lock and writes nothing, so
 // it is still answered while the disk is full or another process holds the
@@ -216,7 +217,7 @@ int64_t ServerDatabase::LastInsertId() const { return sqlite3_last_insert_rowid(
 DbTransaction::DbTransaction(ServerDatabase& db) : m_db(db) { m_db.Exec("BEGIN"); }
 
 DbTransaction::~DbTransaction() {
-    if (m_done) return;
+    if (m_done || !m_db.InTransaction()) return;
     try {
         m_db.Exec("ROLLBACK");
     } catch (const DbError& e) {

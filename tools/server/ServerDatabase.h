@@ -51,6 +51,8 @@ public:
     // Rows changed by the last statement.
     int Changes() const;
     int64_t LastInsertId() const;
+    // Whether a transaction is open (the database may end one itself, as on a full disk).
+    bool InTransaction() const;
     // Plain statements without parameters (schema, pragmas).
     void Exec(const std::string& sql);
 
