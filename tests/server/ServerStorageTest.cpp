@@ -145,6 +145,27 @@ TEST(ServerStorage, ReadsWriteNothingAndAreAnsweredOnAFullDiskOrALockedDatabase)
     sqlite3_close(other);
 }
 
+// Reads run on snapshots of their own: a writer holding the database's lock
+// (a large account's long request, say) keeps no read waiting.
+TEST(ServerStorage, ReadsRunBesideAWriterOnSnapshotsThatCannotWrite) {
+    TestServer t;
+    TestServer::Login login = t.SignInAndLogin("device-1");
+    server::ServerDatabase& db = t.server().database();
+    {
+        std::lock_guard<std::mutex> writer(db.Lock());
+        for (const char* path : kReads) EXPECT_EQ(t.Post(path, TestServer::Body(login)).code, 0) << path;
+    }
+    {
+        server::DbSnapshot snapshot(db);
+        EXPECT_EQ(db.QueryOne("SELECT COUNT(*) FROM accounts")->Int(0), 1);
+        EXPECT_THROW(db.Query("DELETE FROM sessions"), server::DbReadOnly);
+    }
+    // Past the snapshot this thread writes through the writer again.
+    std::lock_guard<std::mutex> writer(db.Lock());
+    db.Query("DELETE FROM analytics");
+    EXPECT_EQ(db.QueryOne("SELECT COUNT(*) FROM sessions")->Int(0), 1);
+}
+
 TEST(ServerStorage, ADamagedDatabaseIsRefusedAtStartNamingItsFile) {
     eng::Log::SetConsoleEnabled(false);
     const struct {

@@ -50,6 +50,14 @@ void GameRoutes::NotServed(const std::string& path, std::string name) {
         false);
 }
 
+void MarkReadRoutes(GameRoutes& routes) {
+    routes.MarkReads({"notice/list", "shop/getInfo", "shop/getInfo/simple", "daily_bonus/getInfo",
+                      "welcome_bonus/getInfo", "patrol/get_normal_info", "patrol/get_quick_info", "challenge/info/get",
+                      "challenge/user_info/get", "rank/champion_league/get", "rank/champion_league_hof/get",
+                      "mission/get_info", "game/trials_main_stage/getInfo", "bm/membership/get", "growthFund/get_info",
+                      "game/stage/get_save", "game/trials_main_stage/get_save"});
+}
+
 void AddNotServedRoutes(GameRoutes& routes) {
     // The lobby screens' writes: they are served with the lobby's own screens.
     const std::pair<const char*, const char*> lobby[] = {

@@ -74,6 +74,8 @@ struct GameServer::Impl {
     void Install(httplib::Server& server);
     void Serve(const HttpRequest& req, HttpResponse& res);
     void ServeGame(const HttpRequest& req, HttpResponse& res);
+    // Session, account, handler and save of one game request, inside the caller's transaction or snapshot.
+    Json RunGame(const GameRoute& route, const Json& json, const RequestBody& body);
     void ServeIdentity(const HttpRequest& req, HttpResponse& res);
     void ServeAnalytics(const HttpRequest& req, HttpResponse& res);
     void ServeMaintenance(const httplib::Request& req, httplib::Response& res);
@@ -141,6 +143,7 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     AddInfoRoutes(impl->routes);
     AddStageRoutes(impl->routes);
     AddNotServedRoutes(impl->routes);
+    MarkReadRoutes(impl->routes);
     return std::unique_ptr<GameServer>(new GameServer(std::move(impl)));
 }
 
@@ -238,6 +241,29 @@ void GameServer::Impl::Serve(const HttpRequest& req, HttpResponse& res) {
     ServeGame(req, res);
 }
 
+Json GameServer::Impl::RunGame(const GameRoute& route, const Json& json, const RequestBody& body) {
+    int64_t now = clock.Now();
+    std::optional<Player> player;
+    std::string token;
+    if (route.needsToken) {
+        auto t = json.find("accessToken");
+        if (t == json.end() || !t->is_string() || t->get_ref<const std::string&>().size() > kMaxSecretBytes)
+            throw RequestError(code::kTokenInvalid, "no access token");
+        token = t->get<std::string>();
+        auto session = services->FindSession(token, now);
+        if (!session) throw RequestError(code::kTokenInvalid, "unknown or expired access token");
+        player.emplace(*db, config, *content, now);
+        if (!player->Load(session->accountId)) throw RequestError(code::kTokenInvalid, "the token's account is gone");
+        auto login = json.find("loginId");
+        if (login != json.end() && (!login->is_string() || login->get<std::string>() != player->account().loginId))
+            throw RequestError(code::kAccountMismatch, "the login id is not the token's account");
+    }
+    GameCall call{body, *services, now, player ? &*player : nullptr, token};
+    Json data = route.handler(call);
+    if (player) player->Save();
+    return data;
+}
+
 void GameServer::Impl::ServeGame(const HttpRequest& req, HttpResponse& res) {
     auto start = std::chrono::steady_clock::now();
     std::string path = req.path.size() > 1 ? req.path.substr(1) : std::string();
@@ -254,29 +280,23 @@ void GameServer::Impl::ServeGame(const HttpRequest& req, HttpResponse& res) {
     try {
         Json json = OpenBody(req);
         RequestBody body(json);
-        std::lock_guard<std::mutex> lock(db->Lock());
-        DbTransaction tx(*db);
-        int64_t now = clock.Now();
-        std::optional<Player> player;
-        std::string token;
-        if (route->needsToken) {
-            auto t = json.find("accessToken");
-            if (t == json.end() || !t->is_string() || t->get_ref<const std::string&>().size() > kMaxSecretBytes)
-                throw RequestError(code::kTokenInvalid, "no access token");
-            token = t->get<std::string>();
-            auto session = services->FindSession(token, now);
-            if (!session) throw RequestError(code::kTokenInvalid, "unknown or expired access token");
-            player.emplace(*db, config, *content, now);
-            if (!player->Load(session->accountId))
-                throw RequestError(code::kTokenInvalid, "the token's account is gone");
-            auto login = json.find("loginId");
-            if (login != json.end() && (!login->is_string() || login->get<std::string>() != player->account().loginId))
-                throw RequestError(code::kAccountMismatch, "the login id is not the token's account");
+        if (route->readsOnly) {
+            try {
+                DbSnapshot snapshot(*db);
+                data = RunGame(*route, json, body);
+            } catch (const DbReadOnly&) {
+                // It changed something after all: once more, as a writer.
+                std::lock_guard<std::mutex> lock(db->Lock());
+                DbTransaction tx(*db);
+                data = RunGame(*route, json, body);
+                tx.Commit();
+            }
+        } else {
+            std::lock_guard<std::mutex> lock(db->Lock());
+            DbTransaction tx(*db);
+            data = RunGame(*route, json, body);
+            tx.Commit();
         }
-        GameCall call{body, *services, now, player ? &*player : nullptr, token};
-        data = route->handler(call);
-        if (player) player->Save();
-        tx.Commit();
     } catch (const RequestError& e) {
         answer = e.code;
         data = e.data;
