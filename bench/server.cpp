@@ -126,25 +126,22 @@ Fixture& Shared() {
     return f;
 }
 
-// One keep-alive connection that sends a prebuilt request and reads the reply whole.
+// One keep-alive connection that sends a prebuilt request and reads the reply
+// whole, connecting again when the server ends the connection (it does after a
+// set number of requests).
 class Connection {
 public:
-    explicit Connection(int port) {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        int yes = 1;
-        ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        m_ok = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
+    explicit Connection(int port) : m_port(port) { Open(); }
     ~Connection() { ::close(m_fd); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     // The reply's status, or 0 when the connection failed.
     int Exchange(const std::string& request) {
+        if (m_closing) {
+            ::close(m_fd);
+            Open();
+        }
         if (!m_ok || ::send(m_fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
             return 0;
         m_in.clear();
@@ -159,12 +156,27 @@ public:
                 size_t at = m_in.find("Content-Length: ");
                 if (at == std::string::npos || at > head) return 0;
                 need = head + 4 + std::strtoul(m_in.c_str() + at + 16, nullptr, 10);
+                m_closing = m_in.find("Connection: close") < head;
             }
         }
     }
 
 private:
+    void Open() {
+        m_closing = false;
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        int yes = 1;
+        ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(m_port));
+        m_ok = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+
+    int m_port;
     int m_fd = -1;
+    bool m_closing = false;
     bool m_ok = false;
     std::string m_in;
 };
@@ -185,7 +197,7 @@ void Run(benchmark::State& state, const std::string& request) {
         int status = connection.Exchange(request);
         mine.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         if (status != 200) {
-            state.SkipWithError("request failed");
+            state.SkipWithError(("request failed with status " + std::to_string(status)).c_str());
             break;
         }
     }
