@@ -46,7 +46,7 @@ using HttpHandler = std::function<void(const HttpRequest&, HttpResponse&)>;
 
 struct HttpLimits {
     // The request line and every header line together, and their count.
-    size_t maxHeaderBytes = 16 * 1024;
+    size_t maxHeaderBytes = size_t{16} * 1024;
     size_t maxHeaderLines = 64;
     size_t maxBodyBytes = 1 << 20;
     // From a request's first byte to its last.
