@@ -4,24 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "ServerTestSupport.h"
+#include "tools/server/ServerClock.h"
 #include "tools/server/ServerDatabase.h"
 
 namespace server_test {
 namespace {
 
 using Login = TestServer::Login;
-
-void SetOfferSeconds(TestServer& t, int64_t seconds) {
-    std::ifstream in(t.configFile());
-    Json config = Json::parse(in);
-    in.close();
-    config["offerOpenSeconds"] = seconds;
-    std::ofstream(t.configFile()) << config.dump(2);
-    t.Restart();
-}
 
 TEST(ServerOffers, APackOpensOnceAndARepeatKeepsItsLimit) {
     for (const char* path : {"bm/starter_pack/open", "bm/premium_pack/open"}) {
@@ -33,8 +23,8 @@ TEST(ServerOffers, APackOpensOnceAndARepeatKeepsItsLimit) {
         Reply first = t.Post(path, TestServer::Body(login));
         ASSERT_EQ(first.code, 0);
         EXPECT_EQ(first.data["userBM"]["bmOpen"], 1 << bit);
-        // A longer offer time now must not stretch the limit already set.
-        SetOfferSeconds(t, 500000);
+        // Later on the server clock, a repeat must not move the limit.
+        t.server().clock().Advance(600'000);
         Reply again = t.Post(path, TestServer::Body(login));
         ASSERT_EQ(again.code, 0);
         EXPECT_EQ(again.data["userBM"], first.data["userBM"]);

@@ -25,17 +25,18 @@ int32_t PremiumFirstItem(const ServerConfig& config) {
 Json OpenPack(GameCall& call, int kind, const char* limitKey) {
     Player& player = *call.player;
     Json& bm = player.BMState();
-    if (Has(bm["use"].get<int64_t>(), kind)) throw RequestError(code::kShopAlreadyBought, "the pack was used");
-    if (!Has(bm["open"].get<int64_t>(), kind)) {
-        if (kind == kPremiumPack) {
-            const int32_t item = PremiumFirstItem(call.services.config);
-            if (item == 0 || player.Count(item) <= 0)
-                throw RequestError(code::kItemNotEnough, "the premium pack's first item is not held",
-                                   Json{{"item_idx", item}, {"item_count", 1}});
-        }
-        bm["open"] = bm["open"].get<int64_t>() | (int64_t{1} << kind);
-        bm[limitKey] = call.now + call.services.config.offerOpenSeconds;
+    // Check: a used pack is never opened again; an open one answers its record as it stands.
+    Require(!Has(bm["use"].get<int64_t>(), kind), code::kShopAlreadyBought, "the pack was used");
+    if (Has(bm["open"].get<int64_t>(), kind)) return Json{{"userBM", player.BMRoot()}};
+    if (kind == kPremiumPack) {
+        const int32_t item = PremiumFirstItem(call.services.config);
+        if (item == 0 || player.Count(item) <= 0)
+            throw RequestError(code::kItemNotEnough, "the premium pack's first item is not held",
+                               Json{{"item_idx", item}, {"item_count", 1}});
     }
+    // Apply: the offer is open from now on, until its limit on the server clock.
+    bm["open"] = bm["open"].get<int64_t>() | (int64_t{1} << kind);
+    bm[limitKey] = call.now + call.services.config.offerOpenSeconds;
     return Json{{"userBM", player.BMRoot()}};
 }
 
