@@ -157,8 +157,10 @@ UILobbyIcon* BuildIcon(SceneObject& parent, UILobby* lobby, const IconPlace& pla
     return icon;
 }
 
-iTweenUIObject* BuildIconBackground(SceneObject& parent, Vector2 at) {
-    SceneObject* bg = MakeImage(parent, "IconBG", {110, 0}, at, Color(0, 0, 0, 0.35f))->sceneObject();
+// The background grows away from the first icon: down a column, right along the row.
+iTweenUIObject* BuildIconBackground(SceneObject& parent, Vector2 at, Vector2 pivot, Vector2 size) {
+    SceneObject* bg = UI(parent, "IconBG", size, at, {0.5f, 0.5f}, pivot);
+    bg->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0.35f));
     auto* tween = bg->AddComponent<iTweenUIObject>();
     return tween;
 }
@@ -224,9 +226,9 @@ UILobby* BuildHome(SceneObject& parent) {
         {LobbyIconType::LIT_Challenge, UnlockContentsType::UCT_ChampionLeague, "$strKey_Challenge_Name"},
     };
     auto column = [&](const char* name, float x, const auto& places) {
-        SceneObject* c = UI(*o, name, {110, 0}, {x, 470});
+        SceneObject* c = UI(*o, name, {110, 0}, {x, 440});
         auto* sort = c->AddComponent<UIContentsSort>();
-        sort->m_uiObjectBG = BuildIconBackground(*c, {0, 0});
+        sort->m_uiObjectBG = BuildIconBackground(*c, {0, 60}, {0.5f, 1}, {110, 0});
         for (const IconPlace& place : places)
             if (UILobbyIcon* icon = BuildIcon(*c, lobby, place)) sort->m_arrUILobbyIcon.emplace_back(icon);
         auto* ani = c->AddComponent<eng::Animation>();
@@ -239,7 +241,7 @@ UILobby* BuildHome(SceneObject& parent) {
     column("ContentsRight", 300, right);
     SceneObject* r = UI(*o, "ContentsUnder", {0, 110}, {-250, -440});
     auto* under = r->AddComponent<UIUnderContentsSort>();
-    under->m_uiObjectBG = BuildIconBackground(*r, {0, 0});
+    under->m_uiObjectBG = BuildIconBackground(*r, {-70, 0}, {0, 0.5f}, {0, 120});
     for (const IconPlace& place : row)
         if (UILobbyIcon* icon = BuildIcon(*r, lobby, place)) under->m_arrUILobbyIcon.emplace_back(icon);
     lobby->m_UIUnderContentsSort = under;

@@ -501,5 +501,20 @@ TEST(LobbyShell, AFailingPatrolPollSendsNothingInsideItsBackOff) {
     EXPECT_GT(l.f.Count("patrol/get_normal_info"), sent);
 }
 
+TEST(LobbyShell, ValuesOutsideTheTablesShowNothingThere) {
+    LobbyFixture l;
+    UIUnderMenu* bar = l.manager->m_UIUnderMenu.Get();
+    EXPECT_EQ(bar->GetUnderMenuItem(static_cast<UnderMenuType>(7)), nullptr);
+    EXPECT_EQ(bar->GetUnderMenuIconTransform(9), nullptr);
+    EXPECT_EQ(l.manager->m_UILobby->GetUILobbyIcon(static_cast<LobbyIconType>(40)), nullptr);
+    l.manager->m_UILobby->OnClickLobbyIcon(static_cast<LobbyIconType>(-3));
+    EXPECT_TRUE(l.popups->GetOpenedPopup().empty());
+    // A tab outside the five hides every window and the bar keeps working.
+    bar->OnChangeMenu(static_cast<UnderMenuType>(7));
+    EXPECT_FALSE(l.manager->m_UILobby->GetActive());
+    bar->OnChangeMenu(UnderMenuType::UMT_Lobby);
+    EXPECT_TRUE(l.manager->m_UILobby->GetActive());
+}
+
 }  // namespace
 }  // namespace server_test
