@@ -216,6 +216,49 @@ TEST_F(CraftBattle, AutoFireOnTheFirstPlayFrameThenEveryAttackInterval) {
     EXPECT_EQ(gun.GetMainBulletPlayer(), row);
 }
 
+TEST_F(CraftBattle, TheEquippedWeaponIsTheGunAndTheSpeedBoostStepsItsGroup) {
+    auto equip = [](int32_t index) {
+        auto record = std::make_shared<GDItemInfo>();
+        record->m_nItemIndex = index;
+        record->m_nLevel = 1;
+        auto item = std::make_shared<ItemEquipInfo>();
+        item->SetData(
+            dynamic_cast<const qlData::rtDataItem*>(QLDataManager::GetMethod()->GetData(TABLE::ItemEquip, index)),
+            record);
+        return item;
+    };
+    m_model.items = {equip(101007)};
+    UnitPlayer* craft = MakeCraft();
+    ASSERT_NE(craft, nullptr);
+    PlayerBulletController& gun = craft->GetPlayerBulletController();
+    ASSERT_NE(gun.GetMainBulletPlayer(), nullptr);
+    EXPECT_EQ(craft->GetUnitInfoPlayer().GetDataBulletMain()->Index, 10200);
+    EXPECT_EQ(gun.GetMainBulletPlayer()->Index, 10200);
+    ASSERT_NE(gun.GetMainBulletAttackInfo(), nullptr);
+
+    // The first second fires the weapon's pattern at the weapon's interval.
+    craft->OnGameZoneStart();
+    Frame(60);
+    EXPECT_NEAR(gun.GetFireCount(), 4, 1);
+
+    // The speed boost, started and levelled, steps group 3 (rows 10200..10204), not the default group.
+    const auto* boost1 =
+        dynamic_cast<const qlData::rtDataSkillPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::SkillPlayer, 51011));
+    const auto* boost3 =
+        dynamic_cast<const qlData::rtDataSkillPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::SkillPlayer, 51013));
+    ASSERT_TRUE(boost1 && boost3);
+    ASSERT_NE(craft->OnAddSkill(boost1), nullptr);
+    craft->OnSkillLevelUp(boost3);
+    EXPECT_EQ(gun.GetMainBulletPlayer()->Index, 10202);
+    EXPECT_EQ(craft->GetUnitInfoPlayer().GetDataBulletMain()->Index, 10202);
+}
+
+TEST_F(CraftBattle, TheDefaultCraftFiresTheDefaultBullet) {
+    UnitPlayer* craft = MakeCraft();
+    ASSERT_NE(craft, nullptr);
+    EXPECT_EQ(craft->GetPlayerBulletController().GetMainBulletPlayer()->Index, 10000);
+}
+
 TEST_F(CraftBattle, RevivalGivesThreeSecondsOfInvincibility) {
     UnitPlayer* craft = MakeCraft();
     ASSERT_NE(craft, nullptr);
@@ -286,7 +329,7 @@ TEST_F(CraftBattle, UltimatePointsFromKillsFireAtAFullGaugeAndNotWhileRunningOrL
     EXPECT_EQ(updates, 4);
 }
 
-TEST_F(CraftBattle, RankSkillsChangeMonsterDamageButNotBossDamage) {
+TEST_F(CraftBattle, RankSkillsChangeDamageTakenByTheAttackersRank) {
     UnitPlayer* craft = MakeCraft();
     ASSERT_NE(craft, nullptr);
     // The sample rank skill: half the damage of boss-rank monsters.
@@ -297,12 +340,13 @@ TEST_F(CraftBattle, RankSkillsChangeMonsterDamageButNotBossDamage) {
     armour.m_nValue1 = 50000;
     ASSERT_NE(craft->OnAddSkill(armour), nullptr);
     craft->OnGameZoneStart();
-    // A boss-rank monster's hit is halved, a normal monster's is not, and a boss unit's hit never
-    // passes through the chain.
-    ASSERT_TRUE(craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Boss, 40, false, false, true));
-    ASSERT_TRUE(craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Normal, 40, false, false, true));
+    // The attacker's rank decides: a boss unit's hit (always boss rank) is halved, a normal
+    // monster's is not, and a source that is no monster keeps its value.
     ASSERT_TRUE(craft->OnHit(UnitType::UT_Boss, MonsterType::MT_Boss, 40, false, false, true));
-    EXPECT_EQ(m_root.hits, (std::vector<float>{20, 40, 40}));
+    ASSERT_TRUE(craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Normal, 40, false, false, true));
+    ASSERT_TRUE(craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Boss, 40, false, false, true));
+    ASSERT_TRUE(craft->OnHit(UnitType::UT_None, MonsterType::MT_Boss, 40, false, false, true));
+    EXPECT_EQ(m_root.hits, (std::vector<float>{20, 40, 20, 40}));
 }
 
 TEST_F(CraftBattle, SetBonusesOfTwoSetsApplyTogether) {
