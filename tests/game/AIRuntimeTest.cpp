@@ -460,6 +460,26 @@ TEST_F(AIFixture, AFileWithoutPhasesIdlesInPlay) {
     EXPECT_FALSE(monster->OnAnimationDead());
 }
 
+// Phases without acts end at once: the spawn phase hands over (the monster takes hits and dies),
+// an empty time-attack phase hands back, and an empty dead phase does not hold the death.
+TEST_F(AIFixture, PhasesWithoutActsEndAtOnce) {
+    UnitMonster* monster = Spawn(30001, File(R"({"phase": [
+        {"condition": "spawn", "hitable": false, "acts": []},
+        {"condition": "none", "acts": [{"actType": "wait", "waitTime": 10}]},
+        {"condition": "time_attack", "minRadomTime": 0.1, "maxRadomTime": 0.1, "acts": []},
+        {"condition": "dead", "acts": []}]})"));
+    ASSERT_NE(monster, nullptr);
+    EXPECT_FALSE(monster->IsHitable());
+    Run(0.1f);
+    EXPECT_EQ(monster->GetAIPhaseConditionType(), PhaseConditionType::PCT_None);
+    EXPECT_TRUE(monster->IsHitable());
+    Run(1.0f);
+    EXPECT_EQ(monster->GetAIPhaseConditionType(), PhaseConditionType::PCT_None);
+    EXPECT_FALSE(monster->OnAnimationDead());
+    ASSERT_TRUE(monster->OnHit(UnitType::UT_Player, tamrelData::CommDefine::MonsterType::MT_None, 1e9f, false, false, true));
+    EXPECT_TRUE(monster->IsDead());
+}
+
 // ---- boss scripts -------------------------------------------------------------------------
 
 class BossScriptFixture : public AIFixture {

@@ -765,6 +765,48 @@ TEST_F(CraftBattle, AWallRefusesEveryHit) {
     EXPECT_FALSE(wall->IsDead());
 }
 
+// The HUD's side of a monster: the gauge it was handed goes back when the monster goes back to its
+// pool (the reused object starts without one), the gauge sits at the template's anchor, and a hit
+// plays the monster's hit flash.
+TEST_F(CraftBattle, AMonsterHandsBackItsGaugeAndShowsItsAnchorAndHitFlash) {
+    struct GaugeHud : battletest::RecordingHud {
+        int token = 0;
+        std::vector<std::pair<Unit*, UIHUDEnemyHpGauge*>> returned;
+        UIHUDEnemyHpGauge* Gauge() { return reinterpret_cast<UIHUDEnemyHpGauge*>(&token); }
+        void OnShowHPGauge(Unit& unit) override {
+            RecordingHud::OnShowHPGauge(unit);
+            unit.SetUIHUDEnemyHpGauge(Gauge());
+        }
+        void OnReleaseHPGauge(Unit& unit, UIHUDEnemyHpGauge* gauge) override { returned.push_back({&unit, gauge}); }
+    } hud;
+    SpawnInfo spawn;
+    spawn.m_nMonsterIndex = 30001;
+    PathMonster* monster = MakeMonster(spawn);
+    ASSERT_NE(monster, nullptr);
+    monster->SetWarp({1, 2, 0});
+    EXPECT_EQ(monster->GetHpGaugePosition(), monster->GetPosition());
+    eng::SceneObject* anchor = m_bed.engine().CreateObject("HpGauge");
+    anchor->transform()->SetParent(monster->GetTransform(), false);
+    anchor->transform()->SetLocalPosition({0, 0.5f, 0});
+    monster->m_tranHpGauge = anchor->transform();
+    EXPECT_EQ(monster->GetHpGaugePosition(), anchor->transform()->position());
+
+    ASSERT_TRUE(monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, 1, false, false, true));
+    EXPECT_TRUE(monster->GetEffectHit().IsDoing());
+    ASSERT_EQ(monster->GetUIHUDEnemyHpGauge(), hud.Gauge());
+
+    monster->m_tranHpGauge = nullptr;
+    ASSERT_TRUE(monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, 1e9f, false, false, true));
+    Frame(3);
+    ASSERT_EQ(hud.returned.size(), 1u);
+    EXPECT_EQ(hud.returned[0].first, monster);
+    EXPECT_EQ(hud.returned[0].second, hud.Gauge());
+    EXPECT_EQ(monster->GetUIHUDEnemyHpGauge(), nullptr);
+    PathMonster* reused = MakeMonster(spawn);
+    ASSERT_EQ(reused, monster);
+    EXPECT_EQ(reused->GetUIHUDEnemyHpGauge(), nullptr);
+}
+
 TEST_F(CraftBattle, ItemsSlideDriftArePulledInAndCollected) {
     UnitPlayer* craft = MakeCraft();
     ASSERT_NE(craft, nullptr);

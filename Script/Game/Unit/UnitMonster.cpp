@@ -58,6 +58,7 @@ void UnitMonster::CreateInfo() {
         m_MoveUnit = std::move(move);
     }
     UnitActor::CreateInfo();
+    m_EffectHit.Init(transform());
 }
 
 void UnitMonster::SetEvent(HitEvent evtHit, DeadEvent evtDead, MoveDoneEvent evtMoveDone, GetPlayerEvent evtGetPlayer,
@@ -110,6 +111,11 @@ bool UnitMonster::IsBodyAttackable() const {
     return !ai || ai->IsBodyAttackable();
 }
 
+PhaseConditionType UnitMonster::GetAIPhaseConditionType() const {
+    const AIUnitMonster* ai = GetAIUnitMonster();
+    return ai ? ai->GetAIPhaseConditionType() : PhaseConditionType::PCT_None;
+}
+
 bool UnitMonster::OnAnimationDead() {
     AIUnitMonster* ai = GetAIUnitMonster();
     return ai && ai->OnUnitDead();
@@ -155,7 +161,22 @@ void UnitMonster::OnActEnd() {
     if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnActEnd();
 }
 
-void UnitMonster::OnUpdate() { UnitActor::OnUpdate(); }
+void UnitMonster::OnUpdate() {
+    UnitActor::OnUpdate();
+    m_EffectHit.OnUpdate();
+}
+
+void UnitMonster::OnRelease() {
+    Unit::OnRelease();
+    UIHUDEnemyHpGauge* gauge = m_UIHUDHpGauge;
+    m_UIHUDHpGauge = nullptr;
+    if (!gauge) return;
+    if (IUnitHud* hud = IUnitHud::Get()) hud->OnReleaseHPGauge(*this, gauge);
+}
+
+eng::Vector3 UnitMonster::GetHpGaugePosition() const {
+    return m_tranHpGauge ? m_tranHpGauge->position() : GetPosition();
+}
 
 bool UnitMonster::OnHit(UnitType attackerType, MonsterType attackerRank, float value, bool critical, bool armorPiercing,
                         bool showHud) {

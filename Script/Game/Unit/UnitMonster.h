@@ -10,9 +10,11 @@
 #include <memory>
 
 #include "Script/Common/TransformLinkList.h"
+#include "Script/Game/Hit/EffectUnitHit.h"
 #include "Script/Game/Unit/UnitActor.h"
 
 class AIInfo;
+enum class PhaseConditionType : int32_t;
 class AIUnitMonster;
 class MoveUnitMonster;
 class PathInfo;
@@ -50,6 +52,8 @@ public:
                bool showHud) override;
     using Unit::OnHit;
     void OnDead() override;
+    // Back to the pool: the shown HP gauge goes back to the HUD.
+    void OnRelease() override;
     void SetUIHUDEnemyHpGauge(UIHUDEnemyHpGauge* gauge) override { m_UIHUDHpGauge = gauge; }
     eng::Vector3 GetAttackDir() const override { return {0, -1, 0}; }
 
@@ -60,6 +64,8 @@ public:
     Unit* GetUnitPlayer() const { return EventGetPlayer ? EventGetPlayer() : nullptr; }
     // Whether the AI's current phase lets the body hurt the craft.
     virtual bool IsBodyAttackable() const;
+    // The kind of the AI's current phase (none without an AI).
+    PhaseConditionType GetAIPhaseConditionType() const;
     // The path's attack marks and screen edges start and end the current act's attack.
     virtual void OnPathAttackStart(eng::Transform* firePoint);
     virtual void OnPathAttackEnd();
@@ -100,6 +106,11 @@ public:
     float GetAttackHitBodyValue() override;
     void ShowDamage(int damage, bool critical, bool armorPiercing, bool showHud) override;
     void ShowHPGauge() override;
+    void ShowHitEffect() override { m_EffectHit.OnStartHitEffect(); }
+    // The template's gauge anchor, or the monster itself without one.
+    eng::Vector3 GetHpGaugePosition() const override;
+    UIHUDEnemyHpGauge* GetUIHUDEnemyHpGauge() const { return m_UIHUDHpGauge; }
+    const EffectUnitHit& GetEffectHit() const { return m_EffectHit; }
 
     const SpawnInfo* GetSpawnInfo() const { return m_SpawnInfo; }
     const std::shared_ptr<AIInfo>& GetAIInfo() const { return m_AIInfo; }
@@ -113,12 +124,15 @@ public:
 
     // Template value: added to the computed radius of elite and boss monsters.
     float m_fUnitRadiusOffset = 0;
+    // Template value: where the small HP gauge is pinned.
+    eng::Transform* m_tranHpGauge = nullptr;
 
 protected:
     void CreateDropGameItems();
     const TransformLinkItem* FindFirePoints(const std::string& group) const;
 
     UIHUDEnemyHpGauge* m_UIHUDHpGauge = nullptr;
+    EffectUnitHit m_EffectHit;
     // The one fire point a path's attack mark gives, as the list an act reads.
     TransformLinkItem m_PathFirePoints;
     const SpawnInfo* m_SpawnInfo = nullptr;
