@@ -476,7 +476,8 @@ TEST_F(AIFixture, PhasesWithoutActsEndAtOnce) {
     Run(1.0f);
     EXPECT_EQ(monster->GetAIPhaseConditionType(), PhaseConditionType::PCT_None);
     EXPECT_FALSE(monster->OnAnimationDead());
-    ASSERT_TRUE(monster->OnHit(UnitType::UT_Player, tamrelData::CommDefine::MonsterType::MT_None, 1e9f, false, false, true));
+    ASSERT_TRUE(
+        monster->OnHit(UnitType::UT_Player, tamrelData::CommDefine::MonsterType::MT_None, 1e9f, false, false, true));
     EXPECT_TRUE(monster->IsDead());
 }
 

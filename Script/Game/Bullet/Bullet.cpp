@@ -12,6 +12,7 @@
 #include "framework/core/iColliderObject.h"
 #include "framework/ui/AudioManager.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {
@@ -70,6 +71,12 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
     m_fStartFireTime = info->m_fStartTime;
     if (info->m_fRanStartMaxTime != 0)
         m_fStartFireTime = eng::Random().Range(info->m_fStartTime, info->m_fRanStartMaxTime);
+    if (!(m_fStartFireTime >= 0 && m_fStartFireTime <= kMaxBulletStartTime)) {
+        eng::Log::Warning("[Bullet] \"" + info->m_strPrefab + "\": start time " + std::to_string(m_fStartFireTime) +
+                          " outside 0.." + std::to_string(kMaxBulletStartTime) + " s, clamped");
+        m_fStartFireTime =
+            std::isnan(m_fStartFireTime) ? 0.0f : std::clamp(m_fStartFireTime, 0.0f, kMaxBulletStartTime);
+    }
 
     m_fExternalSpeed = externalSpeed;
     m_fOrgSpeed = 0;
