@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Script/Common/GlobalFunction.h"
+#include "Script/Game/Common/InfoRanges.h"
 #include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/UnitActor.h"
@@ -71,11 +72,10 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
     m_fStartFireTime = info->m_fStartTime;
     if (info->m_fRanStartMaxTime != 0)
         m_fStartFireTime = eng::Random().Range(info->m_fStartTime, info->m_fRanStartMaxTime);
-    if (!(m_fStartFireTime >= 0 && m_fStartFireTime <= kMaxBulletStartTime)) {
+    if (!InfoRanges::InRange(m_fStartFireTime, InfoRanges::kMaxTime)) {
         eng::Log::Warning("[Bullet] \"" + info->m_strPrefab + "\": start time " + std::to_string(m_fStartFireTime) +
-                          " outside 0.." + std::to_string(kMaxBulletStartTime) + " s, clamped");
-        m_fStartFireTime =
-            std::isnan(m_fStartFireTime) ? 0.0f : std::clamp(m_fStartFireTime, 0.0f, kMaxBulletStartTime);
+                          " is outside 0.." + std::to_string(InfoRanges::kMaxTime) + " s and is clamped");
+        m_fStartFireTime = InfoRanges::Clamp(m_fStartFireTime, InfoRanges::kMaxTime);
     }
 
     m_fExternalSpeed = externalSpeed;

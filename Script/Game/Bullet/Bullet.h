@@ -28,11 +28,6 @@ class iColliderObject;
 class Skill;
 class UnitActor;
 
-// The largest start time (s) and speed (units per s) a bullet file may give; the runtime clamps
-// what lies outside, so a hostile file cannot keep a bullet for ever.
-inline constexpr float kMaxBulletStartTime = 60.0f;
-inline constexpr float kMaxBulletSpeed = 200.0f;
-
 class Bullet : public iObject {
 public:
     using MonsterType = tamrelData::CommDefine::MonsterType;

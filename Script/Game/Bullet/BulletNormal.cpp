@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Script/Common/GlobalFunction.h"
+#include "Script/Game/Common/InfoRanges.h"
 
 void BulletNormal::SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent ultimateGauge) {
     Bullet::SetEventUnit(std::move(enemyHit), nullptr);
@@ -27,7 +28,7 @@ bool BulletNormal::HasLengthToTravel() const {
 void BulletNormal::UpdateMove() {
     if (UpdateMovePath()) return;
     // Past its path a bullet keeps its speed, within what the file format allows.
-    m_vPos += m_vMoveDir * (std::clamp(m_fBulletSpeed, 0.0f, kMaxBulletSpeed) * DeltaTime());
+    m_vPos += m_vMoveDir * (InfoRanges::Clamp(m_fBulletSpeed, InfoRanges::kMaxSpeed) * DeltaTime());
 }
 
 void BulletNormal::UpdateUltimateGauge() {
