@@ -33,6 +33,7 @@
 #include "Script/Game/Unit/UnitPlayer.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "framework/core/PoolManagers.h"
+#include "framework/core/SerializerJson.h"
 #include "framework/core/iColliderObject.h"
 #include "platform/UI.h"
 
@@ -262,6 +263,49 @@ TEST_F(BulletFixture, ABulletSpawnedOffScreenAndFlyingAwayLivesUntilTheZoneEnds)
     EXPECT_EQ(LiveBullets(), 1);
     m_bullets->OnDeleteAllBullet();
     EXPECT_EQ(LiveBullets(), 0);
+}
+
+// Hostile patterns, each played for 600 frames from a monster above the craft: whatever the file
+// says, every bullet ends, and so does the attacker.
+TEST_F(BulletFixture, HostilePatternsEndEveryBulletAndTheirAttacker) {
+    auto node = [](float x, float y, const std::string& speed, const std::string& wait = "0") {
+        return R"({"pos_x": )" + std::to_string(x) + R"(, "pos_y": )" + std::to_string(y) + R"(, "speed": )" + speed +
+               R"(, "waitTime": )" + wait + R"(, "straight": true})";
+    };
+    const std::string down = node(0, 0, "5") + "," + node(0, -20, "5");
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string extra;
+    };
+    const std::vector<Case> cases = {
+        {"coinciding nodes", node(0, 0, "5") + "," + node(0, 0, "5"), ""},
+        {"an empty path", "", ""},
+        {"one node", node(0, 0, "5"), ""},
+        {"speed 0", node(0, 0, "0") + "," + node(0, -20, "0"), ""},
+        {"a negative speed", node(0, 0, "-5") + "," + node(0, -20, "-5"), ""},
+        {"a speed of 1e30", node(0, 0, "1e30") + "," + node(0, -20, "1e30"), ""},
+        {"a negative wait", node(0, 0, "5", "-3") + "," + node(0, -20, "5"), ""},
+        {"a start time of 1e30", down, R"(, "startTime": 1e30)"},
+        {"a volley slot out of range", down, R"(, "ten_index": 99)"},
+        {"scale 0", down, R"(, "scale": 0)"},
+        {"an unknown prefab", down, R"(, "prefab": "No_Such_Bullet")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pattern = std::make_shared<BulletAttackInfo>();
+        ASSERT_TRUE(pattern->StartJsonDecode(
+            SerializerJson::ParseJson(R"({"bullet": [{"bulletType": "normal", "prefab": "Bullet_Enemy_Small")" +
+                                      c.extra + R"(, "path": [)" + c.path + "]}]}")));
+        ShootingMonster* monster = MakeMonster({0, 4, 0});
+        ASSERT_NE(monster, nullptr);
+        monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+        m_bed.Step(600);
+        EXPECT_EQ(LiveBullets(), 0);
+        for (const BulletAttacker* attacker : monster->GetBulletController()->GetBulletAttackers())
+            EXPECT_FALSE(attacker->IsActive());
+        m_bullets->OnDeleteAllBullet();
+    }
 }
 
 TEST_F(BulletFixture, TheCraftsMainGunHitsAMonsterJustPastTheTopEdge) {

@@ -273,7 +273,7 @@ TEST_F(ContentBuildTest, EachBrokenSourceFailsWithItsMessage) {
         {"an AI phase without acts", "Info/AI/AI_Normal_Straight.json", "\"acts\": [", "\"acts\": [], \"unused\": [",
          "Info/AI/AI_Normal_Straight.json: phase 1: has no acts"},
         {"a bullet starting after the longest start time", "Info/Bullet/Enemy_Single.json", "\"startTime\": 0.0",
-         "\"startTime\": 1e30", "Info/Bullet/Enemy_Single.json: bullet 1: \"startTime\" 1e+30 is outside [0, 60"},
+         "\"startTime\": 1e30", "Info/Bullet/Enemy_Single.json: bullet 1: \"startTime\" 1e+30 is outside [0, 5"},
         {"a bullet of scale 0", "Info/Bullet/Enemy_Single.json", "\"scale\": 1.0", "\"scale\": 0",
          "Info/Bullet/Enemy_Single.json: bullet 1: \"scale\" 0 is outside (0, 100"},
         {"a volley slot past the ten volleys", "Info/Bullet/Enemy_Single.json", "\"ten_index\": 0", "\"ten_index\": 99",

@@ -635,6 +635,41 @@ TEST_F(CraftBattle, PathMovementEdges) {
     }
 }
 
+// Hostile monster paths, 600 frames each: a path that cannot be walked to its end ends as a path
+// end does (removed without a kill), and one the format clamps is walked to its end.
+TEST_F(CraftBattle, HostilePathsEndAsAPathEnd) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<PathInfo> path;
+    };
+    const std::vector<Case> cases = {
+        {"an empty path", MakePath({})},
+        {"a negative speed", MakePath({Node<PathStartInfo>({0, 0}, -6), Node<PathEndInfo>({0, -5})})},
+        {"speed 0", MakePath({Node<PathStartInfo>({0, 0}, 0), Node<PathEndInfo>({0, -5})})},
+        {"a speed of 1e30", MakePath({Node<PathStartInfo>({0, 0}, 1e30f), Node<PathEndInfo>({0, -5})})},
+        {"a negative wait", MakePath({Node<PathWaitInfo>({0, 0}, 6, -3), Node<PathEndInfo>({0, -5})})},
+        {"a wait of 1e30", MakePath({Node<PathWaitInfo>({0, 0}, 6, 1e30f), Node<PathEndInfo>({0, -5})})},
+    };
+    SpawnInfo spawn;
+    spawn.m_nMonsterIndex = 30001;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PathMonster* monster = MakeMonster(spawn);
+        ASSERT_NE(monster, nullptr);
+        monster->OnMove(c.path);
+        if (std::string(c.what) == "a wait of 1e30") {
+            // Clamped to the longest wait the format allows, then walked.
+            Frame(600);
+            ASSERT_EQ(m_manager->GetAllMonster().size(), 1u);
+            Frame(60 * 60);
+        } else {
+            Frame(600);
+        }
+        EXPECT_TRUE(m_manager->GetAllMonster().empty());
+        EXPECT_TRUE(m_root.events.empty());  // no dead report: no kill
+    }
+}
+
 TEST_F(CraftBattle, AFinishedPathEndRemovesWithoutAKillAndLoopsReuseTheirStretches) {
     SpawnInfo spawn;
     spawn.m_nMonsterIndex = 30001;

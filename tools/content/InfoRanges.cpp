@@ -43,8 +43,8 @@ void CheckBulletRanges(const std::string& shown, const Json& file, const InfoFau
     int at = 0;
     for (const Json& bullet : Items(file, "bullet")) {
         const std::string where = shown + ": bullet " + std::to_string(++at);
-        CheckNumber(bullet, "startTime", InfoRanges::kMaxTime, false, where, fail);
-        CheckNumber(bullet, "ranStartMaxTime", InfoRanges::kMaxTime, false, where, fail);
+        CheckNumber(bullet, "startTime", InfoRanges::kMaxStartTime, false, where, fail);
+        CheckNumber(bullet, "ranStartMaxTime", InfoRanges::kMaxStartTime, false, where, fail);
         CheckNumber(bullet, "ranMinSpeed", InfoRanges::kMaxSpeed, false, where, fail);
         CheckNumber(bullet, "ranMaxSpeed", InfoRanges::kMaxSpeed, false, where, fail);
         CheckNumber(bullet, "scale", InfoRanges::kMaxScale, true, where, fail);

@@ -10,8 +10,10 @@
 
 namespace InfoRanges {
 
-// Seconds: start times, waits and fade times.
+// Seconds: waits, fade times and phase timers.
 inline constexpr float kMaxTime = 60.0f;
+// Seconds: a bullet's start time after its attacker starts.
+inline constexpr float kMaxStartTime = 5.0f;
 // World units per second: bullet and path speeds.
 inline constexpr float kMaxSpeed = 200.0f;
 // Bullet scale: above 0, at most this.

@@ -122,6 +122,8 @@ void MoveUnitMonster::OnMovePath(std::shared_ptr<const PathInfo> path) {
         const eng::Vector2 at = m_PathInfo->m_listPathInfo.front()->m_vPos;
         m_vCurPos = {at.x, at.y, 0};
     }
+    // The next movement tick ends the path that cannot be walked.
+    if (m_bUnreachable) m_bMove = true;
     UpdateTransPosition();
 }
 
