@@ -34,7 +34,7 @@ void AIAct::Init(const AIActInfo* info, GameCameraControl* camera, Unit* player)
     const MonsterType rank = m_UnitOwner->GetMonsterType();
     if (info && info->m_AIBossScriptInfo && m_Host && (rank == MonsterType::MT_Boss || rank == MonsterType::MT_Elite)) {
         const AIBossScriptType type = info->m_AIBossScriptInfo->GetAIBossScriptType();
-        m_AIBossScript = m_Host->GetBossScript(type);
+        m_AIBossScript = m_UnitOwner->GetAIBossScript(type);
         // Move scripts are made on demand; a summon script must come with the template.
         if (!m_AIBossScript) m_AIBossScript = m_Host->AddBossScript(type);
     }

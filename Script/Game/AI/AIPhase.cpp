@@ -89,8 +89,7 @@ void AIPhaseNone::NextActIndex() {
 
 void AIPhaseSpawn::ChangeNextPhase() {
     if (EventChangePhase) EventChangePhase(PhaseConditionType::PCT_None);
-    if (auto* ai = dynamic_cast<AIUnitMonster*>(m_UnitOwner->GetAIUnit()))
-        for (AIBossScript* script : ai->GetBossScriptList()) script->OnPhaseSpawnDone();
+    for (AIBossScript* script : m_UnitOwner->GetAIBossScripts()) script->OnPhaseSpawnDone();
 }
 
 void AIPhaseTimeAttack::SetInfo(const AIPhaseInfo* info) {

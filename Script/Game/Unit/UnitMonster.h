@@ -8,12 +8,15 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Script/Common/TransformLinkList.h"
 #include "Script/Game/Hit/EffectUnitHit.h"
 #include "Script/Game/Unit/UnitActor.h"
 
+class AIBossScript;
 class AIInfo;
+enum class AIBossScriptType : int32_t;
 enum class PhaseConditionType : int32_t;
 class AIUnitMonster;
 class MoveUnitMonster;
@@ -37,8 +40,8 @@ public:
     UnitType GetUnitType() const override { return UnitType::UT_Monster; }
     void CreateInfo() override;
 
-    void SetEvent(HitEvent evtHit, DeadEvent evtDead, MoveDoneEvent evtMoveDone, GetPlayerEvent evtGetPlayer,
-                  UnitListEvent evtGetAllyUnit, UnitListEvent evtGetEnemyUnit, DropEvent evtDrop);
+    void SetEvent(HitEvent evtHit, DeadEvent evtDead, MoveDoneEvent evtMoveDone, GetPlayerEvent evtGetPlayerUnit,
+                  UnitListEvent evtGetAllyUnit, UnitListEvent evtGetEnemyUnit, DropEvent evtCreateDropGameItem);
     using Unit::SetEvent;
     // The actor's set-up, then Play; the spawn, AI, path offset, row offset and start distance are kept.
     virtual void InitInfo(const qlData::rtDataUnit* row, GameCameraControl* camera, GameModeType mode,
@@ -61,7 +64,13 @@ public:
     void OnMove(std::shared_ptr<const PathInfo> path);
     bool IsMove() const;
     bool IsLastMove() const;
-    Unit* GetUnitPlayer() const { return EventGetPlayer ? EventGetPlayer() : nullptr; }
+    Unit* GetUnitPlayer() const { return EventGetUnitPlayer ? EventGetUnitPlayer() : nullptr; }
+    // Boss movement scripts, one per kind: a script of a kind already kept is ignored.
+    void AddAIBossScript(AIBossScript* script);
+    AIBossScript* GetAIBossScript(AIBossScriptType type) const;
+    const std::vector<AIBossScript*>& GetAIBossScripts() const { return m_listAIBossScript; }
+    // A drone of this monster leaves (monsters keep none).
+    virtual void DelBossDrone(Unit* drone) {}
     // Whether the AI's current phase lets the body hurt the craft.
     virtual bool IsBodyAttackable() const;
     // The kind of the AI's current phase (none without an AI).
@@ -119,8 +128,8 @@ public:
     float GetStartMoveDistance() const { return m_fStartMoveDistance; }
 
     MoveDoneEvent EventMoveDone;
-    GetPlayerEvent EventGetPlayer;
-    DropEvent EventDrop;
+    GetPlayerEvent EventGetUnitPlayer;
+    DropEvent EventCreateDropGameItem;
 
     // Template value: added to the computed radius of elite and boss monsters.
     float m_fUnitRadiusOffset = 0;
@@ -132,6 +141,7 @@ protected:
     const TransformLinkItem* FindFirePoints(const std::string& group) const;
 
     UIHUDEnemyHpGauge* m_UIHUDHpGauge = nullptr;
+    std::vector<AIBossScript*> m_listAIBossScript;
     EffectUnitHit m_EffectHit;
     // The one fire point a path's attack mark gives, as the list an act reads.
     TransformLinkItem m_PathFirePoints;
@@ -148,6 +158,11 @@ public:
 
     UnitType GetUnitType() const override { return UnitType::UT_Boss; }
     void CreateInfo() override;
+    // The monster's events with the summon after the move-done one.
+    void SetEvent(HitEvent evtHit, DeadEvent evtDead, MoveDoneEvent evtMoveDone, SummonEvent evtSummon,
+                  GetPlayerEvent evtGetPlayerUnit, UnitListEvent evtGetAllyUnit, UnitListEvent evtGetEnemyUnit,
+                  DropEvent evtCreateDropGameItem);
+    using UnitMonster::SetEvent;
     float GetBossBattleTime() const;
 
     SummonEvent EventSummon;
