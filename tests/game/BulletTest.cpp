@@ -254,12 +254,19 @@ TEST_F(BulletFixture, AMonsterThatStopsAttackingDropsItsUnfiredBullets) {
     EXPECT_EQ(LiveBullets(), 1);  // the flying one goes on
 }
 
-TEST_F(BulletFixture, ABulletSpawnedOffScreenAndFlyingAwayLivesUntilTheZoneEnds) {
-    // Below the screen; a monster fires straight down.
-    ShootingMonster* monster = MakeMonster({0, -7, 0});
+TEST_F(BulletFixture, ABulletOffScreenLivesUntilItIsFarBeyondTheScreenOrTheZoneEnds) {
+    // Below the screen; a monster fires straight down at 6 units per second, never on screen.
+    const float bottom = -m_bed.rect().GetHalfHeight();
+    ShootingMonster* monster = MakeMonster({0, bottom - 2, 0});
     auto pattern = Straight({0});
     monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
-    m_bed.StepSeconds(2);
+    m_bed.StepSeconds(1);  // 8 beyond the bottom edge: still near
+    EXPECT_EQ(LiveBullets(), 1);
+    m_bed.StepSeconds(1);  // 14 beyond: past the far margin
+    EXPECT_EQ(LiveBullets(), 0);
+
+    monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+    m_bed.StepSeconds(0.5f);
     EXPECT_EQ(LiveBullets(), 1);
     m_bullets->OnDeleteAllBullet();
     EXPECT_EQ(LiveBullets(), 0);
@@ -427,7 +434,7 @@ TEST_F(BulletFixture, ASubBulletShowsNoNumberAndFillsNoGauge) {
         auto pattern = Straight({0}, 1, sub);
         auto* object = ObjectPoolManager::Instance()->CreateObject("Bullet_Test");
         auto* bullet = object->GetComponent<Bullet>();
-        bullet->SetEvent([this](const eng::Vector3& p) { return m_bullets->CheckInCamera(p); },
+        bullet->SetEvent([this](const eng::Vector3& p, float margin) { return m_bullets->CheckInCamera(p, margin); },
                          [this](UnitType t) { return m_manager->GetEnemyListByUnitType(t); });
         bullet->SetEventUnit([&](BulletHitInfo& hit) { values.push_back(hit.m_fHitValue); }, [&] { ++gauge; });
         m_player->SetWarp({0, -0.2f, 0}, {0, 1, 0});

@@ -543,7 +543,7 @@ TEST_F(SkillKindsFixture, RicochetBouncesToTheNearestOtherEnemyWithItsFactor) {
     entry.m_strPrefab = "Bullet_Test";
     entry.m_fRanMinSpeed = entry.m_fRanMaxSpeed = 6;
     auto* bullet = ObjectPoolManager::Instance()->CreateObject("Bullet_Test")->GetComponent<Bullet>();
-    bullet->SetEvent([&](const eng::Vector3& p) { return bullets->CheckInCamera(p); },
+    bullet->SetEvent([&](const eng::Vector3& p, float margin) { return bullets->CheckInCamera(p, margin); },
                      [&](UnitType) { return &enemies; });
     std::vector<Unit*> hitUnits;
     std::vector<float> values;
@@ -572,7 +572,7 @@ TEST_F(SkillKindsFixture, RicochetBouncesToTheNearestOtherEnemyWithItsFactor) {
     hitUnits.clear();
     live.clear();
     auto* second = ObjectPoolManager::Instance()->CreateObject("Bullet_Test")->GetComponent<Bullet>();
-    second->SetEvent([&](const eng::Vector3& p) { return bullets->CheckInCamera(p); },
+    second->SetEvent([&](const eng::Vector3& p, float margin) { return bullets->CheckInCamera(p, margin); },
                      [&](UnitType) { return &enemies; });
     second->SetEventUnit(
         [&](BulletHitInfo& hit) {

@@ -221,11 +221,12 @@ bool Bullet::UpdateMovePath() {
 }
 
 void Bullet::UpdateScreenIn() {
-    if (!m_bInScreen && EventCheckInCamera && EventCheckInCamera(m_vPos)) m_bInScreen = true;
+    if (!m_bInScreen && EventCheckInCamera && EventCheckInCamera(m_vPos, kScreenMargin)) m_bInScreen = true;
 }
 
 void Bullet::UpdateScreenOut() {
-    if (m_bInScreen && EventCheckInCamera && !EventCheckInCamera(m_vPos)) OnEnd();
+    if (!EventCheckInCamera) return;
+    if (m_bInScreen ? !EventCheckInCamera(m_vPos, kScreenMargin) : !EventCheckInCamera(m_vPos, kFarMargin)) OnEnd();
 }
 
 void Bullet::UpdateCol() {
