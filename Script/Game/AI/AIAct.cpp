@@ -5,6 +5,7 @@
 #include "Script/Game/AI/AIUnitMonster.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Camera/GameCameraControl.h"
+#include "Script/Game/Common/InfoRanges.h"
 #include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Level/PathInfo.h"
 #include "Script/Game/Unit/UnitMonster.h"
@@ -143,7 +144,8 @@ void AIAct::OnEnd() {
 void AIActWait::Init(const AIActInfo* info, GameCameraControl* camera, Unit* player) {
     AIAct::Init(info, camera, player);
     const auto* wait = static_cast<const AIActWaitInfo*>(info);
-    m_fWaitTime = wait ? wait->m_fWaitTime * (1 - m_fActSpeedPer) : 0;
+    // A wait outside the file format's range is clamped into it (a hostile file cannot hold the act).
+    m_fWaitTime = wait ? InfoRanges::Clamp(wait->m_fWaitTime, InfoRanges::kMaxTime) * (1 - m_fActSpeedPer) : 0;
 }
 
 bool AIActSpawn::IsActDone() const {
