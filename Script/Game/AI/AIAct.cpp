@@ -6,9 +6,9 @@
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Common/InfoRanges.h"
-#include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Level/PathInfo.h"
 #include "Script/Game/Unit/UnitMonster.h"
+#include "Script/Info/AbilityInfo.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "platform/Engine.h"
 

@@ -1,7 +1,7 @@
 #include "Script/Game/Move/MovePath.h"
 
 #include "Script/Game/Common/InfoRanges.h"
-#include "Script/Game/Info/AbilityInfo.h"
+#include "Script/Info/AbilityInfo.h"
 #include "platform/Engine.h"
 
 namespace {
