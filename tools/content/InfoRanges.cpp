@@ -1,6 +1,6 @@
 #include "tools/content/InfoRanges.h"
 
-#include "Script/Game/Common/InfoRanges.h"
+#include "Script/Data/InfoRanges.h"
 
 namespace content {
 

@@ -1,11 +1,11 @@
 #include "Script/Game/AI/AIAct.h"
 
 #include "Script/Common/TransformLinkList.h"
+#include "Script/Data/InfoRanges.h"
 #include "Script/Game/AI/AIBossScript.h"
 #include "Script/Game/AI/AIUnitMonster.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Camera/GameCameraControl.h"
-#include "Script/Game/Common/InfoRanges.h"
 #include "Script/Game/Level/PathInfo.h"
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Info/AbilityInfo.h"

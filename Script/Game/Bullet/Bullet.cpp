@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Script/Common/GlobalFunction.h"
-#include "Script/Game/Common/InfoRanges.h"
+#include "Script/Data/InfoRanges.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/UnitActor.h"
 #include "Script/Info/AbilityInfo.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Script/Common/GlobalFunction.h"
-#include "Script/Game/Common/InfoRanges.h"
+#include "Script/Data/InfoRanges.h"
 
 void BulletNormal::SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent ultimateGauge) {
     Bullet::SetEventUnit(std::move(enemyHit), nullptr);

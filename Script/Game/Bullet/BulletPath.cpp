@@ -1,6 +1,6 @@
 #include "Script/Game/Bullet/BulletPath.h"
 
-#include "Script/Game/Common/InfoRanges.h"
+#include "Script/Data/InfoRanges.h"
 
 void BulletPath::Init(const BulletPathLine* line) {
     m_PathLine = line;

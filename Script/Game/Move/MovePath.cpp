@@ -1,6 +1,6 @@
 #include "Script/Game/Move/MovePath.h"
 
-#include "Script/Game/Common/InfoRanges.h"
+#include "Script/Data/InfoRanges.h"
 #include "Script/Info/AbilityInfo.h"
 #include "platform/Engine.h"
 
