@@ -253,10 +253,25 @@ TEST_F(CraftBattle, TheEquippedWeaponIsTheGunAndTheSpeedBoostStepsItsGroup) {
     EXPECT_EQ(craft->GetUnitInfoPlayer().GetDataBulletMain()->Index, 10202);
 }
 
-TEST_F(CraftBattle, TheDefaultCraftFiresTheDefaultBullet) {
+TEST_F(CraftBattle, TheDefaultCraftFiresTheDefaultBulletAndTheNextRunTakesTheNewWeapon) {
     UnitPlayer* craft = MakeCraft();
     ASSERT_NE(craft, nullptr);
     EXPECT_EQ(craft->GetPlayerBulletController().GetMainBulletPlayer()->Index, 10000);
+
+    // The next run (a new battle's unit manager) with a weapon now equipped fires that weapon.
+    auto record = std::make_shared<GDItemInfo>();
+    record->m_nItemIndex = 101007;
+    record->m_nLevel = 1;
+    auto weapon = std::make_shared<ItemEquipInfo>();
+    weapon->SetData(
+        dynamic_cast<const qlData::rtDataItem*>(QLDataManager::GetMethod()->GetData(TABLE::ItemEquip, 101007)), record);
+    m_model.items = {weapon};
+    m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
+    m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
+    m_manager->SetPlayerModel(&m_model);
+    UnitPlayer* next = MakeCraft();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetPlayerBulletController().GetMainBulletPlayer()->Index, 10200);
 }
 
 TEST_F(CraftBattle, RevivalGivesThreeSecondsOfInvincibility) {
