@@ -217,6 +217,14 @@ UnderMenuType UILobbyManager::GetCurrentTab() const {
     return bar ? bar->GetCurUnderMenuType() : UnderMenuType::UMT_Lobby;
 }
 
+eng::UIRect* UILobbyManager::GetUnlcokContentsTransform(UnlockContentsType eType) const {
+    if (const UILobby* lobby = m_UILobby.Get())
+        if (UILobbyIcon* icon = lobby->GetUnlockContentsItem(eType)) return icon->GetRectTransformIcon();
+    const UIUnderMenu* bar = m_UIUnderMenu.Get();
+    eng::Image* tabIcon = bar ? bar->GetUnderMenuIconTransform(eType) : nullptr;
+    return tabIcon ? tabIcon->uiRect() : nullptr;
+}
+
 void UILobbyManager::Update() {
     CheckUpdatePatrolInfo();
     if (UILobby* lobby = m_UILobby.Get()) lobby->OnUpdate();

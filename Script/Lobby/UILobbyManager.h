@@ -25,6 +25,7 @@
 namespace eng {
 class Camera;
 class TextLabel;
+class UIRect;
 }  // namespace eng
 class UILobbyTopInfo;
 class UIShop;
@@ -73,6 +74,8 @@ public:
     void OnPopupAllClose(UIPopup*);
     void UpdateAndroidBackKey();
     UnderMenuType GetCurrentTab() const;
+    // Where a content lives on screen: its home icon's image, else its tab's icon, else none.
+    eng::UIRect* GetUnlcokContentsTransform(tamrelData::CommDefine::UnlockContentsType eType) const;
 
     // The first-visit sequence: for now it lets the home window run its own first process.
     eng::Routine coFirstVisit();

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
+#include "Script/Lobby/FlightLobbyMoving.h"
 #include "Script/Lobby/LobbyPollBackoff.h"
 #include "Script/Lobby/UIContentsSort.h"
 #include "Script/Lobby/UIUnderContentsSort.h"
@@ -148,4 +152,29 @@ TEST(LobbyPollBackoff, AFailedOrUnmovedPollWaitsLongerEachTimeAndASuccessClearsT
     EXPECT_TRUE(poll.IsReady(now + 5));
 }
 
+TEST(LobbyIcons, TheCraftDriftsToAWholeDegreeOnTheRingAndMovesOnWhenItArrives) {
+    test::TestEngine t;
+    SceneObject* o = test::MakeUI(t.engine(), "Flight");
+    auto* drift = o->AddComponent<FlightLobbyMoving>();
+    t.Step();
+    for (int move = 0; move < 3; ++move) {
+        const Vector3 target = drift->GetTarget();
+        const Vector3 start = drift->GetLocalPosition();
+        const float radius = std::hypot(target.x, target.y);
+        EXPECT_GE(radius, FlightLobbyMoving::kMinRadius - 1e-5f);
+        EXPECT_LE(radius, FlightLobbyMoving::kMaxRadius + 1e-5f);
+        const float degrees = std::atan2(target.y, target.x) * 180.0f / std::numbers::pi_v<float>;
+        EXPECT_NEAR(degrees, std::round(degrees), 1e-3f);
+        EXPECT_GE(drift->GetDuration(), FlightLobbyMoving::kMinSeconds);
+        EXPECT_LE(drift->GetDuration(), FlightLobbyMoving::kMaxSeconds);
+        const float duration = drift->GetDuration();
+        t.StepSeconds(duration * 0.5f);
+        // Linear: half the time, half the way from where the move began.
+        const Vector3 half = drift->GetLocalPosition();
+        EXPECT_NEAR(half.x, start.x + (target.x - start.x) * 0.5f, 0.01f);
+        EXPECT_NEAR(half.y, start.y + (target.y - start.y) * 0.5f, 0.01f);
+        t.StepSeconds(duration * 0.5f + 0.1f);
+        EXPECT_NE(drift->GetTarget().x, target.x);  // the next move has begun
+    }
+}
 }  // namespace

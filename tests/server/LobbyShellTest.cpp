@@ -514,6 +514,12 @@ TEST(LobbyShell, ValuesOutsideTheTablesShowNothingThere) {
     EXPECT_FALSE(l.manager->m_UILobby->GetActive());
     bar->OnChangeMenu(UnderMenuType::UMT_Lobby);
     EXPECT_TRUE(l.manager->m_UILobby->GetActive());
+    // An unlock card's target: the icon, else the tab, else nothing.
+    EXPECT_EQ(l.manager->GetUnlcokContentsTransform(UnlockContentsType::UCT_Patrol),
+              l.manager->m_UILobby->GetUILobbyIcon(LobbyIconType::LIT_Patrol)->GetRectTransformIcon());
+    EXPECT_EQ(l.manager->GetUnlcokContentsTransform(UnlockContentsType::UCT_Shop),
+              bar->GetUnderMenuIconTransform(0)->uiRect());
+    EXPECT_EQ(l.manager->GetUnlcokContentsTransform(UnlockContentsType::UCT_QuickPatrol), nullptr);
 }
 
 }  // namespace
