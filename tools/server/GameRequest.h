@@ -43,6 +43,9 @@ constexpr int kItemInvalid = 2000;
 constexpr int kItemNotEnough = 2001;
 constexpr int kShopItemInvalid = 80000;
 constexpr int kShopAlreadyBought = 80001;
+constexpr int kShopWaitTime = 80006;
+constexpr int kShopEnergyDone = 80009;
+constexpr int kEnergyNotDue = 2002;
 // A request type this server does not serve yet.
 constexpr int kNotServed = 9001;
 }  // namespace code
