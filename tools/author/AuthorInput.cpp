@@ -29,7 +29,7 @@ using ZM4Tool::PathObject;
 // way the game's reader does.
 class Entry {
 public:
-    Entry(std::string where, const JsonValue& value, std::set<std::string> known, bool strict)
+    Entry(std::string where, const JsonValue& value, const std::set<std::string>& known, bool strict)
         : m_where(std::move(where)), m_value(value), m_strict(strict) {
         if (!value.is_object()) Fail(m_where, "is not a JSON object");
         if (!strict) return;

@@ -1,6 +1,7 @@
 #include "tools/author/AuthorSvg.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -70,7 +71,7 @@ public:
     }
 
 private:
-    static int Channel(float c) { return static_cast<int>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
+    static int Channel(float c) { return static_cast<int>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
     static std::string Number(float v) {
         char text[32];
         std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));

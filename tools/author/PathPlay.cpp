@@ -1,5 +1,6 @@
 #include "tools/author/PathPlay.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "Script/Game/Camera/RectPoint.h"
@@ -57,7 +58,7 @@ std::vector<std::string> RunPathPlay(ZM4Tool::PathTool& tool, const ZM4Tool::Too
                                      [&](const std::string&) { return std::make_unique<MoverMonster>(++made, log); });
     eng::Engine& engine = eng::Engine::Get();
     tool.StartMonsterSet(manager, path);
-    const auto frames = static_cast<long>(settings.seconds / settings.step + 0.5f);
+    const long frames = std::lround(settings.seconds / settings.step);
     for (long frame = 0; frame < frames; ++frame) {
         engine.Tick(settings.step);
         tool.OnUpdate(manager, path);
