@@ -89,6 +89,20 @@ TEST_F(AuthorToolTest, BuiltPathReadsBackToTheSameBytes) {
     }
 }
 
+// A .bytes output is enciphered with the settings' file key, and reads back through it.
+TEST_F(AuthorToolTest, EncipheredOutputReadsBackThroughTheFileCipher) {
+    const fs::path in = Input("in.json", kTwoNodes);
+    const std::string settings = (SourceDir() / "config/settings.json").string();
+    ASSERT_EQ(Run({"path", "build", in.string(), "--out", "plain.json"}), 0) << m_err.str();
+    ASSERT_EQ(Run({"path", "build", in.string(), "--out", "built.bytes", "--settings", settings}), 0) << m_err.str();
+    EXPECT_EQ(ReadAll(m_dir / "built.bytes").find("\"path\""), std::string::npos);
+    ASSERT_EQ(Run({"path", "check", (m_dir / "built.bytes").string(), "--settings", settings}), 0) << m_err.str();
+    EXPECT_NE(m_out.str().find("2 nodes"), std::string::npos) << m_out.str();
+    const fs::path otherKey = Input("other.json", R"({"security": {"fileKey": "another key"}})");
+    EXPECT_EQ(Run({"path", "check", (m_dir / "built.bytes").string(), "--settings", otherKey.string()}), 2);
+    EXPECT_NE(m_err.str().find("does not decipher"), std::string::npos) << m_err.str();
+}
+
 TEST_F(AuthorToolTest, SampleContentFilesPassTheChecksAndReencodeEqually) {
     int paths = 0;
     for (const auto& entry : fs::directory_iterator(SourceDir() / "content/Info/Path")) {
