@@ -73,8 +73,9 @@ void BuildLoading(SceneObject& root) {
 void BuildToast(SceneObject& root) {
     auto* toast = root.AddComponent<UIToastMessage>();
     SceneObject& canvas = PopupWindow(root, toast, "");
-    // The back image would swallow taps; a toast lets them through.
+    // The back image would swallow taps and dim the scene; a toast does neither.
     toast->m_imgBackScreen->SetRaycastTarget(false);
+    toast->m_imgBackScreen->SetColor(eng::Color(0, 0, 0, 0));
     const struct {
         const char* name;
         float y;
@@ -86,7 +87,9 @@ void BuildToast(SceneObject& root) {
         ani->SetDefaultClip(eng::AnimationClip::Make("toast_show", 0.3f));
         toast->m_arrObjMsg.emplace_back(msg);
         toast->m_arrAni.emplace_back(ani);
-        toast->m_arrTextMsg.emplace_back(PopupLabel(*msg, "Text"));
+        eng::TextLabel* text = PopupLabel(*msg, "Text");
+        text->SetRaycastTarget(false);
+        toast->m_arrTextMsg.emplace_back(text);
     }
 }
 

@@ -20,7 +20,7 @@ SceneObject* PopupPart(SceneObject& parent, const char* name, Vector2 size, Vect
 
 eng::TextLabel* PopupLabel(SceneObject& parent, const char* name, Vector2 at) {
     auto* label = PopupPart(parent, name, {600, 60}, at)->AddComponent<eng::TextLabel>();
-    label->SetFontSize(kPopupFontSize);
+    label->SetFontSize(kLabelFontSize);
     label->SetColor(eng::Color(0.95f, 0.95f, 0.97f));
     return label;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Script/Common/TextSizes.h"
 #include "platform/Math.h"
 
 namespace eng {
@@ -20,8 +21,6 @@ class UIPopup;
 
 // The design resolution the windows are laid out in.
 inline constexpr eng::Vector2 kPopupScreen{720, 1280};
-// The text size of popup labels: 22 pixels at the default 450 x 800 window.
-inline constexpr int kPopupFontSize = 36;
 
 // A child of that size at that position from the parent's centre.
 eng::SceneObject* PopupPart(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at = {});

@@ -41,6 +41,7 @@ eng::TextLabel* Label(eng::SceneObject& parent, const char* name, eng::Vector2 a
                       std::string text = {}) {
     auto* label = Part(parent, name, anchorMin, anchorMax)->AddComponent<eng::TextLabel>();
     label->SetText(std::move(text));
+    label->SetFontSize(kLabelFontSize);
     return label;
 }
 
@@ -122,7 +123,7 @@ void BuildLobbyScene(eng::Engine& engine) {
     screens->m_textStage = Label(*root, "Stage", {0.1f, 0.55f}, {0.9f, 0.65f});
     eng::SceneObject* play = Part(*root, "Play", {0.3f, 0.3f}, {0.7f, 0.38f});
     play->AddComponent<eng::Image>()->SetColor(eng::Color(0.95f, 0.6f, 0.15f));
-    Label(*play, "Text", {0, 0}, {1, 1}, "PLAY");
+    Label(*play, "Text", {0, 0}, {1, 1}, "PLAY")->SetColor(eng::Color(0.1f, 0.06f, 0.02f));
     screens->m_btnPlay = play->AddComponent<eng::Button>();
     auto* lobby = root->AddComponent<LobbyManager>();
     lobby->m_UILobbyManager = screens;
