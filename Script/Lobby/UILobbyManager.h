@@ -58,6 +58,11 @@ public:
     int GetPopupID() override { return PopupId(GAME_UI_ID::UI_PURCHASE_ENERGY); }
     void SetLocalize() override {}
     void OnUpdateUI() override { SetInfo(); }
+    // The countdown to the next charge runs while the popup is open.
+    void Update() override {
+        UIPopup::Update();
+        SetInfo();
+    }
     void SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut);
     void SetInfo();
 
