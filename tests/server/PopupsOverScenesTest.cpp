@@ -12,6 +12,7 @@
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/UIMessageBoxGame.h"
+#include "Script/Info/GameData.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/LobbyManager.h"
 #include "Script/Lobby/UILobbyManager.h"
@@ -395,6 +396,15 @@ TEST(PopupsOverScenes, TheLobbyTopBarCountsDownAndAsksForTheDueCharge) {
     f.Frames(130);  // two seconds of the engine's clock
     EXPECT_NE(screens->m_textTopInfo->text(), first) << "the countdown did not move";
     EXPECT_EQ(f.Count("item/energyCharge"), 0);  // not due yet
+
+    // Due by the client's clock (the server's is not there yet): one request,
+    // whose refusal shows no box and is tried again only after two seconds.
+    PlayerGameInfo::Instance()->GetGameData()->m_infoMy.m_dateEnergyChargeTime =
+        ServerUtcNow() - eng::TimeSpan(0, 0, 5);
+    ASSERT_TRUE(f.RunUntil([&] { return f.Count("item/energyCharge") == 1; }, 60));
+    f.Frames(60);
+    EXPECT_EQ(f.Count("item/energyCharge"), 1);
+    EXPECT_FALSE(GamePopupManager::Instance()->IsOpenedPopup(PopupId(UI_ID::UI_MESSAGEBOX)));
 }
 
 }  // namespace
