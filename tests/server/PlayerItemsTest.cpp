@@ -21,7 +21,7 @@ TEST(PlayerItems, SpendingNothingOrLessTakesNothingAndNeedsNoRecord) {
     std::string error;
     auto config = server::ServerConfig::Load(TAMREL_SERVER_CONFIG, error);
     ASSERT_TRUE(config) << error;
-    auto content = server::ServerContent::Load(TAMREL_CONTENT_DIR, error);
+    auto content = server::ServerContent::Load(TAMREL_CONTENT_DIR, config->fileKey, error);
     ASSERT_TRUE(content) << error;
     auto db = server::ServerDatabase::Open(folder / "game.db", error);
     ASSERT_TRUE(db) << error;

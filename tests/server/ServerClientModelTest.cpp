@@ -24,6 +24,7 @@
 #include "Script/Network/WebNetworkServices.h"
 #include "ServerTestSupport.h"
 #include "tests/game/WebNetworkTestSupport.h"
+#include "tools/server/ServerClock.h"
 
 namespace server_test {
 namespace {
@@ -51,11 +52,15 @@ public:
         port = FreePort();
         std::string portText = std::to_string(port), httpsText = std::to_string(FreePort());
         std::string data = (folder / "data").string();
+        // The test clock stands at the real time of the start, so identity tokens are current.
+        std::string start = server::ServerClock::Utc(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
         pid = ::fork();
         if (pid == 0) {
             ::execl(TAMREL_SERVER_EXE, TAMREL_SERVER_EXE, "--config", TAMREL_SERVER_CONFIG, "--data", data.c_str(),
                     "--port", portText.c_str(), "--https-port", httpsText.c_str(), "--content", TAMREL_CONTENT_DIR,
-                    static_cast<char*>(nullptr));
+                    "--test-clock", start.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         httplib::Client probe("127.0.0.1", port);
@@ -67,6 +72,12 @@ public:
     ~ChildServer() {
         Stop();
         std::filesystem::remove_all(folder);
+    }
+    // Moves the server's test clock through its loopback control route.
+    bool Advance(int64_t milliseconds) {
+        httplib::Client control("127.0.0.1", port);
+        auto reply = control.Post("/test/clock", httplib::Params{{"advanceMs", std::to_string(milliseconds)}});
+        return reply && reply->status == 200;
     }
     // SIGTERM; true when the server then ended on its own with status 0.
     bool Stop() {
@@ -160,6 +171,7 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
 
     ActiveSkillList none;
     for (int zone = 1; zone <= 5; ++zone) {
+        ASSERT_TRUE(server.Advance(46000));  // the zone's time passes on the server too
         Step clear = send([&](auto s, auto f, auto d) {
             return client->sendGameStageZoneClear(1, zone, CD::ZoneType::ZT_Normal, CD::GameResultType::GRT_Clear,
                                                   45000.25, 3, 40, 500, 100 * zone, 700, 20, none, s, f, d);
@@ -171,14 +183,14 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
     EXPECT_EQ(player->SetStageSaveGameInfo(save.data)->m_nStageIndex, 1);
 
     WebNetworkGame::BonusItemMap bonus;
-    bonus.Add(2, 5);
+    bonus.Add(1, 10);  // a ruby reward of one of stage 1's two bonus zones
     Step result = send([&](auto s, auto f, auto d) {
         return client->sendGameStageResult(1, 5, CD::GameResultType::GRT_Clear, 30, 3, 1, 500, 150, 5, 40, 900, 500,
                                            false, none, 0, bonus, s, f, d);
     });
     ASSERT_EQ(result.failCode, 0);
     EXPECT_EQ(delta(4), 500);
-    EXPECT_EQ(delta(2), 5);
+    EXPECT_EQ(delta(1), 10);
     EXPECT_EQ(player->GetItemCurrencyCount(CD::CurrencyType::CT_Gold), 1500);
     ASSERT_TRUE(player->GetUserGameStageInfo());
     EXPECT_TRUE(player->GetUserGameStageInfo()->IsNewStage());
@@ -192,8 +204,9 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
 
     // A league run: the result's points, then the rank list with the player's own entry.
     ASSERT_EQ(send([&](auto s, auto f, auto d) { return client->sendGameChampionLeagueEnter(s, f, d); }).failCode, 0);
+    ASSERT_TRUE(server.Advance(200000));
     Step league = send([&](auto s, auto f, auto d) {
-        return client->sendGameChampionLeagueResult(0, 55001, 55002, 5000000000ull, 10, 0, 0, 30.5f, none, s, f, d);
+        return client->sendGameChampionLeagueResult(0, 55001, 55002, 5000000000ull, 10, 0, 0, 180.5f, none, s, f, d);
     });
     ASSERT_EQ(league.failCode, 0);
     EXPECT_EQ((*league.data)["monsterBossDamagePoint"], 50000000);
@@ -203,12 +216,13 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
     ASSERT_TRUE(rankInfo);
     ASSERT_EQ(rankInfo->m_listRankInfo.size(), 1u);
     EXPECT_EQ(rankInfo->m_listRankInfo[0]->m_strLoginId, "");
-    EXPECT_EQ(rankInfo->m_myRankInfo.m_ulScore, 50000000u + 100u + 600u);
+    EXPECT_EQ(rankInfo->m_myRankInfo.m_ulScore, 50000000u + 100u + 3600u);
     EXPECT_EQ(rankInfo->m_myRankInfo.m_nRank, 1);
 
     // Stage 1 is cleared, so its first trials difficulty opens; a clear of its three zones succeeds it.
     ASSERT_EQ(send([&](auto s, auto f, auto d) { return client->sendTrialsMainStageEnter(1, s, f, d); }).failCode, 0);
     for (int zone = 1; zone <= 3; ++zone) {
+        ASSERT_TRUE(server.Advance(31000));
         Step clear = send([&](auto s, auto f, auto d) {
             return client->sendTrialsMainStageZoneClear(101, zone, CD::ZoneType::ZT_Normal,
                                                         CD::GameResultType::GRT_Clear, 30000.0, 2, 10, 100, 600, 10,

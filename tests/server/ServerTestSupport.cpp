@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "framework/core/Security.h"
 #include "platform/Settings.h"
 #include "tests/support/ProtocolTestServer.h"
+#include "tools/server/ServerClock.h"
 #include "tools/server/ServerDatabase.h"
 
 namespace server_test {
@@ -73,6 +75,13 @@ void TestServer::Start() {
     options.contentFolder = TAMREL_CONTENT_DIR;
     options.port = 0;
     options.httpsPort = m_https ? 0 : -1;
+    // A test clock, standing at the real time of the first start and kept over
+    // restarts; tests move it.
+    if (m_clockMs == 0)
+        m_clockMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+    options.testClockStartMs = m_clockMs;
     std::string error;
     m_server = server::GameServer::Create(options, error);
     ASSERT_TRUE(m_server) << error;
@@ -80,6 +89,7 @@ void TestServer::Start() {
 }
 
 void TestServer::Stop() {
+    if (m_server) m_clockMs = m_server->clock().NowMilliseconds();
     if (m_server) m_server->Stop();
     m_server.reset();
 }

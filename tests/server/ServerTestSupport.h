@@ -65,6 +65,7 @@ public:
 private:
     std::filesystem::path m_root, m_data, m_config;
     bool m_https;
+    int64_t m_clockMs = 0;
     std::unique_ptr<server::GameServer> m_server;
 };
 

@@ -22,7 +22,15 @@ constexpr int kAccountMismatch = 104;
 constexpr int kTokenInvalid = 105;
 constexpr int kDeviceMismatch = 106;
 constexpr int kLocked = 200;
+// A report that the run's record or the content rules out (the client's
+// ECT_WEB_INFO_ERROR): nothing is granted and the run stays open.
+constexpr int kRunRuleBroken = 8;
 constexpr int kRebirthUseOver = 1000;
+constexpr int kRebirthAdsUsed = 1001;
+constexpr int kRebirthRubyUsed = 1002;
+constexpr int kShuffleFreeUsed = 1003;
+constexpr int kShuffleAdsUsed = 1004;
+constexpr int kShuffleAdsSkipUsed = 1005;
 constexpr int kShuffleUseOver = 1006;
 constexpr int kDoubleRewardUsed = 1007;
 constexpr int kLeagueEnterOver = 1010;
@@ -44,6 +52,12 @@ struct RequestError : std::runtime_error {
     int code;
     Json data;
 };
+
+// A handler's rule: refuses the request with the code unless it holds. Every
+// rule is checked before the handler changes anything.
+inline void Require(bool holds, int code, const char* why) {
+    if (!holds) throw RequestError(code, why);
+}
 
 class RequestBody {
 public:

@@ -39,7 +39,8 @@ struct GameServices {
 struct GameCall {
     const RequestBody& body;
     const GameServices& services;
-    int64_t now;
+    int64_t now;  // seconds of the server clock at the request
+    int64_t nowMs;
     // The token's account; null on the routes that need none.
     Player* player;
     // The access token the body carried ("" on open routes).

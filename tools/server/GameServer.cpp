@@ -50,6 +50,8 @@ void LogLine(const std::string& path, int code, std::chrono::steady_clock::time_
         eng::Log::Warning(line.str());
 }
 
+bool IsLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
+
 }  // namespace
 
 struct GameServer::Impl {
@@ -75,6 +77,7 @@ struct GameServer::Impl {
     void ServeIdentity(const httplib::Request& req, httplib::Response& res);
     void ServeAnalytics(const httplib::Request& req, httplib::Response& res);
     void ServeMaintenance(const httplib::Request& req, httplib::Response& res);
+    void ServeTestClock(const httplib::Request& req, httplib::Response& res);
     std::string Seal(int code, const Json& data) const {
         Json envelope{{"code", code}, {"data", data}};
         return Security::AESEncrypt256(envelope.dump(), config.requestKey, iv);
@@ -90,9 +93,16 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     if (!config) return nullptr;
     impl->config = std::move(*config);
     impl->iv = impl->config.requestKey.substr(0, 16);
+    if (options.testClockStartMs) {
+        if (!IsLoopbackHost(options.host)) {
+            error = "the test clock is refused on the address " + options.host + ": it is for loopback runs only";
+            return nullptr;
+        }
+        impl->clock.UseTestClock(*options.testClockStartMs, options.testClockRate);
+    }
     std::filesystem::path contentFolder =
         options.contentFolder.empty() ? impl->config.contentFolder : options.contentFolder;
-    impl->content = ServerContent::Load(contentFolder, error);
+    impl->content = ServerContent::Load(contentFolder, impl->config.fileKey, error);
     if (!impl->content) return nullptr;
     for (int32_t idx : {impl->config.goldIdx, impl->config.rubyIdx, impl->config.energyIdx, impl->config.adsSkipIdx}) {
         if (impl->content->CurrencyType(idx) == 0) {
@@ -156,6 +166,10 @@ bool GameServer::Start(std::string& error) {
     s.http.Post("/identity/.*",
                 [&s](const httplib::Request& req, httplib::Response& res) { s.ServeIdentity(req, res); });
     s.http.Post("/ae/.*", [&s](const httplib::Request& req, httplib::Response& res) { s.ServeAnalytics(req, res); });
+    // The test clock's control route exists only on a test-clock server.
+    if (s.clock.isTest())
+        s.http.Post("/test/clock",
+                    [&s](const httplib::Request& req, httplib::Response& res) { s.ServeTestClock(req, res); });
     s.http.Post(".*", [&s](const httplib::Request& req, httplib::Response& res) { s.ServeGame(req, res); });
     s.port = s.options.port == 0 ? s.http.bind_to_any_port(s.options.host)
                                  : (s.http.bind_to_port(s.options.host, s.options.port) ? s.options.port : -1);
@@ -238,7 +252,8 @@ void GameServer::Impl::ServeGame(const httplib::Request& req, httplib::Response&
         RequestBody body(json);
         std::lock_guard<std::mutex> lock(db->Lock());
         DbTransaction tx(*db);
-        int64_t now = clock.Now();
+        int64_t nowMs = clock.NowMilliseconds();
+        int64_t now = nowMs / 1000;
         std::optional<Player> player;
         std::string token;
         if (route->needsToken) {
@@ -255,7 +270,7 @@ void GameServer::Impl::ServeGame(const httplib::Request& req, httplib::Response&
             if (login != json.end() && (!login->is_string() || login->get<std::string>() != player->account().loginId))
                 throw RequestError(code::kAccountMismatch, "the login id is not the token's account");
         }
-        GameCall call{body, *services, now, player ? &*player : nullptr, token};
+        GameCall call{body, *services, now, nowMs, player ? &*player : nullptr, token};
         data = route->handler(call);
         if (player) player->Save();
         tx.Commit();
@@ -362,6 +377,38 @@ void GameServer::Impl::ServeMaintenance(const httplib::Request& req, httplib::Re
     std::stringstream text;
     text << in.rdbuf();
     res.set_content(text.str(), "application/json");
+    LogLine(req.path, 200, start);
+}
+
+}  // namespace server
+
+namespace server {
+
+void GameServer::Impl::ServeTestClock(const httplib::Request& req, httplib::Response& res) {
+    auto start = std::chrono::steady_clock::now();
+    // The server listens on loopback only under a test clock; the peer is checked as well.
+    if (req.remote_addr != "127.0.0.1" && req.remote_addr != "::1") {
+        res.status = 403;
+        LogLine(req.path, 403, start, "not a loopback peer");
+        return;
+    }
+    int64_t step = 0;
+    if (req.has_param("advanceMs")) {
+        const std::string text = req.get_param_value("advanceMs");
+        size_t used = 0;
+        try {
+            step = std::stoll(text, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used == 0 || used != text.size() || step < 0 || !clock.Advance(step)) {
+            res.status = 400;
+            res.set_content(Json{{"error", "advanceMs is a count of milliseconds"}}.dump(), "application/json");
+            LogLine(req.path, 400, start, "bad advanceMs");
+            return;
+        }
+    }
+    res.set_content(Json{{"nowMs", clock.NowMilliseconds()}}.dump(), "application/json");
     LogLine(req.path, 200, start);
 }
 

@@ -224,7 +224,7 @@ Json& Player::StageState() {
 
 Json& Player::LeagueState() {
     Json& league = Section(m_account.state, "league",
-                           Json{{"dayEnterCount", 0},
+                           Json{{"dayEntriesUsed", 0},
                                 {"dayEnterRefreshAt", ServerClock::NextUtcMidnight(m_now)},
                                 {"playCount", 0},
                                 {"rewardedPlayCount", 0},
@@ -232,7 +232,7 @@ Json& Player::LeagueState() {
                                 {"shufflePayCount", 0}});
     // A new day gives the day's entries back.
     if (league["dayEnterRefreshAt"].get<int64_t>() <= m_now) {
-        league["dayEnterCount"] = 0;
+        league["dayEntriesUsed"] = 0;
         league["dayEnterRefreshAt"] = ServerClock::NextUtcMidnight(m_now);
     }
     return league;
@@ -312,7 +312,9 @@ Json Player::LeagueRoot() {
     int32_t challengeId = 0;
     if (!m_config.challenges.empty()) challengeId = m_config.challenges.front().value("challengeId", 0);
     return Json{{"challengeId", challengeId},
-                {"dayEnterCount", league["dayEnterCount"]},
+                // The free entries left today, as the client reads it.
+                {"dayEnterCount",
+                 std::max<int64_t>(0, m_config.battle.leagueDayEnterCount - league["dayEntriesUsed"].get<int64_t>())},
                 {"dayEnterRefreshAt", ServerClock::Utc(league["dayEnterRefreshAt"].get<int64_t>())},
                 {"playCount", league["playCount"]},
                 {"rewardedPlayCount", league["rewardedPlayCount"]},
