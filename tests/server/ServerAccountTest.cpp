@@ -170,7 +170,7 @@ TEST(ServerAccount, EnergyChargesOnlyWhenDueByTheServersClock) {
     EXPECT_EQ(t.Post("item/energyCharge", TestServer::Body(login)).code, 2002);
     EXPECT_EQ(t.Snapshot(), before);
     // Two periods and a bit later: two charges, and the next one a period on.
-    t.server().clock().Shift(2 * 600 + 30);
+    ASSERT_TRUE(t.server().clock().Advance((2 * 600 + 30) * 1000));
     Reply charged = t.Post("item/energyCharge", TestServer::Body(login));
     ASSERT_EQ(charged.code, 0) << charged.data.dump();
     bool two = false;
