@@ -22,6 +22,7 @@
 #include "platform/DrawList.h"
 #include "platform/EventSystem.h"
 #include "platform/InputRecording.h"
+#include "platform/Settings.h"
 #include "platform/UI.h"
 #include "platform/WidgetList.h"
 #include "tests/support/ProtocolTestServer.h"
@@ -111,9 +112,20 @@ const Widget* Find(const std::vector<Widget>& widgets, const std::string& kind, 
     return nullptr;
 }
 
+// Points every address the client has at a port where nothing listens.
+void NoServer(RealPopups& f) {
+    const std::string dead = "http://127.0.0.1:1/";
+    eng::Settings& settings = f.t->engine().settings();
+    for (const char* key : {"/network/gameServerAddress", "/network/analyticsAddress"}) settings.Set(key, dead);
+    settings.Set("/identity/address", dead + "identity/");
+    settings.Set("/maintenance/url", "https://127.0.0.1:1/maintenance.json");
+    f.identity = std::make_shared<ServerIdentity>(dead + "identity/");
+    LoginIdentity::Set(f.identity);
+}
+
 TEST(PopupsOverScenes, WithNoServerTheTitlesErrorBoxIsPaintedOverTheArtAndItsButtonQuits) {
     RealPopups f;
-    f.server.reset();  // nothing answers on any of the addresses
+    NoServer(f);
     f.StartTitle();
     ASSERT_TRUE(f.RunUntil(
         [&] {
@@ -211,7 +223,7 @@ TEST(PopupsOverScenes, EveryPopupTemplateIsOnTopOfTheTitleLobbyAndOtherScenes) {
     {
         // The title held where it stands: nothing answers, so it never leaves.
         RealPopups f;
-        f.server.reset();
+        NoServer(f);
         f.StartTitle();
         ASSERT_TRUE(f.RunUntil(
             [&] { return GamePopupManager::Instance()->IsOpenedPopup(PopupId(UI_ID::UI_MESSAGEBOX)); }, 6000));
