@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "tools/server/GameRoutes.h"
 #include "tools/server/IdentityService.h"
+#include "tools/server/Nickname.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/RankList.h"
 #include "tools/server/ServerContent.h"
@@ -85,7 +86,8 @@ Json Login(GameCall& call) {
     auto row = s.db.QueryOne("SELECT id FROM accounts WHERE login_id = ?1", {loginId});
     bool newUser = !row;
     if (newUser) {
-        if (PrintableLength(nickname) < 0 || nickname.size() > kTextBytes) nickname.clear();
+        // A name the rule refuses is not kept: the account starts without one, as a new player does.
+        if (!IsNickname(nickname)) nickname.clear();
         player.Create(loginId, deviceId, deviceType, country, nickname);
         eng::Log::Info("[Server] a new account was made");
     } else {
@@ -257,9 +259,7 @@ void AddRankEdit(GameCall& call, Json& data) {
 Json ChangeNickname(GameCall& call) {
     const ServerConfig& config = call.services.config;
     std::string nickname = call.body.Text("changeNickname", config.nicknameMaxLength * 4);
-    int64_t length = PrintableLength(nickname);
-    if (length <= 0 || static_cast<size_t>(length) > config.nicknameMaxLength ||
-        nickname.find_first_not_of(' ') == std::string::npos)
+    if (!IsNickname(nickname) || static_cast<size_t>(PrintableLength(nickname)) > config.nicknameMaxLength)
         throw RequestError(code::kBadRequest, "not a nickname");
     Player& p = *call.player;
     Account& a = p.account();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "tools/server/ServerConfig.h"
 
@@ -45,6 +46,11 @@ constexpr int kShopItemInvalid = 80000;
 // A request type this server does not serve yet.
 constexpr int kNotServed = 9001;
 }  // namespace code
+
+// Parses text from outside: a discarded value when it is not JSON, or when it
+// nests deeper or holds wider objects than the client's own bounds for
+// outside JSON (walking such a value would exhaust the stack or the CPU).
+Json ParseBoundedJson(std::string_view text);
 
 struct RequestError : std::runtime_error {
     RequestError(int c, const std::string& why, Json d = Json::object())

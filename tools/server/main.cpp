@@ -4,8 +4,13 @@
 // Serves the game, identity and analytics roles on the HTTP port and the
 // maintenance document on the HTTPS port until SIGINT or SIGTERM.
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <future>
 #include <iostream>
 #include <string>
 
@@ -92,6 +97,12 @@ int main(int argc, char** argv) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // Every connection is a descriptor: take all the system allows, so many idle clients refuse no new one.
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     if (options.testClockRate > 0 && !options.testClockStartMs) return Usage(std::cerr, 2);
     std::string error;
@@ -103,6 +114,12 @@ int main(int argc, char** argv) {
     int received = 0;
     sigwait(&signals, &received);
     std::cerr << "tamrel_server: stopping (signal " << received << ")\n";
-    server->Stop();
+    // The stop closes every connection at once; should a peer still hold it (the maintenance port waits for a
+    // read in progress), the process ends anyway: every committed request is already in the database's log.
+    auto stopped = std::async(std::launch::async, [&server] { server->Stop(); });
+    if (stopped.wait_for(std::chrono::milliseconds(1500)) != std::future_status::ready) {
+        std::cerr << "tamrel_server: a connection still held the stop; ending without it\n";
+        std::_Exit(0);
+    }
     return 0;
 }
