@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -14,6 +15,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "Script/Data/QLDataManager.h"
@@ -42,6 +45,25 @@ int FreePort() {
     return ntohs(address.sin_port);
 }
 
+// Starts tamrel_server over the repository's configuration on the given
+// ports, its standard error written to `errors` when one is named.
+pid_t LaunchServer(const std::filesystem::path& data, int port, int httpsPort, const std::string& errors = {}) {
+    std::string portText = std::to_string(port), httpsText = std::to_string(httpsPort);
+    std::string dataText = data.string();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!errors.empty()) {
+            int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) ::dup2(fd, 2);
+        }
+        ::execl(TAMREL_SERVER_EXE, TAMREL_SERVER_EXE, "--config", TAMREL_SERVER_CONFIG, "--data", dataText.c_str(),
+                "--port", portText.c_str(), "--https-port", httpsText.c_str(), "--content", TAMREL_CONTENT_DIR,
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
+}
+
 // tamrel_server over the repository's configuration, on free ports, stopped by SIGTERM.
 class ChildServer {
 public:
@@ -49,16 +71,9 @@ public:
         folder = std::filesystem::temp_directory_path() / ("tamrel_child_server_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         port = FreePort();
-        std::string portText = std::to_string(port), httpsText = std::to_string(FreePort());
-        std::string data = (folder / "data").string();
-        pid = ::fork();
-        if (pid == 0) {
-            ::execl(TAMREL_SERVER_EXE, TAMREL_SERVER_EXE, "--config", TAMREL_SERVER_CONFIG, "--data", data.c_str(),
-                    "--port", portText.c_str(), "--https-port", httpsText.c_str(), "--content", TAMREL_CONTENT_DIR,
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        httplib::Client probe("127.0.0.1", port);
+        httpsPort = FreePort();
+        pid = LaunchServer(folder / "data", port, httpsPort);
+    httplib::Client probe("127.0.0.1", port);
         for (int i = 0; i < 200 && !ready; ++i) {
             ready = static_cast<bool>(probe.Post("/identity/none", "", "text/plain"));
             if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -78,7 +93,7 @@ public:
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     std::filesystem::path folder;
-    int port = 0;
+    int port = 0, httpsPort = 0;
     pid_t pid = -1;
     bool ready = false;
 };
@@ -235,6 +250,43 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
     QLDataManager::Clear();
     TamrelDataManager::Unload();
     EXPECT_TRUE(server.Stop());
+}
+
+// A second server on a port the first holds fails to bind and exits at once,
+// saying why; the first goes on answering.
+TEST(ServerClientModel, ASecondServerOnAPortInUseExitsAtOnceWithAddressInUse) {
+    ChildServer first;
+    ASSERT_TRUE(first.ready);
+    const std::string errors = (first.folder / "second.err").string();
+    struct PortCase {
+        const char* name;
+        int port, httpsPort;
+    };
+    const PortCase cases[] = {{"game port taken", first.port, FreePort()},
+                              {"maintenance port taken", FreePort(), first.httpsPort}};
+    for (const PortCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        pid_t second = LaunchServer(first.folder / "second", c.port, c.httpsPort, errors);
+        int status = 0;
+        pid_t ended = 0;
+        for (int i = 0; i < 400 && ended == 0; ++i) {
+            ended = ::waitpid(second, &status, WNOHANG);
+            if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        if (ended == 0) {
+            ::kill(second, SIGKILL);
+            ::waitpid(second, &status, 0);
+            FAIL() << "the second server kept running";
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+        std::ifstream in(errors);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_NE(text.str().find("address in use"), std::string::npos) << text.str();
+    }
+    httplib::Client probe("127.0.0.1", first.port);
+    EXPECT_TRUE(probe.Post("/identity/none", "", "text/plain"));
+    EXPECT_TRUE(first.Stop());
 }
 
 }  // namespace

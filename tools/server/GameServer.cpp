@@ -1,9 +1,12 @@
 #include "tools/server/GameServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -148,7 +151,26 @@ void GameServer::Impl::Install(httplib::Server& server) {
     // An idle kept-alive connection holds a worker, and a stop waits for it.
     server.set_keep_alive_timeout(2);
     server.set_write_timeout(10, 0);
+    // Address reuse lets a restarted server bind over connections still in
+    // TIME_WAIT; port sharing is left off, so a second server on a port in use
+    // fails to bind instead of splitting the connections with the first.
+    server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
 }
+
+namespace {
+
+// The reason a bind failed, read from errno right after it.
+std::string ListenError(const std::string& host, int port, int error) {
+    std::string text = "cannot listen on " + host + ":" + std::to_string(port);
+    if (error == EADDRINUSE) return text + ": address in use";
+    if (error != 0) return text + ": " + std::strerror(error);
+    return text;
+}
+
+}  // namespace
 
 bool GameServer::Start(std::string& error) {
     Impl& s = *m_impl;
@@ -157,10 +179,11 @@ bool GameServer::Start(std::string& error) {
                 [&s](const httplib::Request& req, httplib::Response& res) { s.ServeIdentity(req, res); });
     s.http.Post("/ae/.*", [&s](const httplib::Request& req, httplib::Response& res) { s.ServeAnalytics(req, res); });
     s.http.Post(".*", [&s](const httplib::Request& req, httplib::Response& res) { s.ServeGame(req, res); });
+    errno = 0;
     s.port = s.options.port == 0 ? s.http.bind_to_any_port(s.options.host)
                                  : (s.http.bind_to_port(s.options.host, s.options.port) ? s.options.port : -1);
     if (s.port <= 0) {
-        error = "cannot listen on " + s.options.host + ":" + std::to_string(s.options.port);
+        error = ListenError(s.options.host, s.options.port, errno);
         return false;
     }
     if (s.options.httpsPort >= 0) {
@@ -174,11 +197,12 @@ bool GameServer::Start(std::string& error) {
         s.Install(*s.https);
         s.https->Get("/maintenance.json",
                      [&s](const httplib::Request& req, httplib::Response& res) { s.ServeMaintenance(req, res); });
+        errno = 0;
         s.httpsPort = s.options.httpsPort == 0
                           ? s.https->bind_to_any_port(s.options.host)
                           : (s.https->bind_to_port(s.options.host, s.options.httpsPort) ? s.options.httpsPort : -1);
         if (s.httpsPort <= 0) {
-            error = "cannot listen on " + s.options.host + ":" + std::to_string(s.options.httpsPort);
+            error = ListenError(s.options.host, s.options.httpsPort, errno);
             return false;
         }
         s.threads.emplace_back([&s] { s.https->listen_after_bind(); });
