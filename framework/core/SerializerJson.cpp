@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
+#include <vector>
 #include <nlohmann/detail/output/output_adapters.hpp>
 #include <nlohmann/detail/output/serializer.hpp>
 
@@ -376,11 +378,102 @@ std::string SerializerJson::GetJsonString(const JsonValue& object, int format) {
 
 namespace {
 
-// The library's own tree builder, with the bounds on outside text checked as
-// the parse goes: it stops at the first container past the nesting bound and
-// at the first member past the width bound, so neither a deep nor a wide
-// hostile text is ever built (see platform/JsonDepth.h), at no extra pass
-// over the text.
+// Builds the tree of a parse in time linear in the text. The library's own
+// builder finds each new key of an ordered object by scanning the keys before
+// it, so a wide object costs the square of its width; here an object past a
+// few members gets a hash index of its keys for the length of its parse. A
+// repeated key keeps its first place and takes the last value, as the
+// library's builder does.
+class LinearTreeBuilder {
+public:
+    using Json = JsonValue;
+
+    explicit LinearTreeBuilder(Json& root) : m_root(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(value); }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) {
+        m_open.push_back(Open{Put(Json(Json::value_t::object)), {}});
+        return true;
+    }
+    bool key(Json::string_t& name) {
+        Open& open = m_open.back();
+        // The ordered object is a vector of members underneath: appended to directly, without its key scan.
+        auto& members = static_cast<Json::object_t::Container&>(open.container->get_ref<Json::object_t&>());
+        if (open.keys.empty() && members.size() >= kIndexFrom) {
+            open.keys.reserve(members.size() * 2);
+            for (size_t i = 0; i < members.size(); ++i) open.keys.try_emplace(members[i].first, i);
+        }
+        size_t at = members.size();
+        if (open.keys.empty()) {
+            for (size_t i = 0; i < members.size(); ++i) {
+                if (members[i].first == name) at = i;
+            }
+        } else if (auto [it, added] = open.keys.try_emplace(name, at); !added) {
+            at = it->second;
+        }
+        if (at == members.size()) members.emplace_back(std::move(name), nullptr);
+        m_member = &members[at].second;
+        return true;
+    }
+    bool end_object() {
+        m_open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        m_open.push_back(Open{Put(Json(Json::value_t::array)), {}});
+        return true;
+    }
+    bool end_array() {
+        m_open.pop_back();
+        return true;
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    // Below this many members a scan of the keys is cheaper than an index.
+    static constexpr size_t kIndexFrom = 16;
+    struct Open {
+        Json* container;
+        std::unordered_map<std::string, size_t> keys;  // empty until the object has kIndexFrom members
+    };
+
+    // Stores a value where the parse stands: the root, the next element of
+    // the open array, or the member whose key came last. Containers do not
+    // move while a child of theirs is open, so the returned place stays valid.
+    template <class Value>
+    Json* Put(Value&& value) {
+        if (m_open.empty()) {
+            m_root = Json(std::forward<Value>(value));
+            return &m_root;
+        }
+        Json* container = m_open.back().container;
+        if (container->is_array()) {
+            auto& elements = container->get_ref<Json::array_t&>();
+            elements.emplace_back(std::forward<Value>(value));
+            return &elements.back();
+        }
+        *m_member = Json(std::forward<Value>(value));
+        return m_member;
+    }
+
+    Json& m_root;
+    std::vector<Open> m_open;
+    Json* m_member = nullptr;  // the value of the member whose key came last
+};
+
+// The linear builder, with the bounds on outside text checked as the parse
+// goes: it stops at the first container past the nesting bound and at the
+// first member past the width bound, so neither a deep nor a wide hostile
+// text is ever built (see platform/JsonDepth.h), at no extra pass over the text.
 class BoundedTreeBuilder {
 public:
     using Json = JsonValue;
@@ -430,7 +523,7 @@ private:
         return false;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> m_tree;
+    LinearTreeBuilder m_tree;
     std::vector<size_t> m_members;  // members so far of each open object
     int m_depth = 0;
     Fault m_fault = Fault::None;
