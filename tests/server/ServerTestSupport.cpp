@@ -66,17 +66,19 @@ TestServer::~TestServer() {
     std::filesystem::remove_all(m_root, ec);
 }
 
-void TestServer::Start() {
+void TestServer::Start(bool samePorts) {
     server::ServerOptions options;
     options.configFile = m_config;
     options.dataFolder = m_data;
     options.contentFolder = TAMREL_CONTENT_DIR;
-    options.port = 0;
-    options.httpsPort = m_https ? 0 : -1;
+    options.port = samePorts ? m_lastPort : 0;
+    options.httpsPort = m_https ? (samePorts ? m_lastHttpsPort : 0) : -1;
     std::string error;
     m_server = server::GameServer::Create(options, error);
     ASSERT_TRUE(m_server) << error;
     ASSERT_TRUE(m_server->Start(error)) << error;
+    m_lastPort = m_server->port();
+    m_lastHttpsPort = m_server->httpsPort();
 }
 
 void TestServer::Stop() {

@@ -29,7 +29,8 @@ public:
     explicit TestServer(std::function<void(Json&)> tweak = {}, bool https = false);
     ~TestServer();
 
-    void Start();
+    // On free ports, or on the ports of the last start.
+    void Start(bool samePorts = false);
     void Stop();
     // Stops and starts again over the same data folder.
     void Restart();
@@ -66,6 +67,7 @@ private:
     std::filesystem::path m_root, m_data, m_config;
     bool m_https;
     std::unique_ptr<server::GameServer> m_server;
+    int m_lastPort = 0, m_lastHttpsPort = -1;
 };
 
 // A configuration tweak for tests that drive the game's own client: the
