@@ -1,11 +1,16 @@
 # One static library per layer. Sources are gathered from the layer's folder so
 # adding a file needs no edit here; a layer links only the layers below it.
+# EXCLUDE drops sources matching a pattern, SKIP drops the listed files (those
+# another layer of the same folder builds).
 function(tamrel_add_layer name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;SKIP" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
+  if(ARG_SKIP)
+    list(REMOVE_ITEM sources ${ARG_SKIP})
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -29,4 +34,32 @@ function(tamrel_add_tests name dir)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "TAMREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# Fails the configuration when a target reaches a forbidden library through its
+# link libraries, directly or through any library it links.
+function(tamrel_forbid_link target)
+  set(pending ${target})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(type ${current} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${current} LINK_LIBRARIES)
+    endif()
+    if(links)
+      foreach(forbidden IN LISTS ARGN)
+        if(forbidden IN_LIST links)
+          message(FATAL_ERROR "${target} must not link ${forbidden} (reached through ${current})")
+        endif()
+      endforeach()
+      list(APPEND pending ${links})
+    endif()
+  endwhile()
 endfunction()

@@ -12,7 +12,7 @@
 #include "Script/Data/Engine/rtDataLink.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "tests/game/DataTestSupport.h"
+#include "tests/support/DataTestSupport.h"
 
 namespace fuzz {
 

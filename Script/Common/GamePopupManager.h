@@ -25,8 +25,8 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include "Script/Common/UIMessageBoxGame.h"
+#include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Common/UIResultItem.h"
-#include "Script/Lobby/UINotEnoughPopups.h"
 
 #include "framework/ui/PopupSystem.h"
 

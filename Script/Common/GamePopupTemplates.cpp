@@ -2,10 +2,10 @@
 
 #include "Script/Common/UIGetItemManager.h"
 #include "Script/Common/UIMessageBoxGame.h"
+#include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Common/UIResultItem.h"
 #include "Script/Common/UIResultItemChest.h"
 #include "Script/Common/UIWidgets.h"
-#include "Script/Lobby/UINotEnoughPopups.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"

@@ -10,7 +10,7 @@
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
-#include "Script/Game/Info/AbilityInfo.h"
+#include "Script/Info/AbilityInfo.h"
 #include "Script/Info/GDItemInfo.h"
 #include "Script/Info/ItemEquipInfo.h"
 #include "Script/Info/PlayerGameInfo.h"

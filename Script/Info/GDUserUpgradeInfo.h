@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Script/Game/Info/AbilityInfo.h"
+#include "Script/Info/AbilityInfo.h"
 #include "Script/Info/GDRecord.h"
 #include "Script/Info/SkillItemValue.h"
 

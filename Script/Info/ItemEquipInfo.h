@@ -8,7 +8,7 @@
 
 #include "Script/Data/QLDataServices.h"
 #include "Script/Data/Util/rtDataOrderedMap.h"
-#include "Script/Game/Info/AbilityInfo.h"
+#include "Script/Info/AbilityInfo.h"
 #include "Script/Info/ItemInfo.h"
 #include "Script/Info/SkillItemValue.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "Script/Lobby/UINotEnoughPopups.h"
+#include "Script/Common/UINotEnoughPopups.h"
 #include "platform/Object.h"
 
 namespace eng {

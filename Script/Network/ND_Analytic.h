@@ -11,7 +11,7 @@
 
 #include "Script/Data/CommDefine.h"
 #include "Script/Data/NamedEnum.h"
-#include "Script/Lobby/UnderMenuType.h"
+#include "Script/Data/UnderMenuType.h"
 #include "Script/Network/ND_BaseInfo.h"
 #include "Script/Network/ND_Battle.h"
 

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
-#include "Script/Lobby/UnderMenuType.h"
+#include "Script/Data/UnderMenuType.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "framework/core/iWebNetwork.h"
 #include "platform/Routine.h"

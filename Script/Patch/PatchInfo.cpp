@@ -1,37 +1,53 @@
 #include "Script/Patch/PatchInfo.h"
 
+#include "framework/core/SerializerJsonFields.h"
+
+void PatchInfo::JsonFields(Fields& f) {
+    f("name", m_strName);
+    f("hashing", m_strHashing);
+}
+
 JsonPtr PatchInfo::JsonEncode() {
-    SetJsonValue("name", m_strName);
-    SetJsonValue("hashing", m_strHashing);
+    Fields f(*this, Fields::Direction::Encode);
+    JsonFields(f);
     return m_JsonObject;
 }
 
 void PatchInfo::JsonDecode() {
-    GetJsonValue("name", m_strName);
-    GetJsonValue("hashing", m_strHashing);
+    Fields f(*this, Fields::Direction::Decode);
+    JsonFields(f);
+}
+
+void PatchInfoManager::JsonFields(Fields& f) {
+    f.Array(
+        "patchInfo",
+        [this](JsonValue& list) {
+            for (const auto& [name, info] : m_dicPatchInfo) {
+                PatchInfo copy = info;
+                list.push_back(*copy.StartJsonEncode());
+            }
+        },
+        [this](const JsonPtr& list) {
+            m_dicPatchInfo.Clear();
+            for (const JsonValue& element : *list) {
+                PatchInfo info;
+                info.StartJsonDecode(ShareJsonPart(list, element));
+                const std::string name = info.m_strName;
+                if (!m_dicPatchInfo.Add(name, std::move(info)))
+                    throw JsonValueError("patch entry \"" + name + "\" is listed twice");
+            }
+        });
 }
 
 JsonPtr PatchInfoManager::JsonEncode() {
-    JsonPtr list = GetNextJsonArray();
-    for (const auto& [name, info] : m_dicPatchInfo) {
-        PatchInfo copy = info;
-        list->push_back(*copy.StartJsonEncode());
-    }
-    (*m_JsonObject)["patchInfo"] = *list;
+    Fields f(*this, Fields::Direction::Encode);
+    JsonFields(f);
     return m_JsonObject;
 }
 
 void PatchInfoManager::JsonDecode() {
-    JsonPtr list = GetJsonArrayValue("patchInfo");
-    if (!list || !list->is_array()) return;
-    m_dicPatchInfo.Clear();
-    for (const JsonValue& element : *list) {
-        PatchInfo info;
-        info.StartJsonDecode(ShareJsonPart(list, element));
-        const std::string name = info.m_strName;
-        if (!m_dicPatchInfo.Add(name, std::move(info)))
-            throw JsonValueError("patch entry \"" + name + "\" is listed twice");
-    }
+    Fields f(*this, Fields::Direction::Decode);
+    JsonFields(f);
 }
 
 std::pair<std::vector<PatchInfo>, std::vector<PatchInfo>> PatchInfoManager::GetDiffPatchInfoList(

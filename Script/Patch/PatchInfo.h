@@ -16,6 +16,9 @@ public:
 
     JsonPtr JsonEncode() override;
     void JsonDecode() override;
+
+private:
+    void JsonFields(Fields& f);
 };
 
 // {"patchInfo": [ {"name": ..., "hashing": ...}, ... ]}
@@ -32,4 +35,7 @@ public:
     // First: this manifest's entries that the local one lacks or hashes
     // differently; second: the local entries this one lacks. Both in map order.
     std::pair<std::vector<PatchInfo>, std::vector<PatchInfo>> GetDiffPatchInfoList(const PatchInfoManager& local) const;
+
+private:
+    void JsonFields(Fields& f);
 };

@@ -165,6 +165,10 @@ public:
     static std::string GetJsonTextOfData(const JsonValue& value);
 
 protected:
+    // A record's one list of members, walked by JsonEncode and JsonDecode
+    // alike (framework/core/SerializerJsonFields.h).
+    class Fields;
+
     // Builders for nested members during JsonEncode: an empty object or array from the record's pools.
     JsonPtr GetNextJsonObject() { return m_classPoolJObject.Pop(); }
     JsonPtr GetNextJsonArray() { return m_classPoolJArray.Pop(); }

@@ -5,7 +5,7 @@
 // back the same.
 
 #include "fuzz/FuzzSupport.h"
-#include "tests/game/DataTestSupport.h"
+#include "tests/support/DataTestSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Start();

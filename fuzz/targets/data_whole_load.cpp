@@ -12,7 +12,7 @@
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataProgress.h"
 #include "fuzz/FuzzSupport.h"
-#include "tests/game/DataTestSupport.h"
+#include "tests/support/DataTestSupport.h"
 
 using tamrelData::rtDataEnum::TABLE;
 

@@ -6,7 +6,7 @@
 
 #include "Script/Data/rtDataBullet.h"
 #include "Script/Data/rtDataUnit.h"
-#include "Script/Game/Info/AbilityInfo.h"
+#include "Script/Info/AbilityInfo.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <tuple>
 
 #include "BattleTestBed.h"
-#include "DataTestSupport.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Game/AI/AIInfo.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
@@ -18,6 +17,7 @@
 #include "Script/Game/Level/PathInfo.h"
 #include "framework/core/SerializerLib.h"
 #include "platform/Log.h"
+#include "tests/support/DataTestSupport.h"
 
 namespace {
 

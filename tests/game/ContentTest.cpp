@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <set>
 
-#include "DataTestSupport.h"
 #include "Script/Data/Engine/rtDataFields.h"
 #include "Script/Data/Engine/rtDataLanguage.h"
 #include "Script/Data/TamrelDataManager.h"
@@ -14,6 +14,7 @@
 #include "framework/core/SerializerJson.h"
 #include "framework/core/SerializerLib.h"
 #include "platform/testing/TestEngine.h"
+#include "tests/support/DataTestSupport.h"
 #include "tools/content/ContentBuilder.h"
 
 namespace {
@@ -216,14 +217,17 @@ protected:
     std::unique_ptr<eng::test::TestEngine> m_engine;
 };
 
-TEST_F(ContentBuildTest, EachBrokenSourceFailsWithItsMessage) {
-    struct Case {
-        std::string what, file, from, to, message;
-        // A file that does not parse loses all its rows, so the links to them fail too.
-        size_t faults = 1;
-    };
+struct BrokenSource {
+    std::string what, file, from, to, message;
+    // A file that does not parse loses all its rows, so the links to them fail too.
+    size_t faults = 1;
+};
+
+void PrintTo(const BrokenSource& c, std::ostream* out) { *out << c.what; }
+
+std::vector<BrokenSource> BrokenSources() {
     const std::string longText(2000, 'x');
-    const std::vector<Case> cases = {
+    return {
         {"dangling link", "tables/UnitPlayer.json", "\"linkSkillUltimate\": 52001", "\"linkSkillUltimate\": 59999",
          "tables/UnitPlayer.json: table UnitPlayer, index 1000, field linkSkillUltimate: dangling link: no row has "
          "the index 59999"},
@@ -271,17 +275,27 @@ TEST_F(ContentBuildTest, EachBrokenSourceFailsWithItsMessage) {
         {"a unit row without its HP", "tables/UnitMonster.json", "\"m_nHP\": 60, ", "",
          "tables/UnitMonster.json: table UnitMonster, index 30001, field m_nHP: missing"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(m_dir / "src");
-        fs::copy(kSource, m_dir / "src", fs::copy_options::recursive);
-        Replace(c.file, c.from, c.to);
-        content::BuildResult result = Build();
-        EXPECT_FALSE(result.ok);
-        ASSERT_EQ(result.errors.size(), c.faults) << (result.errors.empty() ? "" : result.errors.front());
-        EXPECT_NE(result.errors.front().find(c.message), std::string::npos) << result.errors.front();
-    }
 }
+
+// One case per broken source, each building its own copy, so they run side by side.
+class BrokenSourceTest : public ContentBuildTest, public ::testing::WithParamInterface<BrokenSource> {};
+
+TEST_P(BrokenSourceTest, FailsWithItsMessage) {
+    const BrokenSource& c = GetParam();
+    Replace(c.file, c.from, c.to);
+    content::BuildResult result = Build();
+    EXPECT_FALSE(result.ok);
+    ASSERT_EQ(result.errors.size(), c.faults) << (result.errors.empty() ? "" : result.errors.front());
+    EXPECT_NE(result.errors.front().find(c.message), std::string::npos) << result.errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBrokenSource, BrokenSourceTest, ::testing::ValuesIn(BrokenSources()),
+                         [](const ::testing::TestParamInfo<BrokenSource>& info) {
+                             std::string name;
+                             for (char ch : info.param.what)
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
 
 TEST_F(ContentBuildTest, AFailedBuildLeavesThePreviousFolder) {
     ASSERT_TRUE(Build().ok);

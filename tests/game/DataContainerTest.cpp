@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "DataTestSupport.h"
 #include "platform/testing/TestEngine.h"
+#include "tests/support/DataTestSupport.h"
 
 using namespace datatest;
 using Bytes = std::vector<uint8_t>;

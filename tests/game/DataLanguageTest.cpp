@@ -7,12 +7,12 @@
 #include <fstream>
 #include <map>
 
-#include "DataTestSupport.h"
 #include "Script/Data/Engine/rtDataKeyValue.h"
 #include "Script/Data/Engine/rtDataLanguage.h"
 #include "Script/Data/LanguageCode.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "platform/testing/TestEngine.h"
+#include "tests/support/DataTestSupport.h"
 
 namespace {
 

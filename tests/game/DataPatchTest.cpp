@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "DataTestSupport.h"
 #include "Script/Data/Engine/rtDataLanguage.h"
 #include "Script/Patch/PatchInfo.h"
 #include "Script/Patch/PatchSystemManager.h"
 #include "platform/testing/TestEngine.h"
+#include "tests/support/DataTestSupport.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <map>
 #include <sstream>
 
-#include "DataTestSupport.h"
 #include "Script/Data/Engine/rtDataFields.h"
 #include "Script/Data/rtDataRows.h"
 #include "platform/testing/TestEngine.h"
+#include "tests/support/DataTestSupport.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "DataTestSupport.h"
 #include "Script/Data/Engine/rtDataKeyValue.h"
 #include "Script/Data/Engine/rtDataLanguage.h"
 #include "platform/testing/TestEngine.h"
+#include "tests/support/DataTestSupport.h"
 
 using namespace datatest;
 using Bytes = std::vector<uint8_t>;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "DataTestSupport.h"
 #include "Script/Data/CommDefine.h"
 #include "Script/Data/Util/GenerateValueToString.h"
 #include "Script/Data/Util/Macro.h"
@@ -12,6 +11,7 @@
 #include "Script/Data/Util/rtDataOrderedMap.h"
 #include "Script/Data/Util/rtDataStringFilter.h"
 #include "Script/Data/Util/utilRandom.h"
+#include "tests/support/DataTestSupport.h"
 
 using namespace datatest;
 using tamrelData::CommDefine::StringFilter;

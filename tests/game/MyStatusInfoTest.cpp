@@ -5,7 +5,7 @@
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
-#include "Script/Game/Info/AbilityInfo.h"
+#include "Script/Info/AbilityInfo.h"
 #include "Script/Info/ItemEquipInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Info/SkillItemValue.h"

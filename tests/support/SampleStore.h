@@ -8,7 +8,7 @@
 
 #include "Script/Data/Engine/rtDataKeyValue.h"
 #include "Script/Data/Engine/rtDataLanguage.h"
-#include "tests/game/DataTestSupport.h"
+#include "tests/support/DataTestSupport.h"
 
 namespace samples {
 

@@ -420,31 +420,44 @@ TEST(SerializerJsonTest, ParsedTreesMatchTheLibrarysOwnParse) {
 }
 
 // A reader finds an object's members by scanning them, so a wide hostile
-// object is refused at its bound.
-TEST(SerializerJsonTest, OutsideObjectsWiderThanTheMemberBoundAreRefused) {
+// object is refused at its bound. Each case below parses one object of the
+// bound's width.
+std::string ObjectOfMembers(size_t members) {
+    std::string text = "{";
+    for (size_t i = 0; i < members; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+    return text + "}";
+}
+
+TEST(SerializerJsonTest, AnObjectAtTheMemberBoundIsRead) {
     eng::test::TestEngine t;
-    auto object = [](size_t members) {
-        std::string text = "{";
-        for (size_t i = 0; i < members; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
-        return text + "}";
-    };
     const size_t bound = eng::kMaxJsonObjectMembers;
-    EXPECT_NE(SerializerJson::ParseJson(object(bound)), nullptr);
+    EXPECT_NE(SerializerJson::ParseJson(ObjectOfMembers(bound)), nullptr);
     // Commas inside texts and inside arrays do not count.
     EXPECT_NE(SerializerJson::ParseJson(R"({"a":")" + std::string(bound + 5, ',') + R"("})"), nullptr);
     std::string wideArray = "{\"a\":[0";
     for (size_t i = 0; i < bound + 5; ++i) wideArray += ",0";
     EXPECT_NE(SerializerJson::ParseJson(wideArray + "]}"), nullptr);
     EXPECT_EQ(Warnings(t), 0);
-    for (const std::string& text : {object(bound + 1), R"({"a":)" + object(bound + 1) + "}"}) {
-        t.log().Clear();
-        EXPECT_EQ(SerializerJson::ParseJson(text), nullptr);
-        auto warnings = t.log().Texts(LogLevel::Warning);
-        ASSERT_EQ(warnings.size(), 2u);
-        EXPECT_EQ(warnings[0],
-                  "json error : an object of the text holds more than " + std::to_string(bound) + " members");
-    }
 }
+
+class MemberBoundTest : public ::testing::TestWithParam<bool> {};
+
+// Top level and nested inside another object alike.
+TEST_P(MemberBoundTest, AnObjectWiderThanTheBoundIsRefused) {
+    eng::test::TestEngine t;
+    const std::string wide = ObjectOfMembers(eng::kMaxJsonObjectMembers + 1);
+    const std::string text = GetParam() ? R"({"a":)" + wide + "}" : wide;
+    EXPECT_EQ(SerializerJson::ParseJson(text), nullptr);
+    auto warnings = t.log().Texts(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0], "json error : an object of the text holds more than " +
+                               std::to_string(eng::kMaxJsonObjectMembers) + " members");
+}
+
+INSTANTIATE_TEST_SUITE_P(SerializerJsonTest, MemberBoundTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Nested" : "TopLevel");
+                         });
 
 TEST(SerializerJsonTest, FailureTextsDescribeLargeValuesInAFewCharacters) {
     eng::test::TestEngine t;

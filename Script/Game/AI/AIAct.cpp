@@ -5,9 +5,9 @@
 #include "Script/Game/AI/AIUnitMonster.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Camera/GameCameraControl.h"
-#include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Level/PathInfo.h"
 #include "Script/Game/Unit/UnitMonster.h"
+#include "Script/Info/AbilityInfo.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "platform/Engine.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
-#include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Unit/UnitRef.h"
+#include "Script/Info/AbilityInfo.h"
 #include "Script/Info/SkillItemValue.h"
 
 class BuffManager;

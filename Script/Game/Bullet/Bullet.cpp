@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "Script/Common/GlobalFunction.h"
-#include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/UnitActor.h"
+#include "Script/Info/AbilityInfo.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/TamrelFunction.h"
 #include "framework/core/iColliderObject.h"

@@ -2,33 +2,32 @@
 
 #include <cmath>
 
+#include "framework/core/SerializerJsonFields.h"
 #include "platform/Log.h"
 
 // ---- nodes and lines ------------------------------------------------------------------
 
+void BulletPathInfo::JsonFields(Fields& f) {
+    f("pos_x", m_vPos.x);
+    f("pos_y", m_vPos.y);
+    f("speed", m_fMoveSpeed);
+    f("fadeTime", m_fMoveSpeedFadeTime);
+    f("rotSpeed", m_fRotationSpeed);
+    f("rotFadeTime", m_fRotationSpeedFadeTime);
+    f("angle", m_fAngle);
+    f("waitTime", m_fWaitTime);
+    f("straight", m_bStraight);
+}
+
 JsonPtr BulletPathInfo::JsonEncode() {
-    SetJsonValue("pos_x", m_vPos.x);
-    SetJsonValue("pos_y", m_vPos.y);
-    SetJsonValue("speed", m_fMoveSpeed);
-    SetJsonValue("fadeTime", m_fMoveSpeedFadeTime);
-    SetJsonValue("rotSpeed", m_fRotationSpeed);
-    SetJsonValue("rotFadeTime", m_fRotationSpeedFadeTime);
-    SetJsonValue("angle", m_fAngle);
-    SetJsonValue("waitTime", m_fWaitTime);
-    SetJsonValue("straight", m_bStraight);
+    Fields f(*this, Fields::Direction::Encode);
+    JsonFields(f);
     return m_JsonObject;
 }
 
 void BulletPathInfo::JsonDecode() {
-    GetJsonValue("pos_x", m_vPos.x);
-    GetJsonValue("pos_y", m_vPos.y);
-    GetJsonValue("speed", m_fMoveSpeed);
-    GetJsonValue("fadeTime", m_fMoveSpeedFadeTime);
-    GetJsonValue("rotSpeed", m_fRotationSpeed);
-    GetJsonValue("rotFadeTime", m_fRotationSpeedFadeTime);
-    GetJsonValue("angle", m_fAngle);
-    GetJsonValue("waitTime", m_fWaitTime);
-    GetJsonValue("straight", m_bStraight);
+    Fields f(*this, Fields::Direction::Decode);
+    JsonFields(f);
 }
 
 void BulletPathLine::SetInfo(const BulletPathInfo* start, const BulletPathInfo* end) {
@@ -73,72 +72,56 @@ const char* BulletInfo::ToBulletTypeText(BulletType type) {
     }
 }
 
+void BulletInfo::JsonFields(Fields& f) {
+    f.Text("bulletType", m_eBulletType, ToBulletTypeText, ToBulletType);
+    f("prefab", m_strPrefab);
+    f("scale", m_fScale);
+    f("fireEffect", m_strFireEffect);
+    f("fireSound", m_strFireSound);
+    f("hitEffect", m_strHitEffect);
+    f("hitSound", m_strHitSound);
+    f("startTime", m_fStartTime);
+    f("ranStartMaxTime", m_fRanStartMaxTime);
+    f("ranMinSpeed", m_fRanMinSpeed);
+    f("ranMaxSpeed", m_fRanMaxSpeed);
+    f("missileRotSpeed", m_fMissileRotSpeed);
+    f("missileTrackingTime", m_fMissileTrackingTime);
+    f("ranMinAngle", m_fRanMinAngle);
+    f("ranMaxAngle", m_fRanMaxAngle);
+    f("pos_x", m_vOffsetPos.x);
+    f("pos_y", m_vOffsetPos.y);
+    f("ranPosRadius", m_fRanPosRadius);
+    f("rotSpeed", m_fRotSpeed);
+    f("useAttackRot", m_bUseAttackRot);
+    f("main_atkPer", m_fMainAtkPer);
+    f("sub_bullet", m_bSubBullet);
+    f("sub_atkPer", m_fSubAtkPer);
+    f("ten_index", m_nTenIndex);
+    f.Array(
+        "path",
+        [this](JsonValue& nodes) {
+            for (const auto& node : m_listBulletPathInfo) nodes.push_back(*node->StartJsonEncode());
+        },
+        [this](const JsonPtr& nodes) {
+            for (const JsonValue& element : *nodes) {
+                auto node = std::make_shared<BulletPathInfo>();
+                // A node that stops part-way keeps what it read; the bullet stays.
+                node->StartJsonDecode(ShareJsonPart(nodes, element));
+                m_listBulletPathInfo.push_back(std::move(node));
+            }
+        });
+}
+
 JsonPtr BulletInfo::JsonEncode() {
-    SetJsonValue("bulletType", std::string(ToBulletTypeText(m_eBulletType)));
-    SetJsonValue("prefab", m_strPrefab);
-    SetJsonValue("scale", m_fScale);
-    SetJsonValue("fireEffect", m_strFireEffect);
-    SetJsonValue("fireSound", m_strFireSound);
-    SetJsonValue("hitEffect", m_strHitEffect);
-    SetJsonValue("hitSound", m_strHitSound);
-    SetJsonValue("startTime", m_fStartTime);
-    SetJsonValue("ranStartMaxTime", m_fRanStartMaxTime);
-    SetJsonValue("ranMinSpeed", m_fRanMinSpeed);
-    SetJsonValue("ranMaxSpeed", m_fRanMaxSpeed);
-    SetJsonValue("missileRotSpeed", m_fMissileRotSpeed);
-    SetJsonValue("missileTrackingTime", m_fMissileTrackingTime);
-    SetJsonValue("ranMinAngle", m_fRanMinAngle);
-    SetJsonValue("ranMaxAngle", m_fRanMaxAngle);
-    SetJsonValue("pos_x", m_vOffsetPos.x);
-    SetJsonValue("pos_y", m_vOffsetPos.y);
-    SetJsonValue("ranPosRadius", m_fRanPosRadius);
-    SetJsonValue("rotSpeed", m_fRotSpeed);
-    SetJsonValue("useAttackRot", m_bUseAttackRot);
-    SetJsonValue("main_atkPer", m_fMainAtkPer);
-    SetJsonValue("sub_bullet", m_bSubBullet);
-    SetJsonValue("sub_atkPer", m_fSubAtkPer);
-    SetJsonValue("ten_index", m_nTenIndex);
-    JsonPtr nodes = GetNextJsonArray();
-    for (const auto& node : m_listBulletPathInfo) nodes->push_back(*node->StartJsonEncode());
-    (*m_JsonObject)["path"] = *nodes;
+    Fields f(*this, Fields::Direction::Encode);
+    JsonFields(f);
     return m_JsonObject;
 }
 
 void BulletInfo::JsonDecode() {
-    std::string type;
-    if (GetJsonValue("bulletType", type)) m_eBulletType = ToBulletType(type);
-    GetJsonValue("prefab", m_strPrefab);
-    GetJsonValue("scale", m_fScale);
-    GetJsonValue("fireEffect", m_strFireEffect);
-    GetJsonValue("fireSound", m_strFireSound);
-    GetJsonValue("hitEffect", m_strHitEffect);
-    GetJsonValue("hitSound", m_strHitSound);
-    GetJsonValue("startTime", m_fStartTime);
-    GetJsonValue("ranStartMaxTime", m_fRanStartMaxTime);
-    GetJsonValue("ranMinSpeed", m_fRanMinSpeed);
-    GetJsonValue("ranMaxSpeed", m_fRanMaxSpeed);
-    GetJsonValue("missileRotSpeed", m_fMissileRotSpeed);
-    GetJsonValue("missileTrackingTime", m_fMissileTrackingTime);
-    GetJsonValue("ranMinAngle", m_fRanMinAngle);
-    GetJsonValue("ranMaxAngle", m_fRanMaxAngle);
-    GetJsonValue("pos_x", m_vOffsetPos.x);
-    GetJsonValue("pos_y", m_vOffsetPos.y);
-    GetJsonValue("ranPosRadius", m_fRanPosRadius);
-    GetJsonValue("rotSpeed", m_fRotSpeed);
-    GetJsonValue("useAttackRot", m_bUseAttackRot);
-    GetJsonValue("main_atkPer", m_fMainAtkPer);
-    GetJsonValue("sub_bullet", m_bSubBullet);
-    GetJsonValue("sub_atkPer", m_fSubAtkPer);
-    GetJsonValue("ten_index", m_nTenIndex);
     m_listBulletPathInfo.clear();
-    if (JsonPtr nodes = GetJsonArrayValue("path"); nodes && nodes->is_array()) {
-        for (const JsonValue& element : *nodes) {
-            auto node = std::make_shared<BulletPathInfo>();
-            // A node that stops part-way keeps what it read; the bullet stays.
-            node->StartJsonDecode(ShareJsonPart(nodes, element));
-            m_listBulletPathInfo.push_back(std::move(node));
-        }
-    }
+    Fields f(*this, Fields::Direction::Decode);
+    JsonFields(f);
     OnCalSplinePath();
 }
 
@@ -156,28 +139,38 @@ void BulletInfo::OnCalSplinePath() {
 
 // ---- the pattern ----------------------------------------------------------------------
 
+void BulletAttackInfo::JsonFields(Fields& f) {
+    f.Array(
+        "bullet",
+        [this](JsonValue& bullets) {
+            for (const auto& bullet : m_listBulletInfo) bullets.push_back(*bullet->StartJsonEncode());
+        },
+        [this](const JsonPtr& bullets) {
+            m_nTenMaxIndex = 0;
+            for (const JsonValue& element : *bullets) {
+                auto bullet = std::make_shared<BulletInfo>();
+                if (!bullet->StartJsonDecode(ShareJsonPart(bullets, element))) {
+                    eng::Log::Error("Bullet Parse Error");
+                    m_listBulletInfo.clear();
+                    return;
+                }
+                if (bullet->m_nTenIndex > 0 && bullet->m_nTenIndex > m_nTenMaxIndex)
+                    m_nTenMaxIndex = bullet->m_nTenIndex;
+                m_listBulletInfo.push_back(std::move(bullet));
+            }
+        });
+}
+
 JsonPtr BulletAttackInfo::JsonEncode() {
-    JsonPtr bullets = GetNextJsonArray();
-    for (const auto& bullet : m_listBulletInfo) bullets->push_back(*bullet->StartJsonEncode());
-    (*m_JsonObject)["bullet"] = *bullets;
+    Fields f(*this, Fields::Direction::Encode);
+    JsonFields(f);
     return m_JsonObject;
 }
 
 void BulletAttackInfo::JsonDecode() {
     m_listBulletInfo.clear();
-    JsonPtr bullets = GetJsonArrayValue("bullet");
-    if (!bullets || !bullets->is_array()) return;
-    m_nTenMaxIndex = 0;
-    for (const JsonValue& element : *bullets) {
-        auto bullet = std::make_shared<BulletInfo>();
-        if (!bullet->StartJsonDecode(ShareJsonPart(bullets, element))) {
-            eng::Log::Error("Bullet Parse Error");
-            m_listBulletInfo.clear();
-            return;
-        }
-        if (bullet->m_nTenIndex > 0 && bullet->m_nTenIndex > m_nTenMaxIndex) m_nTenMaxIndex = bullet->m_nTenIndex;
-        m_listBulletInfo.push_back(std::move(bullet));
-    }
+    Fields f(*this, Fields::Direction::Decode);
+    JsonFields(f);
 }
 
 void BulletAttackInfo::GetPreLoadingData(std::map<std::string, int>& prefabUses) const {

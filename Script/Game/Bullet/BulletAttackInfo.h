@@ -37,6 +37,9 @@ public:
 
     JsonPtr JsonEncode() override;
     void JsonDecode() override;
+
+private:
+    void JsonFields(Fields& f);
 };
 
 class BulletPathLine : public PathPolyline {
@@ -101,6 +104,9 @@ public:
 
     // Rebuilds the lines and the smoothed stretches from the nodes.
     void OnCalSplinePath();
+
+private:
+    void JsonFields(Fields& f);
 };
 
 class BulletAttackInfo : public SerializerJson {
@@ -119,4 +125,7 @@ public:
     // Adds one use of each bullet's template name.
     void GetPreLoadingData(std::map<std::string, int>& prefabUses) const;
     bool IsLaserForPlayer() const;
+
+private:
+    void JsonFields(Fields& f);
 };

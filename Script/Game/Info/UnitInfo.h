@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
-#include "Script/Game/Info/AbilityInfo.h"
+#include "Script/Info/AbilityInfo.h"
 #include "Script/Info/SkillItemValue.h"
 
 class ItemEquipInfo;

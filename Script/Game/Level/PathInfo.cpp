@@ -1,5 +1,6 @@
 #include "Script/Game/Level/PathInfo.h"
 
+#include "framework/core/SerializerJsonFields.h"
 #include "framework/core/TamrelMath.h"
 
 // ---- nodes ----------------------------------------------------------------------------
@@ -10,24 +11,26 @@ void PathBaseInfo::CopyPathInfo(PathBaseInfo& target) const {
     target.m_bStraight = m_bStraight;
 }
 
+// The node's kind is written for the path, which reads it to make the node.
+void PathBaseInfo::JsonFields(Fields& f) {
+    f.Written("type", GetPathInfoType());
+    f("eAnchor", m_eAnchor);
+    f("pos_x", m_vPos.x);
+    f("pos_y", m_vPos.y);
+    f("aniName", m_strPlayAniName);
+    f("straight", m_bStraight);
+    f("attackStart", m_bAttackStart);
+}
+
 JsonPtr PathBaseInfo::JsonEncode() {
-    SetJsonValue("type", GetPathInfoType());
-    SetJsonValue("eAnchor", m_eAnchor);
-    SetJsonValue("pos_x", m_vPos.x);
-    SetJsonValue("pos_y", m_vPos.y);
-    SetJsonValue("aniName", m_strPlayAniName);
-    SetJsonValue("straight", m_bStraight);
-    SetJsonValue("attackStart", m_bAttackStart);
+    Fields f(*this, Fields::Direction::Encode);
+    JsonFields(f);
     return m_JsonObject;
 }
 
 void PathBaseInfo::JsonDecode() {
-    GetJsonValue("eAnchor", m_eAnchor);
-    GetJsonValue("pos_x", m_vPos.x);
-    GetJsonValue("pos_y", m_vPos.y);
-    GetJsonValue("aniName", m_strPlayAniName);
-    GetJsonValue("straight", m_bStraight);
-    GetJsonValue("attackStart", m_bAttackStart);
+    Fields f(*this, Fields::Direction::Decode);
+    JsonFields(f);
 }
 
 eng::Vector2 PathBaseInfo::GetAnchorPoint(PathScreenAnchor anchor, float w, float h) {
@@ -63,17 +66,10 @@ void PathMoveInfo::CopyPathInfo(PathBaseInfo& target) const {
     }
 }
 
-JsonPtr PathMoveInfo::JsonEncode() {
-    PathBaseInfo::JsonEncode();
-    SetJsonValue("speed", m_fSpeed);
-    SetJsonValue("fadeTime", m_fSpeedFadeTime);
-    return m_JsonObject;
-}
-
-void PathMoveInfo::JsonDecode() {
-    PathBaseInfo::JsonDecode();
-    GetJsonValue("speed", m_fSpeed);
-    GetJsonValue("fadeTime", m_fSpeedFadeTime);
+void PathMoveInfo::JsonFields(Fields& f) {
+    PathBaseInfo::JsonFields(f);
+    f("speed", m_fSpeed);
+    f("fadeTime", m_fSpeedFadeTime);
 }
 
 void PathWaitInfo::CopyPathInfo(PathBaseInfo& target) const {
@@ -81,15 +77,9 @@ void PathWaitInfo::CopyPathInfo(PathBaseInfo& target) const {
     if (auto* wait = dynamic_cast<PathWaitInfo*>(&target)) wait->m_fWaitTime = m_fWaitTime;
 }
 
-JsonPtr PathWaitInfo::JsonEncode() {
-    PathMoveInfo::JsonEncode();
-    SetJsonValue("wait", m_fWaitTime);
-    return m_JsonObject;
-}
-
-void PathWaitInfo::JsonDecode() {
-    PathMoveInfo::JsonDecode();
-    GetJsonValue("wait", m_fWaitTime);
+void PathWaitInfo::JsonFields(Fields& f) {
+    PathMoveInfo::JsonFields(f);
+    f("wait", m_fWaitTime);
 }
 
 // ---- lines ----------------------------------------------------------------------------
@@ -146,29 +136,36 @@ bool PathLine::FindNearPathLineInScreenPosition(const eng::Vector3& edgeStart, c
 
 // ---- the path -------------------------------------------------------------------------
 
+void PathInfo::JsonFields(Fields& f) {
+    f("userMoveDir", m_bUseMoveDirection);
+    f("loop", m_bLoop);
+    f.Array(
+        "path",
+        [this](JsonValue& nodes) {
+            for (const auto& node : m_listPathInfo) nodes.push_back(*node->StartJsonEncode());
+        },
+        [this](const JsonPtr& nodes) {
+            for (const JsonValue& element : *nodes) {
+                int32_t type = 0;
+                GetJsonValue(&element, "type", type);
+                std::shared_ptr<PathBaseInfo> node = PathBaseInfo::Create(static_cast<PathInfoType>(type));
+                if (!node) throw JsonValueError("path node type " + std::to_string(type) + " is not 1 to 5");
+                node->StartJsonDecode(ShareJsonPart(nodes, element));
+                m_listPathInfo.push_back(std::move(node));
+            }
+        });
+}
+
 JsonPtr PathInfo::JsonEncode() {
-    SetJsonValue("userMoveDir", m_bUseMoveDirection);
-    SetJsonValue("loop", m_bLoop);
-    JsonPtr nodes = GetNextJsonArray();
-    for (const auto& node : m_listPathInfo) nodes->push_back(*node->StartJsonEncode());
-    (*m_JsonObject)["path"] = *nodes;
+    Fields f(*this, Fields::Direction::Encode);
+    JsonFields(f);
     return m_JsonObject;
 }
 
 void PathInfo::JsonDecode() {
     m_listPathInfo.clear();
-    GetJsonValue("userMoveDir", m_bUseMoveDirection);
-    GetJsonValue("loop", m_bLoop);
-    JsonPtr nodes = GetJsonArrayValue("path");
-    if (!nodes || !nodes->is_array()) return;
-    for (const JsonValue& element : *nodes) {
-        int32_t type = 0;
-        GetJsonValue(&element, "type", type);
-        std::shared_ptr<PathBaseInfo> node = PathBaseInfo::Create(static_cast<PathInfoType>(type));
-        if (!node) throw JsonValueError("path node type " + std::to_string(type) + " is not 1 to 5");
-        node->StartJsonDecode(ShareJsonPart(nodes, element));
-        m_listPathInfo.push_back(std::move(node));
-    }
+    Fields f(*this, Fields::Direction::Decode);
+    JsonFields(f);
 }
 
 void PathInfo::OnStartPathInfoTransform(float halfWidth, float halfHeight) {

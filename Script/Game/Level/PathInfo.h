@@ -71,6 +71,10 @@ public:
 
     // A node of the kind; null for a value outside 1 to 5.
     static std::shared_ptr<PathBaseInfo> Create(PathInfoType type);
+
+protected:
+    // The node's members; a kind with members of its own adds them after its base's.
+    virtual void JsonFields(Fields& f);
 };
 
 class PathMoveInfo : public PathBaseInfo {
@@ -81,8 +85,9 @@ public:
 
     PathInfoType GetPathInfoType() const override { return PathInfoType::PIT_Move; }
     void CopyPathInfo(PathBaseInfo& target) const override;
-    JsonPtr JsonEncode() override;
-    void JsonDecode() override;
+
+protected:
+    void JsonFields(Fields& f) override;
 };
 
 class PathStartInfo : public PathMoveInfo {
@@ -96,8 +101,9 @@ public:
 
     PathInfoType GetPathInfoType() const override { return PathInfoType::PIT_Wait; }
     void CopyPathInfo(PathBaseInfo& target) const override;
-    JsonPtr JsonEncode() override;
-    void JsonDecode() override;
+
+protected:
+    void JsonFields(Fields& f) override;
 };
 
 class PathStopInfo : public PathBaseInfo {
@@ -162,6 +168,7 @@ public:
     void JsonDecode() override;
 
 private:
+    void JsonFields(Fields& f);
     void MakeMovePathLine();
     void CalAlertPoint(float halfWidth, float halfHeight);
 };

@@ -1,6 +1,6 @@
 #include "Script/Game/Move/MovePath.h"
 
-#include "Script/Game/Info/AbilityInfo.h"
+#include "Script/Info/AbilityInfo.h"
 #include "platform/Engine.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "Script/Game/Move/MoveUnitMonster.h"
 
 #include "Script/Game/Camera/RectPoint.h"
-#include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Unit/UnitMonster.h"
+#include "Script/Info/AbilityInfo.h"
 #include "platform/Engine.h"
 
 void MoveUnitMonster::Init(Unit* owner, const SpawnInfo* spawn, const RectPoint* rect, eng::Vector2 pathOffset,

@@ -5,8 +5,8 @@
 // and fighting; its numbers come from this skill's row, so a level-up (which
 // swaps the row) changes the drone at once.
 
-#include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Skill/Skill.h"
+#include "Script/Info/AbilityInfo.h"
 #include "platform/Object.h"
 
 class BulletController;

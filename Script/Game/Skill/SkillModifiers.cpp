@@ -10,9 +10,9 @@
 #include "Script/Game/Bullet/BulletController.h"
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
-#include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Unit/UnitActor.h"
+#include "Script/Info/AbilityInfo.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "Script/Game/Bullet/BulletAttacker.h"
-#include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Skill/Skill.h"
+#include "Script/Info/AbilityInfo.h"
 
 class BulletAttackInfo;
 class BulletController;

@@ -6,8 +6,8 @@
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Bullet/PlayerBulletController.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
-#include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Unit/UnitPlayer.h"
+#include "Script/Info/AbilityInfo.h"
 #include "platform/Engine.h"
 
 SkillUltimate::SkillUltimate(Unit* owner, const qlData::rtDataSkill* data, BulletController* controller)

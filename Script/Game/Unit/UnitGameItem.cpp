@@ -1,7 +1,7 @@
 #include "Script/Game/Unit/UnitGameItem.h"
 
-#include "Script/Game/Info/AbilityInfo.h"
 #include "Script/Game/Unit/UnitActor.h"
+#include "Script/Info/AbilityInfo.h"
 #include "platform/Engine.h"
 
 void UnitGameItem::SetEvent(HitEvent evtHit, DeadEvent evtDead, GetPlayerEvent evtGetPlayer,

@@ -2,30 +2,20 @@
 // The two "not enough" prompts the game popup manager opens: a missing item
 // (popup 136) and missing energy (popup 137). They show what is missing and
 // offer a shortcut to where it can be had; the shortcut's routing is the
-// lobby's.
+// lobby's, which hands it in as the callback.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "Script/Data/CommDefine.h"
+#include "Script/Data/UnderMenuType.h"
 #include "framework/ui/UIPopup.h"
 #include "framework/ui/UIPopupID.h"
 
 namespace qlData {
 class rtDataItem;
 }
-
-// The lobby's lower-menu tabs.
-enum class UnderMenuType : int32_t {
-    UMT_None = -1,
-    UMT_Shop = 0,
-    UMT_Equip = 1,
-    UMT_Lobby = 2,
-    UMT_Trials = 3,
-    UMT_Upgrade = 4,
-    UMT_MAX = 5
-};
 
 using ShortCutCallback = std::function<void(UnderMenuType, tamrelData::CommDefine::ShopCategoryType,
                                             tamrelData::CommDefine::UpgradeType, int32_t)>;

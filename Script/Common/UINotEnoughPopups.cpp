@@ -1,4 +1,4 @@
-#include "Script/Lobby/UINotEnoughPopups.h"
+#include "Script/Common/UINotEnoughPopups.h"
 
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"

@@ -1,4 +1,4 @@
-#include "Script/Game/Info/AbilityInfo.h"
+#include "Script/Info/AbilityInfo.h"
 
 #include <cmath>
 #include <limits>
