@@ -62,7 +62,8 @@ BENCHMARK(BM_ItemDelete)->Arg(16000)->Arg(160000)->Unit(benchmark::kMillisecond)
 
 void BM_WideObjectParse(benchmark::State& state) {
     std::string text = "{";
-    for (int64_t i = 0; i < state.range(0); ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    for (int64_t i = 0; i < state.range(0); ++i)
+        text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
     text += "}";
     for (auto _ : state) {
         JsonPtr object = SerializerJson::ParseJson(text);

@@ -99,8 +99,8 @@ int32_t ItemEquipInfo::LevelValue(int32_t base, CommDefine::AbilityType type) co
     if (maxLevel >= 1) level = std::min(level, maxLevel);
     const int64_t value =
         static_cast<int64_t>(base) + static_cast<int64_t>(rule->m_nIncreaseValue) * (static_cast<int64_t>(level) - 1);
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int32_t ItemEquipInfo::GetEquipAttackValue() const {

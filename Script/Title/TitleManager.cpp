@@ -114,7 +114,8 @@ eng::Routine TitleManager::coShowCI() {
             if (failedBefore) GameBoxes::AllClosePopup();
             break;
         }
-        if (!failedBefore) eng::Log::Info("[TitleManager] the user check failed; sending it again until it is answered");
+        if (!failedBefore)
+            eng::Log::Info("[TitleManager] the user check failed; sending it again until it is answered");
         failedBefore = true;
         co_await eng::WaitSeconds(kUserCheckRetryPause);
     }

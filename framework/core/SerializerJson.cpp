@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <unordered_map>
-#include <vector>
 #include <nlohmann/detail/output/output_adapters.hpp>
 #include <nlohmann/detail/output/serializer.hpp>
+#include <unordered_map>
+#include <vector>
 
 #include "framework/core/Utf16.h"
 #include "platform/JsonDepth.h"
@@ -398,13 +398,12 @@ public:
     bool string(Json::string_t& value) { return Put(std::move(value)); }
     bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
     bool start_object(std::size_t) {
-        m_open.push_back(Open{Put(Json(Json::value_t::object)), {}});
+        m_open.push_back(Open{Put(Json(Json::value_t::object)), {}, {}});
         return true;
     }
     bool key(Json::string_t& name) {
         Open& open = m_open.back();
-        // The ordered object is a vector of members underneath: appended to directly, without its key scan.
-        auto& members = static_cast<Json::object_t::Container&>(open.container->get_ref<Json::object_t&>());
+        auto& members = open.members;
         if (open.keys.empty() && members.size() >= kIndexFrom) {
             open.keys.reserve(members.size() * 2);
             for (size_t i = 0; i < members.size(); ++i) open.keys.try_emplace(members[i].first, i);
@@ -422,11 +421,17 @@ public:
         return true;
     }
     bool end_object() {
+        // The members move into the ordered object in one go: its own vector
+        // would copy every member (its keys are const) each time it grows.
+        Open& open = m_open.back();
+        auto& object = static_cast<Json::object_t::Container&>(open.container->get_ref<Json::object_t&>());
+        object.reserve(open.members.size());
+        for (auto& [name, value] : open.members) object.emplace_back(std::move(name), std::move(value));
         m_open.pop_back();
         return true;
     }
     bool start_array(std::size_t) {
-        m_open.push_back(Open{Put(Json(Json::value_t::array)), {}});
+        m_open.push_back(Open{Put(Json(Json::value_t::array)), {}, {}});
         return true;
     }
     bool end_array() {
@@ -443,7 +448,8 @@ private:
     static constexpr size_t kIndexFrom = 16;
     struct Open {
         Json* container;
-        std::unordered_map<std::string, size_t> keys;  // empty until the object has kIndexFrom members
+        std::vector<std::pair<std::string, Json>> members;  // of an object, until it closes
+        std::unordered_map<std::string, size_t> keys;       // empty until the object has kIndexFrom members
     };
 
     // Stores a value where the parse stands: the root, the next element of

@@ -149,8 +149,8 @@ TEST_F(PlayerGameInfoTest, EquipmentOptionsLevelsAndFlags) {
     for (const LevelCase& c : {LevelCase{"-2147483648", 80}, LevelCase{"-1", 80},
                                LevelCase{"2147483647", 80 + 8 * (top - 1)}, LevelCase{"3", 80 + 8 * 2}}) {
         SCOPED_TRACE(c.level);
-        player->UpdateGameInfo(J(std::string(R"({"items":[{"id":21,"idx":101004,"itemType":6,"count":1,"level":)") +
-                                 c.level + "}]}"));
+        player->UpdateGameInfo(
+            J(std::string(R"({"items":[{"id":21,"idx":101004,"itemType":6,"count":1,"level":)") + c.level + "}]}"));
         EXPECT_EQ(elite->GetEquipAttackValue(), c.attack);
     }
 

@@ -4,9 +4,9 @@
 // server's real deltas. The server runs as a child process here: the client
 // and the server would otherwise share the process's one template store.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -73,7 +73,7 @@ public:
         port = FreePort();
         httpsPort = FreePort();
         pid = LaunchServer(folder / "data", port, httpsPort);
-    httplib::Client probe("127.0.0.1", port);
+        httplib::Client probe("127.0.0.1", port);
         for (int i = 0; i < 200 && !ready; ++i) {
             ready = static_cast<bool>(probe.Post("/identity/none", "", "text/plain"));
             if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -116,7 +116,8 @@ TEST(TitleFlow, ANewDeviceWhoseServerStartsLateStillTakesTheIntroRoad) {
     f.StartTitle();
     ASSERT_TRUE(f.RunUntil([&] { return f.t->engine().time().unscaledTime >= 12.0; }));
     EXPECT_TRUE(f.boxes->Has("network error: "));
-    EXPECT_TRUE(f.t->log().Contains("[iWebNetworkGame] request \"auth/user_check\" to " + address + " failed, attempt 1"));
+    EXPECT_TRUE(
+        f.t->log().Contains("[iWebNetworkGame] request \"auth/user_check\" to " + address + " failed, attempt 1"));
     EXPECT_EQ(f.t->engine().ActiveSceneName(), "Title");
     for (const std::string& line : f.t->log().Texts(eng::LogLevel::Warning)) {
         EXPECT_EQ(line.find("accessToken"), std::string::npos) << line;
