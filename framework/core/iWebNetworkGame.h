@@ -271,6 +271,7 @@ protected:
 
                 co_await eng::WaitSeconds(kRetryPauseSeconds);
                 double elapsed = eng::Engine::Get().time().unscaledTime - start;
+                this->DebugLog("[iWebNetworkGame] Network Error : " + std::to_string(static_cast<float>(elapsed)));
                 const bool last = elapsed >= kRetryWindowSeconds;
                 LogFailure(*record, attempt->number, attempt->lastError, !last);
                 if (!last) continue;
