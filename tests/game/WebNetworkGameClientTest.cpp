@@ -219,6 +219,9 @@ TEST(WebNetworkGameClientTest, WrongKindMembersInASuccessReplyTakeTheErrorPath) 
         {"trials edit index as text", R"({"gameTrialsMainStage":{"trialsMainStageIdx":"first"}})",
          [](WebNetworkGame&, const JsonPtr& d) {
              GameData data;
+             // A stage already held: the edit must read its index to find it.
+             data.SetTrialsMainStageInfo(
+                 SerializerJson::ParseJson(R"({"arrGameTrialsMainStage":[{"trialsMainStageIdx":1}]})"));
              if (!data.UpdateTrialsMainStageInfo(d)) throw JsonValueError("trials edit not read");
          }},
     };
