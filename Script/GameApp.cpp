@@ -8,6 +8,7 @@
 
 #include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupTemplates.h"
+#include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Bullet/BeamMissileTemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
 #include "Script/Loading/GameScenes.h"
@@ -45,6 +46,7 @@ void RegisterGameScenes(eng::Engine& engine) {
     game_scenes::RegisterAppFlowAssets(engine.resources());
     RegisterDroneTemplates(engine.resources());
     RegisterBeamMissileTemplates(engine.resources());
+    RegisterStageBackgroundTemplates(engine.resources());
 }
 
 std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& settingsFile) {

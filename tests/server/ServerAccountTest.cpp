@@ -67,7 +67,7 @@ TEST(ServerAccount, IdentityTokensAreCheckedBeforeAnyAccountIsMade) {
     EXPECT_TRUE(Json::parse(refused->body).contains("error"));
     // Each request gives a new token.
     auto a = t.PostIdentity("token", {{"userId", userId}, {"refreshToken", user["refreshToken"]}});
-    t.server().clock().Shift(1);
+    t.server().clock().Advance(1000);
     auto b = t.PostIdentity("token", {{"userId", userId}, {"refreshToken", user["refreshToken"]}});
     ASSERT_TRUE(a && b);
     EXPECT_NE(Json::parse(a->body)["idToken"], Json::parse(b->body)["idToken"]);
@@ -115,7 +115,7 @@ TEST(ServerAccount, UnknownOrExpiredAccessTokensAnswer105) {
     EXPECT_EQ(t.Post("auth/level_check", mismatched).code, 104);
 
     EXPECT_EQ(t.Post("auth/level_check", TestServer::Body(login)).code, 0);
-    t.server().clock().Shift(7200);
+    t.server().clock().Advance(7200000);
     EXPECT_EQ(t.Post("auth/level_check", TestServer::Body(login)).code, 105);
 }
 

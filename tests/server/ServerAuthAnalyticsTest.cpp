@@ -102,7 +102,7 @@ TEST_F(ServerAuthAnalytics, OneGuestSignInThenARestoredSessionLogsInWithAFreshTo
         EXPECT_FALSE(run.f.t.log().Contains(firstToken));
     }
     // Later: an identical token would be a kept one.
-    server->server().clock().Shift(30);
+    server->server().clock().Advance(30000);
     {
         ClientRun run(*server, root / "persistent");
         EXPECT_EQ(run.SignIn(), 1 << 8);

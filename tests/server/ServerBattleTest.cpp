@@ -1,7 +1,10 @@
 // The battle requests: runs of the stage mode, the champion league and the
-// trials, with the figures the client reports checked.
+// trials, each report checked against the server's record of the run. The
+// test server's clock stands still until a test moves it.
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "ServerTestSupport.h"
 #include "tools/server/ServerClock.h"
@@ -17,10 +20,13 @@ int64_t CountOf(const Json& items, int idx) {
     return -1;
 }
 
-Json ZoneClear(int stageNum, int zoneNum, int gold) {
+// Lets the time of a zone (61.2345 s as the reports below say) pass on the server.
+void PlayZone(TestServer& t) { t.server().clock().Advance(62000); }
+
+Json ZoneClear(int stageNum, int zoneNum, int gold, int result = 1) {
     return Json{
         {"stageNum", stageNum}, {"zoneNum", zoneNum},
-        {"zoneType", 0},        {"zoneResultType", 1},
+        {"zoneType", 0},        {"zoneResultType", result},
         {"zoneSpt", 61234.5},   {"inGameLevel", 3},
         {"inGameExp", 500},     {"earnedInGameExp", 40},
         {"gold", gold},         {"remainHp", 800},
@@ -46,7 +52,8 @@ Json Result(int stageNum, int zoneNum, int result, int gold, int exp) {
                 {"hp", 1000},
                 {"isContinue", false},
                 {"arrActiveSkill", Json::array()},
-                {"arrBonusItem", Json::array({{{"itemIndex", 2}, {"itemCount", 5}}})}};
+                // A ruby reward of one of stage 1's two bonus zones (after zones 2 and 4).
+                {"arrBonusItem", Json::array({{{"itemIndex", 1}, {"itemCount", 10}}})}};
 }
 
 Json Enter(int stageNum) { return Json{{"stageNum", stageNum}, {"atk", 100}, {"hp", 1000}}; }
@@ -54,8 +61,10 @@ Json Enter(int stageNum) { return Json{{"stageNum", stageNum}, {"atk", 100}, {"h
 // Plays stage `n` (5 zones in the sample content) through to a clear.
 void ClearStage(TestServer& t, const Login& login, int n) {
     ASSERT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(n))).code, 0);
-    for (int zone = 1; zone <= 5; ++zone)
+    for (int zone = 1; zone <= 5; ++zone) {
+        PlayZone(t);
         ASSERT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(n, zone, 100 * zone))).code, 0);
+    }
     ASSERT_EQ(t.Post("game/stage/result", TestServer::Body(login, Result(n, 5, 1, 500, 150))).code, 0);
 }
 
@@ -63,6 +72,7 @@ TEST(ServerBattle, AStageRunSavesClearsAndRewardsOnce) {
     TestServer t;
     Login login = t.SignInAndLogin("device-1");
     ASSERT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(1))).code, 0);
+    PlayZone(t);
     Reply zone = t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 120)));
     ASSERT_EQ(zone.code, 0);
     EXPECT_EQ(zone.data["userGameStage"]["zoneCount"], 1);
@@ -76,8 +86,10 @@ TEST(ServerBattle, AStageRunSavesClearsAndRewardsOnce) {
                                {"ultimate", 30},
                                {"arrSkillPlayer", Json::array({51001})},
                                {"stageIdx", 1}}));
-    for (int z = 2; z <= 5; ++z)
+    for (int z = 2; z <= 5; ++z) {
+        PlayZone(t);
         ASSERT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, z, 100 * z))).code, 0) << z;
+    }
 
     // The clear advances the stage and grants gold, experience and the bonus items as totals.
     Reply result = t.Post("game/stage/result", TestServer::Body(login, Result(1, 5, 1, 500, 150)));
@@ -86,7 +98,7 @@ TEST(ServerBattle, AStageRunSavesClearsAndRewardsOnce) {
     EXPECT_EQ(result.data["userGameStage"]["stageIdx"], 2);
     EXPECT_EQ(result.data["userGameStage"]["zoneCount"], 0);
     EXPECT_EQ(CountOf(result.data["items"], 4), 1000 + 500);
-    EXPECT_EQ(CountOf(result.data["items"], 2), 100 + 5);
+    EXPECT_EQ(CountOf(result.data["items"], 1), 10);
     EXPECT_EQ(result.data["user"]["exp"], 150);
     EXPECT_EQ(result.data["user"]["level"], 2);  // 100 experience ends level 1
     EXPECT_EQ(t.Post("game/stage/get_save", TestServer::Body(login)).data, (Json{{"exist", false}}));
@@ -113,8 +125,10 @@ TEST(ServerBattle, SurrenderRevivesAndShufflesFollowTheirRules) {
     TestServer t;
     Login login = t.SignInAndLogin("device-1");
     ASSERT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(1))).code, 0);
+    PlayZone(t);
     ASSERT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 50))).code, 0);
 
+    // Each revive kind once a run, kept in the run's revive set (bit 1 the ad, bit 3 rubies).
     Json revive{
         {"stageNum", 1}, {"zoneNum", 2}, {"zoneType", 0}, {"inGameLevel", 3},   {"inGameExp", 500},
         {"atk", 100},    {"hp", 1000},   {"pay", 3},      {"contextId", "ctx"}, {"arrActiveSkill", Json::array()}};
@@ -122,21 +136,34 @@ TEST(ServerBattle, SurrenderRevivesAndShufflesFollowTheirRules) {
     ASSERT_EQ(paid.code, 0);
     EXPECT_EQ(CountOf(paid.data["items"], 2), 100 - 30);
     EXPECT_EQ(paid.data["userGameStage"]["rebirthCount"], 1);
+    EXPECT_EQ(paid.data["userGameStage"]["rebirthState"], 8);
+    EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 1002);
     revive["pay"] = 1;  // an ad: free
     Reply byAd = t.Post("game/stage/rebirth", TestServer::Body(login, revive));
     ASSERT_EQ(byAd.code, 0);
     EXPECT_TRUE(byAd.data["items"].empty());
-    EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 1000);
+    EXPECT_EQ(byAd.data["userGameStage"]["rebirthState"], 8 | 2);
+    EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 1001);
+    revive["pay"] = 2;  // skipping the ad is the ad's turn too
+    EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 1001);
 
-    // Shuffles: the free one once, then the ruby prices in turn.
+    // Shuffles: the free one once, the ad (or its skip) once, then the ruby
+    // prices in turn and the last price past the list's end.
     Json shuffle{{"useContent", 0}, {"pay", 0}};
-    EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).code, 0);
+    EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).data["userGameStage"]["shuffleState"], 1);
     EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).code, 1003);
+    shuffle["pay"] = 1;
+    EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).data["userGameStage"]["shuffleState"], 1 | 2);
+    EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).code, 1004);
+    shuffle["pay"] = 2;
+    EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).code, 1005);
     shuffle["pay"] = 3;
     EXPECT_EQ(CountOf(t.Post("game/shuffle", TestServer::Body(login, shuffle)).data["items"], 2), 70 - 10);
     EXPECT_EQ(CountOf(t.Post("game/shuffle", TestServer::Body(login, shuffle)).data["items"], 2), 60 - 20);
-    EXPECT_EQ(CountOf(t.Post("game/shuffle", TestServer::Body(login, shuffle)).data["items"], 2), 40 - 30);
-    EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).code, 1006);
+    Reply third = t.Post("game/shuffle", TestServer::Body(login, shuffle));
+    EXPECT_EQ(CountOf(third.data["items"], 2), 40 - 30);
+    EXPECT_EQ(third.data["userGameStage"]["shufflePayCount"], 3);
+    EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).code, 2001);  // 30 again, 10 left
 
     // Surrender ends the run and deletes its save.
     Json surrender{{"stageNum", 1},   {"zoneNum", 2},
@@ -146,7 +173,13 @@ TEST(ServerBattle, SurrenderRevivesAndShufflesFollowTheirRules) {
                    {"hp", 1000},      {"arrActiveSkill", Json::array()}};
     ASSERT_EQ(t.Post("game/stage/surrender", TestServer::Body(login, surrender)).code, 0);
     EXPECT_EQ(t.Post("game/stage/get_save", TestServer::Body(login)).data, (Json{{"exist", false}}));
-    EXPECT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 2, 50))).code, 8);
+    // A zone report that arrives after the surrender is answered and changes nothing.
+    PlayZone(t);
+    std::string before = t.Snapshot();
+    EXPECT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 2, 50))).code, 0);
+    EXPECT_EQ(t.Snapshot(), before);
+    EXPECT_EQ(t.Post("game/stage/result", TestServer::Body(login, Result(1, 2, 2, 0, 0))).code, 8);
+    EXPECT_EQ(t.Post("game/stage/reward_2x", TestServer::Body(login, {{"goldCount", 0}})).code, 8);
 }
 
 TEST(ServerBattle, BadFiguresAreRefusedAndChangeNothing) {
@@ -243,32 +276,56 @@ TEST(ServerBattle, TheLeagueCountsEntriesAndRanksByBestScore) {
     ASSERT_EQ(t.Post("auth/change/nickname", TestServer::Body(high, {{"changeNickname", "High"}})).code, 0);
     auto play = [&](const Login& who, int64_t damage) {
         EXPECT_EQ(t.Post("game/champion_league/enter", TestServer::Body(who, {{"atk", 1}, {"hp", 1}})).code, 0);
-        return t.Post("game/champion_league/result", TestServer::Body(who, LeagueResult(damage, 10, 30.5)));
+        t.server().clock().Advance(200000);
+        return t.Post("game/champion_league/result", TestServer::Body(who, LeagueResult(damage, 10, 180.5)));
     };
     Reply first = play(low, 5000000000);  // above 2^32, kept whole
     ASSERT_EQ(first.code, 0);
     EXPECT_EQ(first.data["monsterBossDamagePoint"], 50000000);
     EXPECT_EQ(first.data["monsterKillPointNormal"], 100);
-    EXPECT_EQ(first.data["survivedTimePoint"], 600);
+    EXPECT_EQ(first.data["survivedTimePoint"], 3600);
+    EXPECT_EQ(first.data["userChampionLeague"]["dayEnterCount"], 2);  // free entries left today
     ASSERT_EQ(play(high, 9000000000).code, 0);
     ASSERT_EQ(play(low, 100).code, 0);  // a worse run keeps the best score
 
     Reply ranks = t.Post("rank/champion_league/get", TestServer::Body(low));
     ASSERT_EQ(ranks.data["rankList"].size(), 2u);
     EXPECT_EQ(ranks.data["rankList"][0]["nickname"], "High");
-    EXPECT_EQ(ranks.data["rankList"][0]["score"], 90000000 + 700);
+    EXPECT_EQ(ranks.data["rankList"][0]["score"], 90000000 + 100 + 3600);
     EXPECT_EQ(ranks.data["rankList"][1]["loginId"], "");  // the asking player's own entry
     EXPECT_NE(ranks.data["rankList"][0]["loginId"], high.loginId);
     EXPECT_EQ(ranks.data["myRank"]["rank"], 2);
-    EXPECT_EQ(ranks.data["myRank"]["score"], 50000000 + 700);
+    EXPECT_EQ(ranks.data["myRank"]["score"], 50000000 + 100 + 3600);
 
-    // Three entries a day.
-    EXPECT_EQ(t.Post("game/champion_league/enter", TestServer::Body(low, {{"atk", 1}, {"hp", 1}})).code, 0);
-    EXPECT_EQ(t.Post("game/champion_league/enter", TestServer::Body(low, {{"atk", 1}, {"hp", 1}})).code, 1010);
+    // Three free entries a day, then 30 rubies each.
+    Reply third = t.Post("game/champion_league/enter", TestServer::Body(low, {{"atk", 1}, {"hp", 1}}));
+    EXPECT_EQ(third.data["userChampionLeague"]["dayEnterCount"], 0);
+    EXPECT_TRUE(third.data["items"].empty());
+    // The league keeps its own shuffle set, and has no ad-skip shuffle.
+    auto shuffle = [&](int pay) {
+        return t.Post("game/shuffle", TestServer::Body(low, {{"useContent", 3}, {"pay", pay}}));
+    };
+    EXPECT_EQ(shuffle(2).code, 8);
+    EXPECT_EQ(shuffle(1).data["userChampionLeague"]["shuffleState"], 2);
+    EXPECT_EQ(shuffle(1).code, 1004);
+    for (int rubies : {70, 40, 10}) {
+        Reply paid = t.Post("game/champion_league/enter", TestServer::Body(low, {{"atk", 1}, {"hp", 1}}));
+        ASSERT_EQ(paid.code, 0);
+        EXPECT_EQ(CountOf(paid.data["items"], 2), rubies);
+    }
+    EXPECT_EQ(t.Post("game/champion_league/enter", TestServer::Body(low, {{"atk", 1}, {"hp", 1}})).code, 2001);
+
+    // The league's period sent is the turn the scores are kept in.
+    Json league = t.Post("challenge/info/get", TestServer::Body(low)).data["arrChallengeInfo"][0];
+    int64_t start = 0, end = 0, now = t.server().clock().Now();
+    ASSERT_TRUE(server::ServerClock::ParseUtc(league["startAt"], start));
+    ASSERT_TRUE(server::ServerClock::ParseUtc(league["endAt"], end));
+    EXPECT_EQ(start, now / 604800 * 604800);
+    EXPECT_EQ(end, start + 604800);
 
     // After the turn: the reward of the rank reached, once; the hall of fame.
     EXPECT_EQ(t.Post("rank/champion_league/reward", TestServer::Body(high)).code, 2600);
-    t.server().clock().Shift(604800);
+    t.server().clock().Advance(604800000);
     Reply reward = t.Post("rank/champion_league/reward", TestServer::Body(high));
     ASSERT_EQ(reward.code, 0);
     EXPECT_EQ(reward.data["rank"], 1);
@@ -294,10 +351,23 @@ TEST(ServerBattle, ATrialsStageAdvancesItsState) {
     enter["trialsMainStageIdx"] = 999;
     EXPECT_EQ(t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter)).code, 1020);
     enter["trialsMainStageIdx"] = 1;
-    ASSERT_EQ(t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter)).code, 0);
+    Reply entered = t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter));
+    ASSERT_EQ(entered.code, 0);
+    EXPECT_EQ(entered.data["userGameStage"]["rebirthState"], 0);
+
+    // A death in zone 1, revived through the stage's revive request, then the zone again.
+    PlayZone(t);
+    ASSERT_EQ(t.Post("game/trials_main_stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 0, 2))).code, 0);
+    Json revive{
+        {"stageNum", 101}, {"zoneNum", 1}, {"zoneType", 0}, {"inGameLevel", 1}, {"inGameExp", 0},
+        {"atk", 1},        {"hp", 1},      {"pay", 1},      {"contextId", ""},  {"arrActiveSkill", Json::array()}};
+    Reply revived = t.Post("game/stage/rebirth", TestServer::Body(login, revive));
+    ASSERT_EQ(revived.code, 0);
+    EXPECT_EQ(revived.data["userGameStage"]["rebirthState"], 2);
 
     // Trials stage 1 plays stage row 101 (3 zones).
     for (int zone = 1; zone <= 3; ++zone) {
+        PlayZone(t);
         Reply clear = t.Post("game/trials_main_stage/zone_clear", TestServer::Body(login, ZoneClear(1, zone, 0)));
         ASSERT_EQ(clear.code, 0) << zone;
         EXPECT_EQ(clear.data["gameTrialsMainStage"]["zone"], zone);
@@ -331,6 +401,197 @@ TEST(ServerBattle, ATrialsStageAdvancesItsState) {
     // The next difficulty is open now.
     enter["trialsMainStageIdx"] = 2;
     EXPECT_EQ(t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter)).code, 0);
+}
+
+// The cheating reports of an audit: each is refused with nothing granted, and
+// the run it names stays open for an honest report.
+TEST(ServerBattle, CheatingReportsAreRefusedWithNothingGranted) {
+    Json tutorialBuy{{"shopIndex", 3502}, {"shopMarketType", 1}};  // the premium pack
+    Json revive{
+        {"stageNum", 1}, {"zoneNum", 2}, {"zoneType", 0}, {"inGameLevel", 3}, {"inGameExp", 500},
+        {"atk", 100},    {"hp", 1000},   {"pay", 1},      {"contextId", ""},  {"arrActiveSkill", Json::array()}};
+    Json foreign = Result(1, 5, 1, 500, 150);
+    foreign["arrBonusItem"] = Json::array({{{"itemIndex", 2}, {"itemCount", 100}}});
+    Json zoneZero = Result(1, 0, 2, 500, 0);
+    zoneZero["arrBonusItem"] = Json::array();
+    struct Case {
+        const char* name;
+        // Brings the account to where the cheat is sent; the honest follow-up proves the run is still open.
+        std::function<void(TestServer&, const Login&)> setUp;
+        const char* path;
+        Json body;
+        int code;
+        const char* honestPath;
+        Json honestBody;
+    } cases[] = {
+        {"an instant clear with foreign bonus items",
+         {},
+         "game/stage/result",
+         foreign,
+         8,
+         "game/stage/zone_clear",
+         ZoneClear(1, 1, 100)},
+        {"a failed run at zone 0 paid gold",
+         {},
+         "game/stage/result",
+         zoneZero,
+         8,
+         "game/stage/zone_clear",
+         ZoneClear(1, 1, 100)},
+        {"a zone clear out of order",
+         {},
+         "game/stage/zone_clear",
+         ZoneClear(1, 2, 100),
+         8,
+         "game/stage/zone_clear",
+         ZoneClear(1, 1, 100)},
+        {"a second ad revive",
+         [&](TestServer& t, const Login& l) {
+             PlayZone(t);
+             ASSERT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(l, ZoneClear(1, 1, 100))).code, 0);
+             ASSERT_EQ(t.Post("game/stage/rebirth", TestServer::Body(l, revive)).code, 0);
+         },
+         "game/stage/rebirth", revive, 1001, "game/stage/zone_clear", ZoneClear(1, 2, 100)},
+        {"a second ad shuffle",
+         [&](TestServer& t, const Login& l) {
+             ASSERT_EQ(t.Post("game/shuffle", TestServer::Body(l, {{"useContent", 1}, {"pay", 1}})).code, 0);
+         },
+         "game/shuffle", Json{{"useContent", 1}, {"pay", 1}}, 1004, "game/stage/zone_clear", ZoneClear(1, 1, 100)},
+        {"the tutorial purchase of the premium pack",
+         {},
+         "tutorial/shop_buy_item",
+         tutorialBuy,
+         80000,
+         "tutorial/shop_buy_item",
+         Json{{"shopIndex", 3602}, {"shopMarketType", 1}}},
+        {"a league score beyond the time played",
+         [](TestServer& t, const Login& l) {
+             ASSERT_EQ(t.Post("game/champion_league/enter", TestServer::Body(l, {{"atk", 1}, {"hp", 1}})).code, 0);
+             t.server().clock().Advance(60000);
+         },
+         "game/champion_league/result", LeagueResult(1000, 10, 600), 8, "game/champion_league/result",
+         LeagueResult(1000, 10, 59.5)},
+    };
+    for (const Case& c : cases) {
+        TestServer t;
+        Login login = t.SignInAndLogin("device-1");
+        ASSERT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(1))).code, 0) << c.name;
+        if (c.setUp) c.setUp(t, login);
+        std::string before = t.Snapshot();
+        EXPECT_EQ(t.Post(c.path, TestServer::Body(login, c.body)).code, c.code) << c.name;
+        EXPECT_EQ(t.Snapshot(), before) << c.name;
+        PlayZone(t);
+        EXPECT_EQ(t.Post(c.honestPath, TestServer::Body(login, c.honestBody)).code, 0) << c.name;
+    }
+}
+
+// An honest run of the sample stage with a death, a revive and a doubled
+// bonus zone is paid what the content says; the zone times it reports are
+// held to the stage file and to the server's own clock.
+TEST(ServerBattle, AnHonestRunIsPaidAndItsTimesAreHeldToTheContent) {
+    TestServer t;
+    Login login = t.SignInAndLogin("device-1");
+    auto post = [&](const char* path, const Json& body) { return t.Post(path, TestServer::Body(login, body)); };
+    ASSERT_EQ(post("game/stage/enter", Enter(1)).code, 0);
+
+    // Zone 1's last spawn comes at 7 s: a shorter zone, or one longer than the run, is refused.
+    t.server().clock().Advance(6000);
+    Json quick = ZoneClear(1, 1, 100);
+    quick["zoneSpt"] = 5000.0;
+    EXPECT_EQ(post("game/stage/zone_clear", quick).code, 8);
+    quick["zoneSpt"] = 7500.0;
+    EXPECT_EQ(post("game/stage/zone_clear", quick).code, 8);  // 6 s into the run
+    t.server().clock().Advance(2000);
+    EXPECT_EQ(post("game/stage/zone_clear", quick).code, 0);
+    EXPECT_EQ(post("game/stage/zone_clear", quick).code, 0);  // a repeated report changes nothing
+
+    // Zone 2 fails; it may come again only after a revive.
+    PlayZone(t);
+    ASSERT_EQ(post("game/stage/zone_clear", ZoneClear(1, 2, 150, 2)).code, 0);
+    EXPECT_EQ(post("game/stage/zone_clear", ZoneClear(1, 2, 200)).code, 8);
+    Json revive{
+        {"stageNum", 1}, {"zoneNum", 2}, {"zoneType", 0}, {"inGameLevel", 3}, {"inGameExp", 500},
+        {"atk", 100},    {"hp", 1000},   {"pay", 1},      {"contextId", ""},  {"arrActiveSkill", Json::array()}};
+    ASSERT_EQ(post("game/stage/rebirth", revive).code, 0);
+    ASSERT_EQ(post("game/stage/zone_clear", ZoneClear(1, 2, 200)).code, 0);
+
+    // The bonus zone after zone 2 is doubled once; zone 3 has none.
+    ASSERT_EQ(post("game/stage/bonus_2x", Json::object()).code, 0);
+    EXPECT_EQ(post("game/stage/bonus_2x", Json::object()).code, 1007);
+    for (int zone = 3; zone <= 5; ++zone) {
+        PlayZone(t);
+        ASSERT_EQ(post("game/stage/zone_clear", ZoneClear(1, zone, 100 * zone)).code, 0) << zone;
+        if (zone == 3) EXPECT_EQ(post("game/stage/bonus_2x", Json::object()).code, 8);
+    }
+
+    // Two bonus zones, one doubled, each giving one item reward of at most
+    // 15 rubies or 3 chips: 45 rubies at most, or 30 rubies and 3 chips.
+    Json result = Result(1, 5, 1, 800, 150);
+    result["arrBonusItem"] = Json::array({{{"itemIndex", 1}, {"itemCount", 46}}});
+    EXPECT_EQ(post("game/stage/result", result).code, 8);
+    result["arrBonusItem"] =
+        Json::array({{{"itemIndex", 1}, {"itemCount", 31}}, {{"itemIndex", 2001}, {"itemCount", 1}}});
+    EXPECT_EQ(post("game/stage/result", result).code, 8);
+    result["arrBonusItem"] =
+        Json::array({{{"itemIndex", 1}, {"itemCount", 30}}, {{"itemIndex", 2001}, {"itemCount", 3}}});
+    Reply paid = post("game/stage/result", result);
+    ASSERT_EQ(paid.code, 0);
+    EXPECT_EQ(CountOf(paid.data["items"], 4), 1000 + 800);
+    EXPECT_EQ(CountOf(paid.data["items"], 1), 30);
+    EXPECT_EQ(paid.data["userGameStage"]["stageIdx"], 2);
+    // The fail report of a run without a revive comes after its result: answered, nothing changes.
+    std::string before = t.Snapshot();
+    EXPECT_EQ(post("game/stage/zone_clear", ZoneClear(1, 5, 0, 2)).code, 0);
+    EXPECT_EQ(t.Snapshot(), before);
+}
+
+TEST(ServerBattle, AFailedRunIsPaidForTheZonesItReachedAndARunOutlivesARestart) {
+    TestServer t;
+    Login login = t.SignInAndLogin("device-1");
+    auto post = [&](const char* path, const Json& body) { return t.Post(path, TestServer::Body(login, body)); };
+    ASSERT_EQ(post("game/stage/enter", Enter(1)).code, 0);
+    PlayZone(t);
+    ASSERT_EQ(post("game/stage/zone_clear", ZoneClear(1, 1, 100)).code, 0);
+    t.Restart();
+    PlayZone(t);
+    ASSERT_EQ(post("game/stage/zone_clear", ZoneClear(1, 2, 200, 2)).code, 0);
+
+    // Dead in zone 2: at most two zones' gold and experience, and no zone beyond it.
+    EXPECT_EQ(post("game/stage/result", Result(1, 3, 2, 100, 10)).code, 8);
+    EXPECT_EQ(post("game/stage/result", Result(1, 2, 2, 1001, 10)).code, 8);
+    EXPECT_EQ(post("game/stage/result", Result(1, 2, 2, 100, 401)).code, 8);
+    Json result = Result(1, 2, 2, 1000, 400);
+    EXPECT_EQ(post("game/stage/result", result).code, 8);  // no bonus zone was reached
+    result["arrBonusItem"] = Json::array();
+    Reply paid = post("game/stage/result", result);
+    ASSERT_EQ(paid.code, 0);
+    EXPECT_EQ(CountOf(paid.data["items"], 4), 1000 + 1000);
+    EXPECT_EQ(paid.data["userGameStage"]["stageIdx"], 1);
+    EXPECT_EQ(paid.data["userGameStage"]["zoneCount"], 1);
+}
+
+TEST(ServerBattle, AResumedRunGoesOnFromItsSavedZone) {
+    TestServer t;
+    Login login = t.SignInAndLogin("device-1");
+    auto post = [&](const char* path, const Json& body) { return t.Post(path, TestServer::Body(login, body)); };
+    ASSERT_EQ(post("game/stage/enter", Enter(1)).code, 0);
+    for (int zone = 1; zone <= 2; ++zone) {
+        PlayZone(t);
+        ASSERT_EQ(post("game/stage/zone_clear", ZoneClear(1, zone, 100 * zone)).code, 0);
+    }
+    // The lobby offers the save; entering again plays its zone first.
+    ASSERT_EQ(post("game/stage/enter", Enter(1)).code, 0);
+    PlayZone(t);
+    EXPECT_EQ(post("game/stage/zone_clear", ZoneClear(1, 1, 100)).code, 8);
+    ASSERT_EQ(post("game/stage/zone_clear", ZoneClear(1, 2, 200)).code, 0);
+    PlayZone(t);
+    ASSERT_EQ(post("game/stage/zone_clear", ZoneClear(1, 3, 300)).code, 0);
+    // Without a save, a new run starts at zone 1.
+    ASSERT_EQ(post("game/stage/del_save", Json::object()).code, 0);
+    ASSERT_EQ(post("game/stage/enter", Enter(1)).code, 0);
+    PlayZone(t);
+    EXPECT_EQ(post("game/stage/zone_clear", ZoneClear(1, 2, 100)).code, 8);
+    EXPECT_EQ(post("game/stage/zone_clear", ZoneClear(1, 1, 100)).code, 0);
 }
 
 }  // namespace

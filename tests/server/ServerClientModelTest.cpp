@@ -27,35 +27,22 @@
 #include "Script/Network/WebNetworkServices.h"
 #include "ServerTestSupport.h"
 #include "tests/game/WebNetworkTestSupport.h"
+#include "tools/server/ServerClock.h"
 
 namespace server_test {
 namespace {
 
 namespace CD = tamrelData::CommDefine;
 
-int FreePort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
 // Starts tamrel_server over the repository's configuration on the given
-// ports, its standard error written to `errors` when one is named.
-pid_t LaunchServer(const std::filesystem::path& data, int port, int httpsPort, const std::string& errors = {}) {
+// ports, its standard error written to `errors`.
+pid_t LaunchServer(const std::filesystem::path& data, int port, int httpsPort, const std::string& errors) {
     std::string portText = std::to_string(port), httpsText = std::to_string(httpsPort);
     std::string dataText = data.string();
     pid_t pid = ::fork();
     if (pid == 0) {
-        if (!errors.empty()) {
-            int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd >= 0) ::dup2(fd, 2);
-        }
+        int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) ::dup2(fd, 2);
         ::execl(TAMREL_SERVER_EXE, TAMREL_SERVER_EXE, "--config", TAMREL_SERVER_CONFIG, "--data", dataText.c_str(),
                 "--port", portText.c_str(), "--https-port", httpsText.c_str(), "--content", TAMREL_CONTENT_DIR,
                 static_cast<char*>(nullptr));
@@ -63,40 +50,6 @@ pid_t LaunchServer(const std::filesystem::path& data, int port, int httpsPort, c
     }
     return pid;
 }
-
-// tamrel_server over the repository's configuration, on free ports, stopped by SIGTERM.
-class ChildServer {
-public:
-    ChildServer() {
-        folder = std::filesystem::temp_directory_path() / ("tamrel_child_server_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        port = FreePort();
-        httpsPort = FreePort();
-        pid = LaunchServer(folder / "data", port, httpsPort);
-        httplib::Client probe("127.0.0.1", port);
-        for (int i = 0; i < 200 && !ready; ++i) {
-            ready = static_cast<bool>(probe.Post("/identity/none", "", "text/plain"));
-            if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
-    ~ChildServer() {
-        Stop();
-        std::filesystem::remove_all(folder);
-    }
-    // SIGTERM; true when the server then ended on its own with status 0.
-    bool Stop() {
-        if (pid <= 0) return false;
-        ::kill(pid, SIGTERM);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        pid = -1;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    std::filesystem::path folder;
-    int port = 0, httpsPort = 0;
-    pid_t pid = -1;
-    bool ready = false;
-};
 
 struct Step {
     bool done = false;
@@ -175,6 +128,7 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
 
     ActiveSkillList none;
     for (int zone = 1; zone <= 5; ++zone) {
+        ASSERT_TRUE(server.Advance(46000));  // the zone's time passes on the server too
         Step clear = send([&](auto s, auto f, auto d) {
             return client->sendGameStageZoneClear(1, zone, CD::ZoneType::ZT_Normal, CD::GameResultType::GRT_Clear,
                                                   45000.25, 3, 40, 500, 100 * zone, 700, 20, none, s, f, d);
@@ -186,14 +140,14 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
     EXPECT_EQ(player->SetStageSaveGameInfo(save.data)->m_nStageIndex, 1);
 
     WebNetworkGame::BonusItemMap bonus;
-    bonus.Add(2, 5);
+    bonus.Add(1, 10);  // a ruby reward of one of stage 1's two bonus zones
     Step result = send([&](auto s, auto f, auto d) {
         return client->sendGameStageResult(1, 5, CD::GameResultType::GRT_Clear, 30, 3, 1, 500, 150, 5, 40, 900, 500,
                                            false, none, 0, bonus, s, f, d);
     });
     ASSERT_EQ(result.failCode, 0);
     EXPECT_EQ(delta(4), 500);
-    EXPECT_EQ(delta(2), 5);
+    EXPECT_EQ(delta(1), 10);
     EXPECT_EQ(player->GetItemCurrencyCount(CD::CurrencyType::CT_Gold), 1500);
     ASSERT_TRUE(player->GetUserGameStageInfo());
     EXPECT_TRUE(player->GetUserGameStageInfo()->IsNewStage());
@@ -207,8 +161,9 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
 
     // A league run: the result's points, then the rank list with the player's own entry.
     ASSERT_EQ(send([&](auto s, auto f, auto d) { return client->sendGameChampionLeagueEnter(s, f, d); }).failCode, 0);
+    ASSERT_TRUE(server.Advance(200000));
     Step league = send([&](auto s, auto f, auto d) {
-        return client->sendGameChampionLeagueResult(0, 55001, 55002, 5000000000ull, 10, 0, 0, 30.5f, none, s, f, d);
+        return client->sendGameChampionLeagueResult(0, 55001, 55002, 5000000000ull, 10, 0, 0, 180.5f, none, s, f, d);
     });
     ASSERT_EQ(league.failCode, 0);
     EXPECT_EQ((*league.data)["monsterBossDamagePoint"], 50000000);
@@ -218,12 +173,13 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
     ASSERT_TRUE(rankInfo);
     ASSERT_EQ(rankInfo->m_listRankInfo.size(), 1u);
     EXPECT_EQ(rankInfo->m_listRankInfo[0]->m_strLoginId, "");
-    EXPECT_EQ(rankInfo->m_myRankInfo.m_ulScore, 50000000u + 100u + 600u);
+    EXPECT_EQ(rankInfo->m_myRankInfo.m_ulScore, 50000000u + 100u + 3600u);
     EXPECT_EQ(rankInfo->m_myRankInfo.m_nRank, 1);
 
     // Stage 1 is cleared, so its first trials difficulty opens; a clear of its three zones succeeds it.
     ASSERT_EQ(send([&](auto s, auto f, auto d) { return client->sendTrialsMainStageEnter(1, s, f, d); }).failCode, 0);
     for (int zone = 1; zone <= 3; ++zone) {
+        ASSERT_TRUE(server.Advance(31000));
         Step clear = send([&](auto s, auto f, auto d) {
             return client->sendTrialsMainStageZoneClear(101, zone, CD::ZoneType::ZT_Normal,
                                                         CD::GameResultType::GRT_Clear, 30000.0, 2, 10, 100, 600, 10,

@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "framework/core/Security.h"
 #include "platform/Settings.h"
 #include "tests/support/ProtocolTestServer.h"
+#include "tools/server/ServerClock.h"
 #include "tools/server/ServerDatabase.h"
 
 namespace server_test {
@@ -27,6 +36,66 @@ const eng::Settings& ClientSettings() {
     return settings;
 }
 }  // namespace
+
+int FreePort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+ChildServer::ChildServer() {
+    std::random_device rd;
+    folder = std::filesystem::temp_directory_path() /
+             ("tamrel_child_server_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
+    std::filesystem::remove_all(folder);
+    port = FreePort();
+    httpsPort = FreePort();
+    std::string portText = std::to_string(port), httpsText = std::to_string(httpsPort);
+    std::string data = (folder / "data").string();
+    // The test clock stands at the real time of the start, so identity tokens are current.
+    std::string start = server::ServerClock::Utc(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    pid = ::fork();
+    if (pid == 0) {
+        ::execl(TAMREL_SERVER_EXE, TAMREL_SERVER_EXE, "--config", TAMREL_SERVER_CONFIG, "--data", data.c_str(),
+                "--port", portText.c_str(), "--https-port", httpsText.c_str(), "--content", TAMREL_CONTENT_DIR,
+                "--test-clock", start.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    httplib::Client probe("127.0.0.1", port);
+    for (int i = 0; i < 200 && !ready; ++i) {
+        ready = static_cast<bool>(probe.Post("/identity/none", "", "text/plain"));
+        if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+ChildServer::~ChildServer() {
+    Stop();
+    std::filesystem::remove_all(folder);
+}
+
+bool ChildServer::Advance(int64_t milliseconds) {
+    httplib::Client control("127.0.0.1", port);
+    auto reply = control.Post("/test/clock", httplib::Params{{"advanceMs", std::to_string(milliseconds)}});
+    return reply && reply->status == 200;
+}
+
+bool ChildServer::Stop(std::chrono::milliseconds* took) {
+    if (pid <= 0) return false;
+    auto start = std::chrono::steady_clock::now();
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (took) *took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    pid = -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 std::string TestServer::RequestKey() { return ClientSettings().GetString("/security/requestKey"); }
 std::string TestServer::Audience() { return ClientSettings().GetString("/identity/audience"); }
@@ -73,6 +142,13 @@ void TestServer::Start(bool samePorts) {
     options.contentFolder = TAMREL_CONTENT_DIR;
     options.port = samePorts ? m_lastPort : 0;
     options.httpsPort = m_https ? (samePorts ? m_lastHttpsPort : 0) : -1;
+    // A test clock, standing at the real time of the first start and kept over
+    // restarts; tests move it.
+    if (m_clockMs == 0)
+        m_clockMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+    options.testClockStartMs = m_clockMs;
     std::string error;
     m_server = server::GameServer::Create(options, error);
     ASSERT_TRUE(m_server) << error;
@@ -82,6 +158,7 @@ void TestServer::Start(bool samePorts) {
 }
 
 void TestServer::Stop() {
+    if (m_server) m_clockMs = m_server->clock().NowMilliseconds();
     if (m_server) m_server->Stop();
     m_server.reset();
 }

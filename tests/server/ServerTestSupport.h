@@ -5,6 +5,9 @@
 
 #include <httplib.h>
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,6 +69,7 @@ public:
 private:
     std::filesystem::path m_root, m_data, m_config;
     bool m_https;
+    int64_t m_clockMs = 0;
     std::unique_ptr<server::GameServer> m_server;
     int m_lastPort = 0, m_lastHttpsPort = -1;
 };
@@ -74,6 +78,24 @@ private:
 // server reads a copy of the client settings, written into `folder`, with the
 // client fixture's test request key and the built content.
 std::function<void(Json&)> WithTestKey(const std::filesystem::path& folder);
+
+// A loopback port free at the moment of asking.
+int FreePort();
+
+// tamrel_server over the repository's configuration, on free ports, stopped by SIGTERM.
+class ChildServer {
+public:
+    ChildServer();
+    ~ChildServer();
+    // Moves the server's test clock through its loopback control route.
+    bool Advance(int64_t milliseconds);
+    // SIGTERM; true when the server then ended on its own with status 0. `took` is how long that was.
+    bool Stop(std::chrono::milliseconds* took = nullptr);
+    std::filesystem::path folder;
+    int port = 0, httpsPort = 0;
+    pid_t pid = -1;
+    bool ready = false;
+};
 
 // Seals a plain text as the client does, under the given key.
 std::string Seal(const std::string& plain, const std::string& key);

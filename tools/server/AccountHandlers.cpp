@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "Script/Data/rtDataMode.h"
+#include "Script/Data/rtDataUnlockContents.h"
 #include "platform/Log.h"
 #include "tools/server/GameRoutes.h"
 #include "tools/server/IdentityService.h"
+#include "tools/server/Nickname.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/RankList.h"
 #include "tools/server/ServerContent.h"
@@ -25,6 +28,8 @@ constexpr int64_t kRateUsDone = 10;
 constexpr int32_t kPatrolRewardNotExist = 2402;
 constexpr int32_t kShopAlreadyBought = 80001;
 constexpr int32_t kMarketAos = 1;
+constexpr int32_t kSupplyNormal = 0;
+constexpr int32_t kItemAd = 2;
 
 int64_t Bit(int64_t n) { return int64_t{1} << n; }
 
@@ -81,7 +86,8 @@ Json Login(GameCall& call) {
     auto row = s.db.QueryOne("SELECT id FROM accounts WHERE login_id = ?1", {loginId});
     bool newUser = !row;
     if (newUser) {
-        if (PrintableLength(nickname) < 0 || nickname.size() > kTextBytes) nickname.clear();
+        // A name the rule refuses is not kept: the account starts without one, as a new player does.
+        if (!IsNickname(nickname)) nickname.clear();
         player.Create(loginId, deviceId, deviceType, country, nickname);
         eng::Log::Info("[Server] a new account was made");
     } else {
@@ -134,10 +140,35 @@ Json TutorialComplete(GameCall& call) {
     return UserReply(*call.player);
 }
 
+// Whether the account has reached the unlock row's condition.
+bool Reached(Player& p, const ServerContent& content, int32_t conditionType, int32_t value) {
+    using Condition = tamrelData::CommDefine::UnlockConditionType;
+    const Json& stage = p.StageState();
+    const auto* current = content.StageByIndex(stage["stageIdx"].get<int32_t>());
+    int32_t stageNum = current ? current->m_nStageNum : 1;
+    switch (static_cast<Condition>(conditionType)) {
+        case Condition::UCT_StagePlay:
+            return stageNum > value || (stageNum == value && stage["playCount"].get<int64_t>() > 0);
+        case Condition::UCT_StageClear:
+            return stageNum > value || (stageNum == value && stage.value("lastClear", false));
+        case Condition::UCT_TutorialComplete:
+            return value >= 0 && value < 63 && (p.account().tutorial & Bit(value)) != 0;
+        case Condition::UCT_Level: return p.account().level >= value;
+    }
+    return false;
+}
+
+// The client reports a content as unlocked; it is, once the account reached its row's condition.
 Json UnlockContents(GameCall& call) {
     int64_t type = call.body.Int("unlockContentsType", 1, kUnlockMax);
-    call.player->account().unlockContents |= Bit(type);
-    return UserReply(*call.player);
+    Player& p = *call.player;
+    const auto* row = call.services.content.UnlockRow(static_cast<int32_t>(type));
+    if (!row) throw RequestError(code::kBadRequest, "no unlock row of that kind");
+    Require(
+        Reached(p, call.services.content, static_cast<int32_t>(row->m_eUnlockConditionType), row->m_nConditionValue),
+        code::kLocked, "the account has not reached the unlock's condition");
+    p.account().unlockContents |= Bit(type);
+    return UserReply(p);
 }
 
 Json TutorialGamePlay(GameCall& call) {
@@ -148,18 +179,18 @@ Json TutorialGamePlay(GameCall& call) {
     return Json{{"user", p.UserRoot()}, {"userGameStage", p.StageRoot()}};
 }
 
-// The shop row of that index in any list of the shop information.
-const Json* ShopRow(const ServerConfig& config, int64_t idx) {
-    for (const auto& [key, list] : config.shopInfo.items()) {
-        if (!list.is_array()) continue;
-        for (const Json& row : list)
-            if (row.is_object() && row.value("idx", -1) == idx) return &row;
+// The shop tutorial's crate: the normal supply crate's key-paid row (the last
+// row of the normal kind not paid by an ad), which the tutorial's crate widget sends.
+const Json* TutorialCrateRow(const ServerConfig& config, const ServerContent& content) {
+    const Json* found = nullptr;
+    auto list = config.shopInfo.find("shopSupplyChest");
+    if (list == config.shopInfo.end() || !list->is_array()) return nullptr;
+    for (const Json& row : *list) {
+        if (!row.is_object() || row.value("supplyType", -1) != kSupplyNormal) continue;
+        if (content.ItemType(row.value("indexPaymentItem", 0)) == kItemAd) continue;
+        found = &row;
     }
-    for (const char* pack : {"shopStarterPack", "shopPremiumPack"}) {
-        auto found = config.shopInfo.find(pack);
-        if (found != config.shopInfo.end() && found->is_object() && found->value("idx", -1) == idx) return &*found;
-    }
-    return nullptr;
+    return found;
 }
 
 Json TutorialShopBuy(GameCall& call) {
@@ -168,8 +199,9 @@ Json TutorialShopBuy(GameCall& call) {
         throw RequestError(code::kBadRequest, "unknown market type");
     Player& p = *call.player;
     if (p.account().tutorial & Bit(kTutorialShop)) throw RequestError(kShopAlreadyBought, "the tutorial buy is done");
-    const Json* row = ShopRow(call.services.config, idx);
-    if (!row || !row->contains("indexBuyItem")) throw RequestError(code::kShopItemInvalid, "no such shop row");
+    const Json* row = TutorialCrateRow(call.services.config, call.services.content);
+    if (!row || row->value("idx", int64_t{-1}) != idx || !row->contains("indexBuyItem"))
+        throw RequestError(code::kShopItemInvalid, "not the tutorial's crate");
     // The tutorial's one purchase is free.
     p.Grant(row->value("indexBuyItem", 0), std::max<int64_t>(1, row->value("buyItemCount", 1)));
     p.account().tutorial |= Bit(kTutorialShop);
@@ -216,9 +248,7 @@ void AddRankEdit(GameCall& call, Json& data) {
 Json ChangeNickname(GameCall& call) {
     const ServerConfig& config = call.services.config;
     std::string nickname = call.body.Text("changeNickname", config.nicknameMaxLength * 4);
-    int64_t length = PrintableLength(nickname);
-    if (length <= 0 || static_cast<size_t>(length) > config.nicknameMaxLength ||
-        nickname.find_first_not_of(' ') == std::string::npos)
+    if (!IsNickname(nickname) || static_cast<size_t>(PrintableLength(nickname)) > config.nicknameMaxLength)
         throw RequestError(code::kBadRequest, "not a nickname");
     Player& p = *call.player;
     Account& a = p.account();

@@ -1,44 +1,38 @@
 // The battle requests of a run: zone clears, shuffles, revives, surrender,
 // results and their doubled rewards in the stage mode; the champion league's
 // entry, result and turn reward; the trials' entry, zone clears, results and
-// reward. Every figure the client reports is checked against the caps of the
-// configuration and the stage's content before anything is applied.
+// reward. Every report is checked against the run's record (RunRecord.h),
+// the stage's content and the caps of the configuration before anything is
+// applied.
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataMode.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/RankList.h"
+#include "tools/server/RunRecord.h"
 #include "tools/server/ServerContent.h"
 #include "tools/server/StageRules.h"
+#include "tools/server/StageTimeline.h"
 
 namespace server {
 
 namespace {
 
 constexpr int64_t kResultClear = 1, kResultSurrender = 3;
-// Pay kinds; 1 (an ad watched) costs nothing.
-constexpr int64_t kPayFree = 0, kPayAdsSkip = 2, kPayRuby = 3;
 constexpr int64_t kShuffleContentMax = 3;
 constexpr size_t kMaxSkills = 64;
 constexpr size_t kMaxBonusItems = 16;
 constexpr size_t kContextBytes = 128;
 constexpr int64_t kMaxSkillLevel = 1000;
-constexpr int32_t kShuffleFreeUsed = 1003;
 constexpr int32_t kTrialsDifficultyInvalid = 1022;
 constexpr int32_t kRankRewardNotExist = 2600;
 constexpr int64_t kTrialsNone = 0, kTrialsSuccess = 1, kTrialsRewarded = 2;
 
 int64_t I(const Json& j, const char* key) { return j.at(key).get<int64_t>(); }
-
-// The open run of the mode; a request of a run that is not open is refused.
-Json& OpenRunOf(GameCall& call, const char* mode, bool allowEnded = false) {
-    Json& run = call.player->Run();
-    if (!run.is_object() || run.value("mode", "") != mode || (!allowEnded && run.value("ended", false)))
-        throw RequestError(code::kBadRequest, std::string("no open ") + mode + " run");
-    return run;
-}
 
 // The player skills of the report: their indexes, each checked.
 Json ReadSkills(const RequestBody& body) {
@@ -56,6 +50,21 @@ const qlData::rtDataStage* RunStage(GameCall& call, const Json& run) {
     const auto* stage = call.services.content.StageByIndex(static_cast<int32_t>(I(run, "index")));
     if (!stage) throw RequestError(code::kBadRequest, "the run's stage is gone");
     return stage;
+}
+
+// The stage file the run plays: the stage's own, or a trials stage's linked stage.
+const StageTimeline& RunTimeline(GameCall& call, const Json& run) {
+    const ServerContent& content = call.services.content;
+    const qlData::rtDataMode* row = nullptr;
+    if (run.value("mode", "") == kModeTrials) {
+        const auto* trials = content.Trials(static_cast<int32_t>(I(run, "index")));
+        if (trials) row = trials->linkStage.m_linkData;
+    } else {
+        row = content.StageByIndex(static_cast<int32_t>(I(run, "index")));
+    }
+    const StageTimeline* timeline = content.Timeline(row);
+    if (!timeline) throw RequestError(code::kBadRequest, "the run's stage is gone");
+    return *timeline;
 }
 
 // The run-level figures every report carries: level, the two experience
@@ -102,69 +111,82 @@ void SaveSnapshot(GameCall& call, const char* key, const char* indexKey, int64_t
                                              {indexKey, index}};
 }
 
-// The zone-clear checks both modes share; returns the zone cleared.
-int64_t ReadZoneClear(GameCall& call, Json& run) {
+// The zone report both modes share, checked against the run's record. Null
+// when the report changes nothing: it came after the run's result or
+// surrender (a fail report of a run without a revive is sent after its
+// result), or it repeats the last clear.
+std::optional<ZoneReport> ReadZoneReport(GameCall& call, Json& run) {
     const RequestBody& b = call.body;
     const BattleRules& rules = call.services.config.battle;
-    b.Int("stageNum", 0, kMaxIndex);
-    int64_t zoneNum = b.Int("zoneNum", 1, I(run, "maxZones"));
-    // The same zone again is a retry of a reply that was lost; an earlier one is not.
-    if (zoneNum < I(run, "zoneNum")) throw RequestError(code::kBadRequest, "the zone was cleared before");
+    ZoneReport report;
+    report.zone = b.Int("zoneNum", 1, I(run, "maxZones"));
     b.Int("zoneType", 0, 1);
-    b.Int("zoneResultType", 1, kResultSurrender);
-    b.Real("zoneSpt", 0, rules.maxZoneMilliseconds);
+    report.clear = b.Int("zoneResultType", 1, kResultSurrender) == kResultClear;
+    report.sptMs = b.Real("zoneSpt", 0, rules.maxZoneMilliseconds);
     b.Int("ultimate", 0, kMaxIndex);
     ReadRunFigures(call, true);
-    run["zoneNum"] = zoneNum;
+    if (RunEnded(run) || IsRepeatedClear(run, report)) return std::nullopt;
+    const StageTimeline& timeline = RunTimeline(call, run);
+    CheckZoneReport(run, timeline, report, call.nowMs);
+    RecordZoneReport(run, timeline, report, call.nowMs);
     run["level"] = b.Int("inGameLevel", 1, kMaxIndex);
     run["exp"] = b.Int("inGameExp", 0, kMaxIndex);
-    return zoneNum;
+    return report;
 }
 
-// Takes what a revive or shuffle costs. `rubyCost` < 0: no price for this use.
-void Pay(Player& p, const ServerConfig& config, int64_t pay, int64_t rubyCost, int overCode) {
-    if (pay == kPayRuby) {
-        if (rubyCost < 0) throw RequestError(overCode, "no more paid uses in this run");
+// Takes what a revive or shuffle costs: rubies, or one ad skip; an ad is
+// taken at its word and costs nothing.
+void Pay(Player& p, const ServerConfig& config, int64_t pay, int64_t rubyCost) {
+    if (pay == kPayRuby)
         p.Spend(config.rubyIdx, rubyCost);
-    } else if (pay == kPayAdsSkip) {
+    else if (pay == kPayAdsSkip)
         p.Spend(config.adsSkipIdx, 1);
-    }
 }
 
 // ---- Stage mode ----
 
 Json StageZoneClear(GameCall& call) {
-    Json& run = OpenRunOf(call, kModeStage);
+    Player& p = *call.player;
+    Json& run = RunOf(p, kModeStage);
     const auto* stage = RunStage(call, run);
     const RequestBody& b = call.body;
     if (b.Int("stageNum", 0, kMaxIndex) != stage->m_nStageNum)
         throw RequestError(code::kBadRequest, "not the run's stage");
-    int64_t zoneNum = ReadZoneClear(call, run);
-    int64_t gold = b.Int("gold", 0, call.services.config.battle.goldPerZoneCap * zoneNum);
+    auto report = ReadZoneReport(call, run);
+    int64_t gold = b.Int("gold", 0, kMaxIndex);
     Json skills = ReadSkills(b);
-    run["gold"] = gold;
-    Player& p = *call.player;
-    Json& progress = p.StageState();
-    if (I(progress, "stageIdx") == stage->Index) progress["zoneCount"] = std::max(I(progress, "zoneCount"), zoneNum);
-    SaveSnapshot(call, "saveStage", "stageIdx", stage->Index, zoneNum, gold, skills);
+    if (!report) return Json{{"userGameStage", p.StageRoot()}};
+    if (report->clear) {
+        Require(gold <= call.services.config.battle.goldPerZoneCap * report->zone +
+                            BonusGoldCap(run, call.services.content),
+                code::kRunRuleBroken, "more gold than the zones give");
+        run["gold"] = gold;
+        Json& progress = p.StageState();
+        if (I(progress, "stageIdx") == stage->Index)
+            progress["zoneCount"] = std::max(I(progress, "zoneCount"), report->zone);
+        SaveSnapshot(call, "saveStage", "stageIdx", stage->Index, report->zone, gold, skills);
+    }
     return Json{{"userGameStage", p.StageRoot()}};
 }
 
 Json StageBonus2X(GameCall& call) {
-    Json& run = OpenRunOf(call, kModeStage);
-    if (run.value("bonus2x", false)) throw RequestError(code::kDoubleRewardUsed, "the bonus was doubled already");
-    run["bonus2x"] = true;
+    Json& run = OpenRunOf(*call.player, kModeStage);
+    DoubleBonus(run);
     return Json{{"userGameStage", call.player->StageRoot()}};
 }
 
+// A revive of a stage or trials run (the client sends the stage request for both).
 Json StageRebirth(GameCall& call) {
-    Json& run = OpenRunOf(call, kModeStage);
-    const auto* stage = RunStage(call, run);
+    Player& p = *call.player;
+    Json& run = p.Run();
+    bool trials = run.is_object() && run.value("mode", "") == kModeTrials;
+    Json& open = OpenRunOf(p, trials ? kModeTrials : kModeStage);
     const RequestBody& b = call.body;
     const ServerConfig& config = call.services.config;
-    if (b.Int("stageNum", 0, kMaxIndex) != stage->m_nStageNum)
+    int64_t stageNum = b.Int("stageNum", 0, kMaxIndex);
+    if (!trials && stageNum != RunStage(call, open)->m_nStageNum)
         throw RequestError(code::kBadRequest, "not the run's stage");
-    b.Int("zoneNum", 0, I(run, "maxZones"));
+    int64_t zone = b.Int("zoneNum", 0, I(open, "maxZones"));
     b.Int("zoneType", 0, 1);
     b.Int("inGameLevel", 1, config.battle.maxRunLevel);
     b.Int("inGameExp", 0, kMaxIndex);
@@ -172,20 +194,15 @@ Json StageRebirth(GameCall& call) {
     int64_t pay = b.Int("pay", kPayFree, kPayRuby);
     b.Text("contextId", kContextBytes);
     ReadSkills(b);
-    if (pay == kPayFree) throw RequestError(code::kBadRequest, "a revive is paid");
-    if (I(run, "revives") >= config.battle.maxRevivesPerRun)
-        throw RequestError(code::kRebirthUseOver, "no more revives in this run");
-    Player& p = *call.player;
-    Pay(p, config, pay, config.rebirthRubyCost, code::kRebirthUseOver);
-    run["revives"] = I(run, "revives") + 1;
-    Json& progress = p.StageState();
-    progress["rebirthCount"] = I(progress, "rebirthCount") + 1;
-    progress["rebirthState"] = 1;
+    CheckRevive(open, zone, pay, config.battle.maxRevivesPerRun);
+    Pay(p, config, pay, config.rebirthRubyCost);
+    RecordRevive(open, pay);
+    MirrorRunState(p, open);
     return Json{{"user", p.UserRoot()}, {"userGameStage", p.StageRoot()}, {"items", p.ChangedItems()}};
 }
 
 Json StageSurrender(GameCall& call) {
-    Json& run = OpenRunOf(call, kModeStage);
+    Json& run = OpenRunOf(*call.player, kModeStage);
     const auto* stage = RunStage(call, run);
     const RequestBody& b = call.body;
     if (b.Int("stageNum", 0, kMaxIndex) != stage->m_nStageNum)
@@ -195,13 +212,15 @@ Json StageSurrender(GameCall& call) {
     ReadRunFigures(call, false);
     ReadSkills(b);
     Player& p = *call.player;
-    run = nullptr;
+    EndRun(run);
+    run["surrendered"] = true;
     p.account().state.erase("saveStage");
     return Json{{"userGameStage", p.StageRoot()}};
 }
 
 Json StageResult(GameCall& call) {
-    Json& run = OpenRunOf(call, kModeStage);
+    Player& p = *call.player;
+    Json& run = OpenRunOf(p, kModeStage);
     const auto* stage = RunStage(call, run);
     const RequestBody& b = call.body;
     const ServerConfig& config = call.services.config;
@@ -212,7 +231,7 @@ Json StageResult(GameCall& call) {
         throw RequestError(code::kBadRequest, "not the run's stage");
     int64_t zoneNum = b.Int("zoneNum", 0, maxZones);
     int64_t result = b.Int("gameResult", 1, kResultSurrender);
-    int64_t gold = b.Int("goldCount", 0, rules.goldPerZoneCap * maxZones);
+    int64_t gold = b.Int("goldCount", 0, rules.goldPerZoneCap * maxZones + 2 * content.BonusGoldMax() * maxZones);
     int64_t exp = b.Int("addExpCount", 0, rules.expPerZoneCap * maxZones);
     ReadRunFigures(call, false);
     b.Int("addChipRewardRate", 0, kMaxIndex);
@@ -225,15 +244,25 @@ Json StageResult(GameCall& call) {
         RequestBody e(entry);
         int32_t idx = static_cast<int32_t>(e.Int("itemIndex", 1, kMaxIndex));
         if (content.ItemType(idx) == 0) throw RequestError(code::kItemInvalid, "the bonus item has no row");
-        bonus.emplace_back(idx, e.Int("itemCount", 1, rules.maxBonusItemCount));
+        int64_t count = e.Int("itemCount", 1, rules.maxBonusItemCount);
+        auto same = std::find_if(bonus.begin(), bonus.end(), [idx](const auto& b) { return b.first == idx; });
+        Require(same == bonus.end(), code::kBadRequest, "a bonus item listed twice");
+        bonus.emplace_back(idx, count);
     }
 
-    Player& p = *call.player;
+    // Pay for the zones the run reached, never more than they give.
+    bool cleared = result == kResultClear;
+    int64_t zones = ResultZones(run, zoneNum, cleared);
+    Require(gold <= rules.goldPerZoneCap * zones + (zones > 0 ? BonusGoldCap(run, content) : 0), code::kRunRuleBroken,
+            "more gold than the zones reached give");
+    Require(exp <= rules.expPerZoneCap * zones, code::kRunRuleBroken, "more experience than the zones reached give");
+    if (zones == 0) Require(bonus.empty(), code::kRunRuleBroken, "bonus items of a run that reached no zone");
+    CheckBonusItems(run, content, bonus);
+
     Json& progress = p.StageState();
     bool current = I(progress, "stageIdx") == stage->Index;
-    bool cleared = result == kResultClear && zoneNum == maxZones;
     if (current) {
-        progress["zoneCount"] = std::max(I(progress, "zoneCount"), zoneNum);
+        progress["zoneCount"] = std::max(I(progress, "zoneCount"), std::min(zones, I(run, "cleared")));
         if (cleared) {
             const auto* next = content.StageByNumber(stage->m_nStageNum + 1);
             if (next) {
@@ -249,16 +278,17 @@ Json StageResult(GameCall& call) {
     if (gold > 0) p.Grant(config.goldIdx, gold);
     if (exp > 0) p.AddExp(exp);
     for (auto [idx, count] : bonus) p.Grant(idx, count);
-    run["ended"] = true;
+    EndRun(run);
     run["resultGold"] = gold;
     p.account().state.erase("saveStage");
     return Json{{"user", p.UserRoot()}, {"userGameStage", p.StageRoot()}, {"items", p.ChangedItems()}};
 }
 
 Json StageRewardGold2X(GameCall& call) {
-    Json& run = OpenRunOf(call, kModeStage, true);
+    Json& run = RunOf(*call.player, kModeStage);
     int64_t gold = call.body.Int("goldCount", 0, kMaxIndex);
-    if (!run.value("ended", false)) throw RequestError(code::kBadRequest, "the run has no result yet");
+    if (!RunEnded(run) || run.contains("surrendered"))
+        throw RequestError(code::kBadRequest, "the run has no result yet");
     if (run.value("reward2x", false)) throw RequestError(code::kDoubleRewardUsed, "the reward was doubled already");
     if (gold != I(run, "resultGold")) throw RequestError(code::kBadRequest, "not the run's gold");
     Player& p = *call.player;
@@ -277,23 +307,14 @@ Json Shuffle(GameCall& call) {
     Player& p = *call.player;
     const ServerConfig& config = call.services.config;
     Json& run = p.Run();
-    if (!run.is_object() || run.value("ended", false)) throw RequestError(code::kBadRequest, "no open run");
+    if (!run.is_object() || !run.contains("enteredMs") || RunEnded(run))
+        throw RequestError(code::kBadRequest, "no open run");
     bool league = run.value("mode", "") == kModeLeague;
-    if (I(run, "shuffles") >= config.battle.maxShufflesPerRun)
-        throw RequestError(code::kShuffleUseOver, "no more shuffles in this run");
-    Json& counters = league ? p.LeagueState() : p.StageState();
-    if (pay == kPayFree) {
-        if (I(counters, "shuffleState") != 0) throw RequestError(kShuffleFreeUsed, "the free shuffle is used");
-        counters["shuffleState"] = 1;
-    } else if (pay == kPayRuby) {
-        const std::vector<int64_t>& prices = league ? config.leagueShuffleRubyCosts : config.shuffleRubyCosts;
-        int64_t paid = I(counters, "shufflePayCount");
-        Pay(p, config, pay, paid < static_cast<int64_t>(prices.size()) ? prices[paid] : -1, code::kShuffleUseOver);
-        counters["shufflePayCount"] = paid + 1;
-    } else {
-        Pay(p, config, pay, 0, code::kShuffleUseOver);
-    }
-    run["shuffles"] = I(run, "shuffles") + 1;
+    int64_t price = CheckShuffle(run, pay, league ? config.leagueShuffleRubyCosts : config.shuffleRubyCosts,
+                                 config.battle.maxShufflesPerRun, league);
+    Pay(p, config, pay, price);
+    RecordShuffle(run, pay);
+    MirrorRunState(p, run);
     Json data{{"user", p.UserRoot()}, {"items", p.ChangedItems()}};
     if (league)
         data["userChampionLeague"] = p.LeagueRoot();
@@ -304,6 +325,8 @@ Json Shuffle(GameCall& call) {
 
 // ---- Champion league ----
 
+// The day's free entries first ("dayEnterCount" is what is left of them),
+// then entries paid with rubies.
 Json LeagueEnter(GameCall& call) {
     ReadStatus(call.body);
     Player& p = *call.player;
@@ -311,26 +334,28 @@ Json LeagueEnter(GameCall& call) {
     const auto* stage = call.services.content.LeagueStage();
     if (!stage) throw RequestError(code::kLocked, "no league stage");
     Json& league = p.LeagueState();
-    if (I(league, "dayEnterCount") >= config.battle.leagueDayEnterCount)
-        throw RequestError(code::kLeagueEnterOver, "no more league entries today");
-    if (!config.challenges.empty()) {
-        const Json& event = config.challenges.front();
-        int64_t fee = event.value("payItemCount", 0);
-        if (fee > 0) p.Spend(event.value("payItemIdx", 0), fee);
+    int64_t used = I(league, "dayEntriesUsed");
+    if (used >= config.battle.leagueDayEnterCount) {
+        // A league without a price has no paid entries.
+        Require(config.battle.leagueEntryRubies > 0, code::kLeagueEnterOver, "no more league entries today");
+        p.Spend(config.rubyIdx, config.battle.leagueEntryRubies);
     }
-    league["dayEnterCount"] = I(league, "dayEnterCount") + 1;
+    league["dayEntriesUsed"] = used + 1;
     league["playCount"] = I(league, "playCount") + 1;
-    league["shuffleState"] = 0;
-    league["shufflePayCount"] = 0;
-    OpenRun(p, kModeLeague, stage->Index, stage->m_nMaxZoneCount);
+    Json& run = EnterRun(call, kModeLeague, stage->Index, stage, nullptr);
+    MirrorRunState(p, run);
     return Json{{"user", p.UserRoot()},
                 {"userChampionLeague", p.LeagueRoot()},
                 {"gameChampionLeague", Json{{"stageIdx", stage->Index}}},
                 {"items", p.ChangedItems()}};
 }
 
+// The score is the server's, from figures bounded by the time the run has
+// had: no more seconds survived than since its entry, no more damage and
+// kills than those seconds allow.
 Json LeagueResult(GameCall& call) {
-    Json& run = OpenRunOf(call, kModeLeague);
+    Player& p = *call.player;
+    Json& run = OpenRunOf(p, kModeLeague);
     const RequestBody& b = call.body;
     const BattleRules& rules = call.services.config.battle;
     ReadStatus(b);
@@ -339,16 +364,26 @@ Json LeagueResult(GameCall& call) {
     ReadKills(b, rules);
     double seconds = b.Real("survivedTime", 0, rules.maxLeagueSeconds);
     ReadSkills(b);
+    int64_t normal = b.Int("monsterKillCountNormal", 0, kMaxIndex);
+    int64_t elite = b.Int("monsterKillCountElite", 0, kMaxIndex);
+    int64_t boss = b.Int("monsterKillCountBoss", 0, kMaxIndex);
+    double age = static_cast<double>(call.nowMs - I(run, "enteredMs") + kClockSkewMs) / 1000;
+    Require(seconds <= age, code::kRunRuleBroken, "survived longer than the run has lasted");
+    // A started second counts whole, so a short honest run is not refused.
+    double allowed = std::ceil(seconds) + 1;
+    Require(static_cast<double>(damage) <= allowed * static_cast<double>(rules.leagueDamagePerSecond),
+            code::kRunRuleBroken, "more damage than the time survived allows");
+    Require(static_cast<double>(normal + elite + boss) <= allowed * static_cast<double>(rules.maxKillsPerSecond),
+            code::kRunRuleBroken, "more kills than the time survived allows");
     Json points{{"monsterBossDamagePoint", static_cast<int64_t>(damage) / rules.leagueDamageDivisor},
-                {"monsterKillPointNormal", b.Int("monsterKillCountNormal", 0, kMaxIndex) * rules.leaguePointNormal},
-                {"monsterKillPointElite", b.Int("monsterKillCountElite", 0, kMaxIndex) * rules.leaguePointElite},
+                {"monsterKillPointNormal", normal * rules.leaguePointNormal},
+                {"monsterKillPointElite", elite * rules.leaguePointElite},
                 {"survivedTimePoint", static_cast<int64_t>(seconds) * rules.leaguePointSecond}};
-    int64_t total = b.Int("monsterKillCountBoss", 0, kMaxIndex) * rules.leaguePointBoss;
+    int64_t total = boss * rules.leaguePointBoss;
     for (const auto& [key, value] : points.items()) total += value.get<int64_t>();
-    Player& p = *call.player;
     int64_t turn = LeagueTurn(call.now, rules.leagueTurnSeconds);
     RecordLeagueScore(call.services.db, p.account().id, turn, total, call.now);
-    run["ended"] = true;
+    EndRun(run);
     Json data = points;
     data["userChampionLeague"] = p.LeagueRoot();
     if (auto own = OwnRankEntry(call.services.db, p.account().id, turn)) data["rankChampion"] = *own;
@@ -406,27 +441,37 @@ Json TrialsEnter(GameCall& call) {
         if (I(TrialsRecord(p, other->Index), "state") < kTrialsSuccess)
             throw RequestError(kTrialsDifficultyInvalid, "the easier difficulty is not done");
     }
-    OpenRun(p, kModeTrials, row->Index, stage->m_nMaxZoneCount);
-    p.account().state.erase("saveTrials");
-    return Json{
-        {"user", p.UserRoot()}, {"gameTrialsMainStage", TrialsEntry(p, row->Index)}, {"items", p.ChangedItems()}};
+    Json& state = p.account().state;
+    const Json* save = state.contains("saveTrials") ? &state["saveTrials"] : nullptr;
+    if (save && (!save->is_object() || save->value("trialsMainStageIdx", int64_t{0}) != row->Index)) save = nullptr;
+    Json& run = EnterRun(call, kModeTrials, row->Index, stage, save);
+    MirrorRunState(p, run);
+    state.erase("saveTrials");
+    // The stage record carries the run's revive and shuffle sets the battle reads.
+    return Json{{"user", p.UserRoot()},
+                {"userGameStage", p.StageRoot()},
+                {"gameTrialsMainStage", TrialsEntry(p, row->Index)},
+                {"items", p.ChangedItems()}};
 }
 
 Json TrialsZoneClear(GameCall& call) {
-    Json& run = OpenRunOf(call, kModeTrials);
-    int64_t zoneNum = ReadZoneClear(call, run);
+    Player& p = *call.player;
+    Json& run = RunOf(p, kModeTrials);
+    call.body.Int("stageNum", 0, kMaxIndex);
+    auto report = ReadZoneReport(call, run);
     call.body.Int("gold", 0, 0);
     Json skills = ReadSkills(call.body);
-    Player& p = *call.player;
     int32_t idx = static_cast<int32_t>(I(run, "index"));
-    Json& record = TrialsRecord(p, idx);
-    record["zone"] = std::max(I(record, "zone"), zoneNum);
-    SaveSnapshot(call, "saveTrials", "trialsMainStageIdx", idx, zoneNum, 0, skills);
+    if (report && report->clear) {
+        Json& record = TrialsRecord(p, idx);
+        record["zone"] = std::max(I(record, "zone"), report->zone);
+        SaveSnapshot(call, "saveTrials", "trialsMainStageIdx", idx, report->zone, 0, skills);
+    }
     return Json{{"gameTrialsMainStage", TrialsEntry(p, idx)}};
 }
 
 Json TrialsSurrender(GameCall& call) {
-    Json& run = OpenRunOf(call, kModeTrials);
+    Json& run = OpenRunOf(*call.player, kModeTrials);
     const RequestBody& b = call.body;
     if (b.Int("trialsMainStageIdx", 0, kMaxIndex) != I(run, "index"))
         throw RequestError(code::kTrialsInvalid, "not the run's trials stage");
@@ -436,13 +481,14 @@ Json TrialsSurrender(GameCall& call) {
     ReadSkills(b);
     Player& p = *call.player;
     int32_t idx = static_cast<int32_t>(I(run, "index"));
-    run = nullptr;
+    EndRun(run);
+    run["surrendered"] = true;
     p.account().state.erase("saveTrials");
     return Json{{"gameTrialsMainStage", TrialsEntry(p, idx)}};
 }
 
 Json TrialsResult(GameCall& call) {
-    Json& run = OpenRunOf(call, kModeTrials);
+    Json& run = OpenRunOf(*call.player, kModeTrials);
     const RequestBody& b = call.body;
     const BattleRules& rules = call.services.config.battle;
     if (b.Int("trialsMainStageIdx", 0, kMaxIndex) != I(run, "index"))
@@ -456,11 +502,12 @@ Json TrialsResult(GameCall& call) {
     ReadSkills(b);
     Player& p = *call.player;
     int32_t idx = static_cast<int32_t>(I(run, "index"));
+    bool cleared = result == kResultClear;
+    int64_t zones = ResultZones(run, zoneNum, cleared);
     Json& record = TrialsRecord(p, idx);
-    record["zone"] = std::max(I(record, "zone"), zoneNum);
-    if (result == kResultClear && zoneNum == maxZones && I(record, "state") < kTrialsSuccess)
-        record["state"] = kTrialsSuccess;
-    run["ended"] = true;
+    record["zone"] = std::max(I(record, "zone"), std::min(zones, I(run, "cleared")));
+    if (cleared && I(record, "state") < kTrialsSuccess) record["state"] = kTrialsSuccess;
+    EndRun(run);
     p.account().state.erase("saveTrials");
     return Json{{"user", p.UserRoot()}, {"gameTrialsMainStage", TrialsEntry(p, idx)}};
 }
@@ -494,23 +541,28 @@ const qlData::rtDataStage* CurrentStage(GameCall& call) {
     return stage ? stage : call.services.content.Stages().front();
 }
 
-Json& OpenRun(Player& player, const char* mode, int32_t index, int32_t maxZones) {
-    Json& run = player.Run();
-    run = Json{{"mode", mode},
-               {"index", index},
-               {"maxZones", maxZones},
-               {"zoneNum", 0},
-               {"level", 1},
-               {"exp", 0},
-               {"gold", 0},
-               {"revives", 0},
-               {"shuffles", 0},
-               {"bonus2x", false},
-               {"reward2x", false},
-               {"ended", false},
-               {"resultGold", 0},
-               {"startedAt", player.now()}};
-    return run;
+Json& EnterRun(GameCall& call, const char* mode, int32_t index, const qlData::rtDataMode* row, const Json* save) {
+    const StageTimeline* timeline = call.services.content.Timeline(row);
+    if (!timeline) throw RequestError(code::kBadRequest, "the stage has no stage file");
+    RunStart start;
+    start.mode = mode;
+    start.index = index;
+    start.timeline = timeline;
+    if (save && save->is_object() && save->value("exist", false)) {
+        const Json& zone = (*save)["zoneNum"];
+        if (zone.is_number_integer()) start.firstZone = static_cast<int32_t>(zone.get<int64_t>());
+    }
+    return OpenRun(*call.player, start, call.nowMs);
+}
+
+void MirrorRunState(Player& player, const Json& run) {
+    bool league = run.value("mode", "") == kModeLeague;
+    Json& record = league ? player.LeagueState() : player.StageState();
+    record["shuffleState"] = run["shuffleState"];
+    record["shufflePayCount"] = run["shufflePayCount"];
+    if (league) return;
+    record["rebirthState"] = run["rebirthState"];
+    record["rebirthCount"] = run["revives"];
 }
 
 void AddBattleRoutes(GameRoutes& routes) {

@@ -2,7 +2,14 @@
 
 #include <cmath>
 
+#include "platform/JsonDepth.h"
+
 namespace server {
+
+Json ParseBoundedJson(std::string_view text) {
+    if (eng::JsonNestedDeeperThan(text) || eng::JsonObjectWiderThan(text)) return Json(Json::value_t::discarded);
+    return Json::parse(text, nullptr, false);
+}
 
 const Json& RequestBody::Member(const char* key) const {
     auto found = m_body.find(key);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "tools/server/ServerConfig.h"
 
@@ -22,7 +23,15 @@ constexpr int kAccountMismatch = 104;
 constexpr int kTokenInvalid = 105;
 constexpr int kDeviceMismatch = 106;
 constexpr int kLocked = 200;
+// A report that the run's record or the content rules out (the client's
+// ECT_WEB_INFO_ERROR): nothing is granted and the run stays open.
+constexpr int kRunRuleBroken = 8;
 constexpr int kRebirthUseOver = 1000;
+constexpr int kRebirthAdsUsed = 1001;
+constexpr int kRebirthRubyUsed = 1002;
+constexpr int kShuffleFreeUsed = 1003;
+constexpr int kShuffleAdsUsed = 1004;
+constexpr int kShuffleAdsSkipUsed = 1005;
 constexpr int kShuffleUseOver = 1006;
 constexpr int kDoubleRewardUsed = 1007;
 constexpr int kLeagueEnterOver = 1010;
@@ -37,12 +46,23 @@ constexpr int kShopItemInvalid = 80000;
 constexpr int kNotServed = 9001;
 }  // namespace code
 
+// Parses text from outside: a discarded value when it is not JSON, or when it
+// nests deeper or holds wider objects than the client's own bounds for
+// outside JSON (walking such a value would exhaust the stack or the CPU).
+Json ParseBoundedJson(std::string_view text);
+
 struct RequestError : std::runtime_error {
     RequestError(int c, const std::string& why, Json d = Json::object())
         : std::runtime_error(why), code(c), data(std::move(d)) {}
     int code;
     Json data;
 };
+
+// A handler's rule: refuses the request with the code unless it holds. Every
+// rule is checked before the handler changes anything.
+inline void Require(bool holds, int code, const char* why) {
+    if (!holds) throw RequestError(code, why);
+}
 
 class RequestBody {
 public:

@@ -9,11 +9,19 @@ namespace server {
 namespace {
 // 32 random bytes: 43 base64url characters.
 constexpr size_t kAccessTokenBytes = 32;
+constexpr int64_t kPruneBatch = 64;
 }  // namespace
+
+void PruneExpiredSessions(ServerDatabase& db, int64_t now, int64_t limit) {
+    db.Query(
+        "DELETE FROM sessions WHERE token_hash IN (SELECT token_hash FROM sessions WHERE expires_at <= ?1 LIMIT ?2)",
+        {now, limit});
+}
 
 std::string GameServices::NewSession(int64_t accountId, const std::string& deviceId, int64_t now) const {
     std::string token = RandomToken(kAccessTokenBytes);
-    db.Query("DELETE FROM sessions WHERE account_id = ?1 AND expires_at <= ?2", {accountId, now});
+    // Every login sweeps a bounded batch of anyone's expired sessions, so the table holds live ones only.
+    PruneExpiredSessions(db, now, kPruneBatch);
     db.Query("INSERT INTO sessions (token_hash, account_id, device_id, expires_at) VALUES (?1, ?2, ?3, ?4)",
              {HashSecret(token), accountId, deviceId, now + config.accessTokenSeconds});
     return token;
@@ -40,6 +48,14 @@ void GameRoutes::NotServed(const std::string& path, std::string name) {
             throw RequestError(code::kNotServed, "not served");
         },
         false);
+}
+
+void MarkReadRoutes(GameRoutes& routes) {
+    routes.MarkReads({"notice/list", "shop/getInfo", "shop/getInfo/simple", "daily_bonus/getInfo",
+                      "welcome_bonus/getInfo", "patrol/get_normal_info", "patrol/get_quick_info", "challenge/info/get",
+                      "challenge/user_info/get", "rank/champion_league/get", "rank/champion_league_hof/get",
+                      "mission/get_info", "game/trials_main_stage/getInfo", "bm/membership/get", "growthFund/get_info",
+                      "game/stage/get_save", "game/trials_main_stage/get_save"});
 }
 
 void AddNotServedRoutes(GameRoutes& routes) {

@@ -4,7 +4,9 @@
 // access token loaded. A handler returns the reply's "data" object or raises
 // RequestError; either way nothing is half applied.
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,7 +41,8 @@ struct GameServices {
 struct GameCall {
     const RequestBody& body;
     const GameServices& services;
-    int64_t now;
+    int64_t now;  // seconds of the server clock at the request
+    int64_t nowMs;
     // The token's account; null on the routes that need none.
     Player* player;
     // The access token the body carried ("" on open routes).
@@ -51,13 +54,21 @@ using GameHandler = std::function<Json(GameCall&)>;
 struct GameRoute {
     std::string name;  // the request type's name, for the log
     bool needsToken = true;
+    // Expected to change nothing: run on a read snapshot beside other requests, and
+    // again as a writer should it try to write after all.
+    bool readsOnly = false;
     GameHandler handler;
 };
 
 class GameRoutes {
 public:
     void Add(const std::string& path, std::string name, GameHandler handler, bool needsToken = true) {
-        m_routes[path] = GameRoute{std::move(name), needsToken, std::move(handler)};
+        m_routes[path] = GameRoute{std::move(name), needsToken, false, std::move(handler)};
+    }
+    // Marks routes as reads (see GameRoute::readsOnly); unknown paths are ignored.
+    void MarkReads(std::initializer_list<const char*> paths) {
+        for (const char* path : paths)
+            if (auto found = m_routes.find(path); found != m_routes.end()) found->second.readsOnly = true;
     }
     // A path the client knows that this server does not serve yet: code 9001.
     void NotServed(const std::string& path, std::string name);
@@ -70,9 +81,14 @@ private:
     std::map<std::string, GameRoute> m_routes;
 };
 
+// Deletes up to `limit` sessions that expired at `now` or before.
+void PruneExpiredSessions(ServerDatabase& db, int64_t now, int64_t limit = INT64_MAX);
+
 void AddAccountRoutes(GameRoutes& routes);
 void AddInfoRoutes(GameRoutes& routes);
 void AddStageRoutes(GameRoutes& routes);
 void AddNotServedRoutes(GameRoutes& routes);
+// The information requests, marked as reads.
+void MarkReadRoutes(GameRoutes& routes);
 
 }  // namespace server

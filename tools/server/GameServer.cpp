@@ -14,7 +14,9 @@
 
 #include "framework/core/Security.h"
 #include "platform/Log.h"
+#include "tools/server/AnalyticsStore.h"
 #include "tools/server/GameRoutes.h"
+#include "tools/server/HttpListener.h"
 #include "tools/server/IdentityService.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerClock.h"
@@ -33,12 +35,10 @@ constexpr size_t kMaxSecretBytes = 256;
 const std::set<std::string> kAnalyticsEvents = {"client_enter",    "client_select_bonus_zone", "client_shuffle_skill",
                                                 "client_tutorial", "client_upgrade_skill",     "client_video_ad"};
 
-std::string FormField(const httplib::Request& req, const char* name, bool& present) {
-    present = true;
-    if (req.has_param(name)) return req.get_param_value(name);
-    if (req.has_file(name)) return req.get_file_value(name).content;
-    present = false;
-    return {};
+std::string FormField(const HttpRequest& req, const char* name, bool& present) {
+    const std::string* value = req.Field(name);
+    present = value != nullptr;
+    return value ? *value : std::string();
 }
 
 void LogLine(const std::string& path, int code, std::chrono::steady_clock::time_point start,
@@ -53,6 +53,8 @@ void LogLine(const std::string& path, int code, std::chrono::steady_clock::time_
         eng::Log::Warning(line.str());
 }
 
+bool IsLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
+
 }  // namespace
 
 struct GameServer::Impl {
@@ -60,6 +62,7 @@ struct GameServer::Impl {
     ServerConfig config;
     std::unique_ptr<ServerContent> content;
     std::unique_ptr<ServerDatabase> db;
+    std::unique_ptr<AnalyticsStore> analytics;
     ServerClock clock;
     std::unique_ptr<IdentityService> identity;
     std::unique_ptr<IdentityTokenVerifier> verifier;
@@ -67,23 +70,27 @@ struct GameServer::Impl {
     GameRoutes routes;
     std::string iv;
 
-    httplib::Server http;
+    std::unique_ptr<HttpListener> http;
     std::unique_ptr<httplib::SSLServer> https;
     int port = 0;
     int httpsPort = 0;
     std::vector<std::thread> threads;
 
     void Install(httplib::Server& server);
-    void ServeGame(const httplib::Request& req, httplib::Response& res);
-    void ServeIdentity(const httplib::Request& req, httplib::Response& res);
-    void ServeAnalytics(const httplib::Request& req, httplib::Response& res);
+    void Serve(const HttpRequest& req, HttpResponse& res);
+    void ServeGame(const HttpRequest& req, HttpResponse& res);
+    // Session, account, handler and save of one game request, inside the caller's transaction or snapshot.
+    Json RunGame(const GameRoute& route, const Json& json, const RequestBody& body);
+    void ServeIdentity(const HttpRequest& req, HttpResponse& res);
+    void ServeAnalytics(const HttpRequest& req, HttpResponse& res);
     void ServeMaintenance(const httplib::Request& req, httplib::Response& res);
+    void ServeTestClock(const HttpRequest& req, HttpResponse& res);
     std::string Seal(int code, const Json& data) const {
         Json envelope{{"code", code}, {"data", data}};
         return Security::AESEncrypt256(envelope.dump(), config.requestKey, iv);
     }
     // The deciphered body as a JSON object; RequestError 8 otherwise.
-    Json OpenBody(const httplib::Request& req) const;
+    Json OpenBody(const HttpRequest& req) const;
 };
 
 std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std::string& error) {
@@ -93,9 +100,16 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     if (!config) return nullptr;
     impl->config = std::move(*config);
     impl->iv = impl->config.requestKey.substr(0, 16);
+    if (options.testClockStartMs) {
+        if (!IsLoopbackHost(options.host)) {
+            error = "the test clock is refused on the address " + options.host + ": it is for loopback runs only";
+            return nullptr;
+        }
+        impl->clock.UseTestClock(*options.testClockStartMs, options.testClockRate);
+    }
     std::filesystem::path contentFolder =
         options.contentFolder.empty() ? impl->config.contentFolder : options.contentFolder;
-    impl->content = ServerContent::Load(contentFolder, error);
+    impl->content = ServerContent::Load(contentFolder, impl->config.fileKey, error);
     if (!impl->content) return nullptr;
     for (int32_t idx : {impl->config.goldIdx, impl->config.rubyIdx, impl->config.energyIdx, impl->config.adsSkipIdx}) {
         if (impl->content->CurrencyType(idx) == 0) {
@@ -111,14 +125,22 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     }
 
     std::error_code ec;
-    std::filesystem::create_directories(options.dataFolder, ec);
+    bool made = std::filesystem::create_directories(options.dataFolder, ec);
     if (ec) {
         error = "cannot make " + options.dataFolder.string() + ": " + ec.message();
         return nullptr;
     }
-    ::chmod(options.dataFolder.c_str(), 0700);
+    // Only a folder this server made is narrowed: an existing one keeps the mode its owner gave it.
+    if (made) ::chmod(options.dataFolder.c_str(), 0700);
     impl->db = ServerDatabase::Open(options.dataFolder / "game.db", error);
     if (!impl->db) return nullptr;
+    try {
+        PruneExpiredSessions(*impl->db, impl->clock.Now());
+        impl->analytics = std::make_unique<AnalyticsStore>(*impl->db, AnalyticsLimits{});
+    } catch (const DbError& e) {
+        error = (options.dataFolder / "game.db").string() + ": " + e.what();
+        return nullptr;
+    }
     std::filesystem::path keyFile = impl->config.identityKeyFile.empty() ? options.dataFolder / "identity_ed25519.pem"
                                                                          : impl->config.identityKeyFile;
     Pkey key = LoadOrMakeEd25519(keyFile, error);
@@ -134,6 +156,7 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     AddInfoRoutes(impl->routes);
     AddStageRoutes(impl->routes);
     AddNotServedRoutes(impl->routes);
+    MarkReadRoutes(impl->routes);
     return std::unique_ptr<GameServer>(new GameServer(std::move(impl)));
 }
 
@@ -147,10 +170,10 @@ void GameServer::Impl::Install(httplib::Server& server) {
     // Replies go out in more than one write; without this each waits for the peer's delayed acknowledgement.
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(kMaxPayloadBytes);
-    server.set_read_timeout(10, 0);
-    // An idle kept-alive connection holds a worker, and a stop waits for it.
-    server.set_keep_alive_timeout(2);
-    server.set_write_timeout(10, 0);
+    // The maintenance port serves one small document: short times keep a slow peer from holding its workers.
+    server.set_read_timeout(2, 0);
+    server.set_keep_alive_timeout(1);
+    server.set_write_timeout(2, 0);
     // Address reuse lets a restarted server bind over connections still in
     // TIME_WAIT; port sharing is left off, so a second server on a port in use
     // fails to bind instead of splitting the connections with the first.
@@ -160,32 +183,15 @@ void GameServer::Impl::Install(httplib::Server& server) {
     });
 }
 
-namespace {
-
-// The reason a bind failed, read from errno right after it.
-std::string ListenError(const std::string& host, int port, int error) {
-    std::string text = "cannot listen on " + host + ":" + std::to_string(port);
-    if (error == EADDRINUSE) return text + ": address in use";
-    if (error != 0) return text + ": " + std::strerror(error);
-    return text;
-}
-
-}  // namespace
-
 bool GameServer::Start(std::string& error) {
     Impl& s = *m_impl;
-    s.Install(s.http);
-    s.http.Post("/identity/.*",
-                [&s](const httplib::Request& req, httplib::Response& res) { s.ServeIdentity(req, res); });
-    s.http.Post("/ae/.*", [&s](const httplib::Request& req, httplib::Response& res) { s.ServeAnalytics(req, res); });
-    s.http.Post(".*", [&s](const httplib::Request& req, httplib::Response& res) { s.ServeGame(req, res); });
-    errno = 0;
-    s.port = s.options.port == 0 ? s.http.bind_to_any_port(s.options.host)
-                                 : (s.http.bind_to_port(s.options.host, s.options.port) ? s.options.port : -1);
-    if (s.port <= 0) {
-        error = ListenError(s.options.host, s.options.port, errno);
-        return false;
-    }
+    HttpLimits limits;
+    limits.maxBodyBytes = kMaxPayloadBytes;
+    limits.workers = s.options.threads;
+    s.http =
+        std::make_unique<HttpListener>(limits, [&s](const HttpRequest& req, HttpResponse& res) { s.Serve(req, res); });
+    if (!s.http->Bind(s.options.host, s.options.port, error)) return false;
+    s.port = s.http->port();
     if (s.options.httpsPort >= 0) {
         std::string cert = (s.options.dataFolder / "cert.pem").string();
         std::string key = (s.options.dataFolder / "key.pem").string();
@@ -202,12 +208,12 @@ bool GameServer::Start(std::string& error) {
                           ? s.https->bind_to_any_port(s.options.host)
                           : (s.https->bind_to_port(s.options.host, s.options.httpsPort) ? s.options.httpsPort : -1);
         if (s.httpsPort <= 0) {
-            error = ListenError(s.options.host, s.options.httpsPort, errno);
+            error = ListenFailure(s.options.host, s.options.httpsPort, errno);
             return false;
         }
         s.threads.emplace_back([&s] { s.https->listen_after_bind(); });
     }
-    s.threads.emplace_back([&s] { s.http.listen_after_bind(); });
+    s.http->Start();
     eng::Log::Info("[Server] listening on http://" + s.options.host + ":" + std::to_string(s.port) + "/" +
                    (s.https ? " and https://" + s.options.host + ":" + std::to_string(s.httpsPort) + "/" : ""));
     return true;
@@ -216,7 +222,7 @@ bool GameServer::Start(std::string& error) {
 void GameServer::Stop() {
     if (!m_impl) return;
     Impl& s = *m_impl;
-    s.http.stop();
+    if (s.http) s.http->Stop();
     if (s.https) s.https->stop();
     for (std::thread& t : s.threads)
         if (t.joinable()) t.join();
@@ -229,7 +235,7 @@ ServerClock& GameServer::clock() { return m_impl->clock; }
 ServerDatabase& GameServer::database() { return *m_impl->db; }
 const std::filesystem::path& GameServer::dataFolder() const { return m_impl->options.dataFolder; }
 
-Json GameServer::Impl::OpenBody(const httplib::Request& req) const {
+Json GameServer::Impl::OpenBody(const HttpRequest& req) const {
     bool present = false;
     std::string field = FormField(req, "data", present);
     if (!present) throw RequestError(code::kBadRequest, "no data field");
@@ -239,18 +245,56 @@ Json GameServer::Impl::OpenBody(const httplib::Request& req) const {
     } catch (const std::exception&) {
         throw RequestError(code::kBadRequest, "the body does not decipher");
     }
-    Json body = Json::parse(plain, nullptr, false);
-    if (!body.is_object()) throw RequestError(code::kBadRequest, "the body is not a JSON object");
+    Json body = ParseBoundedJson(plain);
+    if (!body.is_object()) throw RequestError(code::kBadRequest, "the body is not a JSON object within its bounds");
     return body;
 }
 
-void GameServer::Impl::ServeGame(const httplib::Request& req, httplib::Response& res) {
+void GameServer::Impl::Serve(const HttpRequest& req, HttpResponse& res) {
+    if (req.method != "POST") {
+        res.status = 405;
+        res.body = "only POST";
+        LogLine(req.path, 405, std::chrono::steady_clock::now(), req.method);
+        return;
+    }
+    if (req.path.rfind("/identity/", 0) == 0) return ServeIdentity(req, res);
+    if (req.path.rfind("/ae/", 0) == 0) return ServeAnalytics(req, res);
+    // The test clock's control route exists only on a test-clock server.
+    if (req.path == "/test/clock" && clock.isTest()) return ServeTestClock(req, res);
+    ServeGame(req, res);
+}
+
+Json GameServer::Impl::RunGame(const GameRoute& route, const Json& json, const RequestBody& body) {
+    int64_t nowMs = clock.NowMilliseconds();
+    int64_t now = nowMs / 1000;
+    std::optional<Player> player;
+    std::string token;
+    if (route.needsToken) {
+        auto t = json.find("accessToken");
+        if (t == json.end() || !t->is_string() || t->get_ref<const std::string&>().size() > kMaxSecretBytes)
+            throw RequestError(code::kTokenInvalid, "no access token");
+        token = t->get<std::string>();
+        auto session = services->FindSession(token, now);
+        if (!session) throw RequestError(code::kTokenInvalid, "unknown or expired access token");
+        player.emplace(*db, config, *content, now);
+        if (!player->Load(session->accountId)) throw RequestError(code::kTokenInvalid, "the token's account is gone");
+        auto login = json.find("loginId");
+        if (login != json.end() && (!login->is_string() || login->get<std::string>() != player->account().loginId))
+            throw RequestError(code::kAccountMismatch, "the login id is not the token's account");
+    }
+    GameCall call{body, *services, now, nowMs, player ? &*player : nullptr, token};
+    Json data = route.handler(call);
+    if (player) player->Save();
+    return data;
+}
+
+void GameServer::Impl::ServeGame(const HttpRequest& req, HttpResponse& res) {
     auto start = std::chrono::steady_clock::now();
     std::string path = req.path.size() > 1 ? req.path.substr(1) : std::string();
     const GameRoute* route = routes.Find(path);
     if (!route) {
         res.status = 404;
-        res.set_content("not found", "text/plain");
+        res.SetContent("not found", "text/plain");
         LogLine(req.path, 404, start, "unknown path");
         return;
     }
@@ -260,29 +304,23 @@ void GameServer::Impl::ServeGame(const httplib::Request& req, httplib::Response&
     try {
         Json json = OpenBody(req);
         RequestBody body(json);
-        std::lock_guard<std::mutex> lock(db->Lock());
-        DbTransaction tx(*db);
-        int64_t now = clock.Now();
-        std::optional<Player> player;
-        std::string token;
-        if (route->needsToken) {
-            auto t = json.find("accessToken");
-            if (t == json.end() || !t->is_string() || t->get_ref<const std::string&>().size() > kMaxSecretBytes)
-                throw RequestError(code::kTokenInvalid, "no access token");
-            token = t->get<std::string>();
-            auto session = services->FindSession(token, now);
-            if (!session) throw RequestError(code::kTokenInvalid, "unknown or expired access token");
-            player.emplace(*db, config, *content, now);
-            if (!player->Load(session->accountId))
-                throw RequestError(code::kTokenInvalid, "the token's account is gone");
-            auto login = json.find("loginId");
-            if (login != json.end() && (!login->is_string() || login->get<std::string>() != player->account().loginId))
-                throw RequestError(code::kAccountMismatch, "the login id is not the token's account");
+        if (route->readsOnly) {
+            try {
+                DbSnapshot snapshot(*db);
+                data = RunGame(*route, json, body);
+            } catch (const DbReadOnly&) {
+                // It changed something after all: once more, as a writer.
+                std::lock_guard<std::mutex> lock(db->Lock());
+                DbTransaction tx(*db);
+                data = RunGame(*route, json, body);
+                tx.Commit();
+            }
+        } else {
+            std::lock_guard<std::mutex> lock(db->Lock());
+            DbTransaction tx(*db);
+            data = RunGame(*route, json, body);
+            tx.Commit();
         }
-        GameCall call{body, *services, now, player ? &*player : nullptr, token};
-        data = route->handler(call);
-        if (player) player->Save();
-        tx.Commit();
     } catch (const RequestError& e) {
         answer = e.code;
         data = e.data;
@@ -298,15 +336,15 @@ void GameServer::Impl::ServeGame(const httplib::Request& req, httplib::Response&
         why = e.what();
         eng::Log::Error("[Server] " + path + ": " + why);
     }
-    res.set_content(Seal(answer, data), "text/plain");
+    res.SetContent(Seal(answer, data), "text/plain");
     LogLine(req.path + " " + route->name, answer, start, why);
 }
 
-void GameServer::Impl::ServeIdentity(const httplib::Request& req, httplib::Response& res) {
+void GameServer::Impl::ServeIdentity(const HttpRequest& req, HttpResponse& res) {
     auto start = std::chrono::steady_clock::now();
     auto refuse = [&](int status, const std::string& text) {
         res.status = status;
-        res.set_content(Json{{"error", text}}.dump(), "application/json");
+        res.SetContent(Json{{"error", text}}.dump(), "application/json");
         LogLine(req.path, status, start, text);
     };
     try {
@@ -315,7 +353,7 @@ void GameServer::Impl::ServeIdentity(const httplib::Request& req, httplib::Respo
             DbTransaction tx(*db);
             Json reply = identity->SignInAnonymously();
             tx.Commit();
-            res.set_content(reply.dump(), "application/json");
+            res.SetContent(reply.dump(), "application/json");
             LogLine(req.path, 200, start);
             return;
         }
@@ -327,7 +365,7 @@ void GameServer::Impl::ServeIdentity(const httplib::Request& req, httplib::Respo
                 return refuse(400, "userId and refreshToken are needed");
             auto reply = identity->IssueToken(userId, refresh);
             if (!reply) return refuse(401, "the user or its refresh token is not known");
-            res.set_content(reply->dump(), "application/json");
+            res.SetContent(reply->dump(), "application/json");
             LogLine(req.path, 200, start);
             return;
         }
@@ -338,12 +376,12 @@ void GameServer::Impl::ServeIdentity(const httplib::Request& req, httplib::Respo
     }
 }
 
-void GameServer::Impl::ServeAnalytics(const httplib::Request& req, httplib::Response& res) {
+void GameServer::Impl::ServeAnalytics(const HttpRequest& req, HttpResponse& res) {
     auto start = std::chrono::steady_clock::now();
     std::string event = req.path.substr(std::string("/ae/").size());
     if (!kAnalyticsEvents.count(event)) {
         res.status = 404;
-        res.set_content("not found", "text/plain");
+        res.SetContent("not found", "text/plain");
         LogLine(req.path, 404, start, "unknown event");
         return;
     }
@@ -359,8 +397,7 @@ void GameServer::Impl::ServeAnalytics(const httplib::Request& req, httplib::Resp
         // The event's token is not kept: it is blank by design, and a stored one would be a secret.
         body.erase("accessToken");
         std::lock_guard<std::mutex> lock(db->Lock());
-        db->Query("INSERT INTO analytics (event, login_id, body, received_at) VALUES (?1, ?2, ?3, ?4)",
-                  {event, loginId, body.dump(), clock.Now()});
+        analytics->Record(event, loginId, body.dump(), clock.Now());
     } catch (const RequestError& e) {
         answer = e.code;
         why = e.what();
@@ -369,7 +406,7 @@ void GameServer::Impl::ServeAnalytics(const httplib::Request& req, httplib::Resp
         why = e.what();
         eng::Log::Error("[Server] " + req.path + ": " + why);
     }
-    res.set_content(Seal(answer, Json::object()), "text/plain");
+    res.SetContent(Seal(answer, Json::object()), "text/plain");
     LogLine(req.path, answer, start, why);
 }
 
@@ -386,6 +423,34 @@ void GameServer::Impl::ServeMaintenance(const httplib::Request& req, httplib::Re
     std::stringstream text;
     text << in.rdbuf();
     res.set_content(text.str(), "application/json");
+    LogLine(req.path, 200, start);
+}
+
+}  // namespace server
+
+namespace server {
+
+void GameServer::Impl::ServeTestClock(const HttpRequest& req, HttpResponse& res) {
+    auto start = std::chrono::steady_clock::now();
+    // A test clock is refused with any but a loopback listening address, so only local peers reach this.
+    int64_t step = 0;
+    bool present = false;
+    const std::string text = FormField(req, "advanceMs", present);
+    if (present) {
+        size_t used = 0;
+        try {
+            step = std::stoll(text, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used == 0 || used != text.size() || step < 0 || !clock.Advance(step)) {
+            res.status = 400;
+            res.SetContent(Json{{"error", "advanceMs is a count of milliseconds"}}.dump(), "application/json");
+            LogLine(req.path, 400, start, "bad advanceMs");
+            return;
+        }
+    }
+    res.SetContent(Json{{"nowMs", clock.NowMilliseconds()}}.dump(), "application/json");
     LogLine(req.path, 200, start);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -23,6 +24,11 @@ struct ServerOptions {
     int port = 9218;       // 0: any free port
     int httpsPort = 9219;  // 0: any free port; -1: no HTTPS port
     int threads = 8;
+    // A test clock standing at this moment (epoch milliseconds), moved only by
+    // the loopback route POST "/test/clock" or at `testClockRate` times real
+    // time. Refused together with an address other than loopback.
+    std::optional<int64_t> testClockStartMs;
+    double testClockRate = 0;
 };
 
 class GameServer {

@@ -1,5 +1,6 @@
 #include "tools/server/IdentityService.h"
 
+#include "tools/server/GameRequest.h"
 #include "tools/server/ServerClock.h"
 #include "tools/server/ServerDatabase.h"
 
@@ -69,8 +70,8 @@ std::optional<std::string> IdentityTokenVerifier::Verify(const std::string& toke
         why = "bad signature";
         return std::nullopt;
     }
-    Json head = Json::parse(headText, nullptr, false);
-    Json payload = Json::parse(payloadText, nullptr, false);
+    Json head = ParseBoundedJson(headText);
+    Json payload = ParseBoundedJson(payloadText);
     if (!head.is_object() || head.value("alg", "") != "EdDSA" || !payload.is_object()) {
         why = "not a token of this service";
         return std::nullopt;

@@ -62,12 +62,14 @@ Json PatrolRoot(const GameCall& call) {
                 {"quickNextRefreshAt", ServerClock::Utc(ServerClock::NextUtcMidnight(call.now))}};
 }
 
+// The league's period is the turn its scores are kept in (RankList.h).
 Json Challenges(GameCall& call) {
     Json list = Json::array();
-    int64_t weekStart = call.now / kDay * kDay;
+    const int64_t turnSeconds = call.services.config.battle.leagueTurnSeconds;
+    const int64_t turnStart = LeagueTurn(call.now, turnSeconds) * turnSeconds;
     for (Json event : call.services.config.challenges) {
-        if (!event.contains("startAt")) event["startAt"] = ServerClock::Utc(weekStart);
-        if (!event.contains("endAt")) event["endAt"] = ServerClock::Utc(weekStart + 7 * kDay);
+        if (!event.contains("startAt")) event["startAt"] = ServerClock::Utc(turnStart);
+        if (!event.contains("endAt")) event["endAt"] = ServerClock::Utc(turnStart + turnSeconds);
         list.push_back(std::move(event));
     }
     Json data{{"arrChallengeInfo", list}};

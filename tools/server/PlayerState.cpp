@@ -14,6 +14,11 @@ namespace server {
 
 namespace {
 
+// The most one counted item may reach, and the most item records one account
+// may hold: an account's reads stay bounded, and no grant overflows a count.
+constexpr int64_t kMaxItemCount = int64_t{1} << 50;
+constexpr int64_t kMaxItemRecords = 5000;
+
 // Item kinds (ItemType) whose every copy is a record of its own.
 bool OwnedOneByOne(int32_t type) { return type == 6; }
 
@@ -51,6 +56,7 @@ void Player::Create(const std::string& loginId, const std::string& deviceId, int
         {loginId, deviceId, int64_t{deviceType}, m_account.puid, nickname, country, m_now});
     m_account.id = m_db.LastInsertId();
     m_items.clear();
+    m_itemsLoaded = true;
     for (const ItemGrant& g : m_config.starterItems) Grant(g.idx, g.count, g.level, g.equiped);
     StageState();
     LeagueState();
@@ -79,9 +85,56 @@ bool Player::Load(int64_t accountId) {
     a.createdAt = row->Int(15);
     a.state = Json::parse(row->Text(16), nullptr, false);
     if (a.state.is_discarded() || !a.state.is_object()) a.state = Json::object();
+    // Items are read on first use: a request about the account alone never reads the inventory.
     m_items.clear();
-    for (const DbRow& r : m_db.Query(
-             "SELECT id, idx, item_type, count, level, equiped FROM items WHERE account_id = ?1 ORDER BY id", {a.id})) {
+    m_itemsLoaded = false;
+    m_storedRow = AccountRow();
+    return true;
+}
+
+std::vector<DbValue> Player::AccountRow() const {
+    const Account& a = m_account;
+    return {a.id,
+            a.deviceId,
+            int64_t{a.deviceType},
+            a.nickname,
+            a.country,
+            int64_t{a.level},
+            a.exp,
+            int64_t{a.levelChecked},
+            a.tutorial,
+            a.unlockContents,
+            a.rateUs,
+            a.nicknameChangeCount,
+            a.energyNextCharge,
+            a.state.dump()};
+}
+
+void Player::Save() {
+    std::vector<DbValue> row = AccountRow();
+    if (row != m_storedRow) {
+        m_db.Query(
+            "UPDATE accounts SET device_id = ?2, device_type = ?3, nickname = ?4, country = ?5, level = ?6, exp = ?7, "
+            "level_checked = ?8, tutorial = ?9, unlock_contents = ?10, rate_us = ?11, nickname_change_count = ?12, "
+            "energy_next_charge = ?13, state = ?14 WHERE id = ?1",
+            row);
+        m_storedRow = std::move(row);
+    }
+    if (!m_itemsLoaded) return;
+    for (const ItemRecord& item : m_items) {
+        if (!item.changed) continue;
+        m_db.Query("UPDATE items SET count = ?2, level = ?3, equiped = ?4 WHERE id = ?1",
+                   {item.id, item.count, int64_t{item.level}, int64_t{item.equiped ? 1 : 0}});
+    }
+}
+
+std::vector<ItemRecord>& Player::Items() const {
+    if (m_itemsLoaded) return m_items;
+    m_itemsLoaded = true;
+    m_items.clear();
+    for (const DbRow& r :
+         m_db.Query("SELECT id, idx, item_type, count, level, equiped FROM items WHERE account_id = ?1 ORDER BY id",
+                    {m_account.id})) {
         ItemRecord item;
         item.id = r.Int(0);
         item.idx = static_cast<int32_t>(r.Int(1));
@@ -91,40 +144,24 @@ bool Player::Load(int64_t accountId) {
         item.equiped = r.Int(5) != 0;
         m_items.push_back(item);
     }
-    return true;
-}
-
-void Player::Save() {
-    const Account& a = m_account;
-    m_db.Query(
-        "UPDATE accounts SET device_id = ?2, device_type = ?3, nickname = ?4, country = ?5, level = ?6, exp = ?7, "
-        "level_checked = ?8, tutorial = ?9, unlock_contents = ?10, rate_us = ?11, nickname_change_count = ?12, "
-        "energy_next_charge = ?13, state = ?14 WHERE id = ?1",
-        {a.id, a.deviceId, int64_t{a.deviceType}, a.nickname, a.country, int64_t{a.level}, a.exp,
-         int64_t{a.levelChecked}, a.tutorial, a.unlockContents, a.rateUs, a.nicknameChangeCount, a.energyNextCharge,
-         a.state.dump()});
-    for (const ItemRecord& item : m_items) {
-        if (!item.changed) continue;
-        m_db.Query("UPDATE items SET count = ?2, level = ?3, equiped = ?4 WHERE id = ?1",
-                   {item.id, item.count, int64_t{item.level}, int64_t{item.equiped ? 1 : 0}});
-    }
+    return m_items;
 }
 
 ItemRecord* Player::Find(int32_t idx) {
-    for (ItemRecord& item : m_items)
+    for (ItemRecord& item : Items())
         if (item.idx == idx) return &item;
     return nullptr;
 }
 
 ItemRecord* Player::FindById(int64_t id) {
-    for (ItemRecord& item : m_items)
+    for (ItemRecord& item : Items())
         if (item.id == id) return &item;
     return nullptr;
 }
 
 int64_t Player::Count(int32_t idx) {
     int64_t total = 0;
-    for (const ItemRecord& item : m_items)
+    for (const ItemRecord& item : Items())
         if (item.idx == idx) total += item.count;
     return total;
 }
@@ -132,28 +169,39 @@ int64_t Player::Count(int32_t idx) {
 ItemRecord& Player::Grant(int32_t idx, int64_t count, int32_t level, bool equiped) {
     int32_t type = m_content.ItemType(idx);
     if (type == 0) throw RequestError(code::kItemInvalid, "item " + std::to_string(idx) + " has no row");
+    if (count < 0) throw RequestError(code::kItemInvalid, "a negative grant of item " + std::to_string(idx));
+    std::vector<ItemRecord>& items = Items();
     if (!OwnedOneByOne(type)) {
         if (ItemRecord* item = Find(idx)) {
+            if (item->count > kMaxItemCount - count)
+                throw RequestError(code::kItemInvalid, "item " + std::to_string(idx) + " would pass its most");
             item->count += count;
             item->changed = true;
             return *item;
         }
+        if (count > kMaxItemCount)
+            throw RequestError(code::kItemInvalid, "item " + std::to_string(idx) + " would pass its most");
     }
-    ItemRecord item;
-    item.idx = idx;
-    item.type = type;
-    item.count = OwnedOneByOne(type) ? 1 : count;
-    item.level = level;
-    item.equiped = equiped;
-    m_db.Query("INSERT INTO items (account_id, idx, item_type, count, level, equiped) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-               {m_account.id, int64_t{idx}, int64_t{type}, item.count, int64_t{level}, int64_t{equiped ? 1 : 0}});
-    item.id = m_db.LastInsertId();
-    item.changed = true;
-    size_t at = m_items.size();
-    m_items.push_back(item);
-    // Further copies of a kind owned one by one are records of their own.
-    if (OwnedOneByOne(type) && count > 1) Grant(idx, count - 1, level, false);
-    return m_items[at];
+    // Each copy of a kind owned one by one is a record of its own.
+    int64_t records = OwnedOneByOne(type) ? std::max<int64_t>(count, 1) : 1;
+    if (static_cast<int64_t>(items.size()) > kMaxItemRecords - records)
+        throw RequestError(code::kItemInvalid, "the inventory holds its most records");
+    size_t first = items.size();
+    for (int64_t k = 0; k < records; ++k) {
+        ItemRecord item;
+        item.idx = idx;
+        item.type = type;
+        item.count = OwnedOneByOne(type) ? 1 : count;
+        item.level = level;
+        item.equiped = k == 0 && equiped;
+        m_db.Query(
+            "INSERT INTO items (account_id, idx, item_type, count, level, equiped) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+            {m_account.id, int64_t{idx}, int64_t{type}, item.count, int64_t{level}, int64_t{item.equiped ? 1 : 0}});
+        item.id = m_db.LastInsertId();
+        item.changed = true;
+        items.push_back(item);
+    }
+    return items[first];
 }
 
 void Player::Spend(int32_t idx, int64_t count) {
@@ -224,7 +272,7 @@ Json& Player::StageState() {
 
 Json& Player::LeagueState() {
     Json& league = Section(m_account.state, "league",
-                           Json{{"dayEnterCount", 0},
+                           Json{{"dayEntriesUsed", 0},
                                 {"dayEnterRefreshAt", ServerClock::NextUtcMidnight(m_now)},
                                 {"playCount", 0},
                                 {"rewardedPlayCount", 0},
@@ -232,7 +280,7 @@ Json& Player::LeagueState() {
                                 {"shufflePayCount", 0}});
     // A new day gives the day's entries back.
     if (league["dayEnterRefreshAt"].get<int64_t>() <= m_now) {
-        league["dayEnterCount"] = 0;
+        league["dayEntriesUsed"] = 0;
         league["dayEnterRefreshAt"] = ServerClock::NextUtcMidnight(m_now);
     }
     return league;
@@ -312,7 +360,9 @@ Json Player::LeagueRoot() {
     int32_t challengeId = 0;
     if (!m_config.challenges.empty()) challengeId = m_config.challenges.front().value("challengeId", 0);
     return Json{{"challengeId", challengeId},
-                {"dayEnterCount", league["dayEnterCount"]},
+                // The free entries left today, as the client reads it.
+                {"dayEnterCount",
+                 std::max<int64_t>(0, m_config.battle.leagueDayEnterCount - league["dayEntriesUsed"].get<int64_t>())},
                 {"dayEnterRefreshAt", ServerClock::Utc(league["dayEnterRefreshAt"].get<int64_t>())},
                 {"playCount", league["playCount"]},
                 {"rewardedPlayCount", league["rewardedPlayCount"]},
@@ -342,13 +392,13 @@ Json Player::ItemJson(const ItemRecord& item) const {
 
 Json Player::AllItems() const {
     Json list = Json::array();
-    for (const ItemRecord& item : m_items) list.push_back(ItemJson(item));
+    for (const ItemRecord& item : Items()) list.push_back(ItemJson(item));
     return list;
 }
 
 Json Player::ChangedItems() const {
     Json list = Json::array();
-    for (const ItemRecord& item : m_items)
+    for (const ItemRecord& item : Items())
         if (item.changed) list.push_back(ItemJson(item));
     return list;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/server/ServerConfig.h"
+#include "tools/server/ServerDatabase.h"
 
 namespace server {
 
@@ -59,7 +60,7 @@ public:
     void Save();
 
     Account& account() { return m_account; }
-    const std::vector<ItemRecord>& items() const { return m_items; }
+    const std::vector<ItemRecord>& items() const { return Items(); }
     int64_t now() const { return m_now; }
 
     ItemRecord* Find(int32_t idx);
@@ -110,7 +111,13 @@ private:
     const ServerContent& m_content;
     int64_t m_now;
     Account m_account;
-    std::vector<ItemRecord> m_items;
+    // Read from the database on first use.
+    std::vector<ItemRecord>& Items() const;
+    mutable std::vector<ItemRecord> m_items;
+    mutable bool m_itemsLoaded = false;
+    // The account row as last read or written: a request that changes nothing rewrites nothing.
+    std::vector<DbValue> m_storedRow;
+    std::vector<DbValue> AccountRow() const;
 };
 
 }  // namespace server

@@ -81,6 +81,8 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         c.requestKey = settings->GetString("/security/requestKey");
         if (c.requestKey.size() != 32)
             throw ConfigError("the client settings carry no 32-character /security/requestKey");
+        c.fileKey = settings->GetString("/security/fileKey");
+        if (c.fileKey.empty()) throw ConfigError("the client settings carry no /security/fileKey");
         c.identityAudience = settings->GetString("/identity/audience");
         if (c.identityAudience.empty()) throw ConfigError("the client settings carry no /identity/audience");
         c.contentFolder = settings->GetPath("/folders/content");
@@ -140,6 +142,16 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         b.leaguePointSecond = Int(battle, "leaguePointSecond");
         b.maxBonusItemCount = Int(battle, "maxBonusItemCount", 1);
         b.leagueTurnSeconds = Int(battle, "leagueTurnSeconds", 1);
+        b.leagueDamagePerSecond = Int(battle, "leagueDamagePerSecond", 1);
+        b.maxKillsPerSecond = Int(battle, "maxKillsPerSecond", 1);
+        // The league's entries as the client reads them from its challenge record.
+        b.leagueEntryRubies = 0;
+        if (!c.challenges.empty()) {
+            const Json& league = c.challenges.front();
+            if (league.contains("dayEnterCount"))
+                b.leagueDayEnterCount = static_cast<int32_t>(Int(league, "dayEnterCount"));
+            if (league.contains("payItemCount")) b.leagueEntryRubies = Int(league, "payItemCount");
+        }
     } catch (const std::exception& e) {
         error = file.string() + ": " + e.what();
         return std::nullopt;

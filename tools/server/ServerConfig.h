@@ -34,7 +34,13 @@ struct BattleRules {
     double maxZoneMilliseconds = 0;
     int32_t maxRevivesPerRun = 0;
     int32_t maxShufflesPerRun = 0;
+    // Free league entries a day (the league challenge's "dayEnterCount" when
+    // it has one), and the rubies of each further entry ("payItemCount").
     int32_t leagueDayEnterCount = 0;
+    int64_t leagueEntryRubies = 0;
+    // What a league run can do in a second it survived.
+    int64_t leagueDamagePerSecond = 0;
+    int64_t maxKillsPerSecond = 0;
     int64_t maxLeagueDamage = 0;
     int32_t maxKillsPerRun = 0;
     double maxLeagueSeconds = 0;
@@ -54,6 +60,8 @@ struct BattleRules {
 struct ServerConfig {
     std::filesystem::path file;
     std::string requestKey;
+    // The key of the enciphered content files (the stage files).
+    std::string fileKey;
     std::string identityAudience;
     std::filesystem::path contentFolder;
     std::filesystem::path maintenanceFile;

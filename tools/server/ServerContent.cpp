@@ -7,6 +7,7 @@
 #include "Script/Data/rtDataMission.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataProgress.h"
+#include "Script/Data/rtDataUnlockContents.h"
 
 namespace server {
 
@@ -17,7 +18,8 @@ namespace {
 const tamrelData::rtDataMethod* Store() { return tamrelData::theManagerData::Method(); }
 }  // namespace
 
-std::unique_ptr<ServerContent> ServerContent::Load(const std::filesystem::path& folder, std::string& error) {
+std::unique_ptr<ServerContent> ServerContent::Load(const std::filesystem::path& folder, const std::string& fileKey,
+                                                   std::string& error) {
     std::filesystem::path file = folder / "TemplateData.bytes";
     auto& manager = tamrelData::theManagerData::Instance();
     if (!tamrelData::theManagerData::Method()) manager.Init(std::make_unique<tamrelData::rtDataMethod>());
@@ -55,7 +57,35 @@ std::unique_ptr<ServerContent> ServerContent::Load(const std::filesystem::path& 
         error = "the template data has no stages or no account levels";
         return nullptr;
     }
+    for (TABLE id : {TABLE::ModeStage, TABLE::ModeStageChampionLeague}) {
+        const auto* table = Store()->GetTable(id);
+        if (!table) continue;
+        for (const auto& [index, row] : *table) {
+            const auto* mode = dynamic_cast<const qlData::rtDataMode*>(row);
+            if (!mode) continue;
+            auto timeline = LoadStageTimeline(folder / "Info" / "Stage" / (mode->m_strStageInfoFileName + ".bytes"),
+                                              fileKey, error);
+            if (!timeline) return nullptr;
+            content->m_timelines.emplace(mode, std::move(*timeline));
+        }
+    }
+    if (const auto* table = Store()->GetTable(TABLE::BonusZone)) {
+        using Group = tamrelData::CommDefine::BonusZoneGroupType;
+        for (const auto& [index, row] : *table) {
+            const auto* bonus = dynamic_cast<const qlData::rtDataBonusZone*>(row);
+            if (!bonus) continue;
+            if (bonus->m_eGroupType == Group::BZGT_Gold)
+                content->m_bonusGoldMax = std::max<int64_t>(content->m_bonusGoldMax, bonus->m_nMaxCount);
+            if (bonus->m_eGroupType == Group::BZGT_Item && bonus->linkItem.m_linkData && bonus->m_nMaxCount > 0)
+                content->m_bonusItems.push_back({bonus->linkItem.m_linkData->Index, bonus->m_nMaxCount});
+        }
+    }
     return content;
+}
+
+const StageTimeline* ServerContent::Timeline(const qlData::rtDataMode* mode) const {
+    auto found = m_timelines.find(mode);
+    return found == m_timelines.end() ? nullptr : &found->second;
 }
 
 const qlData::rtDataItem* ServerContent::Item(int32_t idx) const {
@@ -92,6 +122,16 @@ const qlData::rtDataStage* ServerContent::StageByIndex(int32_t idx) const {
 const qlData::rtDataTrialsMainStage* ServerContent::Trials(int32_t idx) const {
     for (const auto* t : m_trials)
         if (t->Index == idx) return t;
+    return nullptr;
+}
+
+const qlData::rtDataUnlockContents* ServerContent::UnlockRow(int32_t type) const {
+    if (const auto* table = Store()->GetTable(TABLE::UnlockContents)) {
+        for (const auto& [index, row] : *table) {
+            const auto* u = dynamic_cast<const qlData::rtDataUnlockContents*>(row);
+            if (u && static_cast<int32_t>(u->m_eUnlockContentsType) == type) return u;
+        }
+    }
     return nullptr;
 }
 

@@ -6,16 +6,21 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "tools/server/StageTimeline.h"
+
 namespace qlData {
 class rtDataItem;
+class rtDataMode;
 class rtDataStage;
 class rtDataStageChampionLeague;
 class rtDataTrialsMainStage;
 class rtDataMission;
+class rtDataUnlockContents;
 }  // namespace qlData
 
 namespace server {
@@ -23,8 +28,22 @@ namespace server {
 class ServerContent {
 public:
     // Loads "TemplateData.bytes" of the folder into the process's template
-    // store. Null with the reason when it does not load.
-    static std::unique_ptr<ServerContent> Load(const std::filesystem::path& folder, std::string& error);
+    // store, and the stage file ("Info/Stage/<name>.bytes", deciphered with
+    // the file key) of every stage, trials and league row. Null with the
+    // reason when any of it does not load.
+    static std::unique_ptr<ServerContent> Load(const std::filesystem::path& folder, const std::string& fileKey,
+                                               std::string& error);
+
+    // The zones and bonus zones of a mode row's stage file; null for a row without one.
+    const StageTimeline* Timeline(const qlData::rtDataMode* mode) const;
+    // What a bonus zone can give: the item rewards (item row, largest count
+    // offered) and the largest gold amount. The ad doubles either.
+    struct BonusItem {
+        int32_t idx = 0;
+        int64_t maxCount = 0;
+    };
+    const std::vector<BonusItem>& BonusItems() const { return m_bonusItems; }
+    int64_t BonusGoldMax() const { return m_bonusGoldMax; }
 
     // An item row of any item table, or null.
     const qlData::rtDataItem* Item(int32_t idx) const;
@@ -42,6 +61,8 @@ public:
     const qlData::rtDataTrialsMainStage* Trials(int32_t idx) const;
     const std::vector<const qlData::rtDataTrialsMainStage*>& TrialsRows() const { return m_trials; }
     const qlData::rtDataStageChampionLeague* LeagueStage() const { return m_league; }
+    // The unlock row of an UnlockContentsType value, or null.
+    const qlData::rtDataUnlockContents* UnlockRow(int32_t type) const;
     // Mission rows of one MissionType value, in table order.
     std::vector<const qlData::rtDataMission*> Missions(int32_t missionType) const;
 
@@ -56,6 +77,9 @@ private:
     std::vector<const qlData::rtDataTrialsMainStage*> m_trials;
     const qlData::rtDataStageChampionLeague* m_league = nullptr;
     std::vector<std::pair<int32_t, int64_t>> m_levels;  // (level, accrued experience that ends it)
+    std::map<const qlData::rtDataMode*, StageTimeline> m_timelines;
+    std::vector<BonusItem> m_bonusItems;
+    int64_t m_bonusGoldMax = 0;
 };
 
 }  // namespace server

@@ -61,6 +61,7 @@ CREATE TABLE IF NOT EXISTS league_scores (
   rewarded INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (account_id, turn)
 );
+CREATE INDEX IF NOT EXISTS sessions_expiry ON sessions(expires_at);
 CREATE TABLE IF NOT EXISTS analytics (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   event TEXT NOT NULL,
@@ -68,6 +69,7 @@ CREATE TABLE IF NOT EXISTS analytics (
   body TEXT NOT NULL,
   received_at INTEGER NOT NULL
 );
+CREATE INDEX IF NOT EXISTS analytics_login ON analytics(login_id, id);
 )SQL";
 
 }  // namespace
@@ -102,48 +104,87 @@ std::unique_ptr<ServerDatabase> ServerDatabase::Open(const std::filesystem::path
         if (db) sqlite3_close(db);
         return nullptr;
     }
-    std::unique_ptr<ServerDatabase> out(new ServerDatabase(db));
+    std::unique_ptr<ServerDatabase> out(new ServerDatabase(db, file));
     try {
+        out->Exec("PRAGMA busy_timeout=5000");
+        // A damaged file is refused before anything reads or writes it.
+        auto check = out->Query("PRAGMA quick_check");
+        if (check.size() != 1 || check.front().Text(0) != "ok") {
+            error = file.string() + " is damaged (" + (check.empty() ? "no answer" : check.front().Text(0)) +
+                    "); restore it from a backup or move it away";
+            return nullptr;
+        }
         out->Exec("PRAGMA journal_mode=WAL");
         out->Exec("PRAGMA synchronous=NORMAL");
         out->Exec("PRAGMA foreign_keys=ON");
-        out->Exec("PRAGMA busy_timeout=5000");
         out->CreateSchema();
     } catch (const DbError& e) {
-        error = e.what();
+        error = file.string() + ": " + e.what();
         return nullptr;
     }
     return out;
 }
 
+namespace {
+// The snapshot this thread runs in, if any.
+struct Bound {
+    const ServerDatabase* owner = nullptr;
+    void* connection = nullptr;
+};
+thread_local Bound t_bound;
+}  // namespace
+
+ServerDatabase::ServerDatabase(sqlite3* db, std::filesystem::path file) : m_file(std::move(file)) { m_writer.db = db; }
+
 ServerDatabase::~ServerDatabase() {
-    for (auto& [sql, stmt] : m_statements) sqlite3_finalize(stmt);
-    sqlite3_close(m_db);
+    for (auto& reader : m_idleReaders) Close(*reader);
+    Close(m_writer);
+}
+
+void ServerDatabase::Close(Connection& c) {
+    for (auto& [sql, stmt] : c.statements) sqlite3_finalize(stmt);
+    c.statements.clear();
+    sqlite3_close(c.db);
+    c.db = nullptr;
+}
+
+ServerDatabase::Connection& ServerDatabase::Current() {
+    if (t_bound.owner == this) return *static_cast<Connection*>(t_bound.connection);
+    return m_writer;
+}
+
+const ServerDatabase::Connection& ServerDatabase::Current() const {
+    if (t_bound.owner == this) return *static_cast<const Connection*>(t_bound.connection);
+    return m_writer;
 }
 
 void ServerDatabase::CreateSchema() { Exec(kSchema); }
 
 void ServerDatabase::Exec(const std::string& sql) {
     char* message = nullptr;
-    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    int rc = sqlite3_exec(Current().db, sql.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
         std::string text = message ? message : "unknown error";
         sqlite3_free(message);
+        if ((rc & 0xFF) == SQLITE_READONLY) throw DbReadOnly("database: " + text);
         throw DbError("database: " + text);
     }
 }
 
-sqlite3_stmt* ServerDatabase::Statement(const std::string& sql) {
-    auto found = m_statements.find(sql);
-    if (found != m_statements.end()) return found->second;
+sqlite3_stmt* ServerDatabase::Statement(Connection& c, const std::string& sql) {
+    auto found = c.statements.find(sql);
+    if (found != c.statements.end()) return found->second;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
-        throw DbError(std::string("database: ") + sqlite3_errmsg(m_db));
-    m_statements.emplace(sql, stmt);
+    if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        throw DbError(std::string("database: ") + sqlite3_errmsg(c.db));
+    c.statements.emplace(sql, stmt);
     return stmt;
 }
 
 std::vector<DbRow> ServerDatabase::Query(const std::string& sql, const std::vector<DbValue>& args) {
-    sqlite3_stmt* stmt = Statement(sql);
+    Connection& c = Current();
+    sqlite3* handle = c.db;
+    sqlite3_stmt* stmt = Statement(c, sql);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     for (size_t i = 0; i < args.size(); ++i) {
@@ -158,15 +199,16 @@ std::vector<DbRow> ServerDatabase::Query(const std::string& sql, const std::vect
             rc = sqlite3_bind_text(stmt, n, p->data(), static_cast<int>(p->size()), SQLITE_TRANSIENT);
         else
             rc = sqlite3_bind_null(stmt, n);
-        if (rc != SQLITE_OK) throw DbError(std::string("database: ") + sqlite3_errmsg(m_db));
+        if (rc != SQLITE_OK) throw DbError(std::string("database: ") + sqlite3_errmsg(handle));
     }
     std::vector<DbRow> rows;
     for (;;) {
         int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) {
-            std::string text = sqlite3_errmsg(m_db);
+            std::string text = sqlite3_errmsg(handle);
             sqlite3_reset(stmt);
+            if ((rc & 0xFF) == SQLITE_READONLY) throw DbReadOnly("database: " + text);
             throw DbError("database: " + text);
         }
         DbRow row;
@@ -197,13 +239,18 @@ std::optional<DbRow> ServerDatabase::QueryOne(const std::string& sql, const std:
     return std::move(rows.front());
 }
 
-int ServerDatabase::Changes() const { return sqlite3_changes(m_db); }
-int64_t ServerDatabase::LastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
+int ServerDatabase::Changes() const { return sqlite3_changes(Current().db); }
+int64_t ServerDatabase::LastInsertId() const { return sqlite3_last_insert_rowid(Current().db); }
+bool ServerDatabase::InTransaction() const { return sqlite3_get_autocommit(Current().db) == 0; }
 
-DbTransaction::DbTransaction(ServerDatabase& db) : m_db(db) { m_db.Exec("BEGIN IMMEDIATE"); }
+// Deferred: a request that only reads takes no write lock and writes nothing, so
+// it is still answered while the disk is full or another process holds the
+// database's write lock. Every writer of this process holds the connection's
+// lock, so no two of them race for the upgrade.
+DbTransaction::DbTransaction(ServerDatabase& db) : m_db(db) { m_db.Exec("BEGIN"); }
 
 DbTransaction::~DbTransaction() {
-    if (m_done) return;
+    if (m_done || !m_db.InTransaction()) return;
     try {
         m_db.Exec("ROLLBACK");
     } catch (const DbError& e) {
@@ -214,6 +261,46 @@ DbTransaction::~DbTransaction() {
 void DbTransaction::Commit() {
     m_db.Exec("COMMIT");
     m_done = true;
+}
+
+DbSnapshot::DbSnapshot(ServerDatabase& db) : m_db(db) {
+    {
+        std::lock_guard<std::mutex> lock(m_db.m_readersLock);
+        if (!m_db.m_idleReaders.empty()) {
+            m_connection = std::move(m_db.m_idleReaders.back());
+            m_db.m_idleReaders.pop_back();
+        }
+    }
+    if (!m_connection) {
+        sqlite3* reader = nullptr;
+        int rc =
+            sqlite3_open_v2(m_db.m_file.string().c_str(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            std::string text = reader ? sqlite3_errmsg(reader) : sqlite3_errstr(rc);
+            sqlite3_close(reader);
+            throw DbError("database: cannot open a reader: " + text);
+        }
+        sqlite3_busy_timeout(reader, 5000);
+        m_connection = std::make_unique<ServerDatabase::Connection>();
+        m_connection->db = reader;
+    }
+    t_bound = Bound{&m_db, m_connection.get()};
+    try {
+        m_db.Exec("BEGIN");
+    } catch (...) {
+        t_bound = Bound{};
+        std::lock_guard<std::mutex> lock(m_db.m_readersLock);
+        m_db.m_idleReaders.push_back(std::move(m_connection));
+        throw;
+    }
+}
+
+DbSnapshot::~DbSnapshot() {
+    if (sqlite3_get_autocommit(m_connection->db) == 0)
+        sqlite3_exec(m_connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    t_bound = Bound{};
+    std::lock_guard<std::mutex> lock(m_db.m_readersLock);
+    m_db.m_idleReaders.push_back(std::move(m_connection));
 }
 
 }  // namespace server

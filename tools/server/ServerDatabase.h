@@ -1,8 +1,11 @@
 #pragma once
 // The local game server's one SQLite database (WAL journal) and a small
-// statement layer over it. One connection serves every request: a request
-// takes the connection's lock for its whole transaction, so requests apply
-// one after another and a failed one rolls back whole.
+// statement layer over it. One writing connection serves every request that
+// may change something: such a request takes the connection's lock for its
+// whole transaction, so writes apply one after another and a failed one rolls
+// back whole. Requests that only read run on read-only connections of their
+// own (`DbSnapshot`), beside the writer and each other, each on one
+// consistent snapshot; a write attempted there raises DbReadOnly.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +26,12 @@ namespace server {
 class DbError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A write attempted inside a DbSnapshot: the request runs again as a writer.
+class DbReadOnly : public DbError {
+public:
+    using DbError::DbError;
 };
 
 using DbValue = std::variant<std::nullptr_t, int64_t, double, std::string>;
@@ -51,20 +60,47 @@ public:
     // Rows changed by the last statement.
     int Changes() const;
     int64_t LastInsertId() const;
+    // Whether a transaction is open (the database may end one itself, as on a full disk).
+    bool InTransaction() const;
     // Plain statements without parameters (schema, pragmas).
     void Exec(const std::string& sql);
 
-    // Held by a request for its whole transaction.
+    // Held by a writing request for its whole transaction.
     std::mutex& Lock() { return m_lock; }
 
 private:
-    explicit ServerDatabase(sqlite3* db) : m_db(db) {}
+    friend class DbSnapshot;
+    struct Connection {
+        sqlite3* db = nullptr;
+        std::unordered_map<std::string, sqlite3_stmt*> statements;
+    };
+    ServerDatabase(sqlite3* db, std::filesystem::path file);
     void CreateSchema();
-    sqlite3_stmt* Statement(const std::string& sql);
+    // The connection of this thread's snapshot, else the writer.
+    Connection& Current();
+    const Connection& Current() const;
+    sqlite3_stmt* Statement(Connection& c, const std::string& sql);
+    static void Close(Connection& c);
 
-    sqlite3* m_db = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> m_statements;
+    std::filesystem::path m_file;
+    Connection m_writer;
     std::mutex m_lock;
+    std::mutex m_readersLock;
+    std::vector<std::unique_ptr<Connection>> m_idleReaders;
+};
+
+// A read transaction on a read-only connection: every query of this thread
+// runs on it until the snapshot ends. Takes no lock and writes nothing.
+class DbSnapshot {
+public:
+    explicit DbSnapshot(ServerDatabase& db);
+    ~DbSnapshot();
+    DbSnapshot(const DbSnapshot&) = delete;
+    DbSnapshot& operator=(const DbSnapshot&) = delete;
+
+private:
+    ServerDatabase& m_db;
+    std::unique_ptr<ServerDatabase::Connection> m_connection;
 };
 
 // One transaction: begun on construction, rolled back on destruction unless committed.

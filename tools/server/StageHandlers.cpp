@@ -31,14 +31,15 @@ Json StageEnter(GameCall& call) {
     p.SpendEnergy(call.services.config.stageEnergyCost);
     Json& progress = p.StageState();
     progress["playCount"] = progress["playCount"].get<int64_t>() + 1;
-    progress["rebirthState"] = 0;
-    progress["rebirthCount"] = 0;
-    progress["shuffleState"] = 0;
-    progress["shufflePayCount"] = 0;
     progress["ads_gold_2x"] = false;
-    OpenRun(p, kModeStage, stage->Index, stage->m_nMaxZoneCount);
-    // A new run replaces the run saved before it.
-    p.account().state.erase("saveStage");
+    // A saved run of this stage that the lobby offered goes on from its zone;
+    // any other save is replaced by the new run.
+    Json& state = p.account().state;
+    const Json* save = state.contains("saveStage") ? &state["saveStage"] : nullptr;
+    if (save && (!save->is_object() || save->value("stageIdx", int64_t{0}) != stage->Index)) save = nullptr;
+    Json& run = EnterRun(call, kModeStage, stage->Index, stage, save);
+    MirrorRunState(p, run);
+    state.erase("saveStage");
     return Json{{"user", p.UserRoot()}, {"userGameStage", p.StageRoot()}, {"items", p.ChangedItems()}};
 }
 

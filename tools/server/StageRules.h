@@ -8,8 +8,9 @@
 #include "tools/server/GameRoutes.h"
 
 namespace qlData {
+class rtDataMode;
 class rtDataStage;
-}
+}  // namespace qlData
 
 namespace server {
 
@@ -24,8 +25,13 @@ constexpr const char* kModeLeague = "league";
 void ReadStatus(const RequestBody& body);
 // The stage the account has reached (its progress record's stage).
 const qlData::rtDataStage* CurrentStage(GameCall& call);
-// Opens a run of the mode, replacing any open one.
-Json& OpenRun(Player& player, const char* mode, int32_t index, int32_t maxZones);
+// Opens a run of the mode row (a stage, a trials stage's linked stage or the
+// league stage), replacing any open one. `save` is the saved run the lobby
+// offered (its zone is played first when it belongs to this row), or null.
+Json& EnterRun(GameCall& call, const char* mode, int32_t index, const qlData::rtDataMode* row, const Json* save);
+// Copies the run's one-time sets into the progress record the client reads
+// them from (the stage record for stage and trials runs, the league's own).
+void MirrorRunState(Player& player, const Json& run);
 
 void AddBattleRoutes(GameRoutes& routes);
 

@@ -18,6 +18,7 @@
 
 #include "Script/Data/CommDefine.h"
 #include "Script/Game/Info/UnitInfo.h"
+#include "Script/Game/Stage/StageManagerSeams.h"
 #include "Script/Game/Unit/Unit.h"
 
 class AIInfo;
@@ -43,7 +44,7 @@ public:
     virtual const SkillItemValueMap* GetUpgradeSkillItemValue() const = 0;
 };
 
-class UnitManager {
+class UnitManager : public IStageUnitManager {
 public:
     using GameModeType = tamrelData::CommDefine::GameModeType;
     using UnitList = Unit::UnitList;
@@ -53,7 +54,7 @@ public:
     using AIInfoSource = std::function<std::shared_ptr<AIInfo>(const std::string&)>;
 
     UnitManager(eng::Transform* playerParent, eng::Transform* monsterParent, GameModeType mode);
-    ~UnitManager();
+    ~UnitManager() override;
 
     void SetEvent(UseUltimateEvent evtUseUltimate, UpdateUltimateEvent evtUpdateUltimate, Unit::HitEvent evtHit,
                   Unit::DeadEvent evtDead);
@@ -70,7 +71,7 @@ public:
     // Once per battle; a second call returns the first craft.
     UnitPlayer* OnCreatePlayer(const qlData::rtDataUnitPlayer* row);
     // A monster (a boss for a boss row) of the spawn's row; none, with an error log, for a row index without a row.
-    UnitMonster* OnCreateMonster(const SpawnInfo& spawn, float rowInterval, int32_t index);
+    UnitMonster* OnCreateMonster(const SpawnInfo& spawn, float rowInterval, int32_t index) override;
     UnitMonster* OnCreateSummon(const SpawnInfo& spawn, eng::Vector2 offset, float rowInterval, int32_t index);
     UnitMonster* OnCreateMonster(const SpawnInfo& spawn, std::shared_ptr<AIInfo> ai, const eng::Vector3& pathOffset,
                                  float rowInterval, int32_t index);
