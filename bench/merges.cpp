@@ -60,11 +60,14 @@ void BM_ItemDelete(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemDelete)->Arg(16000)->Arg(160000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-void BM_WideObjectParse(benchmark::State& state) {
+std::string WideObject(int64_t members) {
     std::string text = "{";
-    for (int64_t i = 0; i < state.range(0); ++i)
-        text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
-    text += "}";
+    for (int64_t i = 0; i < members; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    return text + "}";
+}
+
+void BM_WideObjectParse(benchmark::State& state) {
+    const std::string text = WideObject(state.range(0));
     for (auto _ : state) {
         JsonPtr object = SerializerJson::ParseJson(text);
         if (!object) state.SkipWithError("the object does not parse");
@@ -73,5 +76,15 @@ void BM_WideObjectParse(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_WideObjectParse)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The library's check of the same text, which builds nothing: the floor of any parse.
+void BM_WideObjectAccept(benchmark::State& state) {
+    const std::string text = WideObject(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(JsonValue::accept(text));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_WideObjectAccept)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+bench::Ratio g_wideParse("BM_WideObjectParse", "BM_WideObjectAccept");
 
 }  // namespace

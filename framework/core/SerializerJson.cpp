@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <nlohmann/detail/output/output_adapters.hpp>
 #include <nlohmann/detail/output/serializer.hpp>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/core/Utf16.h"
@@ -404,17 +404,18 @@ public:
     bool key(Json::string_t& name) {
         Open& open = m_open.back();
         auto& members = open.members;
-        if (open.keys.empty() && members.size() >= kIndexFrom) {
-            open.keys.reserve(members.size() * 2);
-            for (size_t i = 0; i < members.size(); ++i) open.keys.try_emplace(members[i].first, i);
-        }
         size_t at = members.size();
-        if (open.keys.empty()) {
+        if (open.keys.slots.empty() && members.size() < kIndexFrom) {
             for (size_t i = 0; i < members.size(); ++i) {
                 if (members[i].first == name) at = i;
             }
-        } else if (auto [it, added] = open.keys.try_emplace(name, at); !added) {
-            at = it->second;
+        } else {
+            if (open.keys.slots.empty()) {
+                // The keys so far are distinct: the scans above kept them so.
+                for (size_t i = 0; i < members.size(); ++i)
+                    FindOrAdd(open, Hash(members[i].first), members[i].first, i);
+            }
+            at = FindOrAdd(open, Hash(name), name, members.size());
         }
         if (at == members.size()) members.emplace_back(std::move(name), nullptr);
         m_member = &members[at].second;
@@ -446,11 +447,49 @@ public:
 private:
     // Below this many members a scan of the keys is cheaper than an index.
     static constexpr size_t kIndexFrom = 16;
+    // An open-addressing table of member positions by name. A slot holds the
+    // name's hash and its position plus one (0: free); names are compared
+    // through the member list, so the list may grow without touching the table.
+    struct KeyIndex {
+        std::vector<std::pair<size_t, size_t>> slots;  // empty until the object has kIndexFrom members
+        size_t used = 0;
+    };
     struct Open {
         Json* container;
         std::vector<std::pair<std::string, Json>> members;  // of an object, until it closes
-        std::unordered_map<std::string, size_t> keys;       // empty until the object has kIndexFrom members
+        KeyIndex keys;
     };
+
+    static size_t Hash(const std::string& name) { return std::hash<std::string>{}(name); }
+
+    // The position of `name` among the open object's members; when it is not
+    // there yet, `position` is recorded for it and returned.
+    static size_t FindOrAdd(Open& open, size_t hash, const std::string& name, size_t position) {
+        KeyIndex& index = open.keys;
+        if ((index.used + 1) * 2 > index.slots.size()) Grow(index);
+        const size_t mask = index.slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            auto& slot = index.slots[i];
+            if (slot.second == 0) {
+                slot = {hash, position + 1};
+                ++index.used;
+                return position;
+            }
+            if (slot.first == hash && open.members[slot.second - 1].first == name) return slot.second - 1;
+        }
+    }
+    // Doubles the table (a power of two, at most half full) and places every entry again.
+    static void Grow(KeyIndex& index) {
+        std::vector<std::pair<size_t, size_t>> old = std::move(index.slots);
+        index.slots.assign(std::max<size_t>(4 * kIndexFrom, old.size() * 2), {0, 0});
+        const size_t mask = index.slots.size() - 1;
+        for (const auto& slot : old) {
+            if (slot.second == 0) continue;
+            size_t i = slot.first & mask;
+            while (index.slots[i].second != 0) i = (i + 1) & mask;
+            index.slots[i] = slot;
+        }
+    }
 
     // Stores a value where the parse stands: the root, the next element of
     // the open array, or the member whose key came last. Containers do not
