@@ -287,8 +287,9 @@ void UIPurchaseEnergy::SetInfo() {
     const int32_t most = LobbyEnergyMax();
     if (m_textEnergy) m_textEnergy->SetText("Energy " + std::to_string(energy) + " / " + std::to_string(most));
     if (m_textNextCharge)
-        m_textNextCharge->SetText(energy >= most ? std::string("Full")
-                                                 : "Next energy in " + LobbyRemainText(player->GetEnergyChargeNextTime()));
+        m_textNextCharge->SetText(energy >= most
+                                      ? std::string("Full")
+                                      : "Next energy in " + LobbyRemainText(player->GetEnergyChargeNextTime()));
     if (m_textOffers) {
         const GDUserShopInfo* shop = player->GetShopInfo();
         m_textOffers->SetText("Bought today: " + std::to_string(shop ? shop->EnergyPayIndex() : 0) + " paid, " +

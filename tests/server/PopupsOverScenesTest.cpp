@@ -327,7 +327,10 @@ TEST(PopupsOverScenes, PlayWithNoEnergyShowsTheEnergyPurchaseWhichCloses) {
     f.StartTitle();
     ASSERT_TRUE(f.ToScene("Lobby"));
     f.Frames(5);
-    // The start-up notices the home window opened on arrival.
+    // The start-up notices the home window opened on arrival, then the
+    // premium pack the lobby offers once every popup has closed.
+    GamePopupManager::Instance()->AllCloseOpenPopup();
+    f.RunUntil([] { return GamePopupManager::Instance()->IsOpenedPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK)); }, 600);
     GamePopupManager::Instance()->AllCloseOpenPopup();
     f.Frames(20);
     const std::vector<Widget> lobby = f.Widgets();
@@ -363,7 +366,10 @@ TEST(PopupsOverScenes, TheLobbyBackKeyClosesTheTopPopupElseAsksToQuitOnce) {
     f.StartTitle();
     ASSERT_TRUE(f.ToScene("Lobby"));
     f.Frames(5);
-    // The start-up notices the home window opened on arrival.
+    // The start-up notices the home window opened on arrival, then the
+    // premium pack the lobby offers once every popup has closed.
+    GamePopupManager::Instance()->AllCloseOpenPopup();
+    f.RunUntil([] { return GamePopupManager::Instance()->IsOpenedPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK)); }, 600);
     GamePopupManager::Instance()->AllCloseOpenPopup();
     f.Frames(20);
     auto* popups = GamePopupManager::Instance();
