@@ -1,11 +1,13 @@
 #include "Script/Loading/GameScenes.h"
 
+#include "Script/Common/PopupWindow.h"
 #include "Script/Common/ScreenCanvasFit.h"
 #include "Script/Intro/IntroManager.h"
 #include "Script/Loading/LoadingManager.h"
 #include "Script/Lobby/LobbyManager.h"
 #include "Script/Lobby/LobbySceneBuilder.h"
 #include "Script/Lobby/UILobbyManager.h"
+#include "Script/Lobby/UIPurchaseEnergy.h"
 #include "framework/ui/AnimationEvent.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
@@ -41,6 +43,7 @@ eng::TextLabel* Label(eng::SceneObject& parent, const char* name, eng::Vector2 a
                       std::string text = {}) {
     auto* label = Part(parent, name, anchorMin, anchorMax)->AddComponent<eng::TextLabel>();
     label->SetText(std::move(text));
+    label->SetFontSize(kLabelFontSize);
     return label;
 }
 
@@ -48,24 +51,11 @@ void Background(eng::SceneObject& root, eng::Color color) {
     Part(root, "Background", {0, 0}, {1, 1})->AddComponent<eng::Image>()->SetColor(color);
 }
 
-void BuildPurchaseEnergy(eng::SceneObject& root) {
-    auto* popup = root.AddComponent<UIPurchaseEnergy>();
-    eng::UIRect* rect = eng::UIRect::Of(&root);
-    rect->SetSize({600, 400});
-    root.AddComponent<eng::Image>()->SetColor(eng::Color(0.15f, 0.15f, 0.2f));
-    popup->m_textInfo = Label(root, "Info", {0.1f, 0.5f}, {0.9f, 0.8f});
-    eng::SceneObject* close = Part(root, "Close", {0.3f, 0.1f}, {0.7f, 0.3f});
-    close->AddComponent<eng::Image>()->SetColor(eng::Color(0.4f, 0.4f, 0.5f));
-    eng::Ref<UIPurchaseEnergy> self(popup);
-    close->AddComponent<eng::Button>()->onClick().AddListener([self] {
-        if (UIPurchaseEnergy* p = self.Get()) p->Close();
-    });
-}
 
 }  // namespace
 
 void RegisterAppFlowAssets(eng::Resources& store) {
-    store.AddTemplate("UI/Popup/UIPurchaseEnergy", BuildPurchaseEnergy);
+    store.AddTemplate("UI/Popup/UIPurchaseEnergy", BuildPurchaseEnergyTemplate);
     RegisterLobbyTemplates(store);
     // The sounds the title, intro, loading and lobby play by name (placeholders of fixed lengths).
     store.AddAudioClip("Sound/Effect/sfx_title", 2.0f);

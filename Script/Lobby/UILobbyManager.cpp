@@ -3,6 +3,7 @@
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/Info/GDShopInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
 #include "Script/Lobby/UILobby.h"
@@ -271,13 +272,4 @@ void UILobbyManager::UpdateAndroidBackKey() {
         return;
     if (IUITools::GetActive(m_objLobbyManagerBlock)) return;
     GamePopupManager::OnQuitPrompt();
-}
-
-void UIPurchaseEnergy::SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut) {
-    EventUpdateUI = std::move(evtUpdateUI);
-    EventShortCut = std::move(evtShortCut);
-}
-
-void UIPurchaseEnergy::SetInfo() {
-    if (m_textInfo) m_textInfo->SetText(TamrelDataManager::ToLocalize("$strKey_Purchase_Energy_Title"));
 }

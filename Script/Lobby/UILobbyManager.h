@@ -92,16 +92,3 @@ private:
     bool m_bPatrolFetching = false;
 };
 
-// Popup 135: the energy purchase, in its least form (the offers come with the shop).
-class UIPurchaseEnergy : public UIPopup {
-public:
-    int GetPopupID() override { return PopupId(GAME_UI_ID::UI_PURCHASE_ENERGY); }
-    void SetLocalize() override {}
-    void OnUpdateUI() override {}
-    void SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut);
-    void SetInfo();
-
-    std::function<void()> EventUpdateUI;
-    ShortCutCallback EventShortCut;
-    eng::TextLabel* m_textInfo = nullptr;
-};

@@ -74,8 +74,8 @@ void UILobbyTopInfo::SetLocalize() { ++m_nLocalizeCount; }
 
 void UILobbyTopInfo::OnChangeTopInfo(bool bConvertWindow) {
     m_bUpgradeTab = bConvertWindow;
-    if (UICountAnimation* mithril = m_UICountMithril.Get()) mithril->gameObject()->SetActive(bConvertWindow);
-    if (UICountEnergy* energy = m_UICountEnergy.Get()) energy->gameObject()->SetActive(!bConvertWindow);
+    if (UICountAnimation* mithril = m_UICountMithril.Get()) mithril->sceneObject()->SetActive(bConvertWindow);
+    if (UICountEnergy* energy = m_UICountEnergy.Get()) energy->sceneObject()->SetActive(!bConvertWindow);
 }
 
 void UILobbyTopInfo::SetMithrilCount(int64_t count) {
@@ -96,7 +96,7 @@ eng::Vector3 UILobbyTopInfo::GetProfilePosition() const {
 eng::UIRect* UILobbyTopInfo::GetProfileRectTransform() const {
     const UILobbyTopInfoProfile* profile = m_UIProfile.Get();
     const eng::Image* image = profile ? profile->m_imgProfile.Get() : nullptr;
-    return image ? eng::UIRect::Of(image->gameObject()) : nullptr;
+    return image ? eng::UIRect::Of(image->sceneObject()) : nullptr;
 }
 
 void UILobbyTopInfo::OnClickProfile() {
