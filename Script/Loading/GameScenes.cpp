@@ -51,7 +51,6 @@ void Background(eng::SceneObject& root, eng::Color color) {
     Part(root, "Background", {0, 0}, {1, 1})->AddComponent<eng::Image>()->SetColor(color);
 }
 
-
 }  // namespace
 
 void RegisterAppFlowAssets(eng::Resources& store) {

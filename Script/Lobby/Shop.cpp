@@ -7,6 +7,7 @@
 #include "Script/Data/rtDataShop.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkGame.h"
+#include "Script/Network/WebNetworkServices.h"
 #include "platform/Log.h"
 
 using tamrelData::CommDefine::ItemType;
@@ -101,7 +102,8 @@ eng::Routine Shop::coBuyShopItem(ShopRow dataShop, int32_t nBuyCount) {
                 return;
             }
             // Any other refusal is told, not swallowed.
-            GamePopupManager::OnNetworkErrorMessage(code, error ? error->dump() : std::string(), nullptr, nullptr);
+            if (const auto& popup = WebNetworkServices::Popup())
+                popup->OnNetworkErrorMessage(code, error ? error->dump() : std::string(), nullptr, nullptr);
         },
         [self, ended] {
             *ended = true;

@@ -6,10 +6,11 @@
 #include "Script/Common/UIFunction.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataGameInfo.h"
+#include "Script/Info/GDRecord.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/NetworkPacketDataType.h"
 #include "Script/Network/WebNetworkGame.h"
-#include "Script/Info/GDRecord.h"
+#include "Script/Network/WebNetworkServices.h"
 #include "framework/ui/IUITools.h"
 #include "platform/Engine.h"
 
@@ -29,7 +30,8 @@ std::string UICountEnergy::FormatCount(int64_t count) {
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
     const std::string max = std::to_string(GetMaxCount());
     const bool member = player && player->GetMembershipEnergyCount() > 0;
-    return std::to_string(count) + "/" + (member ? std::string("<color=") + kMemberColor + ">" + max + "</color>" : max);
+    return std::to_string(count) + "/" +
+           (member ? std::string("<color=") + kMemberColor + ">" + max + "</color>" : max);
 }
 
 void UICountEnergy::SetInfo(int64_t count) {
@@ -85,7 +87,8 @@ void UICountEnergy::OnStep(float deltaTime) {
             counter->m_nAddChargeTimeForPreShow = 0;
             counter->m_bSending = false;
             // A reply that leaves the charge time where it was counts as a failure for the wait.
-            if (p->GetEnergyChargeNextTime() > next || p->GetItemCurrencyCount(CurrencyType::CT_Energy) >= GetMaxCount())
+            if (p->GetEnergyChargeNextTime() > next ||
+                p->GetItemCurrencyCount(CurrencyType::CT_Energy) >= GetMaxCount())
                 counter->m_fRetryWait = kFirstRetrySeconds;
             else
                 counter->OnChargeFailed();
@@ -95,8 +98,10 @@ void UICountEnergy::OnStep(float deltaTime) {
             UICountEnergy* counter = self.Get();
             if (!counter) return;
             counter->OnChargeFailed();
-            if (code != kChargeNotDue)
-                GamePopupManager::OnNetworkErrorMessage(code, error ? error->dump() : std::string(), nullptr, nullptr);
+            // Not due yet on the server: tried again quietly.
+            if (code == kChargeNotDue) return;
+            if (const auto& popup = WebNetworkServices::Popup())
+                popup->OnNetworkErrorMessage(code, error ? error->dump() : std::string(), nullptr, nullptr);
         },
         [self] {
             if (UICountEnergy* counter = self.Get()) counter->m_bSending = false;

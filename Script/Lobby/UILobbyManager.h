@@ -91,4 +91,3 @@ private:
     std::function<void()> m_evtStageGameStart;
     bool m_bPatrolFetching = false;
 };
-

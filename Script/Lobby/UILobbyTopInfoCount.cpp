@@ -11,7 +11,8 @@ void UILobbyTopInfoCount::UpdateAniCount() {
         UICountAnimation::UpdateAniCount();
         return;
     }
-    const std::string text = TamrelFunction::Format(m_strFormat, UIFunction::GetNumberUnitString(std::floor(m_dCurCount)));
+    const std::string text =
+        TamrelFunction::Format(m_strFormat, UIFunction::GetNumberUnitString(std::floor(m_dCurCount)));
     IUITools::SetLabelText(m_tmpCount, text);
     IUITools::SetLabelText(m_textCount, text);
 }

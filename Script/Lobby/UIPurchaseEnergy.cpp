@@ -67,11 +67,11 @@ void UIPurchaseEnergy::OnBuyShopItem(const QLDataManager::Record<qlData::rtDataS
     shop->SetEvent(EventShortCut);
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
     eng::Ref<UIPurchaseEnergy> self(this);
-    shop->OnBuyShopItem(row, 1, player && player->IsMembershipAdFree(),
-                        [self](const QLDataManager::Record<qlData::rtDataShop>& bought,
-                               const std::vector<ChangeItemInfo>& items) {
-                            if (UIPurchaseEnergy* p = self.Get()) p->OnBuyShopItemResult(bought, items);
-                        });
+    shop->OnBuyShopItem(
+        row, 1, player && player->IsMembershipAdFree(),
+        [self](const QLDataManager::Record<qlData::rtDataShop>& bought, const std::vector<ChangeItemInfo>& items) {
+            if (UIPurchaseEnergy* p = self.Get()) p->OnBuyShopItemResult(bought, items);
+        });
 }
 
 void UIPurchaseEnergy::OnBuyShopItemResult(const QLDataManager::Record<qlData::rtDataShop>& row,

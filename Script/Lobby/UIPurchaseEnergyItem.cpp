@@ -38,9 +38,9 @@ void UIPurchaseEnergyItem::SetInfo(ShopEnergyType eType, EnergyRow current, Ener
     IUITools::SetLabelText(m_textTitle, TamrelDataManager::ToLocalize("$strKey_Item_Energy"));
     IUITools::SetActive(m_objBuyButton, nRemainCount > 0);
     IUITools::SetActive(m_objBuyOffButton, nRemainCount <= 0);
-    IUITools::SetLabelText(m_textRemainBuyCount,
-                           TamrelFunction::Format(TamrelDataManager::ToLocalize("$strKey_Purchase_Energy_Chance_Today"),
-                                                  nRemainCount));
+    IUITools::SetLabelText(
+        m_textRemainBuyCount,
+        TamrelFunction::Format(TamrelDataManager::ToLocalize("$strKey_Purchase_Energy_Chance_Today"), nRemainCount));
     const std::string price = GetPriceText();
     IUITools::SetLabelText(m_textPaymentCount, price);
     IUITools::SetLabelText(m_textPaymentCountOff, price);

@@ -41,7 +41,8 @@ public:
     void OnClickBuyOff();
     // The bought row is this ladder's offer: its energy flies to the top bar,
     // and the ladder refreshes when the last icon lands.
-    void OnShowBuyResult(const QLDataManager::Record<qlData::rtDataShop>& row, const std::vector<ChangeItemInfo>& items);
+    void OnShowBuyResult(const QLDataManager::Record<qlData::rtDataShop>& row,
+                         const std::vector<ChangeItemInfo>& items);
 
     // The price text of the offer (of the last row when none is offered).
     std::string GetPriceText() const;
