@@ -69,9 +69,29 @@ shot() {  # name [tab x]
   grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
   echo "lobby-$name.png"
 }
+# A picture after a list of taps: "frame x y" each, in window pixels.
+shot_taps() {  # name frame taps...
+  local name=$1 frame=$2
+  shift 2
+  : >"$work/script.txt"
+  while [ $# -ge 3 ]; do
+    printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3" >>"$work/script.txt"
+    shift 3
+  done
+  client --window --frames $((frame + 20)) --input-script "$work/script.txt" \
+    --screenshot "$out/lobby-$name.png" --screenshot-frame "$frame" >"$work/$name.log" 2>&1
+  grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
+  echo "lobby-$name.png"
+}
 shot home
 shot shop 72
 shot equip 216
 shot trials 504
 shot upgrade 648
 shot lobby 360
+# The top bar's pictures: the arrival notice and the pack offer (offered on
+# the first of these runs only) closed, their OK buttons at 225, 294; then the
+# energy button (287, 781) for the energy purchase over the lobby, or the
+# upgrade tab (405, 37) for its bar.
+shot_taps energy 1160 $arrival 225 294 $((arrival + 120)) 225 294 $((arrival + 200)) 287 781
+shot_taps topbar-upgrade 1100 $arrival 225 294 $((arrival + 120)) 405 37

@@ -153,27 +153,35 @@ UILobbyTopInfo* BuildTopInfo(SceneObject& root) {
     top->m_UIUserExpLevel = exp;
 
     // Energy with its countdown, or mithril on the upgrade tab.
-    SceneObject* energyRoot = UI(*bar, "Energy", {130, 90}, {10, 0});
+    // Each counter has its currency's icon beside it.
+    auto icon = [&](SceneObject& parent, const char* name, Vector2 at, Color tint) {
+        MakeImage(parent, name, {28, 28}, at, tint)->SetRaycastTarget(false);
+    };
+    icon(*bar, "GoldIcon", {130, 22}, Color(0.95f, 0.78f, 0.2f));
+    icon(*bar, "RubyIcon", {130, -22}, Color(0.9f, 0.2f, 0.35f));
+    SceneObject* energyRoot = UI(*bar, "Energy", {130, 90}, {0, 0});
+    icon(*energyRoot, "Icon", {-80, 20}, Color(0.35f, 0.85f, 0.3f));
     auto* energy = energyRoot->AddComponent<UICountEnergy>();
     energy->m_textEnergyCount = MakeRichLabel(*energyRoot, "Count", {130, 36}, {0, 20}, kSmallFont);
     SceneObject* next = UI(*energyRoot, "NextTime", {130, 30}, {0, -20});
     energy->m_objEnergyChargeNextTime = next;
     energy->m_textEnergyChargeNextTime = MakeLabel(*next, "Text", {130, 30}, {}, kSmallFont);
     top->m_UICountEnergy = energy;
-    auto* mithril = MakeCounter<UICountAnimation>(*bar, "Mithril", {10, 20});
+    auto* mithril = MakeCounter<UICountAnimation>(*bar, "Mithril", {0, 20});
+    icon(*mithril->sceneObject(), "Icon", {-80, 0}, Color(0.6f, 0.45f, 0.95f));
     mithril->sceneObject()->SetActive(false);
     top->m_UICountMithril = mithril;
-    OnClick(*MakeSmallButton(*bar, "BuyEnergy", {44, 44}, {100, 20}, "+"), [self] {
+    OnClick(*MakeSmallButton(*bar, "BuyEnergy", {40, 36}, {86, 20}, "+"), [self] {
         if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyEnergy();
     });
 
     // Gold and ruby, each with its shop shortcut.
-    top->m_UILobbyTopInfoCountGold = MakeCounter<UILobbyTopInfoCount>(*bar, "Gold", {195, 22});
-    OnClick(*MakeSmallButton(*bar, "BuyGold", {40, 36}, {275, 22}, "+"), [self] {
+    top->m_UILobbyTopInfoCountGold = MakeCounter<UILobbyTopInfoCount>(*bar, "Gold", {202, 22});
+    OnClick(*MakeSmallButton(*bar, "BuyGold", {40, 36}, {280, 22}, "+"), [self] {
         if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyGold();
     });
-    top->m_UILobbyTopInfoCountRuby = MakeCounter<UILobbyTopInfoCount>(*bar, "Ruby", {195, -22});
-    OnClick(*MakeSmallButton(*bar, "BuyRuby", {40, 36}, {275, -22}, "+"), [self] {
+    top->m_UILobbyTopInfoCountRuby = MakeCounter<UILobbyTopInfoCount>(*bar, "Ruby", {202, -22});
+    OnClick(*MakeSmallButton(*bar, "BuyRuby", {40, 36}, {280, -22}, "+"), [self] {
         if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyRuby();
     });
     OnClick(*MakeSmallButton(*bar, "Menu", {50, 80}, {330, 0}, "="), [self] {

@@ -50,6 +50,7 @@ void UIPurchaseEnergyItem::SetInfo(ShopEnergyType eType, EnergyRow current, Ener
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
     IUITools::SetSpriteAtlas(m_imgAdsIcon, player && player->IsMembershipAdFree() ? "icon_ad_stop" : "icon_ad");
     IUITools::SetActive(m_imgAdsIcon, eType == ShopEnergyType::SET_Free);
+    IUITools::SetActive(m_objPayIcon, eType == ShopEnergyType::SET_Pay);
 }
 
 std::string UIPurchaseEnergyItem::GetPriceText() const {

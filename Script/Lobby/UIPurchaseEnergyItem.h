@@ -28,6 +28,7 @@ public:
     eng::Ref<eng::TextLabel> m_textBuyCount;
     eng::Ref<eng::Transform> m_tranIconCenter;
     eng::Ref<eng::Image> m_imgAdsIcon;
+    eng::Ref<eng::SceneObject> m_objPayIcon;
     eng::Ref<eng::TextLabel> m_textPaymentCount;
     eng::Ref<eng::TextLabel> m_textPaymentCountOff;
     eng::Ref<eng::SceneObject> m_objBuyButton;

@@ -49,6 +49,11 @@ UIPurchaseEnergyItem* BuildLadder(SceneObject& frame, const char* name, float x)
     auto* ad = PopupPart(*buy, "AdIcon", {44, 44}, {-85, 0})->AddComponent<eng::Image>();
     ad->SetRaycastTarget(false);
     item->m_imgAdsIcon = ad;
+    // The paid ladder is paid in rubies: their colour beside the price.
+    auto* pay = PopupPart(*buy, "PayIcon", {36, 36}, {-85, 0})->AddComponent<eng::Image>();
+    pay->SetColor(eng::Color(0.9f, 0.2f, 0.35f));
+    pay->SetRaycastTarget(false);
+    item->m_objPayIcon = pay->sceneObject();
     item->m_textPaymentCount = CardLabel(*buy, "Price", {150, 60}, {15, 0}, kLabelFontSize);
 
     SceneObject* off = PopupPart(*card, "BuyOff", {240, 90}, {0, -155});
