@@ -5,7 +5,6 @@
 #include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Common/UIResultItem.h"
 #include "Script/Common/UIResultItemChest.h"
-#include "Script/Common/UIResultListItem.h"
 #include "Script/Common/UIWidgets.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -164,10 +163,8 @@ eng::Image* MakeImage(SceneObject& parent, const char* name, Vector2 size, Vecto
     return UI(parent, name, size, at)->AddComponent<eng::Image>();
 }
 
-// The item tiles of every kind, as children of a result tile (the list cell
-// kind has no material or mission-point tile).
-template <class Tile>
-void BuildKindTiles(SceneObject& root, Tile* tile) {
+// The item tiles of every kind, as children of a result tile.
+void BuildKindTiles(SceneObject& root, UIResultItemListItem* tile) {
     const Vector2 cell{140, 140};
     auto base = [&](SceneObject& o, UIItem* item) {
         item->m_imgBackFrame = MakeImage(o, "Frame", cell);
@@ -197,14 +194,12 @@ void BuildKindTiles(SceneObject& root, Tile* tile) {
     ch->m_textCount = Label(*chip, "Count", {0, -55});
     tile->m_UIItemChip = ch;
 
-    if constexpr (requires { tile->m_UIItemMaterial; }) {
-        SceneObject* material = UI(root, "Material", cell);
-        auto* m = material->AddComponent<UIItemMaterial>();
-        base(*material, m);
-        m->m_imgGlowIcon = MakeImage(*material, "Glow", {120, 120});
-        m->m_textCount = Label(*material, "Count", {0, -55});
-        tile->m_UIItemMaterial = m;
-    }
+    SceneObject* material = UI(root, "Material", cell);
+    auto* m = material->AddComponent<UIItemMaterial>();
+    base(*material, m);
+    m->m_imgGlowIcon = MakeImage(*material, "Glow", {120, 120});
+    m->m_textCount = Label(*material, "Count", {0, -55});
+    tile->m_UIItemMaterial = m;
 
     SceneObject* exp = UI(root, "Exp", cell);
     MakeImage(*exp, "Icon", {110, 110});
@@ -212,19 +207,11 @@ void BuildKindTiles(SceneObject& root, Tile* tile) {
     x->m_textCount = Label(*exp, "Count", {0, -55});
     tile->m_UIItemExp = x;
 
-    if constexpr (requires { tile->m_UIItemMissionPoint; }) {
-        SceneObject* point = UI(root, "MissionPoint", cell);
-        auto* mp = point->AddComponent<UIItemMissionPoint>();
-        mp->m_imgIcon = MakeImage(*point, "Icon", {110, 110});
-        mp->m_textCount = Label(*point, "Count", {0, -55});
-        tile->m_UIItemMissionPoint = mp;
-    }
-}
-
-// A cell of the battle's reward lists (the pause popup's rewards so far).
-void BuildResultListCell(SceneObject& root) {
-    eng::UIRect::Of(&root)->SetSize({150, 170});
-    BuildKindTiles(root, root.AddComponent<UIResultListItem>());
+    SceneObject* point = UI(root, "MissionPoint", cell);
+    auto* mp = point->AddComponent<UIItemMissionPoint>();
+    mp->m_imgIcon = MakeImage(*point, "Icon", {110, 110});
+    mp->m_textCount = Label(*point, "Count", {0, -55});
+    tile->m_UIItemMissionPoint = mp;
 }
 
 eng::Animation* TileAnimation(SceneObject& root, std::initializer_list<std::shared_ptr<eng::AnimationClip>> clips) {
@@ -345,7 +332,6 @@ void RegisterGamePopupTemplates(eng::Resources& store) {
         {"UI/Prefab/UI_RewardItemListItem", "UI_RewardItemListItem", BuildRewardTile},
         {"UI/Prefab/UI_RefundItemListItem", "UI_RefundItemListItem", BuildRefundTile},
         {"UI/Prefab/UI_GetItem", "UI_GetItem", BuildGetItemIcon},
-        {"UI/Prefab/UI_ResultListItem", "UI_ResultListItem", BuildResultListCell},
         {"UI/Popup/UINotEnoughItem", "UINotEnoughItem", BuildNotEnoughItem},
         {"UI/Popup/UINotEnoughEnergy", "UINotEnoughEnergy", BuildNotEnoughEnergy},
         {"UI/Prefab/UIScreenBlock", "UIScreenBlock", BuildScreenBlock},
