@@ -61,7 +61,7 @@ UIAlertObject* UIAlert::Pop(Pool& pool) {
 }
 
 void UIAlert::OnShowAlert(AlertType type, const eng::Vector3& worldPosition, const eng::Vector3& direction) {
-    Pool* pool = type == AlertType::AT_RedLine  ? &m_poolRedLine
+    Pool* pool = type == AlertType::AT_RedLine   ? &m_poolRedLine
                  : type == AlertType::AT_Caution ? &m_poolCautionIcon
                                                  : nullptr;
     if (!pool) return;

@@ -15,7 +15,6 @@
 #include "platform/Animation.h"
 #include "platform/Camera.h"
 
-
 class UIAlertObject : public iUIObject {
 public:
     using DoneEvent = std::function<void(UIAlertObject*)>;

@@ -167,9 +167,8 @@ bool UIStageGameManager::SendSurrender(std::function<void()> success, std::funct
     const SurrenderFigures f = ReadFigures(*record, m_UnitPlayer);
     const std::vector<SkillReport> skills = ReportSkills(m_UnitPlayer);
     return WebNetworkGame::Instance()->sendGameStageSurrender(
-        record->GetStageNumber(), f.zone, tamrelData::CommDefine::GameResultType::GRT_Surrender, f.level,
-        f.pendingExp, f.exp, f.hp, ToList(skills), [success](JsonPtr) { success(); }, {},
-        std::move(done));
+        record->GetStageNumber(), f.zone, tamrelData::CommDefine::GameResultType::GRT_Surrender, f.level, f.pendingExp,
+        f.exp, f.hp, ToList(skills), [success](JsonPtr) { success(); }, {}, std::move(done));
 }
 
 // ---- trials --------------------------------------------------------------------------------
@@ -189,8 +188,7 @@ bool UITrialsMainGameManager::SendSurrender(std::function<void()> success, std::
     const std::vector<SkillReport> skills = ReportSkills(m_UnitPlayer);
     return WebNetworkGame::Instance()->sendTrialgMainStageSurrender(
         record->GetTrialsMainStageIndex(), f.zone, tamrelData::CommDefine::GameResultType::GRT_Surrender, f.level,
-        f.pendingExp, f.exp, f.hp, ToList(skills), [success](JsonPtr) { success(); }, {},
-        std::move(done));
+        f.pendingExp, f.exp, f.hp, ToList(skills), [success](JsonPtr) { success(); }, {}, std::move(done));
 }
 
 // ---- league --------------------------------------------------------------------------------

@@ -18,9 +18,7 @@ void UIHUD::OnShow(const eng::Vector3& worldPoint) {
     sceneObject()->SetActive(true);
 }
 
-void UIHUD::Place() {
-    SetPosition(TamrelMath::CalcFollowPosition(m_cameraGame.Get(), m_cameraUI.Get(), m_vTargetPos));
-}
+void UIHUD::Place() { SetPosition(TamrelMath::CalcFollowPosition(m_cameraGame.Get(), m_cameraUI.Get(), m_vTargetPos)); }
 
 void UIHUD::Update() {
     if (!m_bActive) return;
@@ -130,7 +128,8 @@ void UIHUDEnemyHpGauge::UpdateTargetPosition() {
 
 void UIHUDEnemyHpGauge::UpdateFill() {
     const Unit* unit = m_unit.Get();
-    if (eng::Image* image = m_imgHpGauge.Get(); image && unit) image->SetFillAmount(static_cast<float>(unit->GetHpRate()));
+    if (eng::Image* image = m_imgHpGauge.Get(); image && unit)
+        image->SetFillAmount(static_cast<float>(unit->GetHpRate()));
 }
 
 void UIHUDEnemyHpGauge::Inactive() {

@@ -19,5 +19,6 @@ void UISkillIconItem::SetInfo(const Skill* skill) {
         icon->SetSprite(Tamrel::GetUISpriteAtlas(skill->GetDataSkill()->m_strIconName));
     }
     if (eng::TextLabel* level = m_textLevel.Get())
-        level->SetText(textformat::Format(TamrelDataManager::ToLocalize("$strKey_UI_Lv_Count"), skill->GetSkillLevel()));
+        level->SetText(
+            textformat::Format(TamrelDataManager::ToLocalize("$strKey_UI_Lv_Count"), skill->GetSkillLevel()));
 }

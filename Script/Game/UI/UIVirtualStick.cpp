@@ -9,9 +9,7 @@ void UIVirtualStick::SetEvent(MoveEvent move, StopEvent stop) {
     OnVirtualControlStopEvent = std::move(stop);
 }
 
-bool UIVirtualStick::IsTouchPresent() {
-    return eng::Engine::Get().input().touchCount() > 0;
-}
+bool UIVirtualStick::IsTouchPresent() { return eng::Engine::Get().input().touchCount() > 0; }
 
 void UIVirtualStick::OnPointDown(const eng::PointerEventData& e) {
     if (GamePopupManager::Instance()->IsOpenedPopup() || !IsTouchPresent()) return;

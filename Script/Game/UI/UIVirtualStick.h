@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Object.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 
 namespace eng {
 struct PointerEventData;
