@@ -65,3 +65,20 @@ public:
 };
 
 }  // namespace hudtest
+
+#include "Script/Game/Unit/UnitPlayer.h"
+
+namespace hudtest {
+
+// The craft as the bars read it: HP and the ultimate rate set by the test.
+class HudCraft : public UnitPlayer {
+public:
+    double GetHp() const override { return hp; }
+    double GetMaxHp() const override { return maxHp; }
+    double GetHpRate() const override { return maxHp > 0 ? hp / maxHp : 0; }
+    double GetUltimateRate() const override { return ultimate; }
+
+    double hp = 100, maxHp = 100, ultimate = 0;
+};
+
+}  // namespace hudtest

@@ -93,7 +93,7 @@ void BuildRedLine(SceneObject& root) {
     Img(root, "Line", {24, 1400}, {}, Color(1.0f, 0.1f, 0.1f, 0.6f));
     auto* player = root.AddComponent<eng::Animation>();
     player->SetAutoPlay(false);
-    player->AddClip(eng::AnimationClip::Make("RedLine_Blink", 0.5f, eng::WrapMode::Loop));
+    player->SetDefaultClip(eng::AnimationClip::Make("RedLine_Blink", 0.5f, eng::WrapMode::Loop));
     line->m_ani = player;
 }
 
@@ -137,7 +137,7 @@ void BuildBarCommon(SceneObject& bar, UIGamePlayInfo* info) {
     info->m_textUltimateCount = Text(*ultimate, "Percent", {120, 40}, {210, 0}, 26);
     info->m_aniUltimate = ultimate->AddComponent<eng::Animation>();
     info->m_aniUltimate->SetAutoPlay(false);
-    info->m_aniUltimate->AddClip(eng::AnimationClip::Make("Ultimate_Ready", 0.6f, eng::WrapMode::Loop));
+    info->m_aniUltimate->SetDefaultClip(eng::AnimationClip::Make("Ultimate_Ready", 0.6f, eng::WrapMode::Loop));
     SceneObject* lock = Part(*ultimate, "Lock", {300, 40});
     Img(*lock, "Cover", {300, 40}, {}, Color(0.2f, 0.2f, 0.2f, 0.85f));
     info->m_objUltimateLock = lock;
@@ -169,6 +169,9 @@ UIGamePlayerGauge* BuildCraftGauge(SceneObject& canvas, bool league) {
                 SceneObject* cell = Part(*lives, "Life", {16, 16}, {-40.0f + static_cast<float>(i) * 20.0f, 0});
                 auto* item = cell->AddComponent<UIGamePlayerGaugeHPChampionItem>();
                 item->m_arrImgGaugeHP = OneImage(Img(*cell, "Fill", {14, 14}, {}, Color(0.3f, 1.0f, 0.4f)));
+                item->m_ani = cell->AddComponent<eng::Animation>();
+                item->m_ani->SetAutoPlay(false);
+                item->m_ani->SetDefaultClip(eng::AnimationClip::Make("Life_Hit", 0.4f));
                 life->m_arrHPItem.emplace_back(item);
             }
             gauge->m_arrUIPlayerGaugeHP.emplace_back(life);
@@ -272,7 +275,7 @@ void BuildBattleCanvas(SceneObject& root, bool stageBar) {
     auto clip = eng::AnimationClip::Make("Boss_Alert", 2.0f);
     clip->AddEvent(1.0f, "OnAnimationEvent", std::string("boss_spawn"));
     clip->AddEvent(2.0f, "OnAnimationEvent", std::string("boss_alert_done"));
-    bossPlayer->AddClip(clip);
+    bossPlayer->SetDefaultClip(clip);
     bossPlayer->SetAutoPlay(true);
     manager->m_anievtBossAlert = bossAlert->AddComponent<AnimationEvent>();
     if constexpr (std::is_same_v<Manager, UIChampionLeagueGameManager>) {
