@@ -1,6 +1,8 @@
 #include "Script/Game/UI/BattleUITemplates.h"
 
+#include "Script/Common/PopupWindow.h"
 #include "Script/Game/UI/UIAlert.h"
+#include "Script/Game/UI/UIGamePause.h"
 #include "Script/Game/UI/UIGameManager.h"
 #include "Script/Game/UI/UIHUDManager.h"
 #include "Script/Game/UI/UISkillIconItem.h"
@@ -285,6 +287,54 @@ void BuildBattleCanvas(SceneObject& root, bool stageBar) {
     }
 }
 
+// ---- pause popups --------------------------------------------------------------------------
+
+template <class Pause>
+void BuildPause(SceneObject& root) {
+    auto* pause = root.AddComponent<Pause>();
+    SceneObject& canvas = PopupWindow(root, pause, "pause");
+    SceneObject* frame = PopupPart(canvas, "Frame", {660, 1060});
+    frame->AddComponent<eng::Image>()->SetColor(Color(0.12f, 0.14f, 0.22f));
+    eng::Ref<Pause> self(pause);
+    auto tap = [self](void (UIGamePause::*op)()) {
+        return [self, op] {
+            if (Pause* p = self.Get()) (p->*op)();
+        };
+    };
+    pause->m_textLocalize.emplace_back(PopupLabel(*frame, "Title", {0, 470}));
+    pause->m_textStageNum = PopupLabel(*frame, "StageNum", {0, 400});
+    // Popup 117: reached, skills learned, rewards; popup 120 the first two.
+    eng::TextLabel* resume = nullptr;
+    PopupButton(*frame, "Resume", {0, -370}, &resume)->onClick().AddListener(tap(&UIGamePause::OnClickResume));
+    pause->m_textLocalize.emplace_back(resume);
+    pause->m_textLocalize.emplace_back(PopupLabel(*frame, "Reached", {0, 330}));
+    pause->m_textZoneCount = PopupLabel(*frame, "ZoneCount", {0, 280});
+    pause->m_textLocalize.emplace_back(PopupLabel(*frame, "SkillLearned", {0, 210}));
+    SceneObject* skills = PopupPart(*frame, "Skills", {640, 240}, {0, 60});
+    pause->m_tranSkillSelectedParent = skills->transform();
+    pause->m_rectTranSkillPosition = {-260, 60};
+    if constexpr (std::is_same_v<Pause, UIGameStagePause>) {
+        pause->m_textLocalize.emplace_back(PopupLabel(*frame, "RewardsEarned", {0, -100}));
+        pause->m_tranReward = PopupPart(*frame, "Rewards", {640, 160}, {-260, -190})->transform();
+    }
+    eng::TextLabel* lobby = nullptr;
+    eng::Button* lobbyButton = PopupButton(*frame, "GoToLobby", {0, -470}, &lobby);
+    lobbyButton->onClick().AddListener(tap(&UIGamePause::OnClickGoToLobby));
+    lobbyButton->sceneObject()->GetComponent<eng::Image>()->SetColor(Color(0.55f, 0.2f, 0.2f));
+    pause->m_textGoToLobby = lobby;
+    eng::TextLabel* music = nullptr;
+    eng::Button* musicButton = PopupButton(*frame, "Music", {200, 470}, &music);
+    eng::UIRect::Of(musicButton->sceneObject())->SetSize({200, 80});
+    musicButton->onClick().AddListener(tap(&UIGamePause::OnClickMusicButton));
+    pause->m_textMusic = music;
+    auto* toggle = musicButton->sceneObject()->AddComponent<UIButtonActive>();
+    toggle->m_objActive = PopupPart(*musicButton->sceneObject(), "On", {24, 24}, {-80, 0});
+    toggle->m_objActive->AddComponent<eng::Image>()->SetColor(Color(0.3f, 1.0f, 0.4f));
+    toggle->m_objInactive = PopupPart(*musicButton->sceneObject(), "Off", {24, 24}, {-80, 0});
+    toggle->m_objInactive->AddComponent<eng::Image>()->SetColor(Color(0.5f, 0.5f, 0.5f));
+    pause->m_btnMusic = toggle;
+}
+
 }  // namespace
 
 const char* BattleCanvasPrefab(tamrelData::CommDefine::GameModeType mode) {
@@ -323,4 +373,8 @@ void RegisterBattleUITemplates(eng::Resources& store) {
         store.RegisterBuilder(t.name, t.build);
         store.AddTemplate(std::string("UI/Prefab/") + t.name, t.name);
     }
+    store.RegisterBuilder("UIGameStagePause", [](SceneObject& r) { BuildPause<UIGameStagePause>(r); });
+    store.AddTemplate("UI/Popup/UIGameStagePause", "UIGameStagePause");
+    store.RegisterBuilder("UIGameTrialsPause", [](SceneObject& r) { BuildPause<UIGameTrialsPause>(r); });
+    store.AddTemplate("UI/Popup/UIGameTrialsPause", "UIGameTrialsPause");
 }

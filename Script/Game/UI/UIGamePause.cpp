@@ -52,6 +52,13 @@ void UIGamePause::SetEvent(PauseEvent pause, std::function<void()> goToLobby) {
 
 void UIGamePause::SetLocalize() {
     Localize(m_textLocalize, {"$strKey_UI_Ingame_Pause_Title", "$strKey_UI_Ingame_Pause_Resume"});
+    LocalizeButtons();
+}
+
+void UIGamePause::LocalizeButtons() {
+    if (eng::TextLabel* lobby = m_textGoToLobby.Get())
+        lobby->SetText(TamrelDataManager::ToLocalize("$strKey_UI_Ingame_Trials_Main_Stage_Back_To_Lobby"));
+    if (eng::TextLabel* music = m_textMusic.Get()) music->SetText(TamrelDataManager::ToLocalize("$strKey_Setting_Sound"));
 }
 
 UISkillIconItem* UIGamePause::GetSkillIcon(size_t n) {
@@ -120,6 +127,7 @@ void UIGameStagePause::SetLocalize() {
     Localize(m_textLocalize, {"$strKey_UI_Ingame_Pause_Title", "$strKey_UI_Ingame_Pause_Resume",
                               "$strKey_UI_Ingame_Pause_Qurrently_Reached", "$strKey_UI_Ingame_Pause_Skill_Learned",
                               "$strKey_UI_Ingame_Pause_Rewards_Earned"});
+    LocalizeButtons();
 }
 
 UIResultListItem* UIGameStagePause::GetRewardSlot(size_t n) {
@@ -158,4 +166,5 @@ void UIGameStagePause::SetInfo(UIStageGamePlayInfo* playInfo, const SkillList& s
 void UIGameTrialsPause::SetLocalize() {
     Localize(m_textLocalize, {"$strKey_UI_Ingame_Pause_Title", "$strKey_UI_Ingame_Pause_Resume",
                               "$strKey_UI_Ingame_Pause_Qurrently_Reached", "$strKey_UI_Ingame_Pause_Skill_Learned"});
+    LocalizeButtons();
 }

@@ -44,11 +44,15 @@ public:
 protected:
     // Stage number and "zone current/last" for both popups.
     void SetStageTexts(UIStageGamePlayInfo* playInfo);
+    void LocalizeButtons();
     UISkillIconItem* GetSkillIcon(size_t n);
 
 public:
     eng::Ref<eng::TextLabel> m_textStageNum;
     eng::Ref<eng::TextLabel> m_textZoneCount;
+    // The captions of the lobby and sound buttons.
+    eng::Ref<eng::TextLabel> m_textGoToLobby;
+    eng::Ref<eng::TextLabel> m_textMusic;
 };
 
 class UIGameStagePause : public UIGamePause {
