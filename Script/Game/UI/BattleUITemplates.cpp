@@ -2,8 +2,8 @@
 
 #include "Script/Common/PopupWindow.h"
 #include "Script/Game/UI/UIAlert.h"
-#include "Script/Game/UI/UIGamePause.h"
 #include "Script/Game/UI/UIGameManager.h"
+#include "Script/Game/UI/UIGamePause.h"
 #include "Script/Game/UI/UIHUDManager.h"
 #include "Script/Game/UI/UISkillIconItem.h"
 #include "Script/Game/UI/UIVirtualStick.h"

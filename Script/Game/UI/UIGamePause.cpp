@@ -58,7 +58,8 @@ void UIGamePause::SetLocalize() {
 void UIGamePause::LocalizeButtons() {
     if (eng::TextLabel* lobby = m_textGoToLobby.Get())
         lobby->SetText(TamrelDataManager::ToLocalize("$strKey_UI_Ingame_Trials_Main_Stage_Back_To_Lobby"));
-    if (eng::TextLabel* music = m_textMusic.Get()) music->SetText(TamrelDataManager::ToLocalize("$strKey_Setting_Sound"));
+    if (eng::TextLabel* music = m_textMusic.Get())
+        music->SetText(TamrelDataManager::ToLocalize("$strKey_Setting_Sound"));
 }
 
 UISkillIconItem* UIGamePause::GetSkillIcon(size_t n) {
