@@ -30,6 +30,15 @@ constexpr float kSkillItemAppearSeconds = 0.2f;
 
 std::string Text(const std::string& key) { return TamrelDataManager::ToLocalize(key); }
 
+// A uniformly random order drawn from the engine's seeded source, so a seed repeats an offer.
+UIGameSkillSelect::SkillRowList SeededShuffle(UIGameSkillSelect::SkillRowList rows) {
+    for (size_t i = rows.size(); i > 1; --i) {
+        const auto j = static_cast<size_t>(eng::Random().Range(0, static_cast<int>(i)));
+        std::swap(rows[i - 1], rows[j]);
+    }
+    return rows;
+}
+
 bool Contains(const UIGameSkillSelect::SkillRowList& list, const qlData::rtDataSkillPlayer* row) {
     return std::find(list.begin(), list.end(), row) != list.end();
 }
@@ -148,8 +157,7 @@ void UIGameSkillSelect::GetFTUEOrderSkill() {
     const int32_t lowest = ranked.front()->m_nFTUEOrder;
     for (const auto* r : ranked)
         if (r->m_nFTUEOrder == lowest) m_listTempFTUEOrderSkill.push_back(r);
-    if (m_listTempFTUEOrderSkill.size() > 1)
-        m_listTempFTUEOrderSkill = TamrelFunction::Shuffle(m_listTempFTUEOrderSkill);
+    if (m_listTempFTUEOrderSkill.size() > 1) m_listTempFTUEOrderSkill = SeededShuffle(m_listTempFTUEOrderSkill);
     const int32_t most = std::min<int32_t>(static_cast<int32_t>(m_listTempFTUEOrderSkill.size()), 2);
     const int32_t keep = eng::Random().Range(1, most + 1);
     m_listTempFTUEOrderSkill.resize(static_cast<size_t>(keep));
@@ -175,7 +183,7 @@ bool UIGameSkillSelect::MakeSkillLevelUpList() {
             m_listTempUsableRandomSkillLevel = TamrelFunction::RandomList(count, m_listTempUsableSkillLevel);
     }
     m_listDataFTUEOrderSkill = m_listTempFTUEOrderSkill;
-    m_listUsableSkillLevel = TamrelFunction::Shuffle(m_listTempUsableRandomSkillLevel);
+    m_listUsableSkillLevel = SeededShuffle(m_listTempUsableRandomSkillLevel);
     m_listUsableSkillLevel.insert(m_listUsableSkillLevel.begin(), m_listDataFTUEOrderSkill.begin(),
                                   m_listDataFTUEOrderSkill.end());
     return true;
