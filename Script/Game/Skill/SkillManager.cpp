@@ -185,6 +185,9 @@ Skill* SkillManager::OnLevelUpSkill(const qlData::rtDataSkillPlayer* row) {
     for (const auto& skill : m_listSkill) {
         if (skill->GetSkillGroupId() == row->m_nGroupId) {
             skill->OnLevelUpSkill(row);
+            // The figures of a marker kind follow its new row.
+            if (const std::optional<SkillItemValue> value = SkillEffectFigures::PickItemValue(row))
+                skill->SetSkillItemValue(&*value);
             return skill.get();
         }
     }
