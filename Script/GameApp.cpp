@@ -85,9 +85,9 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     return engine;
 }
 
-int RunClient(eng::Engine& engine, long maxFrames, bool fast) {
+int RunClient(eng::Engine& engine, long maxFrames, bool fast, const std::string& startScene) {
     using Clock = std::chrono::steady_clock;
-    engine.LoadSceneNow("Title");
+    engine.LoadSceneNow(startScene);
     auto last = Clock::now();
     // Each frame is due one step after the one before, not after the moment
     // the loop woke, so oversleeping does not add up and the rate holds on average.

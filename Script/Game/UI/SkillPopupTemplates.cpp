@@ -77,13 +77,13 @@ SceneObject& Window(SceneObject& root, UIPopup* popup, const std::string& clipPr
 template <class P, class Method>
 SceneObject* Button(SceneObject& parent, const char* name, Vector2 at, P* popup, Method click, eng::TextLabel** caption,
                     Color color = Color(0.20f, 0.45f, 0.85f, 1)) {
-    SceneObject* o = UI(parent, name, {300, 96}, at);
+    SceneObject* o = UI(parent, name, {360, 96}, at);
     o->AddComponent<eng::Image>()->SetColor(color);
     eng::Ref<P> self(popup);
     o->AddComponent<eng::Button>()->onClick().AddListener([self, click] {
         if (P* p = self.Get()) (p->*click)();
     });
-    *caption = Label(*o, "Text", {280, 80}, {}, 30);
+    *caption = Label(*o, "Text", {300, 80}, {}, 30);
     return o;
 }
 
@@ -141,17 +141,20 @@ void BuildBonusSkillSelect(SceneObject& root) {
     popup->m_objShuffleAds = ads;
     popup->m_textLocalize.emplace_back(caption);
     eng::UIRect::Of(caption->sceneObject())->SetAnchoredPosition({30, 0});
-    popup->m_arrAdsIcon.emplace_back(Panel(*ads, "AdIcon", {50, 50}, {-110, 0}, Color(1, 1, 1, 1)));
+    popup->m_arrAdsIcon.emplace_back(Panel(*ads, "AdIcon", {50, 50}, {-140, 0}, Color(1, 1, 1, 1)));
     SceneObject* ruby = Button(*shuffle, "ShuffleRuby", {0, 0}, popup, &UIGameSkillSelect::OnClickShuffleRuby, &caption,
                                Color(0.55f, 0.20f, 0.70f, 1));
     popup->m_objShuffleRuby = ruby;
     popup->m_textLocalize.emplace_back(caption);
-    eng::UIRect::Of(caption->sceneObject())->SetAnchoredPosition({-40, 0});
-    popup->m_arrTextRubyCount.emplace_back(Label(*ruby, "Price", {100, 60}, {100, 0}, 28));
-    SceneObject* disabled = UI(*shuffle, "ShuffleRubyDisable", {300, 96});
+    eng::UIRect::Of(caption->sceneObject())->SetAnchoredPosition({-50, 0});
+    eng::UIRect::Of(caption->sceneObject())->SetSize({220, 80});
+    Panel(*ruby, "RubyIcon", {30, 30}, {85, 0}, Color(0.95f, 0.35f, 0.55f, 1));
+    popup->m_arrTextRubyCount.emplace_back(Label(*ruby, "Price", {70, 60}, {135, 0}, 28));
+    SceneObject* disabled = UI(*shuffle, "ShuffleRubyDisable", {360, 96});
     disabled->AddComponent<eng::Image>()->SetColor(Color(0.35f, 0.35f, 0.38f, 1));
-    popup->m_textLocalize.emplace_back(Label(*disabled, "Text", {200, 80}, {-40, 0}, 30));
-    popup->m_arrTextRubyCount.emplace_back(Label(*disabled, "Price", {100, 60}, {100, 0}, 28));
+    popup->m_textLocalize.emplace_back(Label(*disabled, "Text", {220, 80}, {-50, 0}, 30));
+    Panel(*disabled, "RubyIcon", {30, 30}, {85, 0}, Color(0.6f, 0.5f, 0.55f, 1));
+    popup->m_arrTextRubyCount.emplace_back(Label(*disabled, "Price", {70, 60}, {135, 0}, 28));
     popup->m_objShuffleRubyDisable = disabled;
 }
 
@@ -164,17 +167,17 @@ SceneObject* BuildCardAt(SceneObject& parent) {
 void BuildDoubleLevelUp(SceneObject& root) {
     auto* popup = root.AddComponent<UIGameStageSkillDoubleLevelUp>();
     SceneObject& canvas = Window(root, popup, "doublelevelup");
-    Panel(canvas, "Frame", {620, 820}, {0, 0}, kPanel);
-    popup->m_textLocalize.emplace_back(Label(canvas, "Title", {580, 70}, {0, 340}, 36));
+    Panel(canvas, "Frame", {620, 900}, {0, -20}, kPanel);
+    popup->m_textLocalize.emplace_back(Label(canvas, "Title", {580, 70}, {0, 350}, 36));
     SceneObject* card = BuildCardAt(canvas);
     popup->m_UIGameSkillSelectItem = card->GetComponent<UIGameSkillSelectItem>();
     eng::TextLabel* caption = nullptr;
-    SceneObject* twice = Button(canvas, "DoubleUpgrade", {0, -270}, popup,
+    SceneObject* twice = Button(canvas, "DoubleUpgrade", {0, -240}, popup,
                                 &UIGameStageSkillDoubleLevelUp::OnClickDoubleLevelUp, &caption);
     popup->m_textLocalize.emplace_back(caption);
     eng::UIRect::Of(caption->sceneObject())->SetAnchoredPosition({30, 0});
-    popup->m_imgAdsIcon = Panel(*twice, "AdIcon", {50, 50}, {-110, 0}, Color(1, 1, 1, 1));
-    Button(canvas, "Continue", {0, -380}, popup, &UIGameStageSkillDoubleLevelUp::OnClickContinue, &caption,
+    popup->m_imgAdsIcon = Panel(*twice, "AdIcon", {50, 50}, {-140, 0}, Color(1, 1, 1, 1));
+    Button(canvas, "Continue", {0, -360}, popup, &UIGameStageSkillDoubleLevelUp::OnClickContinue, &caption,
            Color(0.30f, 0.32f, 0.38f, 1));
     popup->m_textLocalize.emplace_back(caption);
 }
