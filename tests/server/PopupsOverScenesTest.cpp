@@ -123,7 +123,7 @@ void NoServer(RealPopups& f) {
     LoginIdentity::Set(f.identity);
 }
 
-TEST(PopupsOverScenes, WithNoServerTheTitlesErrorBoxIsPaintedOverTheArtAndItsButtonQuits) {
+TEST(PopupsOverScenes, WithNoServerTheTitlesErrorBoxIsPaintedOverTheSceneAndItsButtonQuits) {
     RealPopups f;
     NoServer(f);
     f.StartTitle();
@@ -134,14 +134,17 @@ TEST(PopupsOverScenes, WithNoServerTheTitlesErrorBoxIsPaintedOverTheArtAndItsBut
             return box && box->IsOpenDone();
         },
         6000));
+    // A failed user check shows the box before the road is chosen, so the title may show only part of its
+    // art yet: whatever the scene paints, the box paints after all of it.
     std::vector<Widget> widgets = f.Widgets();
-    auto art = std::find_if(widgets.begin(), widgets.end(),
-                            [](const Widget& w) { return w.path.rfind("Title", 0) == 0 && w.w >= 449 && w.h >= 799; });
-    ASSERT_NE(art, widgets.end()) << "no full-screen art of the title";
+    auto lastOfScene =
+        std::find_if(widgets.rbegin(), widgets.rend(), [](const Widget& w) { return w.path.rfind("Title", 0) == 0; });
+    ASSERT_NE(lastOfScene, widgets.rend()) << "the title paints nothing";
     auto message = std::find_if(widgets.begin(), widgets.end(),
                                 [](const Widget& w) { return w.kind == "text" && w.path.ends_with("Frame/Message"); });
     ASSERT_NE(message, widgets.end());
-    EXPECT_GT(message - widgets.begin(), art - widgets.begin()) << "the box's text is painted under the title art";
+    EXPECT_GT(message - widgets.begin(), widgets.rend() - lastOfScene - 1)
+        << "the box's text is painted under the title scene";
     EXPECT_FALSE(message->text.empty());
 
     // The box's one button is what the list shows on top at its centre, and tapping it there quits.
