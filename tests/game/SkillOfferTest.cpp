@@ -10,6 +10,7 @@
 
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/UI/UIGameBonusSkillSelect.h"
+#include "Script/Game/UI/UIGameChampionLeagueSkillSelect.h"
 #include "Script/Game/UI/UIGameSkillSelectItem.h"
 #include "platform/UIRect.h"
 #include "tests/game/SkillOfferTestSupport.h"
@@ -261,6 +262,31 @@ TEST_F(SkillShuffleTest, AnAdFreeMembershipShufflesWithTheAdKindAndNoAd) {
     EXPECT_EQ(bed.Bodies("ae/client_shuffle_skill").size(), 1u);
 }
 
+TEST_F(SkillShuffleTest, AnAdClosedBeforeItsRewardSendsNothingAndAWatchedOneShuffles) {
+    bed.Login(9005, 1, 0, 0);
+    bed.sdk->readyRewarded = {"stage_shuffle"};
+    UIGameBonusSkillSelect* popup = Open(5, usable);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->m_objShuffleAds->activeSelf());
+    popup->OnClickShuffleAds();
+    ASSERT_EQ(bed.sdk->shows, (std::vector<std::string>{"rewarded:stage_shuffle"}));
+    popup->OnClickShuffleAds();  // while the ad shows: ignored
+    EXPECT_EQ(bed.sdk->shows.size(), 1u);
+    bed.sdk->callbacks.onRewardedHidden("stage_shuffle");
+    bed.test().StepSeconds(0.5f);
+    EXPECT_TRUE(Shuffles().empty());
+    EXPECT_TRUE(popup->m_objShuffleAds->activeSelf());
+
+    popup->OnClickShuffleAds();
+    bed.sdk->callbacks.onRewardedDisplayed("stage_shuffle");
+    bed.sdk->callbacks.onRewardedReceived("stage_shuffle", {"coin", 1});
+    bed.sdk->callbacks.onRewardedHidden("stage_shuffle");
+    bed.test().StepSeconds(1.5f);
+    ASSERT_EQ(Shuffles().size(), 1u);
+    EXPECT_EQ(Shuffles()[0]["pay"], 1);
+    EXPECT_EQ(popup->GetShuffleCount(), 1);
+}
+
 TEST_F(SkillShuffleTest, TooFewRubiesShowTheToastAndSendNothing) {
     bed.Login(9005, 1 | 2, 1, 15);
     UIGameBonusSkillSelect* popup = Open(5, usable);
@@ -346,6 +372,66 @@ TEST_F(SkillShuffleTest, ALateReplyForAnEarlierOpeningDealsNothing) {
     ASSERT_EQ(Shuffles().size(), 1u);
     EXPECT_EQ(popup->GetUsableSkillLevel(), offer);
     EXPECT_EQ(popup->GetShuffleCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace skilltest;
+
+// A league offer whose first card the player has selected.
+class TestLeagueSelect : public UIGameChampionLeagueSkillSelect {
+public:
+    int GetPopupID() override { return 9999; }
+    void SetLocalize() override {}
+    void OnUpdateUI() override {}
+    void SetSkillItemCount() override { m_nSkillItemCount = 3; }
+    ShuffleUseContent GetShuffleUseContent() const override { return ShuffleUseContent::SUC_ChampionLeagueStartSkill; }
+    const std::string& GetShuffleAdsUnitId() const override { return m_unit; }
+    void Shuffle() { StartShuffle(IngamePayItemType::IPIT_Free); }
+    const UIGameSkillSelectItem* m_selected = nullptr;
+
+protected:
+    bool IsSkillItemSelected(const UIGameSkillSelectItem* item) const override { return item == m_selected; }
+
+private:
+    std::string m_unit = "league_shuffle";
+};
+
+TEST(SkillOfferLeague, AShuffleReDealsOnlyTheCardsNotSelected) {
+    SkillOfferBed bed("tamrel_league_");
+    std::vector<const Row*> usable;
+    for (int32_t g = 91; g <= 96; ++g) usable.push_back(bed.AddRow(g, 1));
+    bed.Stage(5);
+    bed.Login(9005, 0, 0, 0);
+    bed.model->UpdateGameInfo(
+        SerializerJson::ParseJson(R"({"userChampionLeague":{"shuffleState":0,"shufflePayCount":0}})"));
+    auto record = bed.Record(5);
+    eng::SceneObject* root = bed.test()->CreateObject("League");
+    auto* popup = root->AddComponent<TestLeagueSelect>();
+    popup->m_objSkillSelectItem = bed.test()->resources().Load<eng::Template>("UI/Prefab/UIGameSkillSelectItem");
+    popup->Open();
+    popup->SetInfo(CD::GameModeType::GM_ChampionLeague, 0, bed.player, record.get(), &usable);
+    ASSERT_TRUE(popup->OnNextSkillLevelUp());
+    popup->OnSkillSelectOpen();
+    bed.test().StepSeconds(1.0f);
+    const auto first = popup->GetUsableSkillLevel();
+    ASSERT_EQ(first.size(), 3u);
+    popup->m_selected = popup->GetSkillItems()[0];
+
+    bed.shuffleEnvelope = R"({"code":0,"data":{"userChampionLeague":{"shuffleState":1,"shufflePayCount":0}}})";
+    popup->Shuffle();
+    bed.test().StepSeconds(1.5f);
+    ASSERT_EQ(bed.Bodies("game/shuffle").size(), 1u);
+    EXPECT_EQ(bed.Bodies("game/shuffle")[0]["useContent"], 3);
+    const auto second = popup->GetUsableSkillLevel();
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0], first[0]) << "the selected card keeps its row";
+    EXPECT_EQ(popup->GetShuffleCount(), 1);
+    const auto shuffles = bed.Bodies("ae/client_shuffle_skill");
+    ASSERT_EQ(shuffles.size(), 1u);
+    EXPECT_EQ(shuffles[0]["stageNum"], 0);
 }
 
 }  // namespace
