@@ -196,8 +196,9 @@ bool UIGameSkillSelect::IsRecommend(const qlData::rtDataSkillPlayer* row) const 
 std::pair<float, float> UIGameSkillSelect::GetSkillItemPosition(int32_t index, int32_t count, int32_t width,
                                                                 int32_t height) {
     const int32_t perRow = std::min(count, 3);
+    const int32_t row = index / 3;
     return {TamrelMath::GetPosForCenterSort(perRow, index % 3, static_cast<float>(width)),
-            -static_cast<float>(index / 3) * static_cast<float>(height)};
+            -static_cast<float>(row * height)};
 }
 
 void UIGameSkillSelect::OnSkillSelectOpen() { ShowSkillItems(m_listUsableSkillLevel); }
@@ -341,7 +342,7 @@ void UIGameSkillSelect::StartShuffle(IngamePayItemType pay) {
     const uint32_t opening = m_nOpening;
     const bool sent = client->sendGameShuffle(
         GetShuffleUseContent(), pay,
-        [self, opening, pay](JsonPtr reply) {
+        [self, opening, pay](const JsonPtr& reply) {
             UIGameSkillSelect* popup = self.Get();
             if (!popup) return;
             if (PlayerGameInfo* model = PlayerGameInfo::Instance()) model->UpdateGameInfo(reply);
