@@ -169,6 +169,9 @@ TEST_F(SkillHandOverTest, TheDoubleOfferSaysSoWhenNoAdCanStart) {
     auto* box = GamePopupManager::Instance()->GetPopup(PopupId(UI_ID::UI_MESSAGEBOX));
     ASSERT_TRUE(box && box->IsOpened());
     EXPECT_TRUE(levelUps.empty());
+    // The back key does not skip the answer.
+    twice->OnUpdateAndroidKey(AndroidKeyReult::AKR_Back);
+    EXPECT_TRUE(DoubleLevelUp());
     // Both buttons still work: continue takes the single level-up.
     twice->OnClickContinue();
     bed.test().StepSeconds(2.0f);

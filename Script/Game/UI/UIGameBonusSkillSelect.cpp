@@ -37,6 +37,8 @@ void UIGameBonusSkillSelect::SetEvent(LevelUpEvent levelUp, std::function<void()
 void UIGameBonusSkillSelect::SetInfo(GameModeType mode, int32_t zoneIndex, UnitPlayer* player, GamePlayInfo* record,
                                      const SkillRowList* usableSkills) {
     UIGameStageSkillSelect::SetInfo(mode, zoneIndex, player, record, usableSkills);
+    // The back key would skip the pick and start the run without it.
+    SetDisableAndroidBackKey(true);
     IUITools::SetActive(m_objShuffle, true);
     // No candidate closes the popup, and its close starts the run.
     if (OnNextSkillLevelUp() && IsOpenDone()) OnSkillSelectOpen();

@@ -42,6 +42,8 @@ void UIGameStageSkillDoubleLevelUp::SetInfo(const qlData::rtDataSkillPlayer* pic
     m_StageGamePlayInfo = record;
     m_bShowAds = false;
     m_bAnswered = false;
+    // The back key would close the offer with no level-up at all.
+    SetDisableAndroidBackKey(true);
     if (UIGameSkillSelectItem* card = m_UIGameSkillSelectItem.Get()) card->SetInfo(m_dataSkillDoubleLevelUp);
     IUITools::SetSprite(m_imgAdsIcon, AdFree() ? "icon_ad_stop" : "icon_ad");
 }
