@@ -157,7 +157,7 @@ std::shared_ptr<Pool> ObjectPoolGroup::CreateResourcePool(const std::string& nam
     if (!EventLoadResource) return nullptr;
     const eng::Template* tpl = EventLoadResource(name);
     if (!tpl) {
-        eng::Log::Error("Create Unit Resource Failed. neme = " + name);
+        eng::Log::Error("Create Unit Resource Failed. name = " + name);
         return nullptr;
     }
     auto pool = std::make_shared<ObjectPool>();

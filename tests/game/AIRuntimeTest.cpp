@@ -317,8 +317,8 @@ TEST_F(AIFixture, SampleBossEntersUnhittableRunsEveryPhaseAndWaitsForItsDeathCli
     EXPECT_FALSE(boss->IsHitable());
     EXPECT_FALSE(boss->IsBodyAttackable());
     EXPECT_TRUE(boss->IsMove());  // the entry path
-    auto* back = dynamic_cast<AIBossScriptBattleStartMove*>(
-        boss->GetAIUnitMonster()->GetBossScript(AIBossScriptType::ABST_BattleStartMove));
+    auto* back =
+        dynamic_cast<AIBossScriptBattleStartMove*>(boss->GetAIBossScript(AIBossScriptType::ABST_BattleStartMove));
     ASSERT_NE(back, nullptr);
 
     // The entry path ends: the none phase takes over and the scripts learn where the boss stands.
@@ -343,8 +343,8 @@ TEST_F(AIFixture, SampleBossEntersUnhittableRunsEveryPhaseAndWaitsForItsDeathCli
     }
     EXPECT_GE(spirals, 1);
     EXPECT_GE(fans, 2);
-    EXPECT_NE(boss->GetAIUnitMonster()->GetBossScript(AIBossScriptType::ABST_IdleMoving), nullptr);
-    EXPECT_NE(boss->GetAIUnitMonster()->GetBossScript(AIBossScriptType::ABST_LeftRightMove), nullptr);
+    EXPECT_NE(boss->GetAIBossScript(AIBossScriptType::ABST_IdleMoving), nullptr);
+    EXPECT_NE(boss->GetAIBossScript(AIBossScriptType::ABST_LeftRightMove), nullptr);
 
     // Death: the dead phase plays "Dead" and the unit lasts until the clip's end event.
     EXPECT_TRUE(boss->OnHit(UnitType::UT_Player, Unit::MonsterType::MT_None, 1e9f, false, false, false));
@@ -389,8 +389,8 @@ TEST_F(AIFixture, SampleSecondBossTracksTheCraftAndSummonsOnItsTimer) {
     AIControl& control = Control(boss);
     ASSERT_TRUE(
         RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_TimeAttack; }, 16.0f));
-    EXPECT_NE(boss->GetAIUnitMonster()->GetBossScript(AIBossScriptType::ABST_FreeMove), nullptr);
-    EXPECT_NE(boss->GetAIUnitMonster()->GetBossScript(AIBossScriptType::ABST_LeftRightMoveTarget), nullptr);
+    EXPECT_NE(boss->GetAIBossScript(AIBossScriptType::ABST_FreeMove), nullptr);
+    EXPECT_NE(boss->GetAIBossScript(AIBossScriptType::ABST_LeftRightMoveTarget), nullptr);
     const size_t before = m_manager->GetAllMonster().size();
     ASSERT_TRUE(RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None; }, 3.0f));
     // One spawn entry of three rows; the flag that held the summon clip is down again.
@@ -460,6 +460,27 @@ TEST_F(AIFixture, AFileWithoutPhasesIdlesInPlay) {
     EXPECT_FALSE(monster->OnAnimationDead());
 }
 
+// Phases without acts end at once: the spawn phase hands over (the monster takes hits and dies),
+// an empty time-attack phase hands back, and an empty dead phase does not hold the death.
+TEST_F(AIFixture, PhasesWithoutActsEndAtOnce) {
+    UnitMonster* monster = Spawn(30001, File(R"({"phase": [
+        {"condition": "spawn", "hitable": false, "acts": []},
+        {"condition": "none", "acts": [{"actType": "wait", "waitTime": 10}]},
+        {"condition": "time_attack", "minRadomTime": 0.1, "maxRadomTime": 0.1, "acts": []},
+        {"condition": "dead", "acts": []}]})"));
+    ASSERT_NE(monster, nullptr);
+    EXPECT_FALSE(monster->IsHitable());
+    Run(0.1f);
+    EXPECT_EQ(monster->GetAIPhaseConditionType(), PhaseConditionType::PCT_None);
+    EXPECT_TRUE(monster->IsHitable());
+    Run(1.0f);
+    EXPECT_EQ(monster->GetAIPhaseConditionType(), PhaseConditionType::PCT_None);
+    EXPECT_FALSE(monster->OnAnimationDead());
+    ASSERT_TRUE(
+        monster->OnHit(UnitType::UT_Player, tamrelData::CommDefine::MonsterType::MT_None, 1e9f, false, false, true));
+    EXPECT_TRUE(monster->IsDead());
+}
+
 // ---- boss scripts -------------------------------------------------------------------------
 
 class BossScriptFixture : public AIFixture {
@@ -472,12 +493,11 @@ protected:
     template <class T>
     T* Script(const std::string& actJson) {
         m_act = File(R"({"phase": [{"acts": [)" + actJson + "]}]}")->m_listAIPhaseInfo[0]->m_listAIActInfo[0];
-        auto* script = dynamic_cast<T*>(
-            m_boss->GetAIUnitMonster()->GetBossScript(m_act->m_AIBossScriptInfo->GetAIBossScriptType()));
+        auto* script = dynamic_cast<T*>(m_boss->GetAIBossScript(m_act->m_AIBossScriptInfo->GetAIBossScriptType()));
         if (!script)
             script = dynamic_cast<T*>(
                 m_boss->GetAIUnitMonster()->AddBossScript(m_act->m_AIBossScriptInfo->GetAIBossScriptType()));
-        m_boss->EventGetPlayer = [this]() -> Unit* { return m_player; };
+        m_boss->EventGetUnitPlayer = [this]() -> Unit* { return m_player; };
         return script;
     }
     void Tick(AIBossScript* script, float seconds) {
@@ -604,8 +624,7 @@ TEST_F(BossScriptFixture, SummonStartsAtTheAttackAndReportsDoneByItsEndRule) {
         UnitMonster* boss = Spawn(30202, nullptr);
         ASSERT_NE(boss, nullptr);
         boss->SetWarp(eng::Vector3(1, 2, 0));
-        auto* summon =
-            dynamic_cast<AIBossScriptSummon*>(boss->GetAIUnitMonster()->GetBossScript(AIBossScriptType::ABST_Summon));
+        auto* summon = dynamic_cast<AIBossScriptSummon*>(boss->GetAIBossScript(AIBossScriptType::ABST_Summon));
         ASSERT_NE(summon, nullptr);  // placed on the template
         m_act = File(std::string(R"({"phase": [{"acts": [{"actType": "summon", "bossScript": {"script": "summon",
             "summonEndDone": )") +

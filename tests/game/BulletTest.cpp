@@ -33,6 +33,7 @@
 #include "Script/Game/Unit/UnitPlayer.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "framework/core/PoolManagers.h"
+#include "framework/core/SerializerJson.h"
 #include "framework/core/iColliderObject.h"
 #include "platform/UI.h"
 
@@ -253,15 +254,65 @@ TEST_F(BulletFixture, AMonsterThatStopsAttackingDropsItsUnfiredBullets) {
     EXPECT_EQ(LiveBullets(), 1);  // the flying one goes on
 }
 
-TEST_F(BulletFixture, ABulletSpawnedOffScreenAndFlyingAwayLivesUntilTheZoneEnds) {
-    // Below the screen; a monster fires straight down.
-    ShootingMonster* monster = MakeMonster({0, -7, 0});
+TEST_F(BulletFixture, ABulletOffScreenLivesUntilItIsFarBeyondTheScreenOrTheZoneEnds) {
+    // Below the screen; a monster fires straight down at 6 units per second, never on screen.
+    const float bottom = -m_bed.rect().GetHalfHeight();
+    ShootingMonster* monster = MakeMonster({0, bottom - 2, 0});
     auto pattern = Straight({0});
     monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
-    m_bed.StepSeconds(2);
+    m_bed.StepSeconds(1);  // 8 beyond the bottom edge: still near
+    EXPECT_EQ(LiveBullets(), 1);
+    m_bed.StepSeconds(1);  // 14 beyond: past the far margin
+    EXPECT_EQ(LiveBullets(), 0);
+
+    monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+    m_bed.StepSeconds(0.5f);
     EXPECT_EQ(LiveBullets(), 1);
     m_bullets->OnDeleteAllBullet();
     EXPECT_EQ(LiveBullets(), 0);
+}
+
+// Hostile patterns, each played for 600 frames from a monster above the craft: whatever the file
+// says, every bullet ends, and so does the attacker.
+TEST_F(BulletFixture, HostilePatternsEndEveryBulletAndTheirAttacker) {
+    auto node = [](float x, float y, const std::string& speed, const std::string& wait = "0") {
+        return R"({"pos_x": )" + std::to_string(x) + R"(, "pos_y": )" + std::to_string(y) + R"(, "speed": )" + speed +
+               R"(, "waitTime": )" + wait + R"(, "straight": true})";
+    };
+    const std::string down = node(0, 0, "5") + "," + node(0, -20, "5");
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string extra;
+    };
+    const std::vector<Case> cases = {
+        {"coinciding nodes", node(0, 0, "5") + "," + node(0, 0, "5"), ""},
+        {"an empty path", "", ""},
+        {"one node", node(0, 0, "5"), ""},
+        {"speed 0", node(0, 0, "0") + "," + node(0, -20, "0"), ""},
+        {"a negative speed", node(0, 0, "-5") + "," + node(0, -20, "-5"), ""},
+        {"a speed of 1e30", node(0, 0, "1e30") + "," + node(0, -20, "1e30"), ""},
+        {"a negative wait", node(0, 0, "5", "-3") + "," + node(0, -20, "5"), ""},
+        {"a start time of 1e30", down, R"(, "startTime": 1e30)"},
+        {"a volley slot out of range", down, R"(, "ten_index": 99)"},
+        {"scale 0", down, R"(, "scale": 0)"},
+        {"an unknown prefab", down, R"(, "prefab": "No_Such_Bullet")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pattern = std::make_shared<BulletAttackInfo>();
+        ASSERT_TRUE(pattern->StartJsonDecode(
+            SerializerJson::ParseJson(R"({"bullet": [{"bulletType": "normal", "prefab": "Bullet_Enemy_Small")" +
+                                      c.extra + R"(, "path": [)" + c.path + "]}]}")));
+        ShootingMonster* monster = MakeMonster({0, 4, 0});
+        ASSERT_NE(monster, nullptr);
+        monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+        m_bed.Step(600);
+        EXPECT_EQ(LiveBullets(), 0);
+        for (const BulletAttacker* attacker : monster->GetBulletController()->GetBulletAttackers())
+            EXPECT_FALSE(attacker->IsActive());
+        m_bullets->OnDeleteAllBullet();
+    }
 }
 
 TEST_F(BulletFixture, TheCraftsMainGunHitsAMonsterJustPastTheTopEdge) {
@@ -383,7 +434,7 @@ TEST_F(BulletFixture, ASubBulletShowsNoNumberAndFillsNoGauge) {
         auto pattern = Straight({0}, 1, sub);
         auto* object = ObjectPoolManager::Instance()->CreateObject("Bullet_Test");
         auto* bullet = object->GetComponent<Bullet>();
-        bullet->SetEvent([this](const eng::Vector3& p) { return m_bullets->CheckInCamera(p); },
+        bullet->SetEvent([this](const eng::Vector3& p, float margin) { return m_bullets->CheckInCamera(p, margin); },
                          [this](UnitType t) { return m_manager->GetEnemyListByUnitType(t); });
         bullet->SetEventUnit([&](BulletHitInfo& hit) { values.push_back(hit.m_fHitValue); }, [&] { ++gauge; });
         m_player->SetWarp({0, -0.2f, 0}, {0, 1, 0});

@@ -274,6 +274,20 @@ std::vector<BrokenSource> BrokenSources() {
          "\"Attack\": \"Attak\"", "animators/Monster_Normal_01.json: trigger \"Attack\" names no state"},
         {"a unit row without its HP", "tables/UnitMonster.json", "\"m_nHP\": 60, ", "",
          "tables/UnitMonster.json: table UnitMonster, index 30001, field m_nHP: missing"},
+        {"an AI phase without acts", "Info/AI/AI_Normal_Straight.json", "\"acts\": [", "\"acts\": [], \"unused\": [",
+         "Info/AI/AI_Normal_Straight.json: phase 1: has no acts"},
+        {"a bullet starting after the longest start time", "Info/Bullet/Enemy_Single.json", "\"startTime\": 0.0",
+         "\"startTime\": 1e30", "Info/Bullet/Enemy_Single.json: bullet 1: \"startTime\" 1e+30 is outside [0, 5"},
+        {"a bullet of scale 0", "Info/Bullet/Enemy_Single.json", "\"scale\": 1.0", "\"scale\": 0",
+         "Info/Bullet/Enemy_Single.json: bullet 1: \"scale\" 0 is outside (0, 100"},
+        {"a volley slot past the ten volleys", "Info/Bullet/Enemy_Single.json", "\"ten_index\": 0", "\"ten_index\": 99",
+         "Info/Bullet/Enemy_Single.json: bullet 1: \"ten_index\" 99 is outside [0, 10"},
+        {"a bullet path node of negative speed", "Info/Bullet/Enemy_Single.json", "\"speed\": 5.0", "\"speed\": -5.0",
+         "Info/Bullet/Enemy_Single.json: bullet 1, path node 1: \"speed\" -5.0 is outside"},
+        {"a monster path faster than any bullet", "Info/Path/Path_Wave.json", "\"speed\": 3.5", "\"speed\": 1e30",
+         "Info/Path/Path_Wave.json: node 1: \"speed\" 1e+30 is outside [0, 200"},
+        {"a monster path without nodes", "Info/Path/Path_Wave.json", "\"path\": [", "\"path\": [], \"unused\": [",
+         "Info/Path/Path_Wave.json: the path has no nodes"},
     };
 }
 

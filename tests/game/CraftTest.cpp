@@ -216,6 +216,64 @@ TEST_F(CraftBattle, AutoFireOnTheFirstPlayFrameThenEveryAttackInterval) {
     EXPECT_EQ(gun.GetMainBulletPlayer(), row);
 }
 
+TEST_F(CraftBattle, TheEquippedWeaponIsTheGunAndTheSpeedBoostStepsItsGroup) {
+    auto equip = [](int32_t index) {
+        auto record = std::make_shared<GDItemInfo>();
+        record->m_nItemIndex = index;
+        record->m_nLevel = 1;
+        auto item = std::make_shared<ItemEquipInfo>();
+        item->SetData(
+            dynamic_cast<const qlData::rtDataItem*>(QLDataManager::GetMethod()->GetData(TABLE::ItemEquip, index)),
+            record);
+        return item;
+    };
+    m_model.items = {equip(101007)};
+    UnitPlayer* craft = MakeCraft();
+    ASSERT_NE(craft, nullptr);
+    PlayerBulletController& gun = craft->GetPlayerBulletController();
+    ASSERT_NE(gun.GetMainBulletPlayer(), nullptr);
+    EXPECT_EQ(craft->GetUnitInfoPlayer().GetDataBulletMain()->Index, 10200);
+    EXPECT_EQ(gun.GetMainBulletPlayer()->Index, 10200);
+    ASSERT_NE(gun.GetMainBulletAttackInfo(), nullptr);
+
+    // The first second fires the weapon's pattern at the weapon's interval.
+    craft->OnGameZoneStart();
+    Frame(60);
+    EXPECT_NEAR(gun.GetFireCount(), 4, 1);
+
+    // The speed boost, started and levelled, steps group 3 (rows 10200..10204), not the default group.
+    const auto* boost1 =
+        dynamic_cast<const qlData::rtDataSkillPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::SkillPlayer, 51011));
+    const auto* boost3 =
+        dynamic_cast<const qlData::rtDataSkillPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::SkillPlayer, 51013));
+    ASSERT_TRUE(boost1 && boost3);
+    ASSERT_NE(craft->OnAddSkill(boost1), nullptr);
+    craft->OnSkillLevelUp(boost3);
+    EXPECT_EQ(gun.GetMainBulletPlayer()->Index, 10202);
+    EXPECT_EQ(craft->GetUnitInfoPlayer().GetDataBulletMain()->Index, 10202);
+}
+
+TEST_F(CraftBattle, TheDefaultCraftFiresTheDefaultBulletAndTheNextRunTakesTheNewWeapon) {
+    UnitPlayer* craft = MakeCraft();
+    ASSERT_NE(craft, nullptr);
+    EXPECT_EQ(craft->GetPlayerBulletController().GetMainBulletPlayer()->Index, 10000);
+
+    // The next run (a new battle's unit manager) with a weapon now equipped fires that weapon.
+    auto record = std::make_shared<GDItemInfo>();
+    record->m_nItemIndex = 101007;
+    record->m_nLevel = 1;
+    auto weapon = std::make_shared<ItemEquipInfo>();
+    weapon->SetData(
+        dynamic_cast<const qlData::rtDataItem*>(QLDataManager::GetMethod()->GetData(TABLE::ItemEquip, 101007)), record);
+    m_model.items = {weapon};
+    m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
+    m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
+    m_manager->SetPlayerModel(&m_model);
+    UnitPlayer* next = MakeCraft();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetPlayerBulletController().GetMainBulletPlayer()->Index, 10200);
+}
+
 TEST_F(CraftBattle, RevivalGivesThreeSecondsOfInvincibility) {
     UnitPlayer* craft = MakeCraft();
     ASSERT_NE(craft, nullptr);
@@ -286,7 +344,7 @@ TEST_F(CraftBattle, UltimatePointsFromKillsFireAtAFullGaugeAndNotWhileRunningOrL
     EXPECT_EQ(updates, 4);
 }
 
-TEST_F(CraftBattle, RankSkillsChangeMonsterDamageButNotBossDamage) {
+TEST_F(CraftBattle, RankSkillsChangeDamageTakenByTheAttackersRank) {
     UnitPlayer* craft = MakeCraft();
     ASSERT_NE(craft, nullptr);
     // The sample rank skill: half the damage of boss-rank monsters.
@@ -297,12 +355,13 @@ TEST_F(CraftBattle, RankSkillsChangeMonsterDamageButNotBossDamage) {
     armour.m_nValue1 = 50000;
     ASSERT_NE(craft->OnAddSkill(armour), nullptr);
     craft->OnGameZoneStart();
-    // A boss-rank monster's hit is halved, a normal monster's is not, and a boss unit's hit never
-    // passes through the chain.
-    ASSERT_TRUE(craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Boss, 40, false, false, true));
-    ASSERT_TRUE(craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Normal, 40, false, false, true));
+    // The attacker's rank decides: a boss unit's hit (always boss rank) is halved, a normal
+    // monster's is not, and a source that is no monster keeps its value.
     ASSERT_TRUE(craft->OnHit(UnitType::UT_Boss, MonsterType::MT_Boss, 40, false, false, true));
-    EXPECT_EQ(m_root.hits, (std::vector<float>{20, 40, 40}));
+    ASSERT_TRUE(craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Normal, 40, false, false, true));
+    ASSERT_TRUE(craft->OnHit(UnitType::UT_Monster, MonsterType::MT_Boss, 40, false, false, true));
+    ASSERT_TRUE(craft->OnHit(UnitType::UT_None, MonsterType::MT_Boss, 40, false, false, true));
+    EXPECT_EQ(m_root.hits, (std::vector<float>{20, 40, 20, 40}));
 }
 
 TEST_F(CraftBattle, SetBonusesOfTwoSetsApplyTogether) {
@@ -591,6 +650,41 @@ TEST_F(CraftBattle, PathMovementEdges) {
     }
 }
 
+// Hostile monster paths, 600 frames each: a path that cannot be walked to its end ends as a path
+// end does (removed without a kill), and one the format clamps is walked to its end.
+TEST_F(CraftBattle, HostilePathsEndAsAPathEnd) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<PathInfo> path;
+    };
+    const std::vector<Case> cases = {
+        {"an empty path", MakePath({})},
+        {"a negative speed", MakePath({Node<PathStartInfo>({0, 0}, -6), Node<PathEndInfo>({0, -5})})},
+        {"speed 0", MakePath({Node<PathStartInfo>({0, 0}, 0), Node<PathEndInfo>({0, -5})})},
+        {"a speed of 1e30", MakePath({Node<PathStartInfo>({0, 0}, 1e30f), Node<PathEndInfo>({0, -5})})},
+        {"a negative wait", MakePath({Node<PathWaitInfo>({0, 0}, 6, -3), Node<PathEndInfo>({0, -5})})},
+        {"a wait of 1e30", MakePath({Node<PathWaitInfo>({0, 0}, 6, 1e30f), Node<PathEndInfo>({0, -5})})},
+    };
+    SpawnInfo spawn;
+    spawn.m_nMonsterIndex = 30001;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PathMonster* monster = MakeMonster(spawn);
+        ASSERT_NE(monster, nullptr);
+        monster->OnMove(c.path);
+        if (std::string(c.what) == "a wait of 1e30") {
+            // Clamped to the longest wait the format allows, then walked.
+            Frame(600);
+            ASSERT_EQ(m_manager->GetAllMonster().size(), 1u);
+            Frame(60 * 60);
+        } else {
+            Frame(600);
+        }
+        EXPECT_TRUE(m_manager->GetAllMonster().empty());
+        EXPECT_TRUE(m_root.events.empty());  // no dead report: no kill
+    }
+}
+
 TEST_F(CraftBattle, AFinishedPathEndRemovesWithoutAKillAndLoopsReuseTheirStretches) {
     SpawnInfo spawn;
     spawn.m_nMonsterIndex = 30001;
@@ -719,6 +813,48 @@ TEST_F(CraftBattle, AWallRefusesEveryHit) {
         EXPECT_FALSE(wall->OnHit(UnitType::UT_Player, MonsterType::MT_None, damage, true, true, true));
     EXPECT_EQ(wall->GetHp(), hp);
     EXPECT_FALSE(wall->IsDead());
+}
+
+// The HUD's side of a monster: the gauge it was handed goes back when the monster goes back to its
+// pool (the reused object starts without one), the gauge sits at the template's anchor, and a hit
+// plays the monster's hit flash.
+TEST_F(CraftBattle, AMonsterHandsBackItsGaugeAndShowsItsAnchorAndHitFlash) {
+    struct GaugeHud : battletest::RecordingHud {
+        int token = 0;
+        std::vector<std::pair<Unit*, UIHUDEnemyHpGauge*>> returned;
+        UIHUDEnemyHpGauge* Gauge() { return reinterpret_cast<UIHUDEnemyHpGauge*>(&token); }
+        void OnShowHPGauge(Unit& unit) override {
+            RecordingHud::OnShowHPGauge(unit);
+            unit.SetUIHUDEnemyHpGauge(Gauge());
+        }
+        void OnReleaseHPGauge(Unit& unit, UIHUDEnemyHpGauge* gauge) override { returned.push_back({&unit, gauge}); }
+    } hud;
+    SpawnInfo spawn;
+    spawn.m_nMonsterIndex = 30001;
+    PathMonster* monster = MakeMonster(spawn);
+    ASSERT_NE(monster, nullptr);
+    monster->SetWarp({1, 2, 0});
+    EXPECT_EQ(monster->GetHpGaugePosition(), monster->GetPosition());
+    eng::SceneObject* anchor = m_bed.engine().CreateObject("HpGauge");
+    anchor->transform()->SetParent(monster->GetTransform(), false);
+    anchor->transform()->SetLocalPosition({0, 0.5f, 0});
+    monster->m_tranHpGauge = anchor->transform();
+    EXPECT_EQ(monster->GetHpGaugePosition(), anchor->transform()->position());
+
+    ASSERT_TRUE(monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, 1, false, false, true));
+    EXPECT_TRUE(monster->GetEffectHit().IsDoing());
+    ASSERT_EQ(monster->GetUIHUDEnemyHpGauge(), hud.Gauge());
+
+    monster->m_tranHpGauge = nullptr;
+    ASSERT_TRUE(monster->OnHit(UnitType::UT_Player, MonsterType::MT_None, 1e9f, false, false, true));
+    Frame(3);
+    ASSERT_EQ(hud.returned.size(), 1u);
+    EXPECT_EQ(hud.returned[0].first, monster);
+    EXPECT_EQ(hud.returned[0].second, hud.Gauge());
+    EXPECT_EQ(monster->GetUIHUDEnemyHpGauge(), nullptr);
+    PathMonster* reused = MakeMonster(spawn);
+    ASSERT_EQ(reused, monster);
+    EXPECT_EQ(reused->GetUIHUDEnemyHpGauge(), nullptr);
 }
 
 TEST_F(CraftBattle, ItemsSlideDriftArePulledInAndCollected) {

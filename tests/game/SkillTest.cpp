@@ -357,6 +357,33 @@ TEST_F(SkillKindsFixture, MonsterRankAttackAndDamage) {
     EXPECT_FLOAT_EQ(owner->GetSkillManager().OnApplySkillToDamage(MonsterType::MT_Boss, 100), 100);
 }
 
+// The sample rank rows name the boss rank (value 2); a boss-rank monster is a boss unit.
+TEST_F(SkillKindsFixture, SampleRankRowsApplyToBossUnits) {
+    BuffLogMonster* owner = Make(30001);
+    BuffLogMonster* normal = Make(30001);
+    LogBoss* boss = Make<LogBoss>(30201);
+    ASSERT_TRUE(owner && normal && boss);
+    ASSERT_EQ(boss->GetUnitType(), UnitType::UT_Boss);
+    const auto* store = QLDataManager::GetMethod();
+    const auto* attackRow = dynamic_cast<const qlData::rtDataSkill*>(store->GetData(TABLE::SkillItem, 54005));
+    const auto* damageRow = dynamic_cast<const qlData::rtDataSkill*>(store->GetData(TABLE::SkillItem, 54012));
+    ASSERT_TRUE(attackRow && damageRow);
+    SkillItemValue item;
+    item.m_nValue1 = 20000;
+    owner->GetSkillManager().AddSkill(attackRow, &item);
+    Skill* attack = owner->GetSkillManager().GetSkillList().back().get();
+    owner->GetSkillManager().AddSkill(damageRow, &item);
+
+    BulletHitInfo bossHit = Hit(boss, 100);
+    attack->OnApplySkillToBullet(bossHit);
+    EXPECT_FLOAT_EQ(bossHit.m_fHitValue, 120);
+    BulletHitInfo normalHit = Hit(normal, 100);
+    attack->OnApplySkillToBullet(normalHit);
+    EXPECT_FLOAT_EQ(normalHit.m_fHitValue, 100);
+    EXPECT_FLOAT_EQ(owner->GetSkillManager().OnApplySkillToDamage(MonsterType::MT_Boss, 100), 80);
+    EXPECT_FLOAT_EQ(owner->GetSkillManager().OnApplySkillToDamage(MonsterType::MT_Normal, 100), 100);
+}
+
 TEST_F(SkillKindsFixture, SplinterChanceAndOwners) {
     // A chance of 30 fires for 30 of the 100 draws; 0 or less always fires.
     for (double chance : {30.0, 1.0, 99.0, 100.0, 0.0, -5.0}) {
@@ -516,7 +543,7 @@ TEST_F(SkillKindsFixture, RicochetBouncesToTheNearestOtherEnemyWithItsFactor) {
     entry.m_strPrefab = "Bullet_Test";
     entry.m_fRanMinSpeed = entry.m_fRanMaxSpeed = 6;
     auto* bullet = ObjectPoolManager::Instance()->CreateObject("Bullet_Test")->GetComponent<Bullet>();
-    bullet->SetEvent([&](const eng::Vector3& p) { return bullets->CheckInCamera(p); },
+    bullet->SetEvent([&](const eng::Vector3& p, float margin) { return bullets->CheckInCamera(p, margin); },
                      [&](UnitType) { return &enemies; });
     std::vector<Unit*> hitUnits;
     std::vector<float> values;
@@ -545,7 +572,7 @@ TEST_F(SkillKindsFixture, RicochetBouncesToTheNearestOtherEnemyWithItsFactor) {
     hitUnits.clear();
     live.clear();
     auto* second = ObjectPoolManager::Instance()->CreateObject("Bullet_Test")->GetComponent<Bullet>();
-    second->SetEvent([&](const eng::Vector3& p) { return bullets->CheckInCamera(p); },
+    second->SetEvent([&](const eng::Vector3& p, float margin) { return bullets->CheckInCamera(p, margin); },
                      [&](UnitType) { return &enemies; });
     second->SetEventUnit(
         [&](BulletHitInfo& hit) {

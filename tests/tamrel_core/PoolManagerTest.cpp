@@ -64,7 +64,7 @@ TEST_F(PoolTest, AFullGroupRefusesAndReusesTheInstanceHandedBack) {
     group->Init(0, false, false);
     EXPECT_NE(pool.CreateObject("mon"), nullptr);
     EXPECT_EQ(pool.CreateObject("none"), nullptr);
-    EXPECT_TRUE(t.log().Contains(LogLevel::Error, "Create Unit Resource Failed. neme = none"));
+    EXPECT_TRUE(t.log().Contains(LogLevel::Error, "Create Unit Resource Failed. name = none"));
     EXPECT_EQ(pool.AddResource(""), nullptr);
 }
 
@@ -87,7 +87,7 @@ TEST_F(PoolTest, PreloadStocksToTheLimitAndDestroysWhatIsNotNamed) {
     t.log().Clear();
     SceneObject* first = pool.CreatePreResource("missing", 3, false, false);
     EXPECT_EQ(first, nullptr);
-    EXPECT_EQ(t.log().Count(LogLevel::Error, "Create Unit Resource Failed. neme = missing"), 3);
+    EXPECT_EQ(t.log().Count(LogLevel::Error, "Create Unit Resource Failed. name = missing"), 3);
     EXPECT_TRUE(pool.GetPoolGroup("missing")->m_bPreLoadDone);
     pool.EndPreLoad();
     t.Step();

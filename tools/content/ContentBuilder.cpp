@@ -18,6 +18,7 @@
 #include "framework/core/SerializerLib.h"
 #include "platform/AnimatorData.h"
 #include "tools/content/ContentRows.h"
+#include "tools/content/InfoRanges.h"
 
 namespace content {
 
@@ -92,6 +93,7 @@ public:
         CheckRowFiles();
         CheckStageFiles();
         CheckAIFiles();
+        CheckRanges();
         ReadAnimators();
         if (m_errors.empty()) Write();
         return {m_errors.empty(), m_errors};
@@ -339,6 +341,13 @@ private:
                 }
             }
         }
+    }
+
+    void CheckRanges() {
+        const InfoFault fail = [this](const std::string& line) { Fail(line); };
+        for (const auto& [name, file] : m_info["Bullet"]) CheckBulletRanges(file.shown, file.json, fail);
+        for (const auto& [name, file] : m_info["Path"]) CheckPathRanges(file.shown, file.json, fail);
+        for (const auto& [name, file] : m_info["AI"]) CheckAIRanges(file.shown, file.json, fail);
     }
 
     // Animator descriptions of the templates, checked the way the engine reads them.

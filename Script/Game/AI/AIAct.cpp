@@ -1,6 +1,7 @@
 #include "Script/Game/AI/AIAct.h"
 
 #include "Script/Common/TransformLinkList.h"
+#include "Script/Data/InfoRanges.h"
 #include "Script/Game/AI/AIBossScript.h"
 #include "Script/Game/AI/AIUnitMonster.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
@@ -34,7 +35,7 @@ void AIAct::Init(const AIActInfo* info, GameCameraControl* camera, Unit* player)
     const MonsterType rank = m_UnitOwner->GetMonsterType();
     if (info && info->m_AIBossScriptInfo && m_Host && (rank == MonsterType::MT_Boss || rank == MonsterType::MT_Elite)) {
         const AIBossScriptType type = info->m_AIBossScriptInfo->GetAIBossScriptType();
-        m_AIBossScript = m_Host->GetBossScript(type);
+        m_AIBossScript = m_UnitOwner->GetAIBossScript(type);
         // Move scripts are made on demand; a summon script must come with the template.
         if (!m_AIBossScript) m_AIBossScript = m_Host->AddBossScript(type);
     }
@@ -143,7 +144,8 @@ void AIAct::OnEnd() {
 void AIActWait::Init(const AIActInfo* info, GameCameraControl* camera, Unit* player) {
     AIAct::Init(info, camera, player);
     const auto* wait = static_cast<const AIActWaitInfo*>(info);
-    m_fWaitTime = wait ? wait->m_fWaitTime * (1 - m_fActSpeedPer) : 0;
+    // A wait outside the file format's range is clamped into it (a hostile file cannot hold the act).
+    m_fWaitTime = wait ? InfoRanges::Clamp(wait->m_fWaitTime, InfoRanges::kMaxTime) * (1 - m_fActSpeedPer) : 0;
 }
 
 bool AIActSpawn::IsActDone() const {

@@ -32,7 +32,7 @@ void AIBossScript::OnStart(const AIActInfo* act) {
     m_bActive = true;
     m_bMoving = false;
     m_faderMove.ForceEnd();
-    m_UnitPlayer = m_UnitOwner && m_UnitOwner->EventGetPlayer ? m_UnitOwner->EventGetPlayer() : nullptr;
+    m_UnitPlayer = m_UnitOwner && m_UnitOwner->EventGetUnitPlayer ? m_UnitOwner->EventGetUnitPlayer() : nullptr;
 }
 
 void AIBossScript::OnEnd() {

@@ -139,7 +139,12 @@ void AIControl::OnActEnd() {
     if (m_curAIPhase) m_curAIPhase->OnCurActEnd();
 }
 
-bool AIControl::OnUnitDead() { return ChangePhase(PhaseConditionType::PCT_Dead); }
+bool AIControl::OnUnitDead() {
+    // A dead phase without acts has no death animation to wait for: the monster goes at once.
+    const AIPhase* dead = GetPhase(PhaseConditionType::PCT_Dead);
+    if (dead && dead->GetAIActList().empty()) return false;
+    return ChangePhase(PhaseConditionType::PCT_Dead);
+}
 
 PhaseConditionType AIControl::GetAIPhaseConditionType() const {
     return m_curAIPhase ? m_curAIPhase->GetAIPhaseType() : PhaseConditionType::PCT_None;

@@ -40,6 +40,12 @@ void AIPhase::StartFirstAct() {
 
 void AIPhase::OnUpdate() {
     if (!m_bActive) return;
+    // A phase that runs its acts once ends at once without any: a spawn phase with none would
+    // otherwise hold the monster (and refuse its hits) for ever. The none phase loops and stays.
+    if (m_listAIAct.empty() && GetAIPhaseType() != PhaseConditionType::PCT_None) {
+        OnEnd();
+        return;
+    }
     if (!m_listAIAct.empty()) {
         if (!m_curAIAct || !m_curAIAct->IsAct()) {
             if (m_curAIAct) m_curAIAct->OnActEnd();
@@ -83,8 +89,7 @@ void AIPhaseNone::NextActIndex() {
 
 void AIPhaseSpawn::ChangeNextPhase() {
     if (EventChangePhase) EventChangePhase(PhaseConditionType::PCT_None);
-    if (auto* ai = dynamic_cast<AIUnitMonster*>(m_UnitOwner->GetAIUnit()))
-        for (AIBossScript* script : ai->GetBossScriptList()) script->OnPhaseSpawnDone();
+    for (AIBossScript* script : m_UnitOwner->GetAIBossScripts()) script->OnPhaseSpawnDone();
 }
 
 void AIPhaseTimeAttack::SetInfo(const AIPhaseInfo* info) {

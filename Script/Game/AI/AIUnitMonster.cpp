@@ -15,7 +15,7 @@ void AIUnitMonster::InitInfo(Unit* player, std::shared_ptr<AIInfo> info, GameCam
         // Scripts placed on the template belong to the object for its whole pooled life.
         m_bScriptsGathered = true;
         for (AIBossScript* script : m_UnitMonsterOwner->sceneObject()->GetComponents<AIBossScript>())
-            RegisterBossScript(script);
+            m_UnitMonsterOwner->AddAIBossScript(script);
     }
     if (!m_AIControl) {
         m_AIControl = std::make_unique<AIControl>(m_UnitMonsterOwner, this, m_FSMUnitManager);
@@ -62,12 +62,6 @@ bool AIUnitMonster::IsAttackable() const { return m_AIControl && m_AIControl->Is
 bool AIUnitMonster::IsBodyAttackable() const { return m_AIControl && m_AIControl->IsBodyAttackable(); }
 bool AIUnitMonster::IsHitable() const { return !m_AIControl || m_AIControl->IsHitable(); }
 
-AIBossScript* AIUnitMonster::GetBossScript(AIBossScriptType type) const {
-    for (AIBossScript* script : m_listBossScript)
-        if (script->GetAIBossScriptType() == type) return script;
-    return nullptr;
-}
-
 AIBossScript* AIUnitMonster::AddBossScript(AIBossScriptType type) {
     eng::SceneObject* object = m_UnitMonsterOwner->sceneObject();
     if (!object) return nullptr;
@@ -85,14 +79,8 @@ AIBossScript* AIUnitMonster::AddBossScript(AIBossScriptType type) {
         case AIBossScriptType::ABST_FreeMove: script = object->AddComponent<AIBossScriptFreeMove>(); break;
         default: return nullptr;
     }
-    RegisterBossScript(script);
+    m_UnitMonsterOwner->AddAIBossScript(script);
     return script;
-}
-
-void AIUnitMonster::RegisterBossScript(AIBossScript* script) {
-    if (!script) return;
-    script->SetOwnerInfo(m_UnitMonsterOwner, m_UnitMonsterOwner->GetBulletController());
-    if (!GetBossScript(script->GetAIBossScriptType())) m_listBossScript.push_back(script);
 }
 
 void AIUnitMonster::OnMovePath(const std::shared_ptr<PathInfo>& path) {

@@ -54,13 +54,8 @@ public:
     bool IsBodyAttackable() const;
     bool IsHitable() const;
 
-    // Boss scripts, one per kind.
-    AIBossScript* GetBossScript(AIBossScriptType type) const;
-    // A new move script (kinds 1 to 6) on the monster's object; none for other kinds.
+    // A new move script (kinds 1 to 6) on the monster's object, kept by the monster; none for other kinds.
     AIBossScript* AddBossScript(AIBossScriptType type);
-    // Keeps the script unless one of its kind is already kept.
-    void RegisterBossScript(AIBossScript* script);
-    const std::vector<AIBossScript*>& GetBossScriptList() const { return m_listBossScript; }
 
     void OnMovePath(const std::shared_ptr<PathInfo>& path);
     bool IsOwnerOnPath() const;
@@ -73,7 +68,6 @@ private:
     UnitMonster* m_UnitMonsterOwner;
     Unit* m_UnitPlayer = nullptr;
     std::unique_ptr<AIControl> m_AIControl;
-    std::vector<AIBossScript*> m_listBossScript;
     bool m_bScriptsGathered = false;
     MoveHooks m_MoveHooks;
     AIAct::AttackEvent EventAttack;

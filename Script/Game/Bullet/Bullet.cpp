@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Script/Common/GlobalFunction.h"
+#include "Script/Data/InfoRanges.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/UnitActor.h"
 #include "Script/Info/AbilityInfo.h"
@@ -12,6 +13,7 @@
 #include "framework/core/iColliderObject.h"
 #include "framework/ui/AudioManager.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {
@@ -28,6 +30,10 @@ float AngleFromDown(const eng::Vector3& direction) {
     const float degrees = std::acos(cosine) * 180.0f / kPi;
     return direction.x < 0 ? -degrees : degrees;
 }
+
+// A speed the file gives, within the file format's range (a hostile value would throw the bullet
+// past the screen within one frame, where the screen-out check never sees it).
+float FileSpeed(float speed) { return InfoRanges::Clamp(speed, InfoRanges::kMaxSpeed); }
 
 }  // namespace
 
@@ -70,11 +76,16 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
     m_fStartFireTime = info->m_fStartTime;
     if (info->m_fRanStartMaxTime != 0)
         m_fStartFireTime = eng::Random().Range(info->m_fStartTime, info->m_fRanStartMaxTime);
+    if (!InfoRanges::InRange(m_fStartFireTime, InfoRanges::kMaxStartTime)) {
+        eng::Log::Warning("[Bullet] \"" + info->m_strPrefab + "\": start time " + std::to_string(m_fStartFireTime) +
+                          " is outside 0.." + std::to_string(InfoRanges::kMaxStartTime) + " s and is clamped");
+        m_fStartFireTime = InfoRanges::Clamp(m_fStartFireTime, InfoRanges::kMaxStartTime);
+    }
 
     m_fExternalSpeed = externalSpeed;
     m_fOrgSpeed = 0;
     m_fRanSpeed = (info->m_fRanMinSpeed != 0 || info->m_fRanMaxSpeed != 0)
-                      ? eng::Random().Range(info->m_fRanMinSpeed, info->m_fRanMaxSpeed)
+                      ? FileSpeed(eng::Random().Range(info->m_fRanMinSpeed, info->m_fRanMaxSpeed))
                       : 0.0f;
     m_fBulletSpeed = 0;
     m_fBulletSpeedPer = 0;
@@ -136,7 +147,7 @@ void Bullet::OnFire(Unit* owner) {
         }
         m_qtFireTarget = m_qtFireTarget * rotation;
         m_vFireDir = rotation * m_vFireDir;
-        m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : first.m_fMoveSpeed;
+        m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(first.m_fMoveSpeed);
     }
 
     PlayFireEffect(owner, attach);
@@ -184,7 +195,7 @@ bool Bullet::UpdateMovePath() {
     const float dt = DeltaTime();
     BulletPath* cursor = cursors.front().get();
     const bool onLine = cursor->OnUpdate(dt);
-    m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : cursor->m_fSpeed;
+    m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(cursor->m_fSpeed);
     if (!onLine) {
         const float excess = cursor->GetExcess();
         // The finished cursor goes back to the pool but keeps its point past the end for this frame.
@@ -196,7 +207,7 @@ bool Bullet::UpdateMovePath() {
             cursor = cursors.front().get();
             cursor->OnStart(GetSpeed(), m_fExternalSpeed, excess);
         } else {
-            m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : endSpeed;
+            m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(endSpeed);
             m_vPos = m_vFirePos + m_qtFireTarget * eng::Vector3{lastPos.x, lastPos.y, 0};
             m_vMoveDir = m_qtFireTarget * eng::Vector3{lastDir.x, lastDir.y, 0};
             m_fBulletSpeed = GetSpeed() + GetSpeed() * m_fBulletSpeedPer * 1e-5f;
@@ -210,11 +221,12 @@ bool Bullet::UpdateMovePath() {
 }
 
 void Bullet::UpdateScreenIn() {
-    if (!m_bInScreen && EventCheckInCamera && EventCheckInCamera(m_vPos)) m_bInScreen = true;
+    if (!m_bInScreen && EventCheckInCamera && EventCheckInCamera(m_vPos, kScreenMargin)) m_bInScreen = true;
 }
 
 void Bullet::UpdateScreenOut() {
-    if (m_bInScreen && EventCheckInCamera && !EventCheckInCamera(m_vPos)) OnEnd();
+    if (!EventCheckInCamera) return;
+    if (m_bInScreen ? !EventCheckInCamera(m_vPos, kScreenMargin) : !EventCheckInCamera(m_vPos, kFarMargin)) OnEnd();
 }
 
 void Bullet::UpdateCol() {

@@ -32,7 +32,13 @@ class Bullet : public iObject {
 public:
     using MonsterType = tamrelData::CommDefine::MonsterType;
     using UnitList = std::vector<Unit*>;
-    using CheckInCameraEvent = std::function<bool(const eng::Vector3&)>;
+    // Whether a point is inside the camera rectangle grown by the margin.
+    using CheckInCameraEvent = std::function<bool(const eng::Vector3&, float)>;
+    // The margin of the screen-in and screen-out checks.
+    static constexpr float kScreenMargin = 1.0f;
+    // Beyond the screen by this much a bullet ends, whether or not it was ever on screen (one
+    // thrown past the screen within a frame, or fired away from it, would otherwise live on).
+    static constexpr float kFarMargin = 10.0f;
     using EnemyGetEvent = std::function<const UnitList*(UnitType)>;
     using EnemyHitEvent = std::function<void(BulletHitInfo&)>;
     using UltimateGaugeEvent = std::function<void()>;

@@ -25,12 +25,13 @@ BulletAttacker* BulletManager::GetBulletAttacker() {
     Bullet::EnemyGetEvent enemyGet;
     if (m_UnitManager)
         enemyGet = [manager = m_UnitManager](UnitType type) { return manager->GetEnemyListByUnitType(type); };
-    attacker->SetEvent([this](const eng::Vector3& position) { return CheckInCamera(position); }, std::move(enemyGet));
+    attacker->SetEvent([this](const eng::Vector3& position, float margin) { return CheckInCamera(position, margin); },
+                       std::move(enemyGet));
     return attacker;
 }
 
-bool BulletManager::CheckInCamera(const eng::Vector3& position) const {
-    return m_CameraCtl && m_CameraCtl->GetCameraRectPoint().CheckInRect(position, 1.0f);
+bool BulletManager::CheckInCamera(const eng::Vector3& position, float margin) const {
+    return m_CameraCtl && m_CameraCtl->GetCameraRectPoint().CheckInRect(position, margin);
 }
 
 void BulletManager::Update() { OnUpdate(eng::Time().deltaTime); }

@@ -24,7 +24,7 @@ public:
     // An attacker from the pool with the screen test and, with a unit manager, the enemy query.
     BulletAttacker* GetBulletAttacker();
     // Inside the camera rectangle widened by 1 on every side.
-    bool CheckInCamera(const eng::Vector3& position) const;
+    bool CheckInCamera(const eng::Vector3& position, float margin = Bullet::kScreenMargin) const;
     void OnPause(bool pause);
     void OnDeleteAllBullet();
     void OnUpdate(float deltaTime);

@@ -1,17 +1,34 @@
 #include "Script/Game/Bullet/BulletNormal.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Script/Common/GlobalFunction.h"
+#include "Script/Data/InfoRanges.h"
 
 void BulletNormal::SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent ultimateGauge) {
     Bullet::SetEventUnit(std::move(enemyHit), nullptr);
     EventUpdateUltimateGauge = std::move(ultimateGauge);
 }
 
+void BulletNormal::OnFire(Unit* owner) {
+    Bullet::OnFire(owner);
+    if (!HasLengthToTravel()) OnEnd();
+}
+
+bool BulletNormal::HasLengthToTravel() const {
+    if (!m_BulletInfo) return false;
+    const auto& lines = m_BulletInfo->m_listBulletPathLine;
+    if (!lines.empty())
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const BulletPathLine& line) { return line.GetPathLen() > 0 && line.GetSpeed() > 0; });
+    return GetSpeed() > 0 || m_fBulletSpeed > 0;
+}
+
 void BulletNormal::UpdateMove() {
     if (UpdateMovePath()) return;
-    m_vPos += m_vMoveDir * (m_fBulletSpeed * DeltaTime());
+    // Past its path a bullet keeps its speed, within what the file format allows.
+    m_vPos += m_vMoveDir * (InfoRanges::Clamp(m_fBulletSpeed, InfoRanges::kMaxSpeed) * DeltaTime());
 }
 
 void BulletNormal::UpdateUltimateGauge() {

@@ -8,6 +8,10 @@
 
 class BulletNormal : public Bullet {
 public:
+    // A bullet with nothing to travel (a path whose lines have no length, or no path and no
+    // speed) would hang at its firing point, holding its attacker: it ends at once.
+    void OnFire(Unit* owner) override;
+    virtual bool HasLengthToTravel() const;
     BulletType GetBulletType() const override { return BulletType::BT_BulletNormal; }
     void SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent ultimateGauge) override;
     void UpdateMove() override;
@@ -22,6 +26,7 @@ protected:
 class BulletSpecial : public BulletNormal {
 public:
     BulletType GetBulletType() const override { return BulletType::BT_BulletSpecial; }
+    bool HasLengthToTravel() const override { return m_fAddSpeed > 0 || BulletNormal::HasLengthToTravel(); }
     void OnFire(Unit* owner) override;
     void UpdateMove() override;
     float GetSpeed() const override { return m_fOrgSpeed + m_fRanSpeed + m_fCurAddSpeed; }

@@ -1,5 +1,6 @@
 #include "Script/Game/Move/MovePath.h"
 
+#include "Script/Data/InfoRanges.h"
 #include "Script/Info/AbilityInfo.h"
 #include "platform/Engine.h"
 
@@ -33,9 +34,11 @@ void MovePath::OnStart(const eng::Vector2& direction, float currentSpeed, float 
     if (const PathMoveInfo* node = AsMoveNode(start)) {
         const float target =
             node->m_fSpeed + static_cast<float>(AbilityInfo::CalAbilityPer(node->m_fSpeed, m_nSpeedPer));
-        m_faderSpeed.Start(currentSpeed, target, node->m_fSpeedFadeTime, nullptr);
+        // Outside the file format's range the speed, fade and wait are clamped into it.
+        m_faderSpeed.Start(currentSpeed, InfoRanges::Clamp(target, InfoRanges::kMaxSpeed),
+                           std::min(node->m_fSpeedFadeTime, InfoRanges::kMaxTime), nullptr);
         if (node->GetPathInfoType() == PathInfoType::PIT_Wait)
-            m_fWaitTime = static_cast<const PathWaitInfo*>(node)->m_fWaitTime;
+            m_fWaitTime = InfoRanges::Clamp(static_cast<const PathWaitInfo*>(node)->m_fWaitTime, InfoRanges::kMaxTime);
     }
     m_fSpeed = currentSpeed;
     m_vDir = eng::Vector2();

@@ -5,6 +5,7 @@
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Info/AbilityInfo.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 void MoveUnitMonster::Init(Unit* owner, const SpawnInfo* spawn, const RectPoint* rect, eng::Vector2 pathOffset,
                            float rowInterval, float startMoveDistance) {
@@ -80,8 +81,25 @@ void MoveUnitMonster::MakeMovePathInfo(int32_t speedPer) {
     }
 }
 
+namespace {
+// Whether walking the path ever gets anywhere: a path without stretches, or with a stretch whose
+// length but no speed above 0, would hold its monster for ever (a stop node holds on purpose).
+bool CanWalk(const PathInfo& path) {
+    if (path.m_listPathLine.empty()) return false;
+    for (const PathLine& line : path.m_listPathLine) {
+        const PathBaseInfo* start = line.GetPathInfoStart();
+        if (!start || !line.GetPathInfoEnd() || start->GetPathInfoType() == PathInfoType::PIT_Stop) continue;
+        const auto* move = dynamic_cast<const PathMoveInfo*>(start);
+        if (move && !(move->m_fSpeed > 0) && line.GetPathLen() > 0) return false;
+    }
+    return true;
+}
+}  // namespace
+
 void MoveUnitMonster::OnMovePath(std::shared_ptr<const PathInfo> path) {
     m_PathInfo = std::move(path);
+    m_bUnreachable = m_PathInfo && !CanWalk(*m_PathInfo);
+    if (m_bUnreachable) eng::Log::Warning("[MoveUnitMonster] a path that cannot reach its end: the monster leaves");
     m_bAttackStart = false;
     m_bInCameraRect = false;
     m_fSpeed = 0;
@@ -104,6 +122,8 @@ void MoveUnitMonster::OnMovePath(std::shared_ptr<const PathInfo> path) {
         const eng::Vector2 at = m_PathInfo->m_listPathInfo.front()->m_vPos;
         m_vCurPos = {at.x, at.y, 0};
     }
+    // The next movement tick ends the path that cannot be walked.
+    if (m_bUnreachable) m_bMove = true;
     UpdateTransPosition();
 }
 
@@ -113,6 +133,15 @@ bool MoveUnitMonster::UpdateMoveWaitTime() {
 }
 
 void MoveUnitMonster::UpdateMove() {
+    if (m_bUnreachable) {
+        // Ends as a path end does: the monster leaves without a kill, and the zone can end.
+        m_bUnreachable = false;
+        m_poolMovePath.Init();
+        m_bMove = false;
+        if (EventMoveDone) EventMoveDone();
+        if (EventMoveEnd) EventMoveEnd();
+        return;
+    }
     MovePath* current = m_poolMovePath.GetActiveCount() > 0 ? m_poolMovePath.GetActiveList().front().get() : nullptr;
     if (!current) return;
     if (m_fMoveWaitTime > 0 && !UpdateMoveWaitTime()) return;

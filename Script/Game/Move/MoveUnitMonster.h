@@ -81,6 +81,8 @@ private:
     bool m_bAttackStart = false;
     bool m_bInCameraRect = false;
     bool m_bLooping = false;
+    // The path given cannot be walked to its end (no stretch, or a stretch without speed).
+    bool m_bUnreachable = false;
     ClassPoolManager<MovePath> m_poolMovePath;
     AttackStartEvent EventAttackStart;
     PlainEvent EventAttackEnd;

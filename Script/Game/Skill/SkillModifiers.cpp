@@ -173,7 +173,9 @@ void SkillSpecialBullet::OnApplySkillPrivateToBullet(BulletHitInfo& hit) {
 bool SkillMonsterTypeAttack::OnApplySkillToBullet(BulletHitInfo& hit) {
     const SkillItemValue* item = GetSkillItemValue();
     if (!m_data || !item || !hit.m_unitHit) return false;
-    if (hit.m_unitHit->GetUnitType() != UnitType::UT_Monster) return false;
+    // The rank decides, not the class: a boss-rank monster is always a boss unit.
+    const UnitType kind = hit.m_unitHit->GetUnitType();
+    if (kind != UnitType::UT_Monster && kind != UnitType::UT_Boss) return false;
     if (static_cast<int32_t>(hit.m_unitHit->GetMonsterType()) != m_data->m_nValue1) return false;
     hit.m_fHitValue += Truncated(hit.m_fHitValue * static_cast<double>(item->m_nValue1) * AbilityInfo::kPerUnit);
     return false;

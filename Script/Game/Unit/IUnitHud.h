@@ -4,6 +4,7 @@
 // it is built; without one nothing is shown.
 
 class Unit;
+class UIHUDEnemyHpGauge;
 
 class IUnitHud {
 public:
@@ -12,6 +13,9 @@ public:
     virtual void OnShowDamage(Unit& unit, int damage, bool critical, bool armorPiercing) = 0;
     virtual void OnShowHPGauge(Unit& unit) = 0;
     virtual void OnShowHeal(Unit& unit, int amount) = 0;
+    // A monster going back to its pool hands back the gauge it was given, so the gauge stops
+    // following it (the reused object is another monster).
+    virtual void OnReleaseHPGauge(Unit& unit, UIHUDEnemyHpGauge* gauge) {}
 
     // The installed HUD, or null. Install(nullptr) takes it away (a scene change, a test's end).
     static IUnitHud* Get() { return s_hud; }

@@ -4,11 +4,11 @@
 #include "Script/Info/AbilityInfo.h"
 #include "platform/Engine.h"
 
-void UnitGameItem::SetEvent(HitEvent evtHit, DeadEvent evtDead, GetPlayerEvent evtGetPlayer,
-                            UnitListEvent evtGetItems) {
+void UnitGameItem::SetEvent(HitEvent evtHit, DeadEvent evtDead, GetPlayerEvent evtGetPlayerUnit,
+                            UnitListEvent evtGetGameItem) {
     Unit::SetEvent(std::move(evtHit), std::move(evtDead), nullptr, nullptr);
-    EventGetPlayer = std::move(evtGetPlayer);
-    EventGetItems = std::move(evtGetItems);
+    EventGetUnitPlayer = std::move(evtGetPlayerUnit);
+    EventGetGameItem = std::move(evtGetGameItem);
 }
 
 void UnitGameItem::InitInfo(const qlData::rtDataGameItem* row, eng::Vector2 start, eng::Vector2 target, int32_t count,

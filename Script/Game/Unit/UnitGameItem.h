@@ -29,7 +29,7 @@ public:
     UnitType GetUnitType() const override { return UnitType::UT_GameItem; }
     void CreateInfo() override {}
 
-    void SetEvent(HitEvent evtHit, DeadEvent evtDead, GetPlayerEvent evtGetPlayer, UnitListEvent evtGetItems);
+    void SetEvent(HitEvent evtHit, DeadEvent evtDead, GetPlayerEvent evtGetPlayerUnit, UnitListEvent evtGetGameItem);
     using Unit::SetEvent;
     // Slides from start to target over 0.7 s, or drifts at once when they coincide.
     void InitInfo(const qlData::rtDataGameItem* row, eng::Vector2 start, eng::Vector2 target, int32_t count,
@@ -52,8 +52,8 @@ public:
     eng::Vector2 m_vStart;
     eng::Vector2 m_vTarget;
     eng::Vector3 m_vMoveDirection{0, -1, 0};
-    GetPlayerEvent EventGetPlayer;
-    UnitListEvent EventGetItems;
+    GetPlayerEvent EventGetUnitPlayer;
+    UnitListEvent EventGetGameItem;
 
 private:
     void UpdateMove();

@@ -8,6 +8,7 @@
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
+#include "Script/Game/AI/AIBossScript.h"
 #include "Script/Game/AI/AIUnitMonster.h"
 #include "Script/Game/Bullet/BulletController.h"
 #include "Script/Game/Camera/GameCameraControl.h"
@@ -58,14 +59,29 @@ void UnitMonster::CreateInfo() {
         m_MoveUnit = std::move(move);
     }
     UnitActor::CreateInfo();
+    m_EffectHit.Init(transform());
 }
 
-void UnitMonster::SetEvent(HitEvent evtHit, DeadEvent evtDead, MoveDoneEvent evtMoveDone, GetPlayerEvent evtGetPlayer,
-                           UnitListEvent evtGetAllyUnit, UnitListEvent evtGetEnemyUnit, DropEvent evtDrop) {
+void UnitMonster::SetEvent(HitEvent evtHit, DeadEvent evtDead, MoveDoneEvent evtMoveDone,
+                           GetPlayerEvent evtGetPlayerUnit, UnitListEvent evtGetAllyUnit, UnitListEvent evtGetEnemyUnit,
+                           DropEvent evtCreateDropGameItem) {
     Unit::SetEvent(std::move(evtHit), std::move(evtDead), std::move(evtGetAllyUnit), std::move(evtGetEnemyUnit));
     EventMoveDone = std::move(evtMoveDone);
-    EventGetPlayer = std::move(evtGetPlayer);
-    EventDrop = std::move(evtDrop);
+    EventGetUnitPlayer = std::move(evtGetPlayerUnit);
+    EventCreateDropGameItem = std::move(evtCreateDropGameItem);
+}
+
+void UnitMonster::AddAIBossScript(AIBossScript* script) {
+    if (!script) return;
+    // Every script of the object gets its owner, so none runs without one; the first of a kind is kept.
+    script->SetOwnerInfo(this, GetBulletController());
+    if (!GetAIBossScript(script->GetAIBossScriptType())) m_listAIBossScript.push_back(script);
+}
+
+AIBossScript* UnitMonster::GetAIBossScript(AIBossScriptType type) const {
+    for (AIBossScript* script : m_listAIBossScript)
+        if (script->GetAIBossScriptType() == type) return script;
+    return nullptr;
 }
 
 void UnitMonster::InitInfo(const qlData::rtDataUnit* row, GameCameraControl* camera, GameModeType mode,
@@ -108,6 +124,11 @@ bool UnitMonster::IsAttackable() const {
 bool UnitMonster::IsBodyAttackable() const {
     const AIUnitMonster* ai = GetAIUnitMonster();
     return !ai || ai->IsBodyAttackable();
+}
+
+PhaseConditionType UnitMonster::GetAIPhaseConditionType() const {
+    const AIUnitMonster* ai = GetAIUnitMonster();
+    return ai ? ai->GetAIPhaseConditionType() : PhaseConditionType::PCT_None;
 }
 
 bool UnitMonster::OnAnimationDead() {
@@ -155,7 +176,22 @@ void UnitMonster::OnActEnd() {
     if (AIUnitMonster* ai = GetAIUnitMonster()) ai->OnActEnd();
 }
 
-void UnitMonster::OnUpdate() { UnitActor::OnUpdate(); }
+void UnitMonster::OnUpdate() {
+    UnitActor::OnUpdate();
+    m_EffectHit.OnUpdate();
+}
+
+void UnitMonster::OnRelease() {
+    Unit::OnRelease();
+    UIHUDEnemyHpGauge* gauge = m_UIHUDHpGauge;
+    m_UIHUDHpGauge = nullptr;
+    if (!gauge) return;
+    if (IUnitHud* hud = IUnitHud::Get()) hud->OnReleaseHPGauge(*this, gauge);
+}
+
+eng::Vector3 UnitMonster::GetHpGaugePosition() const {
+    return m_tranHpGauge ? m_tranHpGauge->position() : GetPosition();
+}
 
 bool UnitMonster::OnHit(UnitType attackerType, MonsterType attackerRank, float value, bool critical, bool armorPiercing,
                         bool showHud) {
@@ -200,7 +236,7 @@ void UnitMonster::OnDead() {
 }
 
 void UnitMonster::CreateDropGameItems() {
-    if (!EventDrop) return;
+    if (!EventCreateDropGameItem) return;
     const auto& info = static_cast<const UnitInfoMonster&>(*m_UnitInfo);
     const auto [rows, weights] = info.GetMonsterDropItem();
     if (rows.empty()) return;
@@ -212,7 +248,7 @@ void UnitMonster::CreateDropGameItems() {
         const float radius = GetDropScatterRadius(m_fUnitRadius);
         for (int32_t i = 0; i < n; ++i) {
             const eng::Vector3 target = TamrelFunction::GetRandomCirclePosition2D(at, radius);
-            EventDrop(drop->linkGameItem.m_linkData, kDropItemWorth, at.xy(), target.xy(), {0, -1});
+            EventCreateDropGameItem(drop->linkGameItem.m_linkData, kDropItemWorth, at.xy(), target.xy(), {0, -1});
         }
     }
     Unit* player = GetUnitPlayer();
@@ -227,7 +263,7 @@ void UnitMonster::CreateDropGameItems() {
     if (!fuel) return;
     for (int32_t i = 0; i < info.GetFuelCount(); ++i) {
         const eng::Vector3 dir = TamrelFunction::GetRandomRoundDirection2D(-15, 15) * -1.0f;
-        EventDrop(fuel, info.GetFuel(), at.xy(), at.xy(), dir.xy());
+        EventCreateDropGameItem(fuel, info.GetFuel(), at.xy(), at.xy(), dir.xy());
     }
 }
 
@@ -252,6 +288,14 @@ void UnitMonster::ShowHPGauge() {
     // Bosses use the battle's boss gauge; a shown gauge registers itself through SetUIHUDEnemyHpGauge.
     if (m_UIHUDHpGauge || GetUnitType() == UnitType::UT_Boss) return;
     if (IUnitHud* hud = IUnitHud::Get()) hud->OnShowHPGauge(*this);
+}
+
+void UnitBoss::SetEvent(HitEvent evtHit, DeadEvent evtDead, MoveDoneEvent evtMoveDone, SummonEvent evtSummon,
+                        GetPlayerEvent evtGetPlayerUnit, UnitListEvent evtGetAllyUnit, UnitListEvent evtGetEnemyUnit,
+                        DropEvent evtCreateDropGameItem) {
+    UnitMonster::SetEvent(std::move(evtHit), std::move(evtDead), std::move(evtMoveDone), std::move(evtGetPlayerUnit),
+                          std::move(evtGetAllyUnit), std::move(evtGetEnemyUnit), std::move(evtCreateDropGameItem));
+    EventSummon = std::move(evtSummon);
 }
 
 void UnitBoss::CreateInfo() {

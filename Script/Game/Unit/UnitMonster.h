@@ -8,11 +8,16 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Script/Common/TransformLinkList.h"
+#include "Script/Game/Hit/EffectUnitHit.h"
 #include "Script/Game/Unit/UnitActor.h"
 
+class AIBossScript;
 class AIInfo;
+enum class AIBossScriptType : int32_t;
+enum class PhaseConditionType : int32_t;
 class AIUnitMonster;
 class MoveUnitMonster;
 class PathInfo;
@@ -35,8 +40,8 @@ public:
     UnitType GetUnitType() const override { return UnitType::UT_Monster; }
     void CreateInfo() override;
 
-    void SetEvent(HitEvent evtHit, DeadEvent evtDead, MoveDoneEvent evtMoveDone, GetPlayerEvent evtGetPlayer,
-                  UnitListEvent evtGetAllyUnit, UnitListEvent evtGetEnemyUnit, DropEvent evtDrop);
+    void SetEvent(HitEvent evtHit, DeadEvent evtDead, MoveDoneEvent evtMoveDone, GetPlayerEvent evtGetPlayerUnit,
+                  UnitListEvent evtGetAllyUnit, UnitListEvent evtGetEnemyUnit, DropEvent evtCreateDropGameItem);
     using Unit::SetEvent;
     // The actor's set-up, then Play; the spawn, AI, path offset, row offset and start distance are kept.
     virtual void InitInfo(const qlData::rtDataUnit* row, GameCameraControl* camera, GameModeType mode,
@@ -50,6 +55,8 @@ public:
                bool showHud) override;
     using Unit::OnHit;
     void OnDead() override;
+    // Back to the pool: the shown HP gauge goes back to the HUD.
+    void OnRelease() override;
     void SetUIHUDEnemyHpGauge(UIHUDEnemyHpGauge* gauge) override { m_UIHUDHpGauge = gauge; }
     eng::Vector3 GetAttackDir() const override { return {0, -1, 0}; }
 
@@ -57,9 +64,17 @@ public:
     void OnMove(std::shared_ptr<const PathInfo> path);
     bool IsMove() const;
     bool IsLastMove() const;
-    Unit* GetUnitPlayer() const { return EventGetPlayer ? EventGetPlayer() : nullptr; }
+    Unit* GetUnitPlayer() const { return EventGetUnitPlayer ? EventGetUnitPlayer() : nullptr; }
+    // Boss movement scripts, one per kind: a script of a kind already kept is ignored.
+    void AddAIBossScript(AIBossScript* script);
+    AIBossScript* GetAIBossScript(AIBossScriptType type) const;
+    const std::vector<AIBossScript*>& GetAIBossScripts() const { return m_listAIBossScript; }
+    // A drone of this monster leaves (monsters keep none).
+    virtual void DelBossDrone(Unit* drone) {}
     // Whether the AI's current phase lets the body hurt the craft.
     virtual bool IsBodyAttackable() const;
+    // The kind of the AI's current phase (none without an AI).
+    PhaseConditionType GetAIPhaseConditionType() const;
     // The path's attack marks and screen edges start and end the current act's attack.
     virtual void OnPathAttackStart(eng::Transform* firePoint);
     virtual void OnPathAttackEnd();
@@ -100,6 +115,11 @@ public:
     float GetAttackHitBodyValue() override;
     void ShowDamage(int damage, bool critical, bool armorPiercing, bool showHud) override;
     void ShowHPGauge() override;
+    void ShowHitEffect() override { m_EffectHit.OnStartHitEffect(); }
+    // The template's gauge anchor, or the monster itself without one.
+    eng::Vector3 GetHpGaugePosition() const override;
+    UIHUDEnemyHpGauge* GetUIHUDEnemyHpGauge() const { return m_UIHUDHpGauge; }
+    const EffectUnitHit& GetEffectHit() const { return m_EffectHit; }
 
     const SpawnInfo* GetSpawnInfo() const { return m_SpawnInfo; }
     const std::shared_ptr<AIInfo>& GetAIInfo() const { return m_AIInfo; }
@@ -108,17 +128,21 @@ public:
     float GetStartMoveDistance() const { return m_fStartMoveDistance; }
 
     MoveDoneEvent EventMoveDone;
-    GetPlayerEvent EventGetPlayer;
-    DropEvent EventDrop;
+    GetPlayerEvent EventGetUnitPlayer;
+    DropEvent EventCreateDropGameItem;
 
     // Template value: added to the computed radius of elite and boss monsters.
     float m_fUnitRadiusOffset = 0;
+    // Template value: where the small HP gauge is pinned.
+    eng::Transform* m_tranHpGauge = nullptr;
 
 protected:
     void CreateDropGameItems();
     const TransformLinkItem* FindFirePoints(const std::string& group) const;
 
     UIHUDEnemyHpGauge* m_UIHUDHpGauge = nullptr;
+    std::vector<AIBossScript*> m_listAIBossScript;
+    EffectUnitHit m_EffectHit;
     // The one fire point a path's attack mark gives, as the list an act reads.
     TransformLinkItem m_PathFirePoints;
     const SpawnInfo* m_SpawnInfo = nullptr;
@@ -134,6 +158,11 @@ public:
 
     UnitType GetUnitType() const override { return UnitType::UT_Boss; }
     void CreateInfo() override;
+    // The monster's events with the summon after the move-done one.
+    void SetEvent(HitEvent evtHit, DeadEvent evtDead, MoveDoneEvent evtMoveDone, SummonEvent evtSummon,
+                  GetPlayerEvent evtGetPlayerUnit, UnitListEvent evtGetAllyUnit, UnitListEvent evtGetEnemyUnit,
+                  DropEvent evtCreateDropGameItem);
+    using UnitMonster::SetEvent;
     float GetBossBattleTime() const;
 
     SummonEvent EventSummon;

@@ -51,6 +51,9 @@ void UnitPlayer::InitInfo(const qlData::rtDataUnit* row, GameCameraControl* came
 }
 
 void UnitPlayer::StartSkillItem() {
+    // The equipment is set after InitInfo and may have picked another main bullet: the gun takes
+    // it before the skills start, so the speed boost steps the equipped weapon's group.
+    GetPlayerBulletController().SetInfo(GetUnitInfoPlayer().GetDataBulletMain());
     // A copy: adding a skill must not walk a map the stat build may rebuild.
     const SkillItemValueMap values = GetUnitInfoPlayer().GetSkillItemValue();
     for (const auto& [index, value] : values)
@@ -78,8 +81,9 @@ bool UnitPlayer::OnHit(UnitType attackerType, MonsterType attackerRank, float va
                        bool showHud) {
     if (m_fInvincibilityTime > 0) return false;
     if (m_SkillManager.IsSkillFlag(SkillType::ST_Mujuk)) return false;
-    // Rank skills change what monsters deal; bosses and other sources keep their value.
-    if (attackerType == UnitType::UT_Monster) value = m_SkillManager.OnApplySkillToDamage(attackerRank, value);
+    // Rank skills change what monsters and bosses deal, by the attacker's rank; other sources keep their value.
+    if (attackerType == UnitType::UT_Monster || attackerType == UnitType::UT_Boss)
+        value = m_SkillManager.OnApplySkillToDamage(attackerRank, value);
     return UnitActor::OnHit(attackerType, attackerRank, value, critical, armorPiercing, showHud);
 }
 
