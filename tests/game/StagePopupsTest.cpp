@@ -21,6 +21,7 @@
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Info/StageGamePlayInfo.h"
 #include "Script/Game/Skill/SkillMarkers.h"
+#include "Script/Game/Unit/Unit.h"
 #include "Script/Game/UI/StagePopupRules.h"
 #include "Script/Game/UI/StagePopupTemplates.h"
 #include "Script/Game/UI/UIGameBonusZone.h"
@@ -102,6 +103,19 @@ TEST(StagePopupRules, ResultSlotsSitInCentredRowsOfFive) {
 }
 
 // ---- The popups ----
+
+// A craft with the hit points and the skills the popups read.
+struct StandInCraft : Unit {
+    double maxHp = 1000;
+    std::map<CD::SkillType, Skill*> skills;
+    UnitType GetUnitType() const override { return UnitType::UT_Player; }
+    void CreateInfo() override {}
+    double GetMaxHp() const override { return maxHp; }
+    Skill* GetSkill(CD::SkillType type) const override {
+        auto it = skills.find(type);
+        return it == skills.end() ? nullptr : it->second;
+    }
+};
 
 class StagePopupsTest : public ::testing::Test {
 protected:
@@ -226,6 +240,31 @@ TEST_F(StagePopupsTest, BonusZoneCardsSelectToggleAndTheClaimPassesTheAmountOnce
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].second, gold);
     EXPECT_EQ(Sent("ae/client_select_bonus_zone"), 1);
+}
+
+TEST_F(StagePopupsTest, BonusZoneHealingCardTakesTheCraftsHitPointsAndTheHealPlusSkill) {
+    auto* craft = (*t)->CreateObject("Craft")->AddComponent<StandInCraft>();
+    Skill plus(craft, nullptr);
+    SkillItemValue value;
+    value.m_nValue1 = 5000;
+    plus.SetSkillItemValue(&value);
+    for (bool withSkill : {false, true}) {
+        SCOPED_TRACE(withSkill);
+        craft->skills.clear();
+        if (withSkill) craft->skills[CD::SkillType::ST_UseHPHealSkillPlusValue] = &plus;
+        auto* popup = Open<UIGameBonusZone>(GAME_UI_ID::UI_GAME_BONUS_ZONE);
+        ASSERT_TRUE(popup);
+        popup->SetInfo(craft, CD::GameModeType::GM_Stage, 1);
+        UIGameBonusZoneItem* heal = popup->m_listUIGameBonusZoneItem[1].Get();
+        const int32_t amount = heal->GetBonusZoneItemInfo().second;
+        // The sample healing row gives 10, 20 or 30 percent (+5 with the skill) of 1000.
+        std::set<int32_t> allowed = withSkill ? std::set<int32_t>{149, 249, 349} : std::set<int32_t>{99, 199, 299};
+        EXPECT_TRUE(allowed.count(amount)) << amount;
+        EXPECT_NE(heal->m_textDescription->text().find(std::to_string((amount + 1) / 10)), std::string::npos)
+            << heal->m_textDescription->text();
+        popup->Close();
+        Seconds(0.5f);
+    }
 }
 
 TEST_F(StagePopupsTest, BonusZoneDoublingPassesTwiceOnlyWhenTheServerConfirms) {
@@ -381,6 +420,8 @@ protected:
     // Opens the popup on a run that gained `gain` experience at level `level`
     // (its experience at the level's start); picks are applied as the game flow does.
     void Play(int32_t level, int32_t gain) {
+        craft = (*t)->CreateObject("Craft")->AddComponent<StandInCraft>();
+        craft->skills[CD::SkillType::ST_FirstAid] = &firstAid;
         record.Init(nullptr, FirstStage());
         for (int32_t l = 1; l < level; ++l) record.OnSkillLevelUp();
         record.AddGetExp(record.GetMaxExp() - record.GetNeedExp());
@@ -395,20 +436,24 @@ protected:
                 p->OnNextSkillLevelUp();
             },
             [this] { ++expUpdates; }, [this] { ++nextZones; });
-        popup->SetInfo(CD::GameModeType::GM_Stage, 1, nullptr, &record);
+        popup->SetInfo(CD::GameModeType::GM_Stage, 1, craft, &record);
     }
+    StandInCraft* craft = nullptr;
     StageGamePlayInfo record;
     std::shared_ptr<RecordingOffer> offer = std::make_shared<RecordingOffer>();
+    SkillFirstAid firstAid{nullptr, nullptr};
     UIGameZoneClear* popup = nullptr;
     int levelUps = 0, expUpdates = 0, nextZones = 0;
 };
 
 TEST_F(ZoneClearTest, NoExperienceClosesWithoutAnOffer) {
+    firstAid.SetLevelUpCount(3);
     Play(1, 0);
     EXPECT_EQ(popup->m_textExp->text(), "0/20");  // the start of a level: empty
     Seconds(1.0f);
     EXPECT_FALSE(popup->IsOpened());
     EXPECT_EQ(offer->offers, 0);
+    EXPECT_EQ(firstAid.GetLevelUpCount(), 0);
     EXPECT_EQ(expUpdates, 0);
     EXPECT_EQ(nextZones, 1);
 }
@@ -418,6 +463,7 @@ TEST_F(ZoneClearTest, TwoLevelsGiveTwoOffersAndTheDoubleLevelUpOnlyAtTheLast) {
     Play(1, 55);  // 20 + 30 = two levels, 5 into level 3
     Seconds(2.0f);  // open, 0.2 s, the fill, 0.5 s, the skill part's open
     EXPECT_EQ(popup->GetSkillLevelUpCount(), 2);
+    EXPECT_EQ(firstAid.GetLevelUpCount(), 2);  // before the first offer
     EXPECT_EQ(record.GetLevel(), 3);
     EXPECT_EQ(popup->m_textExp->text(), "5/40");
     EXPECT_EQ(expUpdates, 1);

@@ -8,7 +8,7 @@
 #include "Script/Game/UI/StagePopupRules.h"
 #include "Script/Game/UI/StagePopupSupport.h"
 #include "Script/Game/UI/UIGameBonusZoneItem.h"
-#include "Script/Game/Unit/UnitPlayer.h"
+#include "Script/Game/Unit/Unit.h"
 #include "Script/Info/SkillItemValue.h"
 #include "Script/Network/WebNetworkAnalytic.h"
 #include "Script/Network/WebNetworkGame.h"
@@ -44,7 +44,7 @@ void UIGameBonusZone::Awake() {
     }
 }
 
-void UIGameBonusZone::SetInfo(UnitPlayer* player, GameModeType mode, int32_t stageNumber) {
+void UIGameBonusZone::SetInfo(Unit* player, GameModeType mode, int32_t stageNumber) {
     m_unitPlayer = player;
     m_eGameModeType = mode;
     m_nStageNumber = stageNumber;

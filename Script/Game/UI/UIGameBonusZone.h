@@ -14,7 +14,7 @@
 #include "framework/ui/UIPopupID.h"
 #include "platform/Routine.h"
 
-class UnitPlayer;
+class Unit;
 class UIGameBonusZoneItem;
 namespace qlData {
 class rtDataBonusZone;
@@ -38,7 +38,7 @@ public:
     void OnUpdateUI() override {}
     void Awake() override;
     void SetEvent(ClaimEvent claim) { EventBonusItemClaim = std::move(claim); }
-    void SetInfo(UnitPlayer* player, tamrelData::CommDefine::GameModeType mode, int32_t stageNumber);
+    void SetInfo(Unit* player, tamrelData::CommDefine::GameModeType mode, int32_t stageNumber);
 
     // The open clip's end starts the cards' appearance.
     void OpenAnimationComplete() override { OpenBonusItem(); }
@@ -62,7 +62,7 @@ private:
     eng::Routine coClose();
     bool Busy() const { return m_bDoing || m_bRequesting || m_bClosingRoutine; }
 
-    UnitPlayer* m_unitPlayer = nullptr;
+    Unit* m_unitPlayer = nullptr;
     eng::Ref<UIGameBonusZoneItem> m_UIBonusZoneItemSelected;
     tamrelData::CommDefine::GameModeType m_eGameModeType{};
     int32_t m_nStageNumber = 0;

@@ -4,7 +4,7 @@
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/UI/StagePopupRules.h"
 #include "Script/Game/UI/StagePopupSupport.h"
-#include "Script/Game/Unit/UnitPlayer.h"
+#include "Script/Game/Unit/Unit.h"
 #include "framework/core/TamrelFunction.h"
 #include "framework/ui/IUITools.h"
 #include "platform/Engine.h"
@@ -38,7 +38,7 @@ void UIGameZoneClear::SetEvent(std::function<void(UIGameZoneClear*, SkillRow)> l
     EventNextZone = std::move(nextZone);
 }
 
-void UIGameZoneClear::SetInfo(GameModeType mode, int32_t zoneIndex, UnitPlayer* player, GamePlayInfo* record) {
+void UIGameZoneClear::SetInfo(GameModeType mode, int32_t zoneIndex, Unit* player, GamePlayInfo* record) {
     m_eGameModeType = mode;
     m_nZoneIndex = zoneIndex;
     m_unitPlayer = player;

@@ -24,7 +24,7 @@
 #include "platform/Routine.h"
 
 class GamePlayInfo;
-class UnitPlayer;
+class Unit;
 namespace qlData {
 class rtDataSkill;
 }
@@ -80,7 +80,7 @@ public:
     void SetOffer(std::shared_ptr<IZoneClearSkillOffer> offer) { m_offer = std::move(offer); }
     void SetEvent(std::function<void(UIGameZoneClear*, SkillRow)> levelUp, std::function<void()> expUpdate,
                   std::function<void()> nextZone);
-    void SetInfo(tamrelData::CommDefine::GameModeType mode, int32_t zoneIndex, UnitPlayer* player,
+    void SetInfo(tamrelData::CommDefine::GameModeType mode, int32_t zoneIndex, Unit* player,
                  GamePlayInfo* record);
 
     // The open clip's end starts the experience routine.
@@ -116,7 +116,7 @@ private:
 
     Timing m_timing;
     std::shared_ptr<IZoneClearSkillOffer> m_offer;
-    UnitPlayer* m_unitPlayer = nullptr;
+    Unit* m_unitPlayer = nullptr;
     GamePlayInfo* m_record = nullptr;
     tamrelData::CommDefine::GameModeType m_eGameModeType{};
     int32_t m_nZoneIndex = 0;
