@@ -8,9 +8,9 @@
 
 #include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupTemplates.h"
-#include "Script/Game/UI/StagePopupTemplates.h"
 #include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Bullet/BeamMissileTemplates.h"
+#include "Script/Game/UI/StagePopupTemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
 #include "Script/Loading/GameScenes.h"
 #include "Script/Title/TitleScene.h"

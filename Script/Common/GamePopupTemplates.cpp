@@ -1,25 +1,25 @@
 #include "Script/Common/GamePopupTemplates.h"
 
-#include "Script/Common/PopupBuildKit.h"
-
 #include "Script/Common/UIGetItemManager.h"
 #include "Script/Common/UIMessageBoxGame.h"
 #include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Common/UIResultItem.h"
 #include "Script/Common/UIResultItemChest.h"
-#include "Script/Common/UIResultListItem.h"
 #include "Script/Common/UIWidgets.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
 #include "platform/UIRect.h"
 
-namespace popupbuild {
+namespace {
 
 using eng::SceneObject;
 using eng::Vector2;
 
-SceneObject* UI(SceneObject& parent, const char* name, Vector2 size, Vector2 at) {
+// The design resolution the windows are laid out in.
+constexpr Vector2 kScreen{720, 1280};
+
+SceneObject* UI(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {}) {
     SceneObject* o = parent.engine().CreateObject(name, parent.transform());
     eng::UIRect* rect = eng::UIRect::Of(o);
     rect->SetSize(size);
@@ -27,11 +27,11 @@ SceneObject* UI(SceneObject& parent, const char* name, Vector2 size, Vector2 at)
     return o;
 }
 
-eng::TextLabel* Label(SceneObject& parent, const char* name, Vector2 at) {
+eng::TextLabel* Label(SceneObject& parent, const char* name, Vector2 at = {}) {
     return UI(parent, name, {600, 60}, at)->AddComponent<eng::TextLabel>();
 }
 
-eng::Button* MakeButton(SceneObject& parent, const char* name, Vector2 at, eng::TextLabel** caption) {
+eng::Button* MakeButton(SceneObject& parent, const char* name, Vector2 at, eng::TextLabel** caption = nullptr) {
     SceneObject* o = UI(parent, name, {240, 100}, at);
     o->AddComponent<eng::Image>();
     auto* button = o->AddComponent<eng::Button>();
@@ -45,10 +45,7 @@ std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, const char* en
     return clip;
 }
 
-eng::Image* MakeImage(SceneObject& parent, const char* name, Vector2 size, Vector2 at) {
-    return UI(parent, name, size, at)->AddComponent<eng::Image>();
-}
-
+// The parts every popup has; returns the canvas the widgets go on.
 SceneObject& Window(SceneObject& root, UIPopup* popup, const std::string& clipPrefix) {
     eng::Engine& e = root.engine();
     auto* camera = e.CreateObject("Camera", root.transform())->AddComponent<eng::Camera>();
@@ -73,12 +70,6 @@ SceneObject& Window(SceneObject& root, UIPopup* popup, const std::string& clipPr
     }
     return *canvas;
 }
-
-}  // namespace popupbuild
-
-namespace {
-
-using namespace popupbuild;
 
 void BuildMessageBox(SceneObject& root) {
     auto* box = root.AddComponent<UIMessageBoxGame>();
@@ -168,9 +159,12 @@ void BuildNotEnoughEnergy(SceneObject& root) {
     });
 }
 
-// The item tiles of every kind the tile shows, as its children.
-template <class Tile>
-void BuildKindTiles(SceneObject& root, Tile* tile) {
+eng::Image* MakeImage(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {}) {
+    return UI(parent, name, size, at)->AddComponent<eng::Image>();
+}
+
+// The item tiles of every kind, as children of a result tile.
+void BuildKindTiles(SceneObject& root, UIResultItemListItem* tile) {
     const Vector2 cell{140, 140};
     auto base = [&](SceneObject& o, UIItem* item) {
         item->m_imgBackFrame = MakeImage(o, "Frame", cell);
@@ -200,14 +194,12 @@ void BuildKindTiles(SceneObject& root, Tile* tile) {
     ch->m_textCount = Label(*chip, "Count", {0, -55});
     tile->m_UIItemChip = ch;
 
-    if constexpr (requires { tile->m_UIItemMaterial; }) {
-        SceneObject* material = UI(root, "Material", cell);
-        auto* m = material->AddComponent<UIItemMaterial>();
-        base(*material, m);
-        m->m_imgGlowIcon = MakeImage(*material, "Glow", {120, 120});
-        m->m_textCount = Label(*material, "Count", {0, -55});
-        tile->m_UIItemMaterial = m;
-    }
+    SceneObject* material = UI(root, "Material", cell);
+    auto* m = material->AddComponent<UIItemMaterial>();
+    base(*material, m);
+    m->m_imgGlowIcon = MakeImage(*material, "Glow", {120, 120});
+    m->m_textCount = Label(*material, "Count", {0, -55});
+    tile->m_UIItemMaterial = m;
 
     SceneObject* exp = UI(root, "Exp", cell);
     MakeImage(*exp, "Icon", {110, 110});
@@ -215,19 +207,11 @@ void BuildKindTiles(SceneObject& root, Tile* tile) {
     x->m_textCount = Label(*exp, "Count", {0, -55});
     tile->m_UIItemExp = x;
 
-    if constexpr (requires { tile->m_UIItemMissionPoint; }) {
-        SceneObject* point = UI(root, "MissionPoint", cell);
-        auto* mp = point->AddComponent<UIItemMissionPoint>();
-        mp->m_imgIcon = MakeImage(*point, "Icon", {110, 110});
-        mp->m_textCount = Label(*point, "Count", {0, -55});
-        tile->m_UIItemMissionPoint = mp;
-    }
-}
-
-// The battle result's reward slot.
-void BuildResultListTile(SceneObject& root) {
-    eng::UIRect::Of(&root)->SetSize({140, 140});
-    BuildKindTiles(root, root.AddComponent<UIResultListItem>());
+    SceneObject* point = UI(root, "MissionPoint", cell);
+    auto* mp = point->AddComponent<UIItemMissionPoint>();
+    mp->m_imgIcon = MakeImage(*point, "Icon", {110, 110});
+    mp->m_textCount = Label(*point, "Count", {0, -55});
+    tile->m_UIItemMissionPoint = mp;
 }
 
 eng::Animation* TileAnimation(SceneObject& root, std::initializer_list<std::shared_ptr<eng::AnimationClip>> clips) {
@@ -348,7 +332,6 @@ void RegisterGamePopupTemplates(eng::Resources& store) {
         {"UI/Prefab/UI_RewardItemListItem", "UI_RewardItemListItem", BuildRewardTile},
         {"UI/Prefab/UI_RefundItemListItem", "UI_RefundItemListItem", BuildRefundTile},
         {"UI/Prefab/UI_GetItem", "UI_GetItem", BuildGetItemIcon},
-        {"UI/Prefab/UI_GameResultListItem", "UI_GameResultListItem", BuildResultListTile},
         {"UI/Popup/UINotEnoughItem", "UINotEnoughItem", BuildNotEnoughItem},
         {"UI/Popup/UINotEnoughEnergy", "UINotEnoughEnergy", BuildNotEnoughEnergy},
         {"UI/Prefab/UIScreenBlock", "UIScreenBlock", BuildScreenBlock},

@@ -21,7 +21,6 @@
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Info/StageGamePlayInfo.h"
 #include "Script/Game/Skill/SkillMarkers.h"
-#include "Script/Game/Unit/Unit.h"
 #include "Script/Game/UI/StagePopupRules.h"
 #include "Script/Game/UI/StagePopupTemplates.h"
 #include "Script/Game/UI/UIGameBonusZone.h"
@@ -29,6 +28,7 @@
 #include "Script/Game/UI/UIGameContinue.h"
 #include "Script/Game/UI/UIGameResult.h"
 #include "Script/Game/UI/UIGameZoneClear.h"
+#include "Script/Game/Unit/Unit.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServices.h"
@@ -54,7 +54,7 @@ TEST(StagePopupRules, BonusAmountsAreMultiplesOfTheGapBelowTheRangesEnd) {
     } cases[] = {
         {100, 300, 50, {100, 150, 200, 250}},  // 300 itself is never drawn
         {1, 3, 1, {1, 2, 3}},
-        {40, 45, 50, {0}},  // an empty range gives its low end
+        {40, 45, 50, {0}},   // an empty range gives its low end
         {100, 300, 0, {0}},  // a gap of 0 gives 0
     };
     for (const Case& c : cases) {
@@ -135,9 +135,9 @@ protected:
             paths.push_back(path);
             auto it = replies.find(path);
             std::string envelope = it == replies.end() ? R"({"code":0,"data":{}})" : it->second;
-            return eng::test::FakeWebReply{eng::WebResult::Success, 200,
-                                           tamrel_test::ProtocolTestServer::Seal(envelope, tamrel_test::kTestRequestKey),
-                                           "", 1};
+            return eng::test::FakeWebReply{
+                eng::WebResult::Success, 200,
+                tamrel_test::ProtocolTestServer::Seal(envelope, tamrel_test::kTestRequestKey), "", 1};
         }));
         (*t)->RegisterScene("Battle", [](eng::Engine&) {});
         RegisterGamePopupTemplates((*t)->resources());
@@ -290,7 +290,8 @@ TEST_F(StagePopupsTest, BonusZoneDoublingPassesTwiceOnlyWhenTheServerConfirms) {
             EXPECT_EQ(popup->GetMultiplier(), 1);
             popup->OnClickClaim();
             Seconds(1.0f);
-            if (auto* box = dynamic_cast<UIMessageBoxGame*>(GamePopupManager::Instance()->GetPopupSystem().GetOpenPopup(1))) {
+            if (auto* box =
+                    dynamic_cast<UIMessageBoxGame*>(GamePopupManager::Instance()->GetPopupSystem().GetOpenPopup(1))) {
                 box->OnClickOK();
                 Seconds(0.5f);
             }
@@ -304,7 +305,8 @@ TEST_F(StagePopupsTest, BonusZoneDoublingPassesTwiceOnlyWhenTheServerConfirms) {
 // The sample content's first stage row.
 const qlData::rtDataStage* FirstStage() {
     const tamrelData::rtDataMethod* method = QLDataManager::GetMethod();
-    const tamrelData::rtDataRowMap* rows = method ? method->GetTable(tamrelData::rtDataEnum::TABLE::ModeStage) : nullptr;
+    const tamrelData::rtDataRowMap* rows =
+        method ? method->GetTable(tamrelData::rtDataEnum::TABLE::ModeStage) : nullptr;
     if (rows)
         for (const auto& entry : *rows)
             if (const auto* stage = dynamic_cast<const qlData::rtDataStage*>(entry.second)) return stage;
@@ -460,7 +462,7 @@ TEST_F(ZoneClearTest, NoExperienceClosesWithoutAnOffer) {
 
 TEST_F(ZoneClearTest, TwoLevelsGiveTwoOffersAndTheDoubleLevelUpOnlyAtTheLast) {
     offer->doubleUp = true;
-    Play(1, 55);  // 20 + 30 = two levels, 5 into level 3
+    Play(1, 55);    // 20 + 30 = two levels, 5 into level 3
     Seconds(2.0f);  // open, 0.2 s, the fill, 0.5 s, the skill part's open
     EXPECT_EQ(popup->GetSkillLevelUpCount(), 2);
     EXPECT_EQ(firstAid.GetLevelUpCount(), 2);  // before the first offer
@@ -535,7 +537,8 @@ std::string Change(int idx, int count) {
 
 TEST_F(StagePopupsTest, ResultListsTheRewardsInRowsOfFiveAndAddsTheDoubledGold) {
     // Seven changes: gold, rubies and five chips.
-    std::vector<ChangeItemInfo> changes = {{4, 4, 500, CD::ItemType::IT_Currency}, {2, 2, 10, CD::ItemType::IT_Currency}};
+    std::vector<ChangeItemInfo> changes = {{4, 4, 500, CD::ItemType::IT_Currency},
+                                           {2, 2, 10, CD::ItemType::IT_Currency}};
     for (int i = 0; i < 5; ++i) changes.push_back({0, 2001 + i, 1, CD::ItemType::IT_Chip});
     auto* popup = Open<UIGameResult>(GAME_UI_ID::UI_GAME_RESULT);
     ASSERT_TRUE(popup);

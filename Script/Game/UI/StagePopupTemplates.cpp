@@ -1,12 +1,17 @@
 #include "Script/Game/UI/StagePopupTemplates.h"
 
-#include "Script/Common/PopupBuildKit.h"
+#include <algorithm>
+#include <cmath>
+
+#include "Script/Common/UIItem.h"
+#include "Script/Common/UIResultListItem.h"
 #include "Script/Game/UI/UIGameBonusZone.h"
 #include "Script/Game/UI/UIGameBonusZoneItem.h"
 #include "Script/Game/UI/UIGameContinue.h"
 #include "Script/Game/UI/UIGameResult.h"
 #include "Script/Game/UI/UIGameZoneClear.h"
 #include "framework/ui/AnimationEvent.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
 #include "platform/UIRect.h"
@@ -15,13 +20,87 @@ namespace {
 
 using eng::SceneObject;
 using eng::Vector2;
-using namespace popupbuild;
+
+// The design resolution the windows are laid out in, and the look: a dimmed
+// battle behind a dark window, light text large enough to read on a phone.
+constexpr Vector2 kScreen{720, 1280};
+constexpr int kTextSize = 34, kHeadingSize = 56;
+const eng::Color kText(0.95f, 0.96f, 1.0f);
+const eng::Color kWindow(0.1f, 0.12f, 0.2f, 0.96f);
+const eng::Color kButton(0.2f, 0.42f, 0.78f);
+const eng::Color kButtonOff(0.3f, 0.32f, 0.38f);
+const eng::Color kAdIcon(1.0f, 0.9f, 0.4f);
+
+SceneObject* UI(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {}) {
+    SceneObject* o = parent.engine().CreateObject(name, parent.transform());
+    eng::UIRect* rect = eng::UIRect::Of(o);
+    rect->SetSize(size);
+    rect->SetAnchoredPosition(at);
+    return o;
+}
+
+eng::Image* MakeImage(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {},
+                      eng::Color color = eng::Color::white()) {
+    auto* image = UI(parent, name, size, at)->AddComponent<eng::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+eng::TextLabel* Label(SceneObject& parent, const char* name, Vector2 at = {}, Vector2 size = {600, 60},
+                      int fontSize = kTextSize) {
+    auto* label = UI(parent, name, size, at)->AddComponent<eng::TextLabel>();
+    label->SetFontSize(fontSize);
+    label->SetColor(kText);
+    return label;
+}
+
+eng::Button* MakeButton(SceneObject& parent, const char* name, Vector2 at, eng::TextLabel** caption = nullptr,
+                        eng::Color color = kButton) {
+    SceneObject* o = UI(parent, name, {280, 100}, at);
+    o->AddComponent<eng::Image>()->SetColor(color);
+    auto* button = o->AddComponent<eng::Button>();
+    // Room on the left for an icon.
+    if (caption) *caption = Label(*o, "Text", {18, 0}, {220, 80});
+    return button;
+}
+
+std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, const char* endEvent) {
+    auto clip = eng::AnimationClip::Make(name, 0.2f);
+    clip->AddEvent(0.2f, endEvent);
+    return clip;
+}
+
+// The parts every popup has (camera, canvas, back image, blocker, open and
+// close clips) and its window panel; returns the panel the widgets go on.
+SceneObject& Window(SceneObject& root, UIPopup* popup, const std::string& clipPrefix, Vector2 panel) {
+    eng::Engine& e = root.engine();
+    auto* camera = e.CreateObject("Camera", root.transform())->AddComponent<eng::Camera>();
+    camera->SetOrthographicSize(kScreen.y * 0.5f);
+    popup->m_camera = camera;
+    SceneObject* canvas = UI(root, "Canvas", kScreen);
+    popup->m_canvas = canvas->AddComponent<eng::Canvas>();
+    popup->m_canvas->SetWorldCamera(camera);
+    popup->m_imgBackScreen = MakeImage(*canvas, "Back", kScreen, {}, eng::Color(0, 0, 0, 0.6f));
+    SceneObject& window = *MakeImage(*canvas, "Window", panel, {}, kWindow)->sceneObject();
+    SceneObject* block = UI(*canvas, "Block", kScreen);
+    block->AddComponent<eng::Image>()->SetColor(eng::Color(0, 0, 0, 0));
+    popup->m_objScreenBlock = block;
+    auto* player = root.AddComponent<eng::Animation>();
+    player->SetAutoPlay(false);
+    player->AddClip(Clip(clipPrefix + "_open", "OnOpenAnimationComplete"));
+    player->AddClip(Clip(clipPrefix + "_close", "OnCloseAnimationComplete"));
+    popup->m_aniOpenClose = player;
+    popup->m_UIPopupAniEvent = root.AddComponent<UIPopupAnimationEvent>();
+    popup->m_strOpenAniName = clipPrefix + "_open";
+    popup->m_strCloseAniName = clipPrefix + "_close";
+    return window;
+}
 
 // A button whose tap calls the popup's method while the popup lives.
 template <class P>
 eng::Button* Tap(SceneObject& parent, const char* name, Vector2 at, P* popup, void (P::*method)(),
-                 eng::TextLabel** caption = nullptr) {
-    eng::Button* button = MakeButton(parent, name, at, caption);
+                 eng::TextLabel** caption = nullptr, eng::Color color = kButton) {
+    eng::Button* button = MakeButton(parent, name, at, caption, color);
     button->onClick().AddListener([self = eng::Ref<P>(popup), method] {
         if (P* p = self.Get()) (p->*method)();
     });
@@ -35,25 +114,35 @@ eng::Animation* Player(SceneObject& o, std::initializer_list<std::shared_ptr<eng
     return ani;
 }
 
+// The seconds left of the revive countdown, from its clip's time.
+class CountDownSeconds : public eng::Component {
+public:
+    eng::Ref<eng::Animation> m_ani;
+    eng::Ref<eng::TextLabel> m_text;
+    float m_fLength = 0;
+    void Update() override {
+        eng::Animation* ani = m_ani.Get();
+        eng::TextLabel* text = m_text.Get();
+        if (!ani || !text) return;
+        const float left = ani->isPlaying() ? m_fLength - ani->time() : 0.0f;
+        text->SetText(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, left)))));
+    }
+};
+
 void BuildBonusCard(SceneObject& grid, UIGameBonusZone* popup, const char* name) {
     SceneObject* o = UI(grid, name, {210, 420});
     auto* card = o->AddComponent<UIGameBonusZoneItem>();
-    MakeImage(*o, "Back", {210, 420});
-    card->m_arrObjSelected.emplace_back(UI(*o, "Selected", {220, 430}));
-    card->m_arrObjSelected.back()->AddComponent<eng::Image>();
-    card->m_objGold = UI(*o, "Gold", {120, 120}, {0, 100});
-    card->m_objGold->AddComponent<eng::Image>();
-    card->m_objHeart = UI(*o, "Heart", {120, 120}, {0, 100});
-    card->m_objHeart->AddComponent<eng::Image>();
-    card->m_objChip = UI(*o, "Chip", {120, 120}, {0, 100});
-    card->m_imgChipIcon = card->m_objChip->AddComponent<eng::Image>();
+    MakeImage(*o, "Back", {210, 420}, {}, eng::Color(0.17f, 0.22f, 0.36f));
+    card->m_objGold = MakeImage(*o, "Gold", {110, 110}, {0, 125}, eng::Color(0.98f, 0.78f, 0.2f))->sceneObject();
+    card->m_objHeart = MakeImage(*o, "Heart", {110, 110}, {0, 125}, eng::Color(0.9f, 0.28f, 0.32f))->sceneObject();
+    card->m_imgChipIcon = MakeImage(*o, "Chip", {110, 110}, {0, 125}, eng::Color(0.3f, 0.8f, 0.75f));
+    card->m_objChip = card->m_imgChipIcon->sceneObject();
     card->m_imgBonusItemIcon = card->m_imgChipIcon;
-    card->m_textName = Label(*o, "Name", {0, 10});
-    eng::UIRect::Of(card->m_textName->sceneObject())->SetSize({200, 50});
-    card->m_textDescription = Label(*o, "Description", {0, -70});
-    eng::UIRect::Of(card->m_textDescription->sceneObject())->SetSize({200, 100});
-    card->m_arrTextItemCount.emplace_back(Label(*o, "Count", {0, 40}));
-    eng::UIRect::Of(card->m_arrTextItemCount.back()->sceneObject())->SetSize({200, 40});
+    card->m_arrTextItemCount.emplace_back(Label(*o, "Count", {0, 45}, {200, 40}, 30));
+    card->m_textName = Label(*o, "Name", {0, -15}, {200, 50}, 30);
+    card->m_textDescription = Label(*o, "Description", {0, -120}, {200, 120}, 26);
+    card->m_arrObjSelected.emplace_back(
+        MakeImage(*o, "Selected", {210, 420}, {}, eng::Color(1.0f, 0.85f, 0.25f, 0.3f))->sceneObject());
     card->m_ani = Player(*o, {eng::AnimationClip::Make("SkillSelect_Item_Open", 0.2f),
                               eng::AnimationClip::Make("SkillSelect_Item_Close", 0.2f)});
     o->AddComponent<eng::Button>()->onClick().AddListener([self = eng::Ref<UIGameBonusZoneItem>(card)] {
@@ -64,99 +153,146 @@ void BuildBonusCard(SceneObject& grid, UIGameBonusZone* popup, const char* name)
 
 void BuildBonusZone(SceneObject& root) {
     auto* popup = root.AddComponent<UIGameBonusZone>();
-    SceneObject& canvas = Window(root, popup, "bonuszone");
-    popup->m_textLocalize.emplace_back(Label(canvas, "Title", {0, 380}));
-    SceneObject* grid = UI(canvas, "Grid", {720, 440}, {0, 60});
+    SceneObject& window = Window(root, popup, "bonuszone", {700, 860});
+    // The title over its own shadow: both take the title text.
+    eng::TextLabel* shadow = Label(window, "TitleShadow", {3, 347}, {600, 80}, kHeadingSize);
+    shadow->SetColor(eng::Color(0, 0, 0, 0.6f));
+    popup->m_textLocalize.emplace_back(Label(window, "Title", {0, 350}, {600, 80}, kHeadingSize));
+    popup->m_textLocalize.emplace_back(shadow);
+    shadow->transform()->SetAsFirstSibling();
+    SceneObject* grid = UI(window, "Grid", {700, 440}, {0, 40});
     popup->m_tranBonusGrid = grid->transform();
     for (const char* name : {"CardGold", "CardHP", "CardItem"}) BuildBonusCard(*grid, popup, name);
     eng::TextLabel* caption = nullptr;
-    popup->m_objAds = Tap(canvas, "Ads", {-140, -300}, popup, &UIGameBonusZone::OnClickAds, &caption)->sceneObject();
+    popup->m_objAds = Tap(window, "Ads", {-150, -320}, popup, &UIGameBonusZone::OnClickAds, &caption)->sceneObject();
     popup->m_textLocalize.emplace_back(caption);
-    popup->m_objAdsOff = MakeButton(canvas, "AdsOff", {-140, -300}, &caption)->sceneObject();
+    eng::Image* adsIcon = MakeImage(*popup->m_objAds, "Icon", {36, 36}, {-108, 0}, kAdIcon);
+    popup->m_objAdsIcon = adsIcon->sceneObject();
+    popup->m_arrImgAdsIcon.emplace_back(adsIcon);
+    popup->m_objAdsIconOff = UI(*popup->m_objAds, "IconOff", {40, 40}, {-100, 0});
+    popup->m_objAdsOff = MakeButton(window, "AdsOff", {-150, -320}, &caption, kButtonOff)->sceneObject();
     popup->m_textLocalize.emplace_back(caption);
-    popup->m_objAdsIcon = UI(*popup->m_objAds, "Icon", {40, 40}, {-90, 0});
-    popup->m_arrImgAdsIcon.emplace_back(popup->m_objAdsIcon->AddComponent<eng::Image>());
-    popup->m_objAdsIconOff = UI(*popup->m_objAds, "IconOff", {40, 40}, {-90, 0});
     popup->m_objClaim =
-        Tap(canvas, "Claim", {140, -300}, popup, &UIGameBonusZone::OnClickClaim, &caption)->sceneObject();
+        Tap(window, "Claim", {150, -320}, popup, &UIGameBonusZone::OnClickClaim, &caption)->sceneObject();
     popup->m_textLocalize.emplace_back(caption);
-    popup->m_objClaimOff = MakeButton(canvas, "ClaimOff", {140, -300}, &caption)->sceneObject();
+    popup->m_objClaimOff = MakeButton(window, "ClaimOff", {150, -320}, &caption, kButtonOff)->sceneObject();
     popup->m_textLocalize.emplace_back(caption);
 }
 
 void BuildContinue(SceneObject& root) {
     auto* popup = root.AddComponent<UIGameContinue>();
-    SceneObject& canvas = Window(root, popup, "continue");
-    popup->m_textLocalize.emplace_back(Label(canvas, "Title", {0, 380}));
-    popup->m_textLocalize.emplace_back(Label(canvas, "Description", {0, 300}));
-    // The countdown: ten seconds, a number a second, its end event closing the popup.
-    SceneObject* countdown = UI(canvas, "CountDown", {200, 200}, {0, 80});
-    auto* digits = Label(*countdown, "Seconds");
-    digits->SetText("10");
-    auto clip = eng::AnimationClip::Make(UIGameContinue::kCountDownClip, 10.0f);
-    clip->AddEvent(10.0f, "OnAnimationEvent", std::string("countdown_done"));
+    SceneObject& window = Window(root, popup, "continue", {640, 760});
+    popup->m_textLocalize.emplace_back(Label(window, "Title", {0, 300}, {600, 80}, kHeadingSize));
+    popup->m_textLocalize.emplace_back(Label(window, "Description", {0, 210}));
+    // The countdown: ten seconds shown as a number, its end event closing the popup.
+    constexpr float kCountDown = 10.0f;
+    SceneObject* countdown = UI(window, "CountDown", {220, 220}, {0, 30});
+    MakeImage(*countdown, "Ring", {220, 220}, {}, eng::Color(0.2f, 0.26f, 0.42f));
+    auto clip = eng::AnimationClip::Make(UIGameContinue::kCountDownClip, kCountDown);
+    clip->AddEvent(kCountDown, "OnAnimationEvent", std::string("countdown_done"));
     popup->m_aniCountDown = Player(*countdown, {clip});
     popup->m_aniEvent = countdown->AddComponent<AnimationEvent>();
+    auto* seconds = countdown->AddComponent<CountDownSeconds>();
+    seconds->m_ani = popup->m_aniCountDown;
+    seconds->m_text = Label(*countdown, "Seconds", {}, {200, 160}, 120);
+    seconds->m_fLength = kCountDown;
     eng::TextLabel* caption = nullptr;
-    eng::Button* ads = Tap(canvas, "Ads", {-150, -200}, popup, &UIGameContinue::OnClickAd, &caption);
+    eng::Button* ads = Tap(window, "Ads", {-150, -190}, popup, &UIGameContinue::OnClickAd, &caption);
     popup->m_textLocalize.emplace_back(caption);
     popup->m_rectTranBtnAds = eng::UIRect::Of(ads->sceneObject());
-    popup->m_imgAdsIcon = MakeImage(*ads->sceneObject(), "Icon", {40, 40}, {-90, 0});
-    eng::Button* ruby = Tap(canvas, "Ruby", {150, -200}, popup, &UIGameContinue::OnClickContinue);
+    popup->m_imgAdsIcon = MakeImage(*ads->sceneObject(), "Icon", {36, 36}, {-108, 0}, kAdIcon);
+    eng::Button* ruby = Tap(window, "Ruby", {150, -190}, popup, &UIGameContinue::OnClickContinue, nullptr,
+                            eng::Color(0.72f, 0.2f, 0.36f));
     popup->m_rectTranBtnRuby = eng::UIRect::Of(ruby->sceneObject());
-    popup->m_objBtnRubyActive = UI(*ruby->sceneObject(), "Active", {240, 100});
-    popup->m_arrTextPayRubyCount.emplace_back(Label(*popup->m_objBtnRubyActive, "Price"));
-    popup->m_objBtnRubyInactive = UI(*ruby->sceneObject(), "Inactive", {240, 100});
-    popup->m_objBtnRubyInactive->AddComponent<eng::Image>()->SetColor(eng::Color(0.3f, 0.3f, 0.3f, 1));
-    popup->m_arrTextPayRubyCount.emplace_back(Label(*popup->m_objBtnRubyInactive, "Price"));
-    Tap(canvas, "Exit", {0, -420}, popup, &UIGameContinue::OnClickExit)->sceneObject();
+    popup->m_objBtnRubyActive = UI(*ruby->sceneObject(), "Active", {280, 100});
+    popup->m_arrTextPayRubyCount.emplace_back(Label(*popup->m_objBtnRubyActive, "Price", {}, {240, 80}));
+    popup->m_objBtnRubyInactive =
+        MakeImage(*ruby->sceneObject(), "Inactive", {280, 100}, {}, kButtonOff)->sceneObject();
+    popup->m_arrTextPayRubyCount.emplace_back(Label(*popup->m_objBtnRubyInactive, "Price", {}, {240, 80}));
+    eng::Button* exit = Tap(window, "Exit", {270, 330}, popup, &UIGameContinue::OnClickExit, nullptr, kButtonOff);
+    eng::UIRect::Of(exit->sceneObject())->SetSize({70, 70});
+    Label(*exit->sceneObject(), "Mark", {}, {60, 60})->SetText("X");
 }
 
 template <class P>
 void BuildZoneClear(SceneObject& root) {
     auto* popup = root.AddComponent<P>();
-    SceneObject& canvas = Window(root, popup, "zoneclear");
+    SceneObject& window = Window(root, popup, "zoneclear", {640, 560});
     // The skill part's clips on the same player: its open ends by showing the offer.
     popup->m_aniOpenClose->AddClip(Clip(UIGameZoneClear::kPopupOpenClip, "OnSkillSelectOpen"));
     popup->m_aniOpenClose->AddClip(Clip(UIGameZoneClear::kMainCloseClip, "OnCloseAnimationComplete"));
     popup->m_aniOpenClose->AddClip(Clip(UIGameZoneClear::kPopupCloseClip, "OnCloseAnimationComplete"));
-    popup->m_textLocalize.emplace_back(Label(canvas, "Zone", {-80, 380}));
-    eng::UIRect::Of(popup->m_textLocalize.back()->sceneObject())->SetSize({200, 60});
-    popup->m_textLocalize.emplace_back(Label(canvas, "Clear", {80, 380}));
-    eng::UIRect::Of(popup->m_textLocalize.back()->sceneObject())->SetSize({200, 60});
-    popup->m_textLevel = Label(canvas, "Level", {0, 160});
-    MakeImage(canvas, "GaugeBack", {520, 40}, {0, 80})->SetColor(eng::Color(0.2f, 0.2f, 0.2f, 1));
-    eng::Image* gauge = MakeImage(canvas, "Gauge", {520, 40}, {0, 80});
-    gauge->SetColor(eng::Color(0.3f, 0.8f, 1.0f, 1));
-    popup->m_imgExpGauge = gauge;
-    popup->m_textExp = Label(canvas, "Exp", {0, 20});
-    popup->m_objShuffle = UI(canvas, "Shuffle", {720, 120}, {0, -420});
+    popup->m_textLocalize.emplace_back(Label(window, "Zone", {-120, 190}, {260, 80}, kHeadingSize));
+    popup->m_textLocalize.emplace_back(Label(window, "Clear", {120, 190}, {260, 80}, kHeadingSize));
+    popup->m_textLevel = Label(window, "Level", {0, 70});
+    MakeImage(window, "GaugeBack", {520, 44}, {0, -10}, eng::Color(0.05f, 0.06f, 0.1f));
+    popup->m_imgExpGauge = MakeImage(window, "Gauge", {520, 44}, {0, -10}, eng::Color(0.3f, 0.78f, 1.0f));
+    popup->m_textExp = Label(window, "Exp", {0, -80});
+    popup->m_objShuffle = UI(window, "Shuffle", {640, 100}, {0, -210});
     popup->m_objShuffle->SetActive(false);
-    for (const char* name : {"Free", "Shuffle1", "Shuffle2", "Shuffle3"})
-        popup->m_textLocalize.emplace_back(Label(*popup->m_objShuffle, name));
+    const float xs[] = {-240, -80, 80, 240};
+    const char* names[] = {"Free", "Shuffle1", "Shuffle2", "Shuffle3"};
+    for (size_t i = 0; i < std::size(names); ++i)
+        popup->m_textLocalize.emplace_back(Label(*popup->m_objShuffle, names[i], {xs[i], 0}, {150, 60}, 26));
+}
+
+// The reward slot of the result: the tiles of the kinds a result lists.
+void BuildResultSlot(SceneObject& root) {
+    const Vector2 cell{110, 110};
+    eng::UIRect::Of(&root)->SetSize(cell);
+    auto* slot = root.AddComponent<UIResultListItem>();
+    auto tile = [&](auto* item, eng::Color color) {
+        SceneObject* o = item->sceneObject();
+        item->m_imgBackFrame = MakeImage(*o, "Frame", cell, {}, eng::Color(0.2f, 0.25f, 0.4f));
+        item->m_imgItemIcon = MakeImage(*o, "Icon", {80, 80}, {0, 8}, color);
+    };
+    auto* currency = UI(root, "Currency", cell)->AddComponent<UIItemCurrency>();
+    tile(currency, eng::Color(0.98f, 0.78f, 0.2f));
+    currency->m_textCount = Label(*currency->sceneObject(), "Count", {0, -40}, {110, 30}, 26);
+    slot->m_UIItemCurrency = currency;
+    auto* chip = UI(root, "Chip", cell)->AddComponent<UIItemChip>();
+    tile(chip, eng::Color(0.3f, 0.8f, 0.75f));
+    chip->m_imgChipTypeIcon =
+        MakeImage(*chip->sceneObject(), "ChipType", {26, 26}, {-38, 38}, eng::Color(0.1f, 0.3f, 0.3f));
+    chip->m_textCount = Label(*chip->sceneObject(), "Count", {0, -40}, {110, 30}, 26);
+    slot->m_UIItemChip = chip;
+    auto* equip = UI(root, "Equip", cell)->AddComponent<UIItemEquip>();
+    tile(equip, eng::Color(0.7f, 0.7f, 0.8f));
+    equip->m_textEquipLevel = Label(*equip->sceneObject(), "Level", {0, -40}, {110, 30}, 26);
+    slot->m_UIItemEquip = equip;
+    SceneObject* expObject = UI(root, "Exp", cell);
+    MakeImage(*expObject, "Frame", cell, {}, eng::Color(0.2f, 0.25f, 0.4f));
+    MakeImage(*expObject, "Icon", {80, 80}, {0, 8}, eng::Color(0.55f, 0.9f, 0.45f));
+    auto* exp = expObject->AddComponent<UIItemExp>();
+    exp->m_textCount = Label(*expObject, "Count", {0, -40}, {110, 30}, 26);
+    slot->m_UIItemExp = exp;
 }
 
 void BuildResult(SceneObject& root) {
     auto* popup = root.AddComponent<UIGameResult>();
-    SceneObject& canvas = Window(root, popup, "result");
-    popup->m_objSuccess = UI(canvas, "Success", {600, 80}, {0, 440});
-    popup->m_textLocalize.emplace_back(Label(*popup->m_objSuccess, "Title"));
-    popup->m_arrTextStage.emplace_back(Label(canvas, "Stage", {0, 360}));
-    popup->m_textLocalize.emplace_back(Label(canvas, "BestReached", {0, 290}));
-    popup->m_textLocalize.emplace_back(Label(canvas, "BestReachedBelow", {0, 290}));
+    SceneObject& window = Window(root, popup, "result", {700, 1080});
+    popup->m_objSuccess = UI(window, "Success", {600, 80}, {0, 450});
+    popup->m_textLocalize.emplace_back(Label(*popup->m_objSuccess, "Title", {}, {600, 80}, kHeadingSize));
+    popup->m_arrTextStage.emplace_back(Label(window, "Stage", {0, 370}));
+    popup->m_textLocalize.emplace_back(Label(window, "BestReached", {0, 300}));
+    // The second copy of the reached label stands in the layout's other state.
+    popup->m_textLocalize.emplace_back(Label(window, "BestReachedAlt", {0, 300}));
     popup->m_textLocalize.back()->sceneObject()->SetActive(false);
-    popup->m_arrTextZone.emplace_back(Label(canvas, "Zone", {0, 230}));
-    popup->m_textLocalize.emplace_back(Label(canvas, "RewardsEarned", {0, 150}));
-    popup->m_objFaile = UI(canvas, "Failed", {600, 80}, {0, 440});
-    popup->m_textLocalize.emplace_back(Label(*popup->m_objFaile, "Title"));
-    popup->m_tranRewardGrid = UI(canvas, "Grid", {600, 260}, {0, 20})->transform();
+    popup->m_arrTextZone.emplace_back(Label(window, "Zone", {0, 240}));
+    popup->m_textLocalize.emplace_back(Label(window, "RewardsEarned", {0, 150}));
+    popup->m_objFaile = UI(window, "Failed", {600, 80}, {0, 450});
+    popup->m_textLocalize.emplace_back(Label(*popup->m_objFaile, "Title", {}, {600, 80}, kHeadingSize));
+    popup->m_tranRewardGrid = UI(window, "Grid", {600, 260}, {0, 50})->transform();
     eng::TextLabel* gold = nullptr;
-    eng::Button* ads = Tap(canvas, "DoubleGold", {0, -300}, popup, &UIGameResult::OnClickDoubleRewardAds, &gold);
+    eng::Button* ads = Tap(window, "DoubleGold", {0, -320}, popup, &UIGameResult::OnClickDoubleRewardAds, &gold,
+                           eng::Color(0.85f, 0.6f, 0.15f));
+    eng::UIRect::Of(ads->sceneObject())->SetSize({380, 100});
+    eng::UIRect::Of(gold->sceneObject())->SetSize({300, 80});
     popup->m_textDoubleRewardAds = gold;
     popup->m_objDoubleRewardAds = ads->sceneObject();
-    popup->m_arrAdsIcon.emplace_back(MakeImage(*ads->sceneObject(), "Icon", {40, 40}, {-90, 0}));
+    popup->m_arrAdsIcon.emplace_back(MakeImage(*ads->sceneObject(), "Icon", {36, 36}, {-160, 0}, kAdIcon));
     eng::TextLabel* caption = nullptr;
-    Tap(canvas, "Lobby", {0, -430}, popup, &UIGameResult::OnClickBackToLobby, &caption);
+    Tap(window, "Lobby", {0, -450}, popup, &UIGameResult::OnClickBackToLobby, &caption);
     popup->m_textLocalize.emplace_back(caption);
 }
 
@@ -174,9 +310,14 @@ void RegisterStagePopupTemplates(eng::Resources& store) {
         {"UI/Popup/UIGameChampionLeagueZoneClear", "UIGameChampionLeagueZoneClear",
          BuildZoneClear<UIGameChampionLeagueZoneClear>},
         {"UI/Popup/UIGameResult", "UIGameResult", BuildResult},
+        {"UI/Prefab/UI_GameResultListItem", "UI_GameResultListItem", BuildResultSlot},
     };
     for (const auto& t : templates) {
         store.RegisterBuilder(t.builder, t.build);
         store.AddTemplate(t.path, t.builder);
     }
+    // The sounds they play by name (placeholders of fixed lengths).
+    for (const char* name : {"sfx_skillAppear", "sfx_skillSelect", "sfx_skillGauge", "sfx_zoneClearOpen",
+                             "sfx_stageClear", "sfx_stageFail"})
+        store.AddAudioClip(std::string("Sound/Effect/") + name, 0.5f);
 }

@@ -7,5 +7,6 @@ namespace eng {
 class Resources;
 }
 
-// Declares them under "UI/Popup/<name>" and the slot under "UI/Prefab/<name>".
+// Declares them under "UI/Popup/<name>", the slot under "UI/Prefab/<name>",
+// and the sounds they play under "Sound/Effect/".
 void RegisterStagePopupTemplates(eng::Resources& store);

@@ -23,9 +23,12 @@ using namespace tamrelData::CommDefine;
 using stagepopup::Text;
 
 void UIGameBonusZone::SetLocalize() {
-    const char* keys[] = {"$strKey_UI_Ingame_Bonus_Zone_Title", "$strKey_UI_Ingame_Bonus_Zone_Title",
-                          "$strKey_UI_Ingame_Bonus_Zone_Claim_X2", "$strKey_UI_Ingame_Bonus_Zone_Claim_X2",
-                          "$strKey_UI_Claim", "$strKey_UI_Claim"};
+    const char* keys[] = {"$strKey_UI_Ingame_Bonus_Zone_Title",
+                          "$strKey_UI_Ingame_Bonus_Zone_Title",
+                          "$strKey_UI_Ingame_Bonus_Zone_Claim_X2",
+                          "$strKey_UI_Ingame_Bonus_Zone_Claim_X2",
+                          "$strKey_UI_Claim",
+                          "$strKey_UI_Claim"};
     for (size_t i = 0; i < m_textLocalize.size() && i < std::size(keys); ++i)
         IUITools::SetLabelText(m_textLocalize[i], Text(keys[i]));
 }
@@ -67,7 +70,8 @@ void UIGameBonusZone::SetBonusZoneItem(BonusZoneGroupType group, UIGameBonusZone
     const auto* rows = QLDataManager::GetGameBonusZone(group);
     const qlData::rtDataBonusZone* row = nullptr;
     if (rows && !rows->empty()) {
-        const int pick = group == BonusZoneGroupType::BZGT_Item ? eng::Random().Range(0, static_cast<int>(rows->size())) : 0;
+        const int pick =
+            group == BonusZoneGroupType::BZGT_Item ? eng::Random().Range(0, static_cast<int>(rows->size())) : 0;
         row = (*rows)[static_cast<size_t>(pick)];
     }
     if (!row) {

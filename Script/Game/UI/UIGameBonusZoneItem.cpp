@@ -19,12 +19,9 @@ void UIGameBonusZoneItem::SetInfo(const qlData::rtDataBonusZone* data, int32_t p
     const BonusZoneGroupType group = data->m_eGroupType;
     IUITools::SetLabelText(m_textName, TamrelDataManager::ToLocalize(data->m_strViewName));
     const std::string description = TamrelDataManager::ToLocalize(data->m_strDescription);
-    if (group == BonusZoneGroupType::BZGT_HP)
-        IUITools::SetLabelText(m_textDescription, TamrelFunction::Format(description, percent));
-    else if (group == BonusZoneGroupType::BZGT_Gold)
-        IUITools::SetLabelText(m_textDescription, TamrelFunction::Format(description, count));
-    else
-        IUITools::SetLabelText(m_textDescription, description);
+    // Healing shows its share; gold and items their amount (an item text without a placeholder stays as it is).
+    IUITools::SetLabelText(m_textDescription,
+                           TamrelFunction::Format(description, group == BonusZoneGroupType::BZGT_HP ? percent : count));
     const std::string countText = group == BonusZoneGroupType::BZGT_Item ? "x" + std::to_string(count) : std::string();
     for (const auto& label : m_arrTextItemCount) IUITools::SetLabelText(label, countText);
     IUITools::SetActive(m_objGold, group == BonusZoneGroupType::BZGT_Gold);

@@ -48,7 +48,8 @@ void UIGameContinue::SetLocalize() {
 void UIGameContinue::SetEvent(std::function<void(SkillRebirth*)> rebirth, std::function<void()> gameOver) {
     EventRebirth = std::move(rebirth);
     EventGameOver = std::move(gameOver);
-    if (AnimationEvent* relay = m_aniEvent.Get()) relay->AddEvent("countdown_done", AniCallback(this, &UIGameContinue::OnClickExit));
+    if (AnimationEvent* relay = m_aniEvent.Get())
+        relay->AddEvent("countdown_done", AniCallback(this, &UIGameContinue::OnClickExit));
 }
 
 void UIGameContinue::SetInfo(GameModeType mode, int32_t zoneIndex, ZoneType zoneType, GamePlayInfo* record,
@@ -122,8 +123,8 @@ void UIGameContinue::OnClickContinue() {
         SendRebirth(IngamePayItemType::IPIT_Ruby, "");
         return;
     }
-    eng::Log::Info("OnClickContinue Rebirth Pay Ruby Count : " + std::to_string(rubies) + " (" +
-                   std::to_string(price) + ")");
+    eng::Log::Info("OnClickContinue Rebirth Pay Ruby Count : " + std::to_string(rubies) + " (" + std::to_string(price) +
+                   ")");
     SetCountDown(true);
     CentreToast(Text(kNotEnoughKey));
 }

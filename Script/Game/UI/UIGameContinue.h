@@ -42,8 +42,9 @@ public:
     void OnUpdateUI() override {}
     void SetEvent(std::function<void(SkillRebirth*)> rebirth, std::function<void()> gameOver);
     // `skills` are the player's skills the revive request reports.
-    void SetInfo(tamrelData::CommDefine::GameModeType mode, int32_t zoneIndex, tamrelData::CommDefine::ZoneType zoneType,
-                 GamePlayInfo* record, UnitPlayer* player, SkillRebirth* rebirth, ActiveSkillList skills = {});
+    void SetInfo(tamrelData::CommDefine::GameModeType mode, int32_t zoneIndex,
+                 tamrelData::CommDefine::ZoneType zoneType, GamePlayInfo* record, UnitPlayer* player,
+                 SkillRebirth* rebirth, ActiveSkillList skills = {});
 
     void OnClickAd();
     void OnClickContinue();

@@ -25,16 +25,16 @@ namespace {
 
 bool IsGold(const qlData::rtDataItem* item) {
     const auto* currency = dynamic_cast<const qlData::rtDataItemCurrency*>(item);
-    return currency &&
-           (currency->m_eCurrencyType == CurrencyType::CT_GoldFree || currency->m_eCurrencyType == CurrencyType::CT_Gold);
+    return currency && (currency->m_eCurrencyType == CurrencyType::CT_GoldFree ||
+                        currency->m_eCurrencyType == CurrencyType::CT_Gold);
 }
 
 }  // namespace
 
 void UIGameResult::SetLocalize() {
-    const char* keys[] = {"$strKey_UI_Ingame_Result_Success_Title",   "$strKey_UI_Ingame_Result_Best_Reached",
-                          "$strKey_UI_Ingame_Result_Best_Reached",    "$strKey_UI_Ingame_Result_Rewards_Earned",
-                          "$strKey_UI_Ingame_Result_Failed_Title",    "$strKey_UI_Claim"};
+    const char* keys[] = {"$strKey_UI_Ingame_Result_Success_Title", "$strKey_UI_Ingame_Result_Best_Reached",
+                          "$strKey_UI_Ingame_Result_Best_Reached",  "$strKey_UI_Ingame_Result_Rewards_Earned",
+                          "$strKey_UI_Ingame_Result_Failed_Title",  "$strKey_UI_Claim"};
     for (size_t i = 0; i < m_textLocalize.size() && i < std::size(keys); ++i)
         IUITools::SetLabelText(m_textLocalize[i], Text(keys[i]));
 }
@@ -56,10 +56,10 @@ void UIGameResult::SetInfo(int32_t zoneIndex, int32_t maxZoneIndex, std::vector<
 
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
     const qlData::rtDataMode* mode = player ? player->GetModeData() : nullptr;
-    IUITools::SetLabelText(m_arrTextStage,
-                           TamrelFunction::Format(Text("$strKey_UI_Ingame_Result_Stage"), mode ? mode->m_nStageNum : 0));
-    IUITools::SetLabelText(m_arrTextZone, Text("$strKey_UI_Zone") + " " + std::to_string(zoneIndex) + "/" +
-                                              std::to_string(maxZoneIndex));
+    IUITools::SetLabelText(
+        m_arrTextStage, TamrelFunction::Format(Text("$strKey_UI_Ingame_Result_Stage"), mode ? mode->m_nStageNum : 0));
+    IUITools::SetLabelText(
+        m_arrTextZone, Text("$strKey_UI_Zone") + " " + std::to_string(zoneIndex) + "/" + std::to_string(maxZoneIndex));
 
     if (UIResultListItem* slot = GetSlot(0)) slot->SetExp(exp);
     const std::vector<ChangeItemInfo> combined = GlobalFunction::CombineChangeItemInfo(changes);

@@ -31,8 +31,8 @@ void UIGameZoneClear::SetLocalize() {
         IUITools::SetLabelText(m_textLocalize[i], Text(i < std::size(keys) ? keys[i] : "$strKey_UI_SHUFFLE"));
 }
 
-void UIGameZoneClear::SetEvent(std::function<void(UIGameZoneClear*, SkillRow)> levelUp,
-                               std::function<void()> expUpdate, std::function<void()> nextZone) {
+void UIGameZoneClear::SetEvent(std::function<void(UIGameZoneClear*, SkillRow)> levelUp, std::function<void()> expUpdate,
+                               std::function<void()> nextZone) {
     EventZoneClearPlayerSkillLevelUp = std::move(levelUp);
     EventExpUpdate = std::move(expUpdate);
     EventNextZone = std::move(nextZone);

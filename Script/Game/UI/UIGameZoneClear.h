@@ -80,8 +80,7 @@ public:
     void SetOffer(std::shared_ptr<IZoneClearSkillOffer> offer) { m_offer = std::move(offer); }
     void SetEvent(std::function<void(UIGameZoneClear*, SkillRow)> levelUp, std::function<void()> expUpdate,
                   std::function<void()> nextZone);
-    void SetInfo(tamrelData::CommDefine::GameModeType mode, int32_t zoneIndex, Unit* player,
-                 GamePlayInfo* record);
+    void SetInfo(tamrelData::CommDefine::GameModeType mode, int32_t zoneIndex, Unit* player, GamePlayInfo* record);
 
     // The open clip's end starts the experience routine.
     void OpenAnimationComplete() override;
@@ -102,8 +101,8 @@ protected:
     // How the variants differ.
     struct Timing {
         float before = 0.2f, fill = 0.5f, after = 0.5f;
-        bool alwaysFill = false;        // fill also with no experience gained
-        bool doubleLevelUp = true;      // the last pick may become a double level-up
+        bool alwaysFill = false;    // fill also with no experience gained
+        bool doubleLevelUp = true;  // the last pick may become a double level-up
         bool closeOnlyWhenShown = true;
         bool countDownOnlyWhenLeft = true;
     };
