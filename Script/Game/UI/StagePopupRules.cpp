@@ -49,7 +49,8 @@ SlotPlace ResultSlotPlace(int usedSlots, int slot) {
     constexpr float kGap = 120;
     SlotPlace p;
     p.x = TamrelMath::GetPosForCenterSort(std::min(usedSlots, kRow), slot % kRow, kGap);
-    p.y = -static_cast<float>(slot / kRow) * kGap;
+    const int row = slot / kRow;
+    p.y = -static_cast<float>(row) * kGap;
     return p;
 }
 

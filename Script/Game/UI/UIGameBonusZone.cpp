@@ -153,7 +153,7 @@ void UIGameBonusZone::AdsBonus2X() {
     if (!client) return;
     eng::Ref<UIGameBonusZone> self(this);
     const bool sent = client->sendGameStageBonus2X(
-        [self](JsonPtr) {
+        [self](const JsonPtr&) {
             UIGameBonusZone* popup = self.Get();
             if (!popup) return;
             popup->m_bRequesting = false;

@@ -137,11 +137,11 @@ void UIGameContinue::SendRebirth(IngamePayItemType pay, const std::string& conte
     const bool sent = client->sendGameStageRebirth(
         record ? record->GetStageNumber() : 0, m_nZoneIndex, static_cast<int32_t>(m_eZoneType),
         record ? record->GetLevel() : 0, record ? record->GetExp() : 0, pay, contextId, m_listSkill,
-        [self](JsonPtr data) {
+        [self](const JsonPtr& data) {
             if (PlayerGameInfo* player = PlayerGameInfo::Instance()) player->UpdateGameInfo(data);
             if (UIGameContinue* popup = self.Get()) popup->OnRebirth();
         },
-        [self](int code, JsonPtr) {
+        [self](int code, const JsonPtr&) {
             if (UIGameContinue* popup = self.Get()) popup->OnRebirthFail(code);
         },
         [self] {

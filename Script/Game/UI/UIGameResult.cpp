@@ -133,7 +133,7 @@ void UIGameResult::AdsReward2X() {
     eng::Ref<UIGameResult> self(this);
     const bool sent = client->sendGameStageRewardGold2X(
         static_cast<int32_t>(m_nGoldCount),
-        [self](JsonPtr data) {
+        [self](const JsonPtr& data) {
             PlayerGameInfo* player = PlayerGameInfo::Instance();
             if (!player) return;
             const std::vector<ChangeItemInfo> changes = player->UpdateGameInfo(data);
