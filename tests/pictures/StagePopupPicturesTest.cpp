@@ -1,7 +1,7 @@
 // The stage popups as a player meets them: each opened over the first
 // stage's battle background with the game's own templates, drawn by the
 // off-screen renderer once its open clip has ended, written as a picture
-// with its widget list beside it, and checked by that list: the popup's
+// with its widget list beside it (platform/WidgetList.h), and checked by that list: the popup's
 // widgets are painted above the battle, every text sits inside the screen,
 // is large enough to read and is no raw text key.
 
@@ -9,9 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupManager.h"
@@ -34,6 +32,7 @@
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "platform/DrawList.h"
+#include "platform/WidgetList.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "tests/game/BattleTestBed.h"
@@ -62,21 +61,11 @@ Box Bounds(const eng::DrawItem& item) {
     return b;
 }
 
-// One line an item, lowest first: kind, name, rectangle (lower left, size) and text.
-std::string WidgetList(const std::vector<eng::DrawItem>& items) {
-    std::ostringstream out;
-    for (const eng::DrawItem& item : items) {
-        const Box b = Bounds(item);
-        const char* kind = item.kind == eng::DrawItem::Kind::Text   ? "text"
-                           : item.kind == eng::DrawItem::Kind::Quad ? "quad"
-                                                                    : "particles";
-        std::string text(item.text);
-        for (char& c : text)
-            if (c == '\n' || c == '\t') c = ' ';
-        out << kind << '\t' << item.name << '\t' << std::lround(b.x0) << ' ' << std::lround(b.y0) << ' '
-            << std::lround(b.x1 - b.x0) << ' ' << std::lround(b.y1 - b.y0) << '\t' << text << '\n';
-    }
-    return out.str();
+// Whether the item belongs to the object or one of its children.
+bool Under(const eng::DrawItem& item, const eng::SceneObject* root) {
+    for (const eng::Transform* t = item.object ? item.object->transform() : nullptr; t; t = t->parent())
+        if (t->sceneObject() == root) return true;
+    return false;
 }
 
 class StagePopupPictures : public ::testing::Test {
@@ -132,25 +121,21 @@ protected:
         std::filesystem::create_directories(folder);
         const std::filesystem::path picture = folder / file;
         ASSERT_TRUE(renderer.SavePng(picture));
+        ASSERT_TRUE(eng::SaveWidgetList(bed.engine(), picture));
         const std::vector<eng::DrawItem> items = eng::BuildDrawList(bed.engine());
-        const std::string list = WidgetList(items);
-        std::filesystem::path widgets = picture;
-        widgets.replace_extension(".widgets.txt");
-        std::ofstream(widgets) << list;
+        const std::string list = eng::WidgetListText(bed.engine(), items);
 
         const float width = static_cast<float>(renderer.width()), height = static_cast<float>(renderer.height());
-        // The popup's back image spans the screen: everything after it is the popup's.
-        size_t back = items.size();
-        for (size_t i = 0; i < items.size(); ++i) {
-            const Box b = Bounds(items[i]);
-            if (items[i].kind == eng::DrawItem::Kind::Quad && b.x0 <= 0.5f && b.y0 <= 0.5f && b.x1 >= width - 0.5f &&
-                b.y1 >= height - 0.5f && items[i].color.a > 0)
-                back = i;
-        }
-        ASSERT_LT(back, items.size()) << list;
-        EXPECT_GT(back, 0u) << "nothing of the battle below the popup\n" << list;
+        // The battle below, then the popup and nothing else above it.
+        size_t first = items.size();
+        for (size_t i = 0; i < items.size() && first == items.size(); ++i)
+            if (Under(items[i], popup->sceneObject())) first = i;
+        ASSERT_LT(first, items.size()) << list;
+        EXPECT_GT(first, 0u) << "nothing of the battle below the popup\n" << list;
+        for (size_t i = first; i < items.size(); ++i)
+            EXPECT_TRUE(Under(items[i], popup->sceneObject())) << "painted over the popup: " << items[i].name;
         int texts = 0;
-        for (size_t i = back; i < items.size(); ++i) {
+        for (size_t i = first; i < items.size(); ++i) {
             const eng::DrawItem& item = items[i];
             if (item.kind != eng::DrawItem::Kind::Text || item.text.empty()) continue;
             ++texts;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Script/Common/PopupWindow.h"
 #include "Script/Common/UIItem.h"
 #include "Script/Common/UIResultListItem.h"
 #include "Script/Game/UI/UIGameBonusZone.h"
@@ -11,7 +12,6 @@
 #include "Script/Game/UI/UIGameResult.h"
 #include "Script/Game/UI/UIGameZoneClear.h"
 #include "framework/ui/AnimationEvent.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
 #include "platform/UIRect.h"
@@ -21,78 +21,50 @@ namespace {
 using eng::SceneObject;
 using eng::Vector2;
 
-// The design resolution the windows are laid out in, and the look: a dimmed
-// battle behind a dark window, light text large enough to read on a phone.
-constexpr Vector2 kScreen{720, 1280};
-constexpr int kTextSize = 34, kHeadingSize = 56;
-const eng::Color kText(0.95f, 0.96f, 1.0f);
+// The look over the popup window's: a dark panel, light text large enough
+// to read on a phone, coloured buttons with room for an icon.
 const eng::Color kWindow(0.1f, 0.12f, 0.2f, 0.96f);
 const eng::Color kButton(0.2f, 0.42f, 0.78f);
 const eng::Color kButtonOff(0.3f, 0.32f, 0.38f);
 const eng::Color kAdIcon(1.0f, 0.9f, 0.4f);
 
-SceneObject* UI(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {}) {
-    SceneObject* o = parent.engine().CreateObject(name, parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetSize(size);
-    rect->SetAnchoredPosition(at);
-    return o;
-}
-
 eng::Image* MakeImage(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {},
                       eng::Color color = eng::Color::white()) {
-    auto* image = UI(parent, name, size, at)->AddComponent<eng::Image>();
+    auto* image = PopupPart(parent, name, size, at)->AddComponent<eng::Image>();
     image->SetColor(color);
     return image;
 }
 
 eng::TextLabel* Label(SceneObject& parent, const char* name, Vector2 at = {}, Vector2 size = {600, 60},
-                      int fontSize = kTextSize) {
-    auto* label = UI(parent, name, size, at)->AddComponent<eng::TextLabel>();
+                      int fontSize = kLabelFontSize) {
+    eng::TextLabel* label = PopupLabel(parent, name, at);
+    eng::UIRect::Of(label->sceneObject())->SetSize(size);
     label->SetFontSize(fontSize);
-    label->SetColor(kText);
     return label;
 }
 
 eng::Button* MakeButton(SceneObject& parent, const char* name, Vector2 at, eng::TextLabel** caption = nullptr,
                         eng::Color color = kButton) {
-    SceneObject* o = UI(parent, name, {280, 100}, at);
-    o->AddComponent<eng::Image>()->SetColor(color);
-    auto* button = o->AddComponent<eng::Button>();
-    // Room on the left for an icon.
-    if (caption) *caption = Label(*o, "Text", {18, 0}, {220, 80});
+    eng::TextLabel* text = nullptr;
+    eng::Button* button = PopupButton(parent, name, at, &text);
+    eng::UIRect::Of(button->sceneObject())->SetSize({280, 100});
+    button->sceneObject()->GetComponent<eng::Image>()->SetColor(color);
+    if (caption) {
+        eng::UIRect* rect = eng::UIRect::Of(text->sceneObject());
+        rect->SetAnchoredPosition({18, 0});
+        *caption = text;
+    } else {
+        text->sceneObject()->SetActive(false);
+    }
     return button;
 }
 
-std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, const char* endEvent) {
-    auto clip = eng::AnimationClip::Make(name, 0.2f);
-    clip->AddEvent(0.2f, endEvent);
-    return clip;
-}
-
-// The parts every popup has (camera, canvas, back image, blocker, open and
-// close clips) and its window panel; returns the panel the widgets go on.
+// The popup window with its panel below the screen blocker; returns the panel
+// the widgets go on.
 SceneObject& Window(SceneObject& root, UIPopup* popup, const std::string& clipPrefix, Vector2 panel) {
-    eng::Engine& e = root.engine();
-    auto* camera = e.CreateObject("Camera", root.transform())->AddComponent<eng::Camera>();
-    camera->SetOrthographicSize(kScreen.y * 0.5f);
-    popup->m_camera = camera;
-    SceneObject* canvas = UI(root, "Canvas", kScreen);
-    popup->m_canvas = canvas->AddComponent<eng::Canvas>();
-    popup->m_canvas->SetWorldCamera(camera);
-    popup->m_imgBackScreen = MakeImage(*canvas, "Back", kScreen, {}, eng::Color(0, 0, 0, 0.6f));
-    SceneObject& window = *MakeImage(*canvas, "Window", panel, {}, kWindow)->sceneObject();
-    SceneObject* block = UI(*canvas, "Block", kScreen);
-    block->AddComponent<eng::Image>()->SetColor(eng::Color(0, 0, 0, 0));
-    popup->m_objScreenBlock = block;
-    auto* player = root.AddComponent<eng::Animation>();
-    player->SetAutoPlay(false);
-    player->AddClip(Clip(clipPrefix + "_open", "OnOpenAnimationComplete"));
-    player->AddClip(Clip(clipPrefix + "_close", "OnCloseAnimationComplete"));
-    popup->m_aniOpenClose = player;
-    popup->m_UIPopupAniEvent = root.AddComponent<UIPopupAnimationEvent>();
-    popup->m_strOpenAniName = clipPrefix + "_open";
-    popup->m_strCloseAniName = clipPrefix + "_close";
+    SceneObject& canvas = PopupWindow(root, popup, clipPrefix);
+    SceneObject& window = *MakeImage(canvas, "Window", panel, {}, kWindow)->sceneObject();
+    window.transform()->SetSiblingIndex(1);  // after the back image, before the blocker
     return window;
 }
 
@@ -130,7 +102,7 @@ public:
 };
 
 void BuildBonusCard(SceneObject& grid, UIGameBonusZone* popup, const char* name) {
-    SceneObject* o = UI(grid, name, {210, 420});
+    SceneObject* o = PopupPart(grid, name, {210, 420});
     auto* card = o->AddComponent<UIGameBonusZoneItem>();
     MakeImage(*o, "Back", {210, 420}, {}, eng::Color(0.17f, 0.22f, 0.36f));
     card->m_objGold = MakeImage(*o, "Gold", {110, 110}, {0, 125}, eng::Color(0.98f, 0.78f, 0.2f))->sceneObject();
@@ -138,9 +110,9 @@ void BuildBonusCard(SceneObject& grid, UIGameBonusZone* popup, const char* name)
     card->m_imgChipIcon = MakeImage(*o, "Chip", {110, 110}, {0, 125}, eng::Color(0.3f, 0.8f, 0.75f));
     card->m_objChip = card->m_imgChipIcon->sceneObject();
     card->m_imgBonusItemIcon = card->m_imgChipIcon;
-    card->m_arrTextItemCount.emplace_back(Label(*o, "Count", {0, 45}, {200, 40}, 30));
-    card->m_textName = Label(*o, "Name", {0, -15}, {200, 50}, 30);
-    card->m_textDescription = Label(*o, "Description", {0, -120}, {200, 120}, 26);
+    card->m_arrTextItemCount.emplace_back(Label(*o, "Count", {0, 45}, {200, 40}, kSmallLabelFontSize));
+    card->m_textName = Label(*o, "Name", {0, -15}, {200, 50}, kSmallLabelFontSize);
+    card->m_textDescription = Label(*o, "Description", {0, -120}, {200, 120}, kSmallLabelFontSize);
     card->m_arrObjSelected.emplace_back(
         MakeImage(*o, "Selected", {210, 420}, {}, eng::Color(1.0f, 0.85f, 0.25f, 0.3f))->sceneObject());
     card->m_ani = Player(*o, {eng::AnimationClip::Make("SkillSelect_Item_Open", 0.2f),
@@ -155,12 +127,12 @@ void BuildBonusZone(SceneObject& root) {
     auto* popup = root.AddComponent<UIGameBonusZone>();
     SceneObject& window = Window(root, popup, "bonuszone", {700, 860});
     // The title over its own shadow: both take the title text.
-    eng::TextLabel* shadow = Label(window, "TitleShadow", {3, 347}, {600, 80}, kHeadingSize);
+    eng::TextLabel* shadow = Label(window, "TitleShadow", {3, 347}, {600, 80}, kHeadingFontSize);
     shadow->SetColor(eng::Color(0, 0, 0, 0.6f));
-    popup->m_textLocalize.emplace_back(Label(window, "Title", {0, 350}, {600, 80}, kHeadingSize));
+    popup->m_textLocalize.emplace_back(Label(window, "Title", {0, 350}, {600, 80}, kHeadingFontSize));
     popup->m_textLocalize.emplace_back(shadow);
     shadow->transform()->SetAsFirstSibling();
-    SceneObject* grid = UI(window, "Grid", {700, 440}, {0, 40});
+    SceneObject* grid = PopupPart(window, "Grid", {700, 440}, {0, 40});
     popup->m_tranBonusGrid = grid->transform();
     for (const char* name : {"CardGold", "CardHP", "CardItem"}) BuildBonusCard(*grid, popup, name);
     eng::TextLabel* caption = nullptr;
@@ -169,7 +141,7 @@ void BuildBonusZone(SceneObject& root) {
     eng::Image* adsIcon = MakeImage(*popup->m_objAds, "Icon", {36, 36}, {-108, 0}, kAdIcon);
     popup->m_objAdsIcon = adsIcon->sceneObject();
     popup->m_arrImgAdsIcon.emplace_back(adsIcon);
-    popup->m_objAdsIconOff = UI(*popup->m_objAds, "IconOff", {40, 40}, {-100, 0});
+    popup->m_objAdsIconOff = PopupPart(*popup->m_objAds, "IconOff", {40, 40}, {-100, 0});
     popup->m_objAdsOff = MakeButton(window, "AdsOff", {-150, -320}, &caption, kButtonOff)->sceneObject();
     popup->m_textLocalize.emplace_back(caption);
     popup->m_objClaim =
@@ -182,11 +154,11 @@ void BuildBonusZone(SceneObject& root) {
 void BuildContinue(SceneObject& root) {
     auto* popup = root.AddComponent<UIGameContinue>();
     SceneObject& window = Window(root, popup, "continue", {640, 760});
-    popup->m_textLocalize.emplace_back(Label(window, "Title", {0, 300}, {600, 80}, kHeadingSize));
+    popup->m_textLocalize.emplace_back(Label(window, "Title", {0, 300}, {600, 80}, kHeadingFontSize));
     popup->m_textLocalize.emplace_back(Label(window, "Description", {0, 210}));
     // The countdown: ten seconds shown as a number, its end event closing the popup.
     constexpr float kCountDown = 10.0f;
-    SceneObject* countdown = UI(window, "CountDown", {220, 220}, {0, 30});
+    SceneObject* countdown = PopupPart(window, "CountDown", {220, 220}, {0, 30});
     MakeImage(*countdown, "Ring", {220, 220}, {}, eng::Color(0.2f, 0.26f, 0.42f));
     auto clip = eng::AnimationClip::Make(UIGameContinue::kCountDownClip, kCountDown);
     clip->AddEvent(kCountDown, "OnAnimationEvent", std::string("countdown_done"));
@@ -204,7 +176,7 @@ void BuildContinue(SceneObject& root) {
     eng::Button* ruby = Tap(window, "Ruby", {150, -190}, popup, &UIGameContinue::OnClickContinue, nullptr,
                             eng::Color(0.72f, 0.2f, 0.36f));
     popup->m_rectTranBtnRuby = eng::UIRect::Of(ruby->sceneObject());
-    popup->m_objBtnRubyActive = UI(*ruby->sceneObject(), "Active", {280, 100});
+    popup->m_objBtnRubyActive = PopupPart(*ruby->sceneObject(), "Active", {280, 100});
     popup->m_arrTextPayRubyCount.emplace_back(Label(*popup->m_objBtnRubyActive, "Price", {}, {240, 80}));
     popup->m_objBtnRubyInactive =
         MakeImage(*ruby->sceneObject(), "Inactive", {280, 100}, {}, kButtonOff)->sceneObject();
@@ -219,21 +191,22 @@ void BuildZoneClear(SceneObject& root) {
     auto* popup = root.AddComponent<P>();
     SceneObject& window = Window(root, popup, "zoneclear", {640, 560});
     // The skill part's clips on the same player: its open ends by showing the offer.
-    popup->m_aniOpenClose->AddClip(Clip(UIGameZoneClear::kPopupOpenClip, "OnSkillSelectOpen"));
-    popup->m_aniOpenClose->AddClip(Clip(UIGameZoneClear::kMainCloseClip, "OnCloseAnimationComplete"));
-    popup->m_aniOpenClose->AddClip(Clip(UIGameZoneClear::kPopupCloseClip, "OnCloseAnimationComplete"));
-    popup->m_textLocalize.emplace_back(Label(window, "Zone", {-120, 190}, {260, 80}, kHeadingSize));
-    popup->m_textLocalize.emplace_back(Label(window, "Clear", {120, 190}, {260, 80}, kHeadingSize));
+    popup->m_aniOpenClose->AddClip(PopupClip(UIGameZoneClear::kPopupOpenClip, "OnSkillSelectOpen"));
+    popup->m_aniOpenClose->AddClip(PopupClip(UIGameZoneClear::kMainCloseClip, "OnCloseAnimationComplete"));
+    popup->m_aniOpenClose->AddClip(PopupClip(UIGameZoneClear::kPopupCloseClip, "OnCloseAnimationComplete"));
+    popup->m_textLocalize.emplace_back(Label(window, "Zone", {-120, 190}, {260, 80}, kHeadingFontSize));
+    popup->m_textLocalize.emplace_back(Label(window, "Clear", {120, 190}, {260, 80}, kHeadingFontSize));
     popup->m_textLevel = Label(window, "Level", {0, 70});
     MakeImage(window, "GaugeBack", {520, 44}, {0, -10}, eng::Color(0.05f, 0.06f, 0.1f));
     popup->m_imgExpGauge = MakeImage(window, "Gauge", {520, 44}, {0, -10}, eng::Color(0.3f, 0.78f, 1.0f));
     popup->m_textExp = Label(window, "Exp", {0, -80});
-    popup->m_objShuffle = UI(window, "Shuffle", {640, 100}, {0, -210});
+    popup->m_objShuffle = PopupPart(window, "Shuffle", {640, 100}, {0, -210});
     popup->m_objShuffle->SetActive(false);
     const float xs[] = {-240, -80, 80, 240};
     const char* names[] = {"Free", "Shuffle1", "Shuffle2", "Shuffle3"};
     for (size_t i = 0; i < std::size(names); ++i)
-        popup->m_textLocalize.emplace_back(Label(*popup->m_objShuffle, names[i], {xs[i], 0}, {150, 60}, 26));
+        popup->m_textLocalize.emplace_back(
+            Label(*popup->m_objShuffle, names[i], {xs[i], 0}, {150, 60}, kSmallLabelFontSize));
 }
 
 // The reward slot of the result: the tiles of the kinds a result lists.
@@ -246,33 +219,33 @@ void BuildResultSlot(SceneObject& root) {
         item->m_imgBackFrame = MakeImage(*o, "Frame", cell, {}, eng::Color(0.2f, 0.25f, 0.4f));
         item->m_imgItemIcon = MakeImage(*o, "Icon", {80, 80}, {0, 8}, color);
     };
-    auto* currency = UI(root, "Currency", cell)->AddComponent<UIItemCurrency>();
+    auto* currency = PopupPart(root, "Currency", cell)->AddComponent<UIItemCurrency>();
     tile(currency, eng::Color(0.98f, 0.78f, 0.2f));
-    currency->m_textCount = Label(*currency->sceneObject(), "Count", {0, -40}, {110, 30}, 26);
+    currency->m_textCount = Label(*currency->sceneObject(), "Count", {0, -40}, {110, 30}, kSmallLabelFontSize);
     slot->m_UIItemCurrency = currency;
-    auto* chip = UI(root, "Chip", cell)->AddComponent<UIItemChip>();
+    auto* chip = PopupPart(root, "Chip", cell)->AddComponent<UIItemChip>();
     tile(chip, eng::Color(0.3f, 0.8f, 0.75f));
     chip->m_imgChipTypeIcon =
         MakeImage(*chip->sceneObject(), "ChipType", {26, 26}, {-38, 38}, eng::Color(0.1f, 0.3f, 0.3f));
-    chip->m_textCount = Label(*chip->sceneObject(), "Count", {0, -40}, {110, 30}, 26);
+    chip->m_textCount = Label(*chip->sceneObject(), "Count", {0, -40}, {110, 30}, kSmallLabelFontSize);
     slot->m_UIItemChip = chip;
-    auto* equip = UI(root, "Equip", cell)->AddComponent<UIItemEquip>();
+    auto* equip = PopupPart(root, "Equip", cell)->AddComponent<UIItemEquip>();
     tile(equip, eng::Color(0.7f, 0.7f, 0.8f));
-    equip->m_textEquipLevel = Label(*equip->sceneObject(), "Level", {0, -40}, {110, 30}, 26);
+    equip->m_textEquipLevel = Label(*equip->sceneObject(), "Level", {0, -40}, {110, 30}, kSmallLabelFontSize);
     slot->m_UIItemEquip = equip;
-    SceneObject* expObject = UI(root, "Exp", cell);
+    SceneObject* expObject = PopupPart(root, "Exp", cell);
     MakeImage(*expObject, "Frame", cell, {}, eng::Color(0.2f, 0.25f, 0.4f));
     MakeImage(*expObject, "Icon", {80, 80}, {0, 8}, eng::Color(0.55f, 0.9f, 0.45f));
     auto* exp = expObject->AddComponent<UIItemExp>();
-    exp->m_textCount = Label(*expObject, "Count", {0, -40}, {110, 30}, 26);
+    exp->m_textCount = Label(*expObject, "Count", {0, -40}, {110, 30}, kSmallLabelFontSize);
     slot->m_UIItemExp = exp;
 }
 
 void BuildResult(SceneObject& root) {
     auto* popup = root.AddComponent<UIGameResult>();
     SceneObject& window = Window(root, popup, "result", {700, 1080});
-    popup->m_objSuccess = UI(window, "Success", {600, 80}, {0, 450});
-    popup->m_textLocalize.emplace_back(Label(*popup->m_objSuccess, "Title", {}, {600, 80}, kHeadingSize));
+    popup->m_objSuccess = PopupPart(window, "Success", {600, 80}, {0, 450});
+    popup->m_textLocalize.emplace_back(Label(*popup->m_objSuccess, "Title", {}, {600, 80}, kHeadingFontSize));
     popup->m_arrTextStage.emplace_back(Label(window, "Stage", {0, 370}));
     popup->m_textLocalize.emplace_back(Label(window, "BestReached", {0, 300}));
     // The second copy of the reached label stands in the layout's other state.
@@ -280,9 +253,9 @@ void BuildResult(SceneObject& root) {
     popup->m_textLocalize.back()->sceneObject()->SetActive(false);
     popup->m_arrTextZone.emplace_back(Label(window, "Zone", {0, 240}));
     popup->m_textLocalize.emplace_back(Label(window, "RewardsEarned", {0, 150}));
-    popup->m_objFaile = UI(window, "Failed", {600, 80}, {0, 450});
-    popup->m_textLocalize.emplace_back(Label(*popup->m_objFaile, "Title", {}, {600, 80}, kHeadingSize));
-    popup->m_tranRewardGrid = UI(window, "Grid", {600, 260}, {0, 50})->transform();
+    popup->m_objFaile = PopupPart(window, "Failed", {600, 80}, {0, 450});
+    popup->m_textLocalize.emplace_back(Label(*popup->m_objFaile, "Title", {}, {600, 80}, kHeadingFontSize));
+    popup->m_tranRewardGrid = PopupPart(window, "Grid", {600, 260}, {0, 50})->transform();
     eng::TextLabel* gold = nullptr;
     eng::Button* ads = Tap(window, "DoubleGold", {0, -320}, popup, &UIGameResult::OnClickDoubleRewardAds, &gold,
                            eng::Color(0.85f, 0.6f, 0.15f));
