@@ -26,7 +26,7 @@
 class GamePlayInfo;
 class Unit;
 namespace qlData {
-class rtDataSkill;
+class rtDataSkillPlayer;
 }
 
 enum class ZoneClearPhase { ZCP_ZoneClear = 0, ZCP_SkillSelect = 1 };
@@ -34,7 +34,7 @@ enum class ZoneClearPhase { ZCP_ZoneClear = 0, ZCP_SkillSelect = 1 };
 // What the zone-clear popup needs of the skill offer.
 class IZoneClearSkillOffer {
 public:
-    using SkillRow = const qlData::rtDataSkill*;
+    using SkillRow = const qlData::rtDataSkillPlayer*;
     virtual ~IZoneClearSkillOffer() = default;
     // Resets and hides the cards, refreshes the shuffle buttons and makes an
     // offer; false when no candidate is left.
