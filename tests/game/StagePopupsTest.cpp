@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "Script/Common/Ads.h"
 #include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
@@ -34,6 +35,7 @@
 #include "Script/Network/WebNetworkServices.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "platform/testing/FakeWebBackend.h"
+#include "platform/testing/ScriptedAdMediation.h"
 #include "platform/testing/ScriptedRandom.h"
 #include "tests/game/SampleContentOptions.h"
 #include "tests/support/ProtocolTestServer.h"
@@ -394,6 +396,43 @@ TEST_F(StagePopupsTest, AGrantedReviveMergesTheReplyUsesARevivalAndEndsWithTheRe
     EXPECT_EQ(rebirth.m_nUsableRebirth, 1);
     EXPECT_EQ(player->GetItemCurrencyCount(CD::CurrencyType::CT_Ruby), 70);
     EXPECT_EQ(player->GetUserGameStageInfo()->m_nRebirthStage, 8);
+}
+
+TEST_F(StagePopupsTest, AnAdReviveHoldsTheCountdownWhileTheAdShowsAndSendsOnlyForAWatchedAd) {
+    auto sdk = std::make_shared<eng::test::ScriptedAdMediation>();
+    eng::AdMediation::Install(sdk);
+    Ads* ads = Ads::Instance();
+    ads->Init();
+    sdk->FinishInitialize();
+    sdk->readyRewarded = {"revive"};
+    replies["game/stage/rebirth"] = R"({"code":0,"data":{"userGameStage":{"rebirthState":2}}})";
+    ContinueRun run;
+    SkillRebirth rebirth(nullptr, nullptr);
+    rebirth.m_nUsableRebirth = 2;
+    auto* popup = Open<UIGameContinue>(GAME_UI_ID::UI_GAME_CONTINUE);
+    ASSERT_TRUE(popup);
+    int revived = 0;
+    popup->SetEvent([&](SkillRebirth*) { ++revived; }, [] { FAIL() << "no game over"; });
+    popup->SetInfo(CD::GameModeType::GM_Stage, 2, CD::ZoneType::ZT_Normal, &run.record, nullptr, &rebirth);
+
+    popup->OnClickAd();
+    EXPECT_TRUE(popup->IsCountDownHeld());
+    Seconds(12.0f);  // longer than the countdown: held, so still open
+    EXPECT_TRUE(popup->IsOpened());
+    sdk->callbacks.onRewardedHidden("revive");  // closed before its reward
+    Seconds(0.1f);
+    EXPECT_FALSE(popup->IsCountDownHeld());
+    EXPECT_EQ(Sent("game/stage/rebirth"), 0);
+
+    popup->OnClickAd();
+    sdk->callbacks.onRewardedDisplayed("revive");
+    sdk->callbacks.onRewardedReceived("revive", {"coin", 1});
+    sdk->callbacks.onRewardedHidden("revive");
+    Seconds(0.6f);
+    EXPECT_EQ(Sent("game/stage/rebirth"), 1);
+    EXPECT_EQ(revived, 1);
+    EXPECT_EQ(rebirth.m_nUsableRebirth, 1);
+    eng::AdMediation::Install(nullptr);
 }
 
 // Records what the zone-clear popup asks of the skill offer.
