@@ -203,7 +203,8 @@ void BuildZoneClear(SceneObject& root) {
     popup->m_objShuffle = PopupPart(window, "Shuffle", {640, 100}, {0, -210});
     popup->m_objShuffle->SetActive(false);
     const float xs[] = {-240, -80, 80, 240};
-    const char* names[] = {"Free", "Shuffle1", "Shuffle2", "Shuffle3"};
+    // In the order of the texts: the shuffle caption, the free mark, the paid shuffles' captions.
+    const char* names[] = {"Shuffle", "Free", "ShuffleAds", "ShuffleRuby"};
     for (size_t i = 0; i < std::size(names); ++i)
         popup->m_textLocalize.emplace_back(
             Label(*popup->m_objShuffle, names[i], {xs[i], 0}, {150, 60}, kSmallLabelFontSize));
