@@ -28,6 +28,7 @@
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Unit/UnitManager.h"
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Game/Unit/UnitPlayer.h"

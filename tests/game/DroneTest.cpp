@@ -24,6 +24,7 @@
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Skill/SkillDrone.h"
+#include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Skill/SkillShadow.h"
 #include "Script/Game/Unit/DroneTemplates.h"
 #include "Script/Game/Unit/UnitDroneAssault.h"

@@ -17,6 +17,7 @@
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/Stage/SpawnControl.h"
 #include "Script/Game/Unit/UnitGameItem.h"
