@@ -6,11 +6,11 @@
 #include <sstream>
 #include <thread>
 
-#include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Bullet/BeamMissileTemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
+#include "Script/GameServices.h"
 #include "Script/Loading/GameScenes.h"
 #include "Script/Title/TitleScene.h"
 #include "platform/Log.h"
@@ -79,7 +79,7 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     engine->device().uniqueIdentifier = LoadOrCreateDeviceId(persistent, engine->random());
     RegisterGameScenes(*engine);
     RegisterGamePopupTemplates(engine->resources());
-    InstallGameNetworkHooks();
+    InstallGameServices();
     return engine;
 }
 
