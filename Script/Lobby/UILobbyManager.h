@@ -33,10 +33,23 @@ public:
     eng::TextLabel* m_textTopInfo = nullptr;
     eng::TextLabel* m_textStage = nullptr;
     eng::Button* m_btnPlay = nullptr;
+    // Swallows every touch while shown; the back key then offers no quit.
+    eng::Ref<eng::SceneObject> m_objLobbyManagerBlock;
+
+protected:
+    // Per frame: the energy recharge and the back key.
+    void Update() override;
 
 private:
+    void RefreshTopInfo();
+    void UpdateEnergyCharge();
+    void UpdateAndroidBackKey();
+
     std::function<void()> m_evtStageGameStart;
     UnderMenuType m_eCurrentTab = UnderMenuType::UMT_Lobby;
+    // The energy counter: a charge request is out, and seconds until a failed one is tried again.
+    bool m_bSending = false;
+    float m_fRefreshTime = 0;
 };
 
 // Popup 135: the energy purchase, in its least form (the offers come with the shop).
@@ -44,11 +57,19 @@ class UIPurchaseEnergy : public UIPopup {
 public:
     int GetPopupID() override { return PopupId(GAME_UI_ID::UI_PURCHASE_ENERGY); }
     void SetLocalize() override {}
-    void OnUpdateUI() override {}
+    void OnUpdateUI() override { SetInfo(); }
+    // The countdown to the next charge runs while the popup is open.
+    void Update() override {
+        UIPopup::Update();
+        SetInfo();
+    }
     void SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut);
     void SetInfo();
 
     std::function<void()> EventUpdateUI;
     ShortCutCallback EventShortCut;
     eng::TextLabel* m_textInfo = nullptr;
+    eng::TextLabel* m_textEnergy = nullptr;
+    eng::TextLabel* m_textNextCharge = nullptr;
+    eng::TextLabel* m_textOffers = nullptr;
 };
