@@ -8,7 +8,7 @@
 
 #include <map>
 
-#include "../game/BattleTestBed.h"
+#include "tests/support/BattleTestBed.h"
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BattleTestBed.h"
+#include "tests/support/BattleTestBed.h"
 #include "platform/Animation.h"
 
 namespace {

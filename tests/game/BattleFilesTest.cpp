@@ -9,7 +9,7 @@
 #include <set>
 #include <tuple>
 
-#include "BattleTestBed.h"
+#include "tests/support/BattleTestBed.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Game/AI/AIInfo.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "BattleTestBed.h"
+#include "tests/support/BattleTestBed.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataMode.h"

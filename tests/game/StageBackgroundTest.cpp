@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "BattleTestBed.h"
+#include "tests/support/BattleTestBed.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Game/Background/BGLooping.h"
 #include "Script/Game/Background/BGRandomProp.h"

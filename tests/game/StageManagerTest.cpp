@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "BattleTestBed.h"
+#include "tests/support/BattleTestBed.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataMode.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BattleTestBed.h"
+#include "tests/support/BattleTestBed.h"
 #include "Script/Game/Unit/UnitMonster.h"
 #include "platform/AnimatorData.h"
 
