@@ -6,13 +6,13 @@
 #include <sstream>
 #include <thread>
 
-#include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Bullet/BeamMissileTemplates.h"
 #include "Script/Game/UI/SkillPopupTemplates.h"
 #include "Script/Game/UI/StagePopupTemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
+#include "Script/GameServices.h"
 #include "Script/Loading/GameScenes.h"
 #include "Script/Title/TitleScene.h"
 #include "platform/Log.h"
@@ -83,7 +83,7 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     RegisterGamePopupTemplates(engine->resources());
     RegisterSkillPopupTemplates(engine->resources());
     RegisterStagePopupTemplates(engine->resources());
-    InstallGameNetworkHooks();
+    InstallGameServices();
     return engine;
 }
 
