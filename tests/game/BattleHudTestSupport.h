@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "BattleTestBed.h"
+#include "tests/support/BattleTestBed.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Game/UI/BattleUITemplates.h"
 #include "Script/Game/UI/UIGameManager.h"
