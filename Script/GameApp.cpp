@@ -10,6 +10,7 @@
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Bullet/BeamMissileTemplates.h"
+#include "Script/Game/UI/StagePopupTemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
 #include "Script/Loading/GameScenes.h"
 #include "Script/Title/TitleScene.h"
@@ -79,6 +80,7 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     engine->device().uniqueIdentifier = LoadOrCreateDeviceId(persistent, engine->random());
     RegisterGameScenes(*engine);
     RegisterGamePopupTemplates(engine->resources());
+    RegisterStagePopupTemplates(engine->resources());
     InstallGameNetworkHooks();
     return engine;
 }

@@ -114,7 +114,9 @@ TEST(ServerBattle, AStageRunSavesClearsAndRewardsOnce) {
     Reply doubled = t.Post("game/stage/reward_2x", TestServer::Body(login, {{"goldCount", 500}}));
     ASSERT_EQ(doubled.code, 0);
     EXPECT_EQ(CountOf(doubled.data["items"], 4), 2000);
+    std::string doubledOnce = t.Snapshot();
     EXPECT_EQ(t.Post("game/stage/reward_2x", TestServer::Body(login, {{"goldCount", 500}})).code, 1007);
+    EXPECT_EQ(t.Snapshot(), doubledOnce);  // the balance too
 
     // Stage 3 stays locked until stage 2 is cleared.
     EXPECT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(3))).code, 200);
@@ -138,13 +140,13 @@ TEST(ServerBattle, SurrenderRevivesAndShufflesFollowTheirRules) {
     EXPECT_EQ(paid.data["userGameStage"]["rebirthCount"], 1);
     EXPECT_EQ(paid.data["userGameStage"]["rebirthState"], 8);
     EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 1002);
-    revive["pay"] = 1;  // an ad: free
+    revive["pay"] = 2;  // the ad skip is no revive kind
+    EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 8);
+    revive["pay"] = 1;  // an ad: free, and the balance comes back all the same
     Reply byAd = t.Post("game/stage/rebirth", TestServer::Body(login, revive));
     ASSERT_EQ(byAd.code, 0);
-    EXPECT_TRUE(byAd.data["items"].empty());
+    EXPECT_EQ(CountOf(byAd.data["items"], 2), 100 - 30);
     EXPECT_EQ(byAd.data["userGameStage"]["rebirthState"], 8 | 2);
-    EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 1001);
-    revive["pay"] = 2;  // skipping the ad is the ad's turn too
     EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 1001);
 
     // Shuffles: the free one once, the ad (or its skip) once, then the ruby

@@ -198,6 +198,8 @@ Json StageRebirth(GameCall& call) {
     Pay(p, config, pay, config.rebirthRubyCost);
     RecordRevive(open, pay);
     MirrorRunState(p, open);
+    // The popup shows the ruby price against the balance: answer it whatever was paid.
+    if (ItemRecord* ruby = p.Find(config.rubyIdx)) p.MarkChanged(*ruby);
     return Json{{"user", p.UserRoot()}, {"userGameStage", p.StageRoot()}, {"items", p.ChangedItems()}};
 }
 

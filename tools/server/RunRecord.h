@@ -65,8 +65,8 @@ void CheckZoneReport(const Json& run, const StageTimeline& timeline, const ZoneR
 // Records a checked report; a clear reaches the bonus zone after it (stage mode).
 void RecordZoneReport(Json& run, const StageTimeline& timeline, const ZoneReport& report, int64_t nowMs);
 
-// A revive of the zone in play: each paid kind once a run (the ad and its
-// skip share the ad's turn).
+// A revive of the zone in play, paid by an ad (pay 1) or rubies (pay 3),
+// each once a run.
 void CheckRevive(const Json& run, int64_t zone, int64_t pay, int32_t maxRevives);
 void RecordRevive(Json& run, int64_t pay);
 
