@@ -8,10 +8,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/UIMessageBoxGame.h"
+#include "Script/GameServices.h"
 #include "Script/Info/GameData.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/LobbyManager.h"
@@ -65,12 +65,12 @@ const Widget* TopAt(const std::vector<Widget>& widgets, eng::Vector2 p) {
     return nullptr;
 }
 
-// The title fixture with the game's own popups and network hooks in place of
+// The title fixture with the game's own popups and start-up seams in place of
 // the recorders, and the default window's 450 x 800 output.
 struct RealPopups : TitleFixture {
     explicit RealPopups(std::function<void(Json&)> tweak = {}) : TitleFixture(std::move(tweak)) {
         GameBoxes::Set(nullptr);
-        InstallGameNetworkHooks();
+        game::InstallGameServices();
         RegisterGamePopupTemplates(t->engine().resources());
         (*t)->display().outputWidth = 450;
         (*t)->display().outputHeight = 800;
