@@ -7,7 +7,7 @@
 #   scripts/lobby-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
 # BUILD_DIR defaults to build/release, OUT_DIR to lobby-shots. Needs xvfb-run
-# and sqlite3. Writes lobby-home.png and lobby-<tab>.png (with FILE.widgets.txt
+# and sqlite3. Writes lobby-home.png, lobby-<tab>.png and lobby-energy.png (with FILE.widgets.txt
 # beside each when the client writes widget lists).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -54,44 +54,37 @@ client --headless --frames 900 >"$work/first.log" 2>&1
 # Every content unlocked (bits 1 to 14), so each tab and icon can be shown.
 sqlite3 "$work/server/game.db" "UPDATE accounts SET unlock_contents = 32766;"
 
-# The lobby is reached by frame 900 of a known device; the tab bar's buttons
-# sit at x = 72, 216, 360, 504, 648 and y = 60 of the screen (pixels from the
-# lower left of the 720 x 1280 screen).
-arrival=900
-shot() {  # name [tab x]
-  local name=$1 x=${2:-}
-  : >"$work/script.txt"
-  if [ -n "$x" ]; then
-    printf '%d down 0 %d 60\n%d up 0 %d 60\n' "$arrival" "$x" $((arrival + 1)) "$x" >"$work/script.txt"
-  fi
-  client --window --frames $((arrival + 60)) --input-script "$work/script.txt" \
-    --screenshot "$out/lobby-$name.png" --screenshot-frame $((arrival + 40)) >"$work/$name.log" 2>&1
+# The lobby is reached well before frame 1200 of a known device. Taps are in
+# the window's pixels from its lower left (450 x 800): the tab bar's buttons
+# sit at x = 45, 135, 225, 315, 405 and y = 37.
+arrival=1200
+# On arrival the home window shows the server's notices, and once every popup
+# has closed the lobby offers the premium pack: both are closed by their OK
+# (x 225, y 293) before the picture or the tab's tap.
+ok=293
+shot() {  # name [tab x] [premium: the pack is offered in this run] [y of the tap, the tab bar's by default]
+  local name=$1 x=${2:-} premium=${3:-} y=${4:-37}
+  local tap=$((arrival + 120))
+  {
+    printf '%d down 0 225 %d\n%d up 0 225 %d\n' "$arrival" "$ok" $((arrival + 1)) "$ok"
+    # The server keeps the pack open: it is offered in the first run only.
+    if [ -n "$premium" ]; then
+      printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 60)) "$ok" $((arrival + 61)) "$ok"
+    fi
+    if [ -n "$x" ]; then
+      printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$tap" "$x" "$y" $((tap + 1)) "$x" "$y"
+    fi
+  } >"$work/script.txt"
+  client --window --frames $((tap + 60)) --input-script "$work/script.txt" \
+    --screenshot "$out/lobby-$name.png" --screenshot-frame $((tap + 40)) >"$work/$name.log" 2>&1
   grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
   echo "lobby-$name.png"
 }
-# A picture after a list of taps: "frame x y" each, in window pixels.
-shot_taps() {  # name frame taps...
-  local name=$1 frame=$2
-  shift 2
-  : >"$work/script.txt"
-  while [ $# -ge 3 ]; do
-    printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3" >>"$work/script.txt"
-    shift 3
-  done
-  client --window --frames $((frame + 20)) --input-script "$work/script.txt" \
-    --screenshot "$out/lobby-$name.png" --screenshot-frame "$frame" >"$work/$name.log" 2>&1
-  grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
-  echo "lobby-$name.png"
-}
-shot home
-shot shop 72
-shot equip 216
-shot trials 504
-shot upgrade 648
-shot lobby 360
-# The top bar's pictures: the arrival notice and the pack offer (offered on
-# the first of these runs only) closed, their OK buttons at 225, 294; then the
-# energy button (287, 781) for the energy purchase over the lobby, or the
-# upgrade tab (405, 37) for its bar.
-shot_taps energy 1160 $arrival 225 294 $((arrival + 120)) 225 294 $((arrival + 200)) 287 781
-shot_taps topbar-upgrade 1100 $arrival 225 294 $((arrival + 120)) 405 37
+shot home "" premium
+shot shop 45
+shot equip 135
+shot trials 315
+shot upgrade 405
+shot lobby 225
+# The energy purchase over the lobby: the top bar's energy button (287, 781).
+shot energy 287 "" 781

@@ -65,13 +65,13 @@ void CheckZoneReport(const Json& run, const StageTimeline& timeline, const ZoneR
 // Records a checked report; a clear reaches the bonus zone after it (stage mode).
 void RecordZoneReport(Json& run, const StageTimeline& timeline, const ZoneReport& report, int64_t nowMs);
 
-// A revive of the zone in play: each paid kind once a run (the ad and its
-// skip share the ad's turn).
+// A revive of the zone in play, paid by an ad (pay 1) or rubies (pay 3),
+// each once a run.
 void CheckRevive(const Json& run, int64_t zone, int64_t pay, int32_t maxRevives);
 void RecordRevive(Json& run, int64_t pay);
 
 // A shuffle: the free one once, the ad (or its skip) once, rubies at the
-// price of the number paid so far (the last price past the list's end).
+// price of the number paid so far, none past the list's end.
 // Returns the rubies it costs.
 int64_t CheckShuffle(const Json& run, int64_t pay, const std::vector<int64_t>& prices, int32_t maxShuffles,
                      bool league);
@@ -81,6 +81,12 @@ void RecordShuffle(Json& run, int64_t pay);
 // which needs them all cleared; for a fail the zone in play (the next after
 // the last cleared), or nothing at zone 0.
 int64_t ResultZones(const Json& run, int64_t zone, bool clear);
+// A surrender of the open run: its result kind is the surrender's and its
+// zone one the run has reached (0 before the first zone, at most the zone in
+// play). Recording it ends the run, so a later result, surrender or zone
+// report of the run changes nothing.
+void CheckSurrender(const Json& run, int64_t zone, int64_t result);
+void RecordSurrender(Json& run);
 // The ad doubling of the bonus zone the run is in (after its last clear).
 void DoubleBonus(Json& run);
 // Gold the run's bonus zones can have given.
