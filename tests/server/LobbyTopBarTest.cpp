@@ -234,14 +234,16 @@ TEST(LobbyShop, PurchasesDispatchByPaymentAndAdOutcome) {
         Ad ad;
         bool sent;
         bool box;
+        bool toast;
     };
     const Case cases[] = {
-        {"rubies", 3402, false, Ad::None, true, false},
-        {"ad row, ad-free", 3401, true, Ad::None, true, false},
-        {"ad row, rewarded", 3401, false, Ad::Rewarded, true, false},
-        {"ad row, closed early", 3401, false, Ad::Closed, false, false},
-        {"ad row, no ad ready", 3401, false, Ad::NotReady, false, true},
-        {"money row", 3201, false, Ad::None, false, false},
+        {"rubies", 3402, false, Ad::None, true, false, false},
+        {"ad row, ad-free", 3401, true, Ad::None, true, false, false},
+        {"ad row, rewarded", 3401, false, Ad::Rewarded, true, false, false},
+        {"ad row, closed early", 3401, false, Ad::Closed, false, false, false},
+        {"ad row, no ad ready", 3401, false, Ad::NotReady, false, true, false},
+        // Not sold without a store receipt: a toast says so.
+        {"money row", 3201, false, Ad::None, false, false, true},
     };
     TopBarFixture l;
     Shop* shop = Shop::Instance();
@@ -270,9 +272,9 @@ TEST(LobbyShop, PurchasesDispatchByPaymentAndAdOutcome) {
         EXPECT_EQ(l.f.Count("shop/buy"), sends + (c.sent ? 1 : 0));
         EXPECT_EQ(results, c.sent ? 1 : 0);
         EXPECT_EQ(l.Open(kBox), c.box);
+        EXPECT_EQ(l.Open(kToast), c.toast);
         EXPECT_FALSE(GamePopupManager::IsOpenedLoading());
     }
-    // The money row said why nothing happened.
     EXPECT_FALSE(l.ErrorBoxShown());
 }
 
