@@ -34,13 +34,13 @@ void Shop::OnBuyShopItem(ShopRow dataShop, int32_t nBuyCount, bool bAdFree, BuyD
     m_dataShop = dataShop;
     EventBuyItemDone = std::move(evtBuyItemDone);
     if (pay == ItemType::IT_AD && !bAdFree) {
-        OnAdRoad(std::move(dataShop), nBuyCount);
+        OnAdRoad(dataShop, nBuyCount);
         return;
     }
     StartRoutine(coBuyShopItem(std::move(dataShop), nBuyCount));
 }
 
-void Shop::OnAdRoad(ShopRow dataShop, int32_t nBuyCount) {
+void Shop::OnAdRoad(const ShopRow& dataShop, int32_t nBuyCount) {
     const std::string placement = dataShop->m_strPlacement;
     if (placement.empty()) {
         eng::Log::Warning("[Shop] OnBuyShopItem : shop row " + std::to_string(dataShop->Index) +

@@ -43,6 +43,6 @@ public:
     int32_t GetSentCount() const { return m_nSentCount; }
 
 private:
-    void OnAdRoad(ShopRow dataShop, int32_t nBuyCount);
+    void OnAdRoad(const ShopRow& dataShop, int32_t nBuyCount);
     int32_t m_nSentCount = 0;
 };

@@ -101,7 +101,7 @@ Json BuyShopItem(GameCall& call) {
     const ServerContent& content = call.services.content;
     Player& player = *call.player;
     ShopRow found = FindRow(config.shopInfo, shopIndex);
-    Require(found.row != nullptr, code::kShopItemInvalid, "no shop row has that index");
+    if (!found.row) throw RequestError(code::kShopItemInvalid, "no shop row has that index");
     const Json& row = *found.row;
     const int32_t payIdx = row.value("indexPaymentItem", 0);
     const int32_t buyIdx = row.value("indexBuyItem", 0);
