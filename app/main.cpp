@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/InputRecording.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/OffscreenRenderer.h"
@@ -78,6 +79,24 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// A headless run shows its screen as the default window would, so its
+// pictures, widget lists and input scripts count the same pixels as a
+// window's and the scenes are laid out for the same screen.
+void ActAsWindow(eng::Engine& engine) {
+    const eng::Settings& settings = engine.settings();
+    int w = static_cast<int>(settings.GetInt("/window/width", 450));
+    int h = static_cast<int>(settings.GetInt("/window/height", 800));
+    if (w < 90 || h < 160 || w > 8192 || h > 8192) w = 450, h = 800;
+    engine.display().outputWidth = w;
+    engine.display().outputHeight = h;
+    engine.AddFrameHook(eng::FramePhase::Input, [&engine, w, h] {
+        eng::Display& d = engine.display();
+        eng::ScreenSize screen = eng::ScreenForWindow(w, h, d.resolutionWidth, d.resolutionHeight);
+        d.screenWidth = screen.width;
+        d.screenHeight = screen.height;
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +128,10 @@ int main(int argc, char** argv) {
         engine->SetFrameRenderer(window);
         if (script) script->SetCloseHandler([w = window.get()] { w->RequestClose(); });
         if (!o.screenshot.empty()) window->RequestScreenshot(o.screenshot, o.screenshotFrame);
-    } else if (!o.screenshot.empty()) {
+    } else {
+        ActAsWindow(*engine);
+    }
+    if (!window && !o.screenshot.empty()) {
         offscreen = std::make_shared<eng::OffscreenRenderer>(eng::FontSet::FilesFromSettings(engine->settings()));
         offscreen->RequestScreenshot(o.screenshot, o.screenshotFrame);
         engine->SetFrameRenderer(offscreen);

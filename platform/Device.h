@@ -2,6 +2,7 @@
 // Device, display and application facts. The headless program fills them from
 // the settings file; tests set them directly.
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -50,6 +51,23 @@ struct Display {
     int targetFrameRate = -1;
     // Safe area in screen pixels; empty means the whole screen.
     Rect safeArea;
+    // The pixels the screen is shown in (a desktop window, or the picture a
+    // headless run draws), which pictures, widget lists and input scripts
+    // count in; zero: the screen's own.
+    int outputWidth = 0;
+    int outputHeight = 0;
+
+    int OutputWidth() const { return outputWidth > 0 ? outputWidth : screenWidth; }
+    int OutputHeight() const { return outputHeight > 0 ? outputHeight : screenHeight; }
+    // Output pixels to screen pixels and back, both from the lower left.
+    Vector2 OutputToScreen(Vector2 p) const {
+        return {p.x * static_cast<float>(screenWidth) / static_cast<float>(std::max(OutputWidth(), 1)),
+                p.y * static_cast<float>(screenHeight) / static_cast<float>(std::max(OutputHeight(), 1))};
+    }
+    Vector2 ScreenToOutput(Vector2 p) const {
+        return {p.x * static_cast<float>(OutputWidth()) / static_cast<float>(std::max(screenWidth, 1)),
+                p.y * static_cast<float>(OutputHeight()) / static_cast<float>(std::max(screenHeight, 1))};
+    }
 
     void SetResolution(int width, int height, bool full) {
         resolutionWidth = width;

@@ -83,7 +83,7 @@ private:
 
     void AddWidgets(SceneObject* o, const CanvasPlacement& at, int order) {
         const UIRect* rect = o->GetComponent<UIRect>();
-        DrawKey key{at.camera == nullptr, at.camera ? at.camera->depth() : 0.0f, at.canvas->sortOrder(), order};
+        DrawKey key = WidgetDrawKey(at, order);
         float alpha = -1;  // worked out on the first visible widget
         for (Graphic* g : o->GetComponents<Graphic>()) {
             if (!g->isActiveAndEnabled() || !rect) continue;
@@ -95,11 +95,14 @@ private:
             Rect r = rect->rect();
             item.corners = ToScreen(at.camera, WorldCornersOf(o->transform(), r));
             item.name = o->name();
+            item.object = o;
             if (auto* image = dynamic_cast<Image*>(g)) {
+                if (o->GetComponent<Selectable>()) item.role = "button";
                 item.sprite = image->sprite();
                 item.fillAmount = image->fillAmount();
                 if (item.sprite) item.name = item.sprite->name();
             } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
+                item.role = "rawimage";
                 item.texture = raw->texture();
                 if (item.texture) item.name = item.texture->name();
             } else if (auto* label = dynamic_cast<TextLabel*>(g)) {
@@ -119,6 +122,7 @@ private:
     static bool SetText(DrawItem& item, const std::string& text, float size, float localHeight, bool rich) {
         if (text.empty() || size <= 0) return false;
         item.kind = DrawItem::Kind::Text;
+        item.role = rich ? "richtext" : "text";
         item.text = text;
         item.richText = rich;
         item.fontPixels = size * HeightScale(item.corners, localHeight);
@@ -140,10 +144,12 @@ private:
                 item.color = r->color();
                 item.sprite = sprite;
                 item.name = sprite->name();
-                m_items.push_back({{false, camera->depth(), r->sortOrder(), order}, item});
+                item.object = o;
+                item.role = "sprite";
+                m_items.push_back({{camera->depth(), r->sortOrder(), order}, item});
             }
-            AddParticles(o, camera, {false, camera->depth(), 0, order});
-            AddSkeleton(o, camera, {false, camera->depth(), 0, order}, 0.5f);
+            AddParticles(o, camera, {camera->depth(), 0, order});
+            AddSkeleton(o, camera, {camera->depth(), 0, order}, 0.5f);
         }
     }
 
@@ -156,10 +162,13 @@ private:
         box.placeholder = true;
         box.corners = ToScreen(camera, WorldCornersOf(o->transform(), Rect(-half, -half, half * 2, half * 2)));
         box.name = o->name();
+        box.object = o;
+        box.role = "skeleton";
         const SkeletonTrackEntry* current = skeleton->AnimationState().GetCurrent(0);
         DrawItem label;
         label.corners = box.corners;
         label.color = Color(0.05f, 0.05f, 0.05f, 1);
+        label.object = o;
         bool named = current && SetText(label, current->animationName, half * 0.4f, half * 2, false);
         m_items.push_back({key, box});
         if (named) m_items.push_back({key, label});
@@ -182,6 +191,8 @@ private:
         item.corners = ToScreen(camera, world);
         item.color = Color(1, 1, 1, system->isPaused() ? 0.35f : 0.7f);
         item.name = o->name();
+        item.object = o;
+        item.role = "particles";
         m_items.push_back({key, item});
     }
 

@@ -15,6 +15,7 @@
 namespace eng {
 
 class Engine;
+class SceneObject;
 class Sprite;
 class Texture;
 
@@ -42,6 +43,11 @@ struct DrawItem {
     bool richText = false;
     // The name a placeholder is coloured from (the sprite's, else the object's).
     std::string_view name;
+    // The object that holds it, and what it is: "image", "button" (an image
+    // that takes clicks), "rawimage", "text", "richtext", "sprite", "particles"
+    // or "skeleton".
+    const SceneObject* object = nullptr;
+    const char* role = "image";
 };
 
 // The items of the engine's current scene, lowest first.

@@ -21,4 +21,10 @@ CanvasPlacement PlacementOf(const SceneObject* object) {
     return info;
 }
 
+DrawKey WidgetDrawKey(const CanvasPlacement& placement, int order) {
+    float depth = placement.camera ? placement.camera->depth() : kScreenCanvasDepth;
+    int sortOrder = placement.canvas ? placement.canvas->sortOrder() : 0;
+    return {depth, sortOrder, order};
+}
+
 }  // namespace eng

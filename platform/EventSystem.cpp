@@ -82,9 +82,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
             Vector3 local = o->transform()->InverseTransformPoint(world);
             Rect r = rect->rect();
             if (local.x < r.x || local.x > r.x + r.width || local.y < r.y || local.y > r.y + r.height) continue;
-            hits.push_back(
-                {{o, g, info.canvas, info.camera, world},
-                 {info.camera == nullptr, info.camera ? info.camera->depth() : 0.0f, info.canvas->sortOrder(), order}});
+            hits.push_back({{o, g, info.canvas, info.camera, world}, WidgetDrawKey(info, order)});
             break;
         }
         ++order;

@@ -99,8 +99,8 @@ void InputRecorder::RecordFrame() {
     for (const auto& k : input.keyReports()) Write(frame + " key " + (k.down ? "down " : "up ") + KeyName(k.key));
     for (const auto& p : input.pointerReports()) {
         char buf[96];
-        std::snprintf(buf, sizeof buf, " %s %d %.9g %.9g", ActionName(p.action), p.pointerId, p.position.x,
-                      p.position.y);
+        const Vector2 at = m_engine.display().ScreenToOutput(p.position);
+        std::snprintf(buf, sizeof buf, " %s %d %.9g %.9g", ActionName(p.action), p.pointerId, at.x, at.y);
         Write(frame + buf);
     }
 }
@@ -149,14 +149,16 @@ void InputScript::FeedInput(Engine& engine) {
     Input& input = engine.input();
     for (const RecordedInput& e : events) {
         switch (e.kind) {
-            case RecordedInput::Kind::Pointer:
+            case RecordedInput::Kind::Pointer: {
+                const Vector2 at = engine.display().OutputToScreen(e.pointer.position);
                 if (e.pointer.action == Input::PointerAction::Down)
-                    input.PointerDown(e.pointer.position, e.pointer.pointerId);
+                    input.PointerDown(at, e.pointer.pointerId);
                 else if (e.pointer.action == Input::PointerAction::Move)
-                    input.PointerMove(e.pointer.position, e.pointer.pointerId);
+                    input.PointerMove(at, e.pointer.pointerId);
                 else
-                    input.PointerUp(e.pointer.position, e.pointer.pointerId);
+                    input.PointerUp(at, e.pointer.pointerId);
                 break;
+            }
             case RecordedInput::Kind::Key:
                 if (e.key.down)
                     input.PressKey(e.key.key);

@@ -6,7 +6,8 @@
 // a chosen point of it.
 //
 //   # comment
-//   <frame> down|move|up <pointer id> <x> <y>     screen pixels, 0, 0 at the lower left
+//   <frame> down|move|up <pointer id> <x> <y>     output pixels (the window's, or the
+//                                                 headless picture's), 0, 0 at the lower left
 //   <frame> key down|up escape|home|menu
 //   <frame> close                                 the window was closed
 //

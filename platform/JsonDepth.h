@@ -18,10 +18,10 @@ inline constexpr int kMaxJsonDepth = 64;
 // only by its brackets (the parser refuses it on its own).
 bool JsonNestedDeeperThan(std::string_view text, int maxDepth = kMaxJsonDepth);
 
-// The most members one object may hold. The parser keeps an object's members
-// in order and looks every new key up among the ones before it, so a hostile
-// object of a few hundred thousand members would hold the frame for minutes.
-inline constexpr size_t kMaxJsonObjectMembers = 10000;
+// The most members one object may hold. The tree builder takes an object's
+// members in linear time, but a reader still finds a member by scanning the
+// object, so no object grows past a bound well above any real reply.
+inline constexpr size_t kMaxJsonObjectMembers = 100000;
 
 // Whether some object of the text holds more than maxMembers members. The same
 // linear pass as the depth check, counting the commas at each object's own level.

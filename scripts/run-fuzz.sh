@@ -4,7 +4,8 @@
 # Each target starts from its committed seeds (fuzz/corpus/<target>) plus what
 # earlier runs found (build/fuzz/corpus/<target>, where new inputs go). A
 # finding is kept as build/fuzz/findings/<target>/crash-... and fails the run;
-# the log of each target is build/fuzz/logs/<target>.log. FUZZ_BIN names
+# the log of each target is build/fuzz/logs/<target>.log. Each target runs
+# with its dictionary, fuzz/dict/<target>.dict. FUZZ_BIN names
 # another folder of target programs (a copy that a rebuild leaves alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,8 +27,12 @@ run_one() {
   case $target in
     web_reply|json_record|file_store) max_len=(-max_len=1200000) ;;
   esac
+  # The keys and tokens of the target's format (fuzz/dict/<target>.dict) let
+  # mutations reach past the parse into the readers behind it.
+  local dict=()
+  [ -f "fuzz/dict/$target.dict" ] && dict=(-dict="fuzz/dict/$target.dict")
   # Standard output carries the template engine's own progress lines: closed.
-  if "$program" "${max_len[@]}" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -close_fd_mask=1 \
+  if "$program" "${max_len[@]}" "${dict[@]}" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -close_fd_mask=1 \
       -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$target/" \
       "build/fuzz/corpus/$target" "fuzz/corpus/$target" >"build/fuzz/logs/$target.log" 2>&1; then
     echo "ok       $target"

@@ -30,18 +30,26 @@ stop_server() {
 }
 trap stop_server EXIT
 
-# Up to ten seconds for both ports to accept connections.
+# Up to ten seconds for both ports to accept connections. Another program
+# already on a port would answer the probe too, so the server started here
+# must also have said it listens (it binds its ports alone) and still run.
 ready=0
 for _ in $(seq 1 100); do
   if ! kill -0 "$server_pid" 2>/dev/null; then break; fi
-  if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && (exec 3<>"/dev/tcp/127.0.0.1/$https_port") 2>/dev/null; then
+  if grep -q '\[Server\] listening on' "$log" &&
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && (exec 3<>"/dev/tcp/127.0.0.1/$https_port") 2>/dev/null; then
     ready=1
     break
   fi
   sleep 0.1
 done
+if [ "$ready" -eq 1 ] && ! kill -0 "$server_pid" 2>/dev/null; then ready=0; fi
 if [ "$ready" -ne 1 ]; then
-  echo "run-local: the local server did not start; see $log" >&2
+  if ! kill -0 "$server_pid" 2>/dev/null; then
+    echo "run-local: the local server exited at start (another server on port $port or $https_port?); see $log" >&2
+  else
+    echo "run-local: the local server did not start; see $log" >&2
+  fi
   cat "$log" >&2
   exit 1
 fi

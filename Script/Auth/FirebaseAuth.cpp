@@ -110,7 +110,13 @@ eng::Routine FirebaseAuth::CreateIdTokenAsync(AuthSuccessEvent evtAuthSuccess, A
     co_await coWaitFor(task);
     if (!self) co_return;
     if (!task->succeeded()) {
-        eng::Log::Error("[FirebaseAuth] Token error : " + task->error());
+        // A refusal of the stored session (the server's accounts were reset)
+        // is an expected road: the guest sign-in that follows makes a new account.
+        if (task->error().starts_with("HTTP 4"))
+            eng::Log::Info("[FirebaseAuth] the server no longer knows the stored session (" + task->error() +
+                           "); a new account is made");
+        else
+            eng::Log::Error("[FirebaseAuth] Token error : " + task->error());
         Call(evtAuthFail);
         co_return;
     }

@@ -1,5 +1,6 @@
 #include "Script/Common/GamePopupTemplates.h"
 
+#include "Script/Common/PopupWindow.h"
 #include "Script/Common/UIGetItemManager.h"
 #include "Script/Common/UIMessageBoxGame.h"
 #include "Script/Common/UINotEnoughPopups.h"
@@ -16,74 +17,25 @@ namespace {
 using eng::SceneObject;
 using eng::Vector2;
 
-// The design resolution the windows are laid out in.
-constexpr Vector2 kScreen{720, 1280};
-
-SceneObject* UI(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {}) {
-    SceneObject* o = parent.engine().CreateObject(name, parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetSize(size);
-    rect->SetAnchoredPosition(at);
-    return o;
-}
-
-eng::TextLabel* Label(SceneObject& parent, const char* name, Vector2 at = {}) {
-    return UI(parent, name, {600, 60}, at)->AddComponent<eng::TextLabel>();
-}
-
-eng::Button* MakeButton(SceneObject& parent, const char* name, Vector2 at, eng::TextLabel** caption = nullptr) {
-    SceneObject* o = UI(parent, name, {240, 100}, at);
-    o->AddComponent<eng::Image>();
-    auto* button = o->AddComponent<eng::Button>();
-    if (caption) *caption = Label(*o, "Text");
-    return button;
-}
-
-std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, const char* endEvent) {
-    auto clip = eng::AnimationClip::Make(name, 0.2f);
-    clip->AddEvent(0.2f, endEvent);
-    return clip;
-}
-
-// The parts every popup has; returns the canvas the widgets go on.
-SceneObject& Window(SceneObject& root, UIPopup* popup, const std::string& clipPrefix) {
-    eng::Engine& e = root.engine();
-    auto* camera = e.CreateObject("Camera", root.transform())->AddComponent<eng::Camera>();
-    camera->SetOrthographicSize(kScreen.y * 0.5f);
-    popup->m_camera = camera;
-    SceneObject* canvas = UI(root, "Canvas", kScreen);
-    popup->m_canvas = canvas->AddComponent<eng::Canvas>();
-    popup->m_canvas->SetWorldCamera(camera);
-    popup->m_imgBackScreen = UI(*canvas, "Back", kScreen)->AddComponent<eng::Image>();
-    SceneObject* block = UI(*canvas, "Block", kScreen);
-    block->AddComponent<eng::Image>();
-    popup->m_objScreenBlock = block;
-    if (!clipPrefix.empty()) {
-        auto* player = root.AddComponent<eng::Animation>();
-        player->SetAutoPlay(false);
-        player->AddClip(Clip(clipPrefix + "_open", "OnOpenAnimationComplete"));
-        player->AddClip(Clip(clipPrefix + "_close", "OnCloseAnimationComplete"));
-        popup->m_aniOpenClose = player;
-        popup->m_UIPopupAniEvent = root.AddComponent<UIPopupAnimationEvent>();
-        popup->m_strOpenAniName = clipPrefix + "_open";
-        popup->m_strCloseAniName = clipPrefix + "_close";
-    }
-    return *canvas;
-}
+constexpr Vector2 kScreen = kPopupScreen;
 
 void BuildMessageBox(SceneObject& root) {
     auto* box = root.AddComponent<UIMessageBoxGame>();
-    SceneObject& canvas = Window(root, box, "messagebox");
-    SceneObject* frame = UI(canvas, "Frame", {640, 480});
+    SceneObject& canvas = PopupWindow(root, box, "messagebox");
+    SceneObject* frame = PopupPart(canvas, "Frame", {640, 480});
     // One window per box type: normal, error.
-    for (const char* name : {"WindowNormal", "WindowError"}) {
-        SceneObject* window = UI(*frame, name, {640, 480});
-        window->AddComponent<eng::Image>();
+    const struct {
+        const char* name;
+        eng::Color color;
+    } windows[] = {{"WindowNormal", eng::Color(0.12f, 0.14f, 0.22f)}, {"WindowError", eng::Color(0.3f, 0.1f, 0.12f)}};
+    for (const auto& w : windows) {
+        SceneObject* window = PopupPart(*frame, w.name, {640, 480});
+        window->AddComponent<eng::Image>()->SetColor(w.color);
         box->m_arrMessageWindow.emplace_back(window);
     }
-    box->m_textTitle = Label(*frame, "Title", {0, 190});
-    box->m_textMessage = Label(*frame, "Message", {0, 40});
-    SceneObject* exit = UI(*frame, "Exit", {80, 80}, {280, 200});
+    box->m_textTitle = PopupLabel(*frame, "Title", {0, 190});
+    box->m_textMessage = PopupLabel(*frame, "Message", {0, 40});
+    SceneObject* exit = PopupPart(*frame, "Exit", {80, 80}, {280, 200});
     exit->AddComponent<eng::Image>();
     eng::Ref<UIMessageBoxGame> self(box);
     exit->AddComponent<eng::Button>()->onClick().AddListener([self] {
@@ -91,8 +43,8 @@ void BuildMessageBox(SceneObject& root) {
     });
     box->m_objExit = exit;
     // One button set per button type: OK alone; Yes and No.
-    SceneObject* okSet = UI(*frame, "ButtonsOK", {640, 120}, {0, -170});
-    SceneObject* yesNoSet = UI(*frame, "ButtonsYesNo", {640, 120}, {0, -170});
+    SceneObject* okSet = PopupPart(*frame, "ButtonsOK", {640, 120}, {0, -170});
+    SceneObject* yesNoSet = PopupPart(*frame, "ButtonsYesNo", {640, 120}, {0, -170});
     box->m_arrButtons = {eng::Ref<SceneObject>(okSet), eng::Ref<SceneObject>(yesNoSet)};
     eng::TextLabel* caption = nullptr;
     auto onOK = [self] {
@@ -101,66 +53,69 @@ void BuildMessageBox(SceneObject& root) {
     auto onCancel = [self] {
         if (UIMessageBoxGame* b = self.Get()) b->OnClickCancel();
     };
-    MakeButton(*okSet, "OK", {0, 0}, &caption)->onClick().AddListener(onOK);
+    PopupButton(*okSet, "OK", {0, 0}, &caption)->onClick().AddListener(onOK);
     box->m_arrTextOK.emplace_back(caption);
-    MakeButton(*yesNoSet, "Yes", {-150, 0}, &caption)->onClick().AddListener(onOK);
+    PopupButton(*yesNoSet, "Yes", {-150, 0}, &caption)->onClick().AddListener(onOK);
     box->m_arrTextOK.emplace_back(caption);
-    MakeButton(*yesNoSet, "No", {150, 0}, &caption)->onClick().AddListener(onCancel);
+    PopupButton(*yesNoSet, "No", {150, 0}, &caption)->onClick().AddListener(onCancel);
     box->m_arrTextCancel.emplace_back(caption);
 }
 
 void BuildLoading(SceneObject& root) {
     auto* loading = root.AddComponent<UILoading>();
-    SceneObject& canvas = Window(root, loading, "");
+    SceneObject& canvas = PopupWindow(root, loading, "");
     loading->m_canvasGroup = canvas.AddComponent<eng::CanvasGroup>();
-    UI(canvas, "Spinner", {120, 120})->AddComponent<eng::Image>();
+    PopupPart(canvas, "Spinner", {120, 120})->AddComponent<eng::Image>();
     // Transparent, yet it still takes every tap while the loading window is up.
     loading->m_imgBackScreen->SetColor(eng::Color(0, 0, 0, 0));
 }
 
 void BuildToast(SceneObject& root) {
     auto* toast = root.AddComponent<UIToastMessage>();
-    SceneObject& canvas = Window(root, toast, "");
-    // The back image would swallow taps; a toast lets them through.
+    SceneObject& canvas = PopupWindow(root, toast, "");
+    // The back image would swallow taps and dim the scene; a toast does neither.
     toast->m_imgBackScreen->SetRaycastTarget(false);
+    toast->m_imgBackScreen->SetColor(eng::Color(0, 0, 0, 0));
     const struct {
         const char* name;
         float y;
     } places[] = {{"Top", 500}, {"Center", 0}, {"Bottom", -500}};
     for (const auto& place : places) {
-        SceneObject* msg = UI(canvas, place.name, {600, 90}, {0, place.y});
+        SceneObject* msg = PopupPart(canvas, place.name, {600, 90}, {0, place.y});
         auto* ani = msg->AddComponent<eng::Animation>();
         ani->SetAutoPlay(false);
         ani->SetDefaultClip(eng::AnimationClip::Make("toast_show", 0.3f));
         toast->m_arrObjMsg.emplace_back(msg);
         toast->m_arrAni.emplace_back(ani);
-        toast->m_arrTextMsg.emplace_back(Label(*msg, "Text"));
+        eng::TextLabel* text = PopupLabel(*msg, "Text");
+        text->SetRaycastTarget(false);
+        toast->m_arrTextMsg.emplace_back(text);
     }
 }
 
 void BuildNotEnoughItem(SceneObject& root) {
     auto* popup = root.AddComponent<UINotEnoughItem>();
-    SceneObject& canvas = Window(root, popup, "notenough");
-    popup->m_textItemName = Label(canvas, "ItemName", {0, 80});
-    popup->m_textCount = Label(canvas, "Count", {0, 0});
+    SceneObject& canvas = PopupWindow(root, popup, "notenough");
+    popup->m_textItemName = PopupLabel(canvas, "ItemName", {0, 80});
+    popup->m_textCount = PopupLabel(canvas, "Count", {0, 0});
     eng::Ref<UINotEnoughItem> self(popup);
-    MakeButton(canvas, "Close", {0, -160})->onClick().AddListener([self] {
+    PopupButton(canvas, "Close", {0, -160})->onClick().AddListener([self] {
         if (UINotEnoughItem* p = self.Get()) p->Close();
     });
 }
 
 void BuildNotEnoughEnergy(SceneObject& root) {
     auto* popup = root.AddComponent<UINotEnoughEnergy>();
-    SceneObject& canvas = Window(root, popup, "notenough");
-    popup->m_textCount = Label(canvas, "Count", {0, 0});
+    SceneObject& canvas = PopupWindow(root, popup, "notenough");
+    popup->m_textCount = PopupLabel(canvas, "Count", {0, 0});
     eng::Ref<UINotEnoughEnergy> self(popup);
-    MakeButton(canvas, "Close", {0, -160})->onClick().AddListener([self] {
+    PopupButton(canvas, "Close", {0, -160})->onClick().AddListener([self] {
         if (UINotEnoughEnergy* p = self.Get()) p->Close();
     });
 }
 
 eng::Image* MakeImage(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {}) {
-    return UI(parent, name, size, at)->AddComponent<eng::Image>();
+    return PopupPart(parent, name, size, at)->AddComponent<eng::Image>();
 }
 
 // The item tiles of every kind, as children of a result tile.
@@ -170,47 +125,47 @@ void BuildKindTiles(SceneObject& root, UIResultItemListItem* tile) {
         item->m_imgBackFrame = MakeImage(o, "Frame", cell);
         item->m_imgItemIcon = MakeImage(o, "Icon", {110, 110});
     };
-    SceneObject* currency = UI(root, "Currency", cell);
+    SceneObject* currency = PopupPart(root, "Currency", cell);
     auto* c = currency->AddComponent<UIItemCurrency>();
     base(*currency, c);
-    c->m_textCount = Label(*currency, "Count", {0, -55});
+    c->m_textCount = PopupLabel(*currency, "Count", {0, -55});
     tile->m_UIItemCurrency = c;
 
-    SceneObject* equip = UI(root, "Equip", cell);
+    SceneObject* equip = PopupPart(root, "Equip", cell);
     auto* e = equip->AddComponent<UIItemEquip>();
     base(*equip, e);
     e->m_imgEquipTypeIcon = MakeImage(*equip, "Type", {40, 40}, {-45, 45});
-    e->m_textEquipLevel = Label(*equip, "Level", {0, -55});
+    e->m_textEquipLevel = PopupLabel(*equip, "Level", {0, -55});
     e->m_imgGradeLine = MakeImage(*equip, "GradeLine", cell);
-    e->m_textGradeNumber = Label(*equip, "GradeNumber", {45, 45});
-    e->m_objEquipNoti = UI(*equip, "Noti", {30, 30}, {55, 55});
-    e->m_objSClass = UI(*equip, "SClass", {40, 40}, {-45, -45});
+    e->m_textGradeNumber = PopupLabel(*equip, "GradeNumber", {45, 45});
+    e->m_objEquipNoti = PopupPart(*equip, "Noti", {30, 30}, {55, 55});
+    e->m_objSClass = PopupPart(*equip, "SClass", {40, 40}, {-45, -45});
     tile->m_UIItemEquip = e;
 
-    SceneObject* chip = UI(root, "Chip", cell);
+    SceneObject* chip = PopupPart(root, "Chip", cell);
     auto* ch = chip->AddComponent<UIItemChip>();
     base(*chip, ch);
     ch->m_imgChipTypeIcon = MakeImage(*chip, "ChipType", {40, 40}, {-45, 45});
-    ch->m_textCount = Label(*chip, "Count", {0, -55});
+    ch->m_textCount = PopupLabel(*chip, "Count", {0, -55});
     tile->m_UIItemChip = ch;
 
-    SceneObject* material = UI(root, "Material", cell);
+    SceneObject* material = PopupPart(root, "Material", cell);
     auto* m = material->AddComponent<UIItemMaterial>();
     base(*material, m);
     m->m_imgGlowIcon = MakeImage(*material, "Glow", {120, 120});
-    m->m_textCount = Label(*material, "Count", {0, -55});
+    m->m_textCount = PopupLabel(*material, "Count", {0, -55});
     tile->m_UIItemMaterial = m;
 
-    SceneObject* exp = UI(root, "Exp", cell);
+    SceneObject* exp = PopupPart(root, "Exp", cell);
     MakeImage(*exp, "Icon", {110, 110});
     auto* x = exp->AddComponent<UIItemExp>();
-    x->m_textCount = Label(*exp, "Count", {0, -55});
+    x->m_textCount = PopupLabel(*exp, "Count", {0, -55});
     tile->m_UIItemExp = x;
 
-    SceneObject* point = UI(root, "MissionPoint", cell);
+    SceneObject* point = PopupPart(root, "MissionPoint", cell);
     auto* mp = point->AddComponent<UIItemMissionPoint>();
     mp->m_imgIcon = MakeImage(*point, "Icon", {110, 110});
-    mp->m_textCount = Label(*point, "Count", {0, -55});
+    mp->m_textCount = PopupLabel(*point, "Count", {0, -55});
     tile->m_UIItemMissionPoint = mp;
 }
 
@@ -225,9 +180,9 @@ void BuildRewardTile(SceneObject& root) {
     eng::UIRect::Of(&root)->SetSize({150, 170});
     auto* tile = root.AddComponent<UIRewardItemListItem>();
     BuildKindTiles(root, tile);
-    tile->m_textItemName = Label(root, "Name", {0, -90});
+    tile->m_textItemName = PopupLabel(root, "Name", {0, -90});
     for (const char* name : {"SpecialBack", "SpecialGlow"})
-        tile->m_arrSpecialEffect.emplace_back(UI(root, name, {200, 200}));
+        tile->m_arrSpecialEffect.emplace_back(PopupPart(root, name, {200, 200}));
     auto special = eng::AnimationClip::Make("Shop_List_Item_Open_Special", 0.4f);
     special->AddEvent(0.4f, "OnEndShopListItemOpenSpecial");
     tile->m_ani =
@@ -245,17 +200,17 @@ void BuildRefundTile(SceneObject& root) {
 template <class T>
 void BuildResultPopup(SceneObject& root, const char* tilePrefab) {
     auto* popup = root.AddComponent<T>();
-    SceneObject& canvas = Window(root, popup, "reward");
-    popup->m_textLocalize.emplace_back(Label(canvas, "Title", {0, 450}));
-    popup->m_textLocalize.emplace_back(Label(canvas, "TapToClose", {0, -520}));
-    popup->m_tranGrid = UI(canvas, "Grid", {720, 800}, {0, 200})->transform();
+    SceneObject& canvas = PopupWindow(root, popup, "reward");
+    popup->m_textLocalize.emplace_back(PopupLabel(canvas, "Title", {0, 450}));
+    popup->m_textLocalize.emplace_back(PopupLabel(canvas, "TapToClose", {0, -520}));
+    popup->m_tranGrid = PopupPart(canvas, "Grid", {720, 800}, {0, 200})->transform();
     popup->m_strListItemPrefab = tilePrefab;
     popup->m_nColCount = 5;
     popup->m_fItemGapX = 160;
     popup->m_fItemGapY = 190;
     // Tapping anywhere closes it, once closing is allowed.
     eng::Ref<T> self(popup);
-    auto* tap = UI(canvas, "TapClose", kScreen)->AddComponent<eng::Button>();
+    auto* tap = PopupPart(canvas, "TapClose", kScreen)->AddComponent<eng::Button>();
     tap->sceneObject()->transform()->SetAsFirstSibling();
     tap->onClick().AddListener([self] {
         if (T* p = self.Get()) p->Close();
@@ -267,8 +222,8 @@ void BuildRefundPopup(SceneObject& root) { BuildResultPopup<UIRefundItem>(root, 
 
 void BuildResultChest(SceneObject& root) {
     auto* chest = root.AddComponent<UIResultItemChest>();
-    SceneObject& canvas = Window(root, chest, "");
-    chest->m_textTitleName = Label(canvas, "Title", {0, 450});
+    SceneObject& canvas = PopupWindow(root, chest, "");
+    chest->m_textTitleName = PopupLabel(canvas, "Title", {0, 450});
     // The crate clips of every grade with art: openings end the popup's open,
     // closings its close.
     auto* player = root.AddComponent<eng::Animation>();
@@ -276,14 +231,14 @@ void BuildResultChest(SceneObject& root) {
     for (const char* colour : {"Green", "Blue", "Purple"}) {
         const std::string c = colour;
         for (const std::string& open : {"Shop_Box_Open_" + c, "Shop_Box_Open_" + c + "_Special"})
-            player->AddClip(Clip(open, "OnOpenAnimationComplete"));
+            player->AddClip(PopupClip(open, "OnOpenAnimationComplete"));
         player->AddClip(eng::AnimationClip::Make("Shop_Box_Loop_" + c, 1.0f, eng::WrapMode::Loop));
-        player->AddClip(Clip("Shop_Box_Close_" + c, "OnCloseAnimationComplete"));
+        player->AddClip(PopupClip("Shop_Box_Close_" + c, "OnCloseAnimationComplete"));
     }
     chest->m_aniOpenClose = player;
     chest->m_UIPopupAniEvent = root.AddComponent<UIPopupAnimationEvent>();
     eng::Ref<UIResultItemChest> self(chest);
-    SceneObject* crate = UI(canvas, "Crate", {400, 400});
+    SceneObject* crate = PopupPart(canvas, "Crate", {400, 400});
     crate->AddComponent<eng::Image>();
     crate->AddComponent<eng::Button>()->onClick().AddListener([self] {
         if (UIResultItemChest* c = self.Get()) c->OnOpenRandomBox();
@@ -292,7 +247,7 @@ void BuildResultChest(SceneObject& root) {
 
 void BuildGetItemLayer(SceneObject& root) {
     auto* layer = root.AddComponent<UIGetItemManager>();
-    Window(root, layer, "");
+    PopupWindow(root, layer, "");
     // Always open above everything: it must let every tap through.
     layer->m_imgBackScreen->SetColor(eng::Color(0, 0, 0, 0));
     layer->m_imgBackScreen->SetRaycastTarget(false);
@@ -309,16 +264,14 @@ void BuildGetItemIcon(SceneObject& root) {
 
 void BuildScreenBlock(SceneObject& root) {
     eng::UIRect::Of(&root)->SetSize(kScreen);
-    root.AddComponent<eng::Canvas>();
-    UI(root, "Block", kScreen)->AddComponent<eng::Image>()->SetColor(eng::Color(0, 0, 0, 0));
+    // A screen canvas like the scene's root, sorted above it: it blocks the
+    // scene's taps and, as every screen canvas, lies below the popups.
+    root.AddComponent<eng::Canvas>()->SetSortOrder(1000);
+    PopupPart(root, "Block", kScreen)->AddComponent<eng::Image>()->SetColor(eng::Color(0, 0, 0, 0));
     root.AddComponent<UIScreenBlock>();
 }
 
 }  // namespace
-
-SceneObject& BuildPopupWindow(SceneObject& root, UIPopup* popup, const std::string& clipPrefix) {
-    return Window(root, popup, clipPrefix);
-}
 
 void RegisterGamePopupTemplates(eng::Resources& store) {
     const struct {

@@ -1,5 +1,7 @@
 #include "Script/Info/GDItemInfo.h"
 
+#include <unordered_map>
+
 namespace {
 
 // The count difference as the server's 64-bit values wrap, never through signed overflow.
@@ -16,6 +18,17 @@ uint64_t ElementId(const JsonPtr& element) {
         id = 0;
     }
     return id;
+}
+
+// The first record of each id, built once per merge, so a merge of n elements
+// into m records costs n + m rather than n times m.
+using FirstById = std::unordered_map<uint64_t, GDItemInfoPtr>;
+
+FirstById IndexById(const std::vector<GDItemInfoPtr>& list) {
+    FirstById index;
+    index.reserve(list.size());
+    for (const auto& record : list) index.try_emplace(record->m_ulId, record);
+    return index;
 }
 
 }  // namespace
@@ -50,6 +63,7 @@ GDItemInfoManager::EditResult GDItemInfoManager::EditItemInfo(const JsonPtr& dat
     m_listChangeItemInfo.clear();
     JsonPtr items = SerializerJson::GetJsonArrayValue(data, "items");
     if (!items) return {m_listTempEditItem, m_listChangeItemInfo};
+    FirstById byId = IndexById(m_listItemInfo);
     for (const auto& part : *items) {
         JsonPtr element = SerializerJson::ShareJsonPart(items, part);
         const uint64_t id = ElementId(element);
@@ -63,7 +77,8 @@ GDItemInfoManager::EditResult GDItemInfoManager::EditItemInfo(const JsonPtr& dat
         }
         ChangeItemInfo change;
         change.ulId = id;
-        GDItemInfoPtr record = GetItemInfo(id);
+        auto found = byId.find(id);
+        GDItemInfoPtr record = found == byId.end() ? nullptr : found->second;
         if (record) {
             const int64_t before = record->m_lCount;
             record->Decode(element);
@@ -74,6 +89,7 @@ GDItemInfoManager::EditResult GDItemInfoManager::EditItemInfo(const JsonPtr& dat
             record->Decode(element);
             record->m_bNew = true;
             m_listItemInfo.push_back(record);
+            byId.try_emplace(record->m_ulId, record);
             change.nIndex = record->m_nItemIndex;
             change.lCount = record->m_lCount;
             change.bNew = true;
@@ -89,16 +105,24 @@ const std::vector<uint64_t>& GDItemInfoManager::DelItemInfo(const JsonPtr& data)
     m_listTempDelItem.clear();
     JsonPtr items = SerializerJson::GetJsonArrayValue(data, "delItems");
     if (!items) return m_listTempDelItem;
+    // How often each id is named: that many of its first records go, in one
+    // pass over the list, as deleting them one by one from the front would.
+    std::unordered_map<uint64_t, size_t> named;
     for (const auto& part : *items) {
         const uint64_t id = ElementId(SerializerJson::ShareJsonPart(items, part));
-        for (auto it = m_listItemInfo.begin(); it != m_listItemInfo.end(); ++it) {
-            if ((*it)->m_ulId == id) {
-                m_listItemInfo.erase(it);
-                break;
-            }
-        }
+        ++named[id];
         m_listTempDelItem.push_back(id);
     }
+    size_t kept = 0;
+    for (auto& record : m_listItemInfo) {
+        auto it = named.find(record->m_ulId);
+        if (it != named.end() && it->second > 0) {
+            --it->second;
+            continue;
+        }
+        m_listItemInfo[kept++] = std::move(record);
+    }
+    m_listItemInfo.resize(kept);
     return m_listTempDelItem;
 }
 

@@ -3,6 +3,10 @@
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataMission.h"
 
+#include <array>
+#include <iterator>
+#include <unordered_map>
+
 using tamrelData::rtDataEnum::TABLE;
 using MissionType = tamrelData::CommDefine::MissionType;
 
@@ -31,11 +35,47 @@ struct KindArray {
     std::vector<GDMissionInfoPtr> GDMissionInfoManager::*list;
 };
 
+// In the order GetMissionInfo searches the lists.
 const KindArray kKindArrays[] = {
     {"arrMissionDaily", MissionType::MT_Daily, &GDMissionInfoManager::m_listDailyMission},
     {"arrMissionWeekly", MissionType::MT_Weekly, &GDMissionInfoManager::m_listWeeklyMission},
     {"arrMissionAchievement", MissionType::MT_Achievement, &GDMissionInfoManager::m_listAchievementMission},
     {"arrMissionSevenDay", MissionType::MT_SevenDayChallenge, &GDMissionInfoManager::m_listSevenDayChallenge},
+};
+constexpr size_t kKindCount = std::size(kKindArrays);
+
+// The first record of each index in each list, and across the lists in
+// their search order, built once per merge: a merge of n elements into m
+// records costs n + m, not n times m. Records added during the merge join it.
+class MissionLookup {
+public:
+    explicit MissionLookup(const GDMissionInfoManager& manager) {
+        for (size_t kind = 0; kind < kKindCount; ++kind) {
+            for (const auto& record : manager.*kKindArrays[kind].list) Added(kind, record);
+        }
+    }
+    GDMissionInfoPtr InList(size_t kind, int32_t index) const {
+        auto it = m_byList[kind].find(index);
+        return it == m_byList[kind].end() ? nullptr : it->second;
+    }
+    GDMissionInfoPtr Any(int32_t index) const {
+        auto it = m_any.find(index);
+        return it == m_any.end() ? nullptr : it->second.record;
+    }
+    void Added(size_t kind, const GDMissionInfoPtr& record) {
+        m_byList[kind].try_emplace(record->m_nIndex, record);
+        auto [it, added] = m_any.try_emplace(record->m_nIndex, First{record, kind});
+        // A record in an earlier list is found before one in a later list.
+        if (!added && kind < it->second.kind) it->second = First{record, kind};
+    }
+
+private:
+    struct First {
+        GDMissionInfoPtr record;
+        size_t kind;
+    };
+    std::array<std::unordered_map<int32_t, GDMissionInfoPtr>, kKindCount> m_byList;
+    std::unordered_map<int32_t, First> m_any;
 };
 
 }  // namespace
@@ -105,7 +145,9 @@ const std::vector<GDMissionInfoPtr>* GDMissionInfoManager::UpdateMissionInfo(con
     m_listNewMission.clear();
     if (JsonPtr user = SerializerJson::GetJsonObjectValue(data, "userMissionInfo")) m_infoUserMissionInfo.Decode(user);
 
-    for (const auto& kind : kKindArrays) {
+    MissionLookup lookup(*this);
+    for (size_t kindIndex = 0; kindIndex < kKindCount; ++kindIndex) {
+        const KindArray& kind = kKindArrays[kindIndex];
         JsonPtr array = SerializerJson::GetJsonArrayValue(data, kind.name);
         if (!array) continue;
         auto& list = this->*kind.list;
@@ -113,13 +155,14 @@ const std::vector<GDMissionInfoPtr>* GDMissionInfoManager::UpdateMissionInfo(con
             JsonPtr element = SerializerJson::ShareJsonPart(array, part);
             const int32_t index = GDMissionInfo::GetMissionIndex(element);
             if (index <= 0) continue;
-            if (GDMissionInfoPtr record = FindIn(list, index)) {
+            if (GDMissionInfoPtr record = lookup.InList(kindIndex, index)) {
                 record->Decode(element);
                 continue;
             }
             GDMissionInfoPtr record = MakeRecord(kind.type);
             record->Decode(element);
             list.push_back(record);
+            lookup.Added(kindIndex, record);
             m_listNewMission.push_back(record);
         }
     }
@@ -130,7 +173,7 @@ const std::vector<GDMissionInfoPtr>* GDMissionInfoManager::UpdateMissionInfo(con
             JsonPtr element = SerializerJson::ShareJsonPart(edits, part);
             const int32_t index = GDMissionInfo::GetMissionIndex(element);
             if (index <= 0) continue;
-            if (GDMissionInfoPtr record = GetMissionInfo(index)) {
+            if (GDMissionInfoPtr record = lookup.Any(index)) {
                 record->Decode(element);
                 continue;
             }
@@ -138,11 +181,13 @@ const std::vector<GDMissionInfoPtr>* GDMissionInfoManager::UpdateMissionInfo(con
                                            method->GetData(tamrelData::rtDataEnum::GROUP::Mission, index))
                                      : nullptr;
             if (!row) continue;
-            for (const auto& kind : kKindArrays) {
+            for (size_t kindIndex = 0; kindIndex < kKindCount; ++kindIndex) {
+                const KindArray& kind = kKindArrays[kindIndex];
                 if (kind.type != row->m_eMissionType) continue;
                 GDMissionInfoPtr record = MakeRecord(kind.type);
                 record->Decode(element);
                 (this->*kind.list).push_back(record);
+                lookup.Added(kindIndex, record);
                 m_listNewMission.push_back(record);
                 break;
             }

@@ -1,5 +1,7 @@
 #include "Script/Info/GDStageInfo.h"
 
+#include "platform/Log.h"
+
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataMode.h"
 
@@ -95,9 +97,7 @@ void GDTrialsMainStageInfo::JsonDecode() {
     GetJsonValue("state", m_eState);
 }
 
-bool GDTrialsMainStageInfo::EditTrialsMainStageInfo(const JsonPtr& object) {
-    int32_t index = 0;
-    GetJsonValue(object, "trialsMainStageIdx", index);
+bool GDTrialsMainStageInfo::EditTrialsMainStageInfo(const JsonPtr& object, int32_t index) {
     if (index != m_nTrialsMainStageIndex) return false;
     Decode(object);
     return true;
@@ -117,13 +117,21 @@ void GDTrialsMainStageInfoManager::JsonDecode() {
     }
 }
 
-void GDTrialsMainStageInfoManager::EditTrialsMainStageInfo(const JsonPtr& data) {
+bool GDTrialsMainStageInfoManager::EditTrialsMainStageInfo(const JsonPtr& data) {
     JsonPtr object = GetJsonObjectValue(data, "gameTrialsMainStage");
-    if (!object) return;
+    if (!object) return true;
+    int32_t edited = 0;
+    try {
+        GetJsonValue(object, "trialsMainStageIdx", edited);
+    } catch (const JsonValueError& e) {
+        eng::Log::Warning(std::string("[GDTrialsMainStageInfoManager] the trials edit is not read: ") + e.what());
+        return false;
+    }
     for (const auto& [index, record] : m_dicTrialsMainStageInfo) {
-        if (record->EditTrialsMainStageInfo(object)) return;
+        if (record->EditTrialsMainStageInfo(object, edited)) return true;
     }
     auto record = std::make_shared<GDTrialsMainStageInfo>();
     record->Decode(object);
     m_dicTrialsMainStageInfo.Add(record->m_nTrialsMainStageIndex, record);
+    return true;
 }

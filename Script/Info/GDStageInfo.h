@@ -92,8 +92,8 @@ protected:
 class GDTrialsMainStageInfo : public GDRecord {
 public:
     void JsonDecode() override;
-    // Re-decodes from the object when its "trialsMainStageIdx" is this record's.
-    bool EditTrialsMainStageInfo(const JsonPtr& object);
+    // Re-decodes from the object when its index (its "trialsMainStageIdx") is this record's.
+    bool EditTrialsMainStageInfo(const JsonPtr& object, int32_t index);
 
     int32_t m_nTrialsMainStageIndex = 0;
     int32_t m_nZone = 0;
@@ -109,7 +109,8 @@ public:
     // ends the decode there (the entries before it stay).
     void JsonDecode() override;
     // "gameTrialsMainStage": re-decodes the record of its index, or adds one.
-    void EditTrialsMainStageInfo(const JsonPtr& data);
+    // False, with nothing changed, when its index does not convert.
+    bool EditTrialsMainStageInfo(const JsonPtr& data);
     std::shared_ptr<GDTrialsMainStageInfo> GetTrialsMainStageInfo(int32_t index) const {
         return m_dicTrialsMainStageInfo.Get(index);
     }

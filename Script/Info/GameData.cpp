@@ -73,8 +73,12 @@ void GameData::LoadClientInfo() {
     const std::filesystem::path path = GetClientInfoPath();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        // The file store logs the missing file; the defaults are written at once.
-        SerializerLib::LoadToBinaryJson(path, m_infoClient, true);
+        // No file is what a first run finds: said plainly, not as a fault.
+        // Something else in its place is one, and the file store warns of it.
+        if (!std::filesystem::exists(path, ec))
+            eng::Log::Info("[GameData] no local record at " + path.string() + " yet; writing the defaults");
+        else
+            SerializerLib::LoadToBinaryJson(path, m_infoClient, true);
         SaveClientInfo();
         return;
     }

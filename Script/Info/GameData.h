@@ -58,7 +58,9 @@ public:
     void SetRankChampionLeagueInfo(const JsonPtr& data) { m_RankChampionLeagueInfoManager.SetInfo(data); }
     void UpdateRankChampionLeagueInfo(const JsonPtr& data) { m_RankChampionLeagueInfoManager.EditRankInfo(data); }
     void SetTrialsMainStageInfo(const JsonPtr& data) { m_TrialsMainStageInfoManager.Decode(data); }
-    void UpdateTrialsMainStageInfo(const JsonPtr& data) { m_TrialsMainStageInfoManager.EditTrialsMainStageInfo(data); }
+    bool UpdateTrialsMainStageInfo(const JsonPtr& data) {
+        return m_TrialsMainStageInfoManager.EditTrialsMainStageInfo(data);
+    }
     void SetBMInfo(const JsonPtr& data) { m_BMInfoManager.Decode(data); }
     void SetNoticeInfo(const JsonPtr& data) { m_NoticeInfoManager.Decode(data); }
     // The account level check: each element merged by the player model on its own.

@@ -1,5 +1,8 @@
 #include "Script/Info/ItemEquipInfo.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataEquip.h"
 #include "Script/Data/rtDataItem.h"
@@ -84,13 +87,20 @@ int32_t ItemEquipInfo::LevelValue(int32_t base, CommDefine::AbilityType type) co
     if (base == 0) return 0;
     const qlData::rtDataEquipLevelUp* rule = QLDataManager::GetDataEquipLevelUp(m_dataItemEquip);
     if (!rule || rule->m_eAbilityType != type) return base;
-    const int32_t level = GetItemLevel();
+    int32_t level = GetItemLevel();
     if (level == 0) {
         eng::Log::Info("Hey you!!! You are level 0. The data is messed up, fix it~");
         return base;
     }
-    const int64_t value = static_cast<int64_t>(base) + static_cast<int64_t>(rule->m_nIncreaseValue) * (level - 1);
-    return static_cast<int32_t>(static_cast<uint64_t>(value));
+    // The level comes from a reply: held to 1..the content's highest level,
+    // and the gain computed wide, so no record can wrap the stat.
+    const int32_t maxLevel = QLDataManager::GetEquipMaxLevel(m_dataItemEquip);
+    level = std::max(level, 1);
+    if (maxLevel >= 1) level = std::min(level, maxLevel);
+    const int64_t value =
+        static_cast<int64_t>(base) + static_cast<int64_t>(rule->m_nIncreaseValue) * (static_cast<int64_t>(level) - 1);
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int32_t ItemEquipInfo::GetEquipAttackValue() const {

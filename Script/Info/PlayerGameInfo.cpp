@@ -174,7 +174,9 @@ void PlayerGameInfo::SetTrialsMainStageInfo(const JsonPtr& data) {
 }
 void PlayerGameInfo::UpdateTrialsMainStageInfo(const JsonPtr& data) {
     LoadData();
-    m_GameData->UpdateTrialsMainStageInfo(data);
+    // Raised into the request's own handling, which then takes its error path.
+    if (!m_GameData->UpdateTrialsMainStageInfo(data))
+        throw JsonValueError("the trials edit's \"trialsMainStageIdx\" does not convert");
 }
 const GDTrialsMainStageInfoManager::Map* PlayerGameInfo::GetTrialsMainStageInfo() const {
     return m_GameData ? &m_GameData->m_TrialsMainStageInfoManager.m_dicTrialsMainStageInfo : nullptr;

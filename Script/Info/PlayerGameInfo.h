@@ -178,6 +178,7 @@ public:
     GDStageSaveGameInfo* GetStageSaveGameInfo() const;
     GDStageSaveTrialsInfo* GetStageSaveTrialsInfo() const;
     void SetTrialsMainStageInfo(const JsonPtr& data);
+    // Raises JsonValueError when the edit's index does not convert (the reply's error path).
     void UpdateTrialsMainStageInfo(const JsonPtr& data);
     const GDTrialsMainStageInfoManager::Map* GetTrialsMainStageInfo() const;
 

@@ -1,5 +1,6 @@
 #include "Script/Loading/GameScenes.h"
 
+#include "Script/Common/PopupWindow.h"
 #include "Script/Common/ScreenCanvasFit.h"
 #include "Script/Intro/IntroManager.h"
 #include "Script/Loading/LoadingManager.h"
@@ -41,6 +42,7 @@ eng::TextLabel* Label(eng::SceneObject& parent, const char* name, eng::Vector2 a
                       std::string text = {}) {
     auto* label = Part(parent, name, anchorMin, anchorMax)->AddComponent<eng::TextLabel>();
     label->SetText(std::move(text));
+    label->SetFontSize(kLabelFontSize);
     return label;
 }
 
@@ -50,16 +52,20 @@ void Background(eng::SceneObject& root, eng::Color color) {
 
 void BuildPurchaseEnergy(eng::SceneObject& root) {
     auto* popup = root.AddComponent<UIPurchaseEnergy>();
-    eng::UIRect* rect = eng::UIRect::Of(&root);
-    rect->SetSize({600, 400});
-    root.AddComponent<eng::Image>()->SetColor(eng::Color(0.15f, 0.15f, 0.2f));
-    popup->m_textInfo = Label(root, "Info", {0.1f, 0.5f}, {0.9f, 0.8f});
-    eng::SceneObject* close = Part(root, "Close", {0.3f, 0.1f}, {0.7f, 0.3f});
-    close->AddComponent<eng::Image>()->SetColor(eng::Color(0.4f, 0.4f, 0.5f));
+    eng::SceneObject& canvas = PopupWindow(root, popup, "");
+    eng::SceneObject* frame = PopupPart(canvas, "Frame", {640, 520});
+    frame->AddComponent<eng::Image>()->SetColor(eng::Color(0.12f, 0.14f, 0.22f));
+    popup->m_textInfo = PopupLabel(*frame, "Title", {0, 190});
+    popup->m_textInfo->SetColor(eng::Color(1, 0.85f, 0.3f));
+    popup->m_textEnergy = PopupLabel(*frame, "Energy", {0, 90});
+    popup->m_textNextCharge = PopupLabel(*frame, "NextCharge", {0, 20});
+    popup->m_textOffers = PopupLabel(*frame, "Offers", {0, -50});
+    eng::TextLabel* caption = nullptr;
     eng::Ref<UIPurchaseEnergy> self(popup);
-    close->AddComponent<eng::Button>()->onClick().AddListener([self] {
+    PopupButton(*frame, "Close", {0, -180}, &caption)->onClick().AddListener([self] {
         if (UIPurchaseEnergy* p = self.Get()) p->Close();
     });
+    caption->SetText("Close");
 }
 
 }  // namespace

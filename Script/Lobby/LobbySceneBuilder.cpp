@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "Script/Common/GamePopupTemplates.h"
+#include "Script/Common/PopupWindow.h"
+#include "Script/Common/TextSizes.h"
 #include "Script/Common/UIDragSnapper.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
@@ -30,9 +31,10 @@ using eng::SceneObject;
 using eng::Vector2;
 using tamrelData::CommDefine::UnlockContentsType;
 
-constexpr int kTitleFont = 30;
-constexpr int kTextFont = 24;
-constexpr int kSmallFont = 20;
+// At the default 450 x 800 window the smallest of these is 15 pixels tall.
+constexpr int kTitleFont = kLabelFontSize;
+constexpr int kTextFont = kSmallLabelFontSize;
+constexpr int kSmallFont = 24;
 
 const Color kPanel{0.07f, 0.10f, 0.18f, 0.92f};
 const Color kButton{0.20f, 0.32f, 0.55f};
@@ -94,19 +96,20 @@ UILobbyTopInfo* BuildTopInfo(SceneObject& root) {
     SceneObject* bar = UI(root, "TopInfo", {720, 100}, {0, -50}, {0.5f, 1});
     bar->AddComponent<eng::Image>()->SetColor(kPanel);
     auto* top = bar->AddComponent<UILobbyTopInfo>();
-    top->m_textEnergyName = MakeLabel(*bar, "EnergyName", {130, 40}, {-280, 0}, kSmallFont);
-    top->m_textEnergy = MakeLabel(*bar, "Energy", {90, 40}, {-175, 0}, kTextFont);
-    SceneObject* plus = UI(*bar, "BuyEnergy", {50, 50}, {-105, 0});
+    top->m_textEnergyName = MakeLabel(*bar, "EnergyName", {110, 36}, {-290, 18}, kSmallFont);
+    top->m_textEnergy = MakeLabel(*bar, "Energy", {110, 36}, {-290, -20}, kSmallFont);
+    top->m_textEnergyTime = MakeLabel(*bar, "EnergyTime", {80, 36}, {-180, -20}, kSmallFont);
+    SceneObject* plus = UI(*bar, "BuyEnergy", {50, 50}, {-110, 0});
     plus->AddComponent<eng::Image>()->SetColor(kButton);
     MakeLabel(*plus, "Text", {50, 50}, {}, kTextFont)->SetText("+");
     eng::Ref<UILobbyTopInfo> self(top);
     OnClick(*plus, [self] {
         if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyEnergy();
     });
-    MakeLabel(*bar, "GoldName", {80, 40}, {-20, 0}, kSmallFont)->SetText("G");
-    top->m_textGold = MakeLabel(*bar, "Gold", {120, 40}, {60, 0}, kTextFont);
-    MakeLabel(*bar, "RubyName", {60, 40}, {150, 0}, kSmallFont)->SetText("R");
-    top->m_textRuby = MakeLabel(*bar, "Ruby", {100, 40}, {220, 0}, kTextFont);
+    top->m_textGoldName = MakeLabel(*bar, "GoldName", {120, 36}, {0, 18}, kSmallFont);
+    top->m_textGold = MakeLabel(*bar, "Gold", {120, 36}, {0, -20}, kSmallFont);
+    top->m_textRubyName = MakeLabel(*bar, "RubyName", {120, 36}, {170, 18}, kSmallFont);
+    top->m_textRuby = MakeLabel(*bar, "Ruby", {120, 36}, {170, -20}, kSmallFont);
     SceneObject* menu = UI(*bar, "Menu", {60, 60}, {320, 0});
     menu->AddComponent<eng::Image>()->SetColor(kButton);
     MakeLabel(*menu, "Text", {60, 60}, {}, kTextFont)->SetText("=");
@@ -197,10 +200,16 @@ UILobby* BuildHome(SceneObject& parent) {
     lobby->m_tranPlayerFlight = flight->transform();
     lobby->m_UIStageProfile = BuildStageProfile(*o);
 
-    SceneObject* play = UI(*o, "PlayButton", {300, 100}, {0, -320});
+    SceneObject* play = UI(*o, "Play", {320, 100}, {0, -320});
     play->AddComponent<eng::Image>()->SetColor(kPlay);
-    lobby->m_textLocalize.emplace_back(MakeLabel(*play, "Text", {200, 50}, {-30, 0}, kTitleFont));
-    lobby->m_textGameStageEnergyPayCount = MakeLabel(*play, "EnergyCost", {80, 40}, {100, 0}, kTextFont);
+    eng::TextLabel* start = MakeLabel(*play, "Text", {190, 50}, {-55, 0}, kTitleFont);
+    start->SetColor(Color(0.1f, 0.06f, 0.02f));
+    lobby->m_textLocalize.emplace_back(start);
+    // The cost sits on its own plate, dark for the white count, light for the red one.
+    lobby->m_imgEnergyPayBG = MakeImage(*play, "EnergyCostPlate", {100, 60}, {95, 0}, Color(0.05f, 0.05f, 0.08f));
+    lobby->m_imgEnergyPayBG->SetRaycastTarget(false);
+    lobby->m_textGameStageEnergyPayCount =
+        MakeLabel(*lobby->m_imgEnergyPayBG->sceneObject(), "EnergyCost", {96, 50}, {}, kTextFont);
     eng::Ref<UILobby> self(lobby);
     OnClick(*play, [self] {
         if (UILobby* l = self.Get()) l->OnClickStageGameStart();
@@ -300,9 +309,10 @@ void BuildStageCard(SceneObject& root) {
     root.AddComponent<eng::Image>()->SetColor(Color(0.18f, 0.26f, 0.42f));
     auto* card = root.AddComponent<UIStageProfileItem>();
     card->m_arrImgBG.emplace_back(MakeImage(root, "Thumbnail", {340, 220}, {0, 70}, Color(0.35f, 0.5f, 0.7f)));
-    card->m_arrTextStageNum.emplace_back(MakeLabel(root, "StageNum", {340, 40}, {0, -70}, kTitleFont));
-    card->m_textStageName = MakeLabel(root, "StageName", {340, 34}, {0, -110}, kTextFont);
-    card->m_textRecord = MakeLabel(root, "Record", {340, 30}, {0, -150}, kSmallFont);
+    // A side card is drawn at 0.75: its smallest text still reads 15 pixels at the default window.
+    card->m_arrTextStageNum.emplace_back(MakeLabel(root, "StageNum", {340, 48}, {0, -66}, 40));
+    card->m_textStageName = MakeLabel(root, "StageName", {340, 42}, {0, -112}, 36);
+    card->m_textRecord = MakeLabel(root, "Record", {340, 38}, {0, -156}, 32);
     card->m_objOpen = MakeImage(root, "Open", {24, 24}, {-150, 170}, Color(0.2f, 0.85f, 0.3f))->sceneObject();
     card->m_objClear = MakeImage(root, "Clear", {60, 30}, {140, 170}, Color(0.95f, 0.8f, 0.1f))->sceneObject();
     SceneObject* lock = Fill(root, "Lock");
@@ -325,7 +335,7 @@ void BuildStageCard(SceneObject& root) {
 
 void BuildMenu(SceneObject& root) {
     auto* menu = root.AddComponent<UIMenu>();
-    SceneObject& canvas = BuildPopupWindow(root, menu, "menu");
+    SceneObject& canvas = PopupWindow(root, menu, "menu");
     // Its top stays put while its height follows the entries.
     SceneObject* bg = UI(canvas, "BG", {320, 0}, {200, 560}, {0.5f, 0.5f}, {0.5f, 1});
     bg->AddComponent<eng::Image>()->SetColor(kPanel);
@@ -356,7 +366,7 @@ void BuildStandInPopup(SceneObject& root, int id) {
     auto* popup = root.AddComponent<UILobbyStandInPopup>();
     popup->m_nPopupId = id;
     popup->m_strTitleKey = LobbyStandInTitleKey(id);
-    SceneObject& canvas = BuildPopupWindow(root, popup, "standin");
+    SceneObject& canvas = PopupWindow(root, popup, "standin");
     SceneObject* frame = MakeImage(canvas, "Frame", {600, 520}, {}, kPanel)->sceneObject();
     popup->m_textTitle = MakeLabel(*frame, "Title", {560, 60}, {0, 180}, kTitleFont);
     popup->m_textInfo = MakeLabel(*frame, "Info", {560, 120}, {0, 40}, kTextFont);

@@ -132,7 +132,9 @@ void UILobby::SetEnergyPayCount() {
     const int32_t cost = QLDataManager::m_GameSetting.m_nGameStageEnergyPayCount;
     IUITools::SetLabelText(m_textGameStageEnergyPayCount, textformat::Format("x{0}", cost));
     const int64_t energy = Player() ? Player()->GetItemCurrencyCount(CurrencyType::CT_Energy) : 0;
-    IUITools::SetColor(m_textGameStageEnergyPayCount, energy < cost ? kEnergyShortColor : eng::Color::white());
+    const bool shortOfEnergy = energy < cost;
+    IUITools::SetColor(m_textGameStageEnergyPayCount, shortOfEnergy ? kEnergyShortColor : eng::Color::white());
+    IUITools::SetColor(m_imgEnergyPayBG, shortOfEnergy ? eng::Color::white() : eng::Color(0.05f, 0.05f, 0.08f));
 }
 
 void UILobby::SetLocalize() {

@@ -30,6 +30,8 @@ public:
     static constexpr eng::Color kEnergyShortColor{224 / 255.0f, 28 / 255.0f, 60 / 255.0f, 1.0f};
 
     eng::Ref<eng::TextLabel> m_textGameStageEnergyPayCount;
+    // The plate under the cost (scene art): kept legible under both colours of the cost.
+    eng::Ref<eng::Image> m_imgEnergyPayBG;
     eng::Ref<UIStageProfile> m_UIStageProfile;
     // The selected stage's background picture.
     eng::Ref<eng::Image> m_StageBackground;

@@ -3,6 +3,7 @@
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/Info/GDShopInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
 #include "Script/Lobby/UILobby.h"
@@ -279,5 +280,19 @@ void UIPurchaseEnergy::SetEvent(std::function<void()> evtUpdateUI, ShortCutCallb
 }
 
 void UIPurchaseEnergy::SetInfo() {
-    if (m_textInfo) m_textInfo->SetText(TamrelDataManager::ToLocalize("$strKey_Purchase_Energy_Title"));
+    if (m_textInfo) m_textInfo->SetText("Not enough energy");
+    PlayerGameInfo* player = PlayerGameInfo::Instance();
+    if (!player) return;
+    const int64_t energy = player->GetItemCurrencyCount(tamrelData::CommDefine::CurrencyType::CT_Energy);
+    const int32_t most = LobbyEnergyMax();
+    if (m_textEnergy) m_textEnergy->SetText("Energy " + std::to_string(energy) + " / " + std::to_string(most));
+    if (m_textNextCharge)
+        m_textNextCharge->SetText(energy >= most
+                                      ? std::string("Full")
+                                      : "Next energy in " + LobbyRemainText(player->GetEnergyChargeNextTime()));
+    if (m_textOffers) {
+        const GDUserShopInfo* shop = player->GetShopInfo();
+        m_textOffers->SetText("Bought today: " + std::to_string(shop ? shop->EnergyPayIndex() : 0) + " paid, " +
+                              std::to_string(shop ? shop->EnergyFreeIndex() : 0) + " free");
+    }
 }

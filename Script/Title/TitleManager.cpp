@@ -2,6 +2,7 @@
 
 #include "Script/Auth/FirebaseAuth.h"
 #include "Script/Common/Ads.h"
+#include "Script/Common/GameBoxes.h"
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Common/Option.h"
 #include "Script/Common/QLSystem.h"
@@ -9,6 +10,7 @@
 #include "Script/Data/CommDefine.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Network/NetworkPacketDataType.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "Script/Title/TitleLoading.h"
@@ -94,9 +96,28 @@ void TitleManager::SetProgressStart(float fProgressRate, const std::string&) {
 eng::Routine TitleManager::coShowCI() {
     co_await eng::WaitSeconds(kUserCheckDelay);
     auto intro = std::make_shared<bool>(false);
-    if (WebNetworkGame* client = WebNetworkGame::Instance()) {
-        std::string device = PlayerGameInfo::Instance() ? PlayerGameInfo::Instance()->GetDeviceUID() : "";
-        co_await client->coSendUserCheck(device, [intro](bool exists) { *intro = !exists; });
+    // The road is chosen only from a reply: a failed check (its box already
+    // shown by the client's error handling) is sent again until one comes, so
+    // a slow server neither costs a new device its first run nor sends it down
+    // the known-device road. A check already in flight is left to its sender.
+    const std::string device = PlayerGameInfo::Instance() ? PlayerGameInfo::Instance()->GetDeviceUID() : "";
+    bool failedBefore = false;
+    for (WebNetworkGame* client = WebNetworkGame::Instance(); client; client = WebNetworkGame::Instance()) {
+        if (client->IsDoingNetworkDataPacket(static_cast<int>(NetworkPacketDataType::NPDT_UserCheck))) break;
+        auto answered = std::make_shared<bool>(false);
+        co_await client->coSendUserCheck(device, [intro, answered](bool exists) {
+            *intro = !exists;
+            *answered = true;
+        });
+        if (*answered) {
+            // The box of the earlier failure no longer tells the truth.
+            if (failedBefore) GameBoxes::AllClosePopup();
+            break;
+        }
+        if (!failedBefore)
+            eng::Log::Info("[TitleManager] the user check failed; sending it again until it is answered");
+        failedBefore = true;
+        co_await eng::WaitSeconds(kUserCheckRetryPause);
     }
     if (*intro) {
         co_await StartIntro();

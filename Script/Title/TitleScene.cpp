@@ -1,6 +1,7 @@
 #include "Script/Title/TitleScene.h"
 
 #include "Script/Common/ScreenCanvasFit.h"
+#include "Script/Common/TextSizes.h"
 #include "Script/Title/TitleManager.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
@@ -31,6 +32,7 @@ eng::TextLabel* Label(eng::SceneObject& parent, const char* name, eng::Vector2 a
     auto* label = o->AddComponent<eng::TextLabel>();
     label->SetText(std::move(text));
     label->SetColor(color);
+    label->SetFontSize(kLabelFontSize);
     return label;
 }
 
@@ -71,7 +73,9 @@ void BuildVersionText(eng::SceneObject& root) {
     rect->SetAnchorMin({0.6f, 0.01f});
     rect->SetAnchorMax({0.98f, 0.04f});
     rect->SetSize({0, 0});
-    root.AddComponent<eng::TextLabel>()->SetColor(eng::Color(0.8f, 0.8f, 0.8f));
+    auto* label = root.AddComponent<eng::TextLabel>();
+    label->SetColor(eng::Color(0.8f, 0.8f, 0.8f));
+    label->SetFontSize(kSmallLabelFontSize);
 }
 
 void RegisterTemplates(eng::Engine& engine) {
@@ -89,7 +93,8 @@ void BuildTitleScene(eng::Engine& engine) {
 
     eng::SceneObject* art = Stretched(*root, "TitleArt");
     art->AddComponent<eng::Image>()->SetColor(eng::Color(0.08f, 0.1f, 0.25f));
-    Label(*art, "TitleText", {0.05f, 0.6f}, {0.95f, 0.72f}, engine.device().productName, eng::Color(1, 0.85f, 0.3f));
+    Label(*art, "TitleText", {0.05f, 0.6f}, {0.95f, 0.72f}, engine.device().productName, eng::Color(1, 0.85f, 0.3f))
+        ->SetFontSize(kHeadingFontSize);
 
     auto* manager = root->AddComponent<TitleManager>();
     manager->m_objTitle = art;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <nlohmann/detail/output/output_adapters.hpp>
 #include <nlohmann/detail/output/serializer.hpp>
+#include <vector>
 
 #include "framework/core/Utf16.h"
 #include "platform/JsonDepth.h"
@@ -376,11 +378,147 @@ std::string SerializerJson::GetJsonString(const JsonValue& object, int format) {
 
 namespace {
 
-// The library's own tree builder, with the bounds on outside text checked as
-// the parse goes: it stops at the first container past the nesting bound and
-// at the first member past the width bound, so neither a deep nor a wide
-// hostile text is ever built (see platform/JsonDepth.h), at no extra pass
-// over the text.
+// Builds the tree of a parse in time linear in the text. The library's own
+// builder finds each new key of an ordered object by scanning the keys before
+// it, so a wide object costs the square of its width; here an object past a
+// few members gets a hash index of its keys for the length of its parse. A
+// repeated key keeps its first place and takes the last value, as the
+// library's builder does.
+class LinearTreeBuilder {
+public:
+    using Json = JsonValue;
+
+    explicit LinearTreeBuilder(Json& root) : m_root(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(value); }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) {
+        m_open.push_back(Open{Put(Json(Json::value_t::object)), {}, {}});
+        return true;
+    }
+    bool key(Json::string_t& name) {
+        Open& open = m_open.back();
+        auto& members = open.members;
+        size_t at = members.size();
+        if (open.keys.slots.empty() && members.size() < kIndexFrom) {
+            for (size_t i = 0; i < members.size(); ++i) {
+                if (members[i].first == name) at = i;
+            }
+        } else {
+            if (open.keys.slots.empty()) {
+                // The keys so far are distinct: the scans above kept them so.
+                for (size_t i = 0; i < members.size(); ++i)
+                    FindOrAdd(open, Hash(members[i].first), members[i].first, i);
+            }
+            at = FindOrAdd(open, Hash(name), name, members.size());
+        }
+        if (at == members.size()) members.emplace_back(std::move(name), nullptr);
+        m_member = &members[at].second;
+        return true;
+    }
+    bool end_object() {
+        // The members move into the ordered object in one go: its own vector
+        // would copy every member (its keys are const) each time it grows.
+        Open& open = m_open.back();
+        auto& object = static_cast<Json::object_t::Container&>(open.container->get_ref<Json::object_t&>());
+        object.reserve(open.members.size());
+        for (auto& [name, value] : open.members) object.emplace_back(std::move(name), std::move(value));
+        m_open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        m_open.push_back(Open{Put(Json(Json::value_t::array)), {}, {}});
+        return true;
+    }
+    bool end_array() {
+        m_open.pop_back();
+        return true;
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    // Below this many members a scan of the keys is cheaper than an index.
+    static constexpr size_t kIndexFrom = 16;
+    // An open-addressing table of member positions by name. A slot holds the
+    // name's hash and its position plus one (0: free); names are compared
+    // through the member list, so the list may grow without touching the table.
+    struct KeyIndex {
+        std::vector<std::pair<size_t, size_t>> slots;  // empty until the object has kIndexFrom members
+        size_t used = 0;
+    };
+    struct Open {
+        Json* container;
+        std::vector<std::pair<std::string, Json>> members;  // of an object, until it closes
+        KeyIndex keys;
+    };
+
+    static size_t Hash(const std::string& name) { return std::hash<std::string>{}(name); }
+
+    // The position of `name` among the open object's members; when it is not
+    // there yet, `position` is recorded for it and returned.
+    static size_t FindOrAdd(Open& open, size_t hash, const std::string& name, size_t position) {
+        KeyIndex& index = open.keys;
+        if ((index.used + 1) * 2 > index.slots.size()) Grow(index);
+        const size_t mask = index.slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            auto& slot = index.slots[i];
+            if (slot.second == 0) {
+                slot = {hash, position + 1};
+                ++index.used;
+                return position;
+            }
+            if (slot.first == hash && open.members[slot.second - 1].first == name) return slot.second - 1;
+        }
+    }
+    // Doubles the table (a power of two, at most half full) and places every entry again.
+    static void Grow(KeyIndex& index) {
+        std::vector<std::pair<size_t, size_t>> old = std::move(index.slots);
+        index.slots.assign(std::max<size_t>(4 * kIndexFrom, old.size() * 2), {0, 0});
+        const size_t mask = index.slots.size() - 1;
+        for (const auto& slot : old) {
+            if (slot.second == 0) continue;
+            size_t i = slot.first & mask;
+            while (index.slots[i].second != 0) i = (i + 1) & mask;
+            index.slots[i] = slot;
+        }
+    }
+
+    // Stores a value where the parse stands: the root, the next element of
+    // the open array, or the member whose key came last. Containers do not
+    // move while a child of theirs is open, so the returned place stays valid.
+    template <class Value>
+    Json* Put(Value&& value) {
+        if (m_open.empty()) {
+            m_root = Json(std::forward<Value>(value));
+            return &m_root;
+        }
+        Json* container = m_open.back().container;
+        if (container->is_array()) {
+            auto& elements = container->get_ref<Json::array_t&>();
+            elements.emplace_back(std::forward<Value>(value));
+            return &elements.back();
+        }
+        *m_member = Json(std::forward<Value>(value));
+        return m_member;
+    }
+
+    Json& m_root;
+    std::vector<Open> m_open;
+    Json* m_member = nullptr;  // the value of the member whose key came last
+};
+
+// The linear builder, with the bounds on outside text checked as the parse
+// goes: it stops at the first container past the nesting bound and at the
+// first member past the width bound, so neither a deep nor a wide hostile
+// text is ever built (see platform/JsonDepth.h), at no extra pass over the text.
 class BoundedTreeBuilder {
 public:
     using Json = JsonValue;
@@ -430,7 +568,7 @@ private:
         return false;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> m_tree;
+    LinearTreeBuilder m_tree;
     std::vector<size_t> m_members;  // members so far of each open object
     int m_depth = 0;
     Fault m_fault = Fault::None;

@@ -37,21 +37,37 @@ void WebData::OnSendResult() {
             invoke("EventFail_Old", [&] { EventFail_Old(m_nCode, m_strError); });
         }
         if (EventNetworkError) invoke("EventNetworkError", [&] { EventNetworkError(m_strError); });
-    } else if (m_nCode != static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_SUCCESS)) {
-        if (m_bDebugLog) eng::Log::Info("[WebData] " + typeName + " Fail!");
-        if (EventFail) {
-            invoke("EventFail", [&] { EventFail(m_nCode, m_JsonObjectData); });
-        } else if (EventFail_Old) {
-            invoke("EventFail_Old", [&] { EventFail_Old(m_nCode, DataText()); });
-        } else if (EventErrorDefault) {
-            invoke("EventErrorDefault", [&] { EventErrorDefault(m_nCode, DataText()); });
-        }
     } else {
-        if (m_bDebugLog) eng::Log::Info("[WebData] " + typeName + " Success!");
-        if (EventSuccess) invoke("EventSuccess", [&] { EventSuccess(m_JsonObjectData); });
-        if (EventSuccess_Old) {
-            std::string text = m_JsonObjectData ? GetJsonTextOfData(*m_JsonObjectData) : std::string();
-            invoke("EventSuccess_Old", [&] { EventSuccess_Old(text); });
+        // A failure code, or a success whose data the success callback could
+        // not read (a member of the wrong kind): the request's error path.
+        bool failed = m_nCode != static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_SUCCESS);
+        if (!failed) {
+            if (m_bDebugLog) eng::Log::Info("[WebData] " + typeName + " Success!");
+            if (EventSuccess) {
+                try {
+                    EventSuccess(m_JsonObjectData);
+                } catch (const JsonValueError& e) {
+                    eng::Log::Warning("[WebData] the reply of " + typeName + " could not be read: " + e.what());
+                    m_nCode = static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_SERVER_ERROR);
+                    failed = true;
+                } catch (const std::exception& e) {
+                    eng::Log::Error("[iWebNetwork] EventSuccess raised: " + std::string(e.what()));
+                }
+            }
+            if (!failed && EventSuccess_Old) {
+                std::string text = m_JsonObjectData ? GetJsonTextOfData(*m_JsonObjectData) : std::string();
+                invoke("EventSuccess_Old", [&] { EventSuccess_Old(text); });
+            }
+        }
+        if (failed) {
+            if (m_bDebugLog) eng::Log::Info("[WebData] " + typeName + " Fail!");
+            if (EventFail) {
+                invoke("EventFail", [&] { EventFail(m_nCode, m_JsonObjectData); });
+            } else if (EventFail_Old) {
+                invoke("EventFail_Old", [&] { EventFail_Old(m_nCode, DataText()); });
+            } else if (EventErrorDefault) {
+                invoke("EventErrorDefault", [&] { EventErrorDefault(m_nCode, DataText()); });
+            }
         }
     }
     if (EventDone) invoke("EventDone", [&] { EventDone(); });

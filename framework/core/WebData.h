@@ -20,6 +20,8 @@ public:
     //   failure code: EventFail(code, data object), else the first of
     //     EventFail_Old and EventErrorDefault with the data as text;
     //   success: EventSuccess(data object), then EventSuccess_Old(its text);
+    //     when EventSuccess raises JsonValueError (a reply member of the wrong
+    //     kind) the code becomes -2 and the failure-code path runs instead;
     //   always last: EventDone(), then EventInactive(*this).
     // A callback that raises is logged; the steps after it still run.
     void OnSendResult() override;

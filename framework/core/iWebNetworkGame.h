@@ -257,9 +257,14 @@ protected:
                         attempt->lastError = request.error();
                     });
                 co_await std::move(exchange);
+                ++attempt->number;
                 // The exchange reports before it ends; one that ended silently was cut short.
                 if (attempt->waiting) throw std::runtime_error("the exchange ended without a result");
                 if (attempt->succeeded) {
+                    if (record->m_nCode != static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_SUCCESS)) {
+                        LogFailure(*record, attempt->number,
+                                   "the server answered code " + this->GetErrorCodeTypeString(record->m_nCode), false);
+                    }
                     outcome->ended = true;
                     co_return;
                 }
@@ -267,7 +272,9 @@ protected:
                 co_await eng::WaitSeconds(kRetryPauseSeconds);
                 double elapsed = eng::Engine::Get().time().unscaledTime - start;
                 this->DebugLog("[iWebNetworkGame] Network Error : " + std::to_string(static_cast<float>(elapsed)));
-                if (elapsed < kRetryWindowSeconds) continue;
+                const bool last = elapsed >= kRetryWindowSeconds;
+                LogFailure(*record, attempt->number, attempt->lastError, !last);
+                if (!last) continue;
                 record->m_nCode = static_cast<int32_t>(iWebErrorCodeType::ECT_WEB_NETWORK_ERROR);
                 record->m_strError = attempt->lastError;
                 outcome->ended = true;
@@ -277,6 +284,17 @@ protected:
         } catch (const std::exception& e) {
             outcome->failure = e.what();
         }
+    }
+
+    // One line per failed attempt: the request's path, the address, the
+    // attempt and the reason. The body (tokens, keys) never goes in it.
+    void LogFailure(const WebData& record, int number, const std::string& reason, bool retrying) const {
+        const std::string path = record.packet ? record.packet->GetNetworkUrl() : std::string("?");
+        eng::Log::Warning("[iWebNetworkGame] request \"" + path + "\" to " +
+                          (this->GetAddress().empty() ? std::string("(no address)") : this->GetAddress()) +
+                          " failed, attempt " + std::to_string(number) + ": " +
+                          (reason.empty() ? std::string("no reason given") : reason) +
+                          (retrying ? "; trying again" : ""));
     }
 
     // A request that raised before it had its result: it ends as a server
@@ -313,6 +331,7 @@ private:
         bool succeeded = false;
         bool failed = false;
         std::string lastError;  // of the last failed attempt
+        int number = 0;         // attempts made so far
     };
 
     static FileList OneFile(const std::string& fileName, std::optional<std::vector<uint8_t>> bytes) {

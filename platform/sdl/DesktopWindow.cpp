@@ -99,6 +99,8 @@ void DesktopWindow::UpdateScreen(Engine& engine) {
     ScreenSize screen = ScreenForWindow(outW, outH, d.resolutionWidth, d.resolutionHeight);
     d.screenWidth = screen.width;
     d.screenHeight = screen.height;
+    d.outputWidth = outW;
+    d.outputHeight = outH;
 }
 
 Vector2 DesktopWindow::ToScreen(Engine& engine, int x, int y) const {
@@ -160,7 +162,7 @@ void DesktopWindow::FeedInput(Engine& engine) {
 void DesktopWindow::RenderFrame(Engine& engine) {
     const Display& d = engine.display();
     m_painter->Paint(engine, d.screenWidth, d.screenHeight);
-    if (m_shot.Due(engine.time().frameCount)) m_shot.written = SaveRendererPng(m_renderer, m_shot.file);
+    if (m_shot.Due(engine.time().frameCount)) m_shot.written = SaveScreenshot(engine, m_renderer, m_shot.file);
     if (!m_vsync) {
         // No display pacing: hold each frame to a sixtieth of a second.
         auto next = m_lastPresent + std::chrono::microseconds(16667);

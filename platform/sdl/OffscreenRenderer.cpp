@@ -21,9 +21,13 @@ void OffscreenRenderer::Release() {
 }
 
 bool OffscreenRenderer::Draw(Engine& engine) {
-    int w = engine.display().screenWidth, h = engine.display().screenHeight;
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) {
-        Log::Error("Off-screen drawing: the screen is " + std::to_string(w) + " x " + std::to_string(h));
+    const Display& display = engine.display();
+    // The picture is the output's size, the screen stretched over it as a window shows it.
+    int w = display.OutputWidth(), h = display.OutputHeight();
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384 || display.screenWidth <= 0 || display.screenHeight <= 0) {
+        Log::Error("Off-screen drawing: the picture is " + std::to_string(w) + " x " + std::to_string(h) +
+                   ", the screen " + std::to_string(display.screenWidth) + " x " +
+                   std::to_string(display.screenHeight));
         return false;
     }
     if (!m_surface || m_surface->w != w || m_surface->h != h) {
@@ -37,7 +41,7 @@ bool OffscreenRenderer::Draw(Engine& engine) {
         }
         m_painter = std::make_unique<Painter>(m_renderer, m_fontFiles);
     }
-    m_painter->Paint(engine, w, h);
+    m_painter->Paint(engine, display.screenWidth, display.screenHeight);
     SDL_RenderPresent(m_renderer);
     return true;
 }
@@ -61,7 +65,7 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
 
 void OffscreenRenderer::RenderFrame(Engine& engine) {
     if (!m_shot.Due(engine.time().frameCount)) return;
-    m_shot.written = Draw(engine) && SavePng(m_shot.file);
+    m_shot.written = Draw(engine) && SaveScreenshot(engine, m_renderer, m_shot.file);
 }
 
 }  // namespace eng

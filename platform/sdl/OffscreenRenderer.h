@@ -30,7 +30,8 @@ public:
     bool Draw(Engine& engine);
     int width() const;
     int height() const;
-    // A pixel of the last drawing, in screen pixels from the lower left.
+    // A pixel of the last drawing, in output pixels (the screen's, unless the
+    // display sets an output size) from the lower left.
     Color32 PixelAt(int x, int y) const;
     bool SavePng(const std::filesystem::path& file) const;
     const Painter* painter() const { return m_painter.get(); }

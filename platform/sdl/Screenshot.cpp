@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/Log.h"
+#include "platform/WidgetList.h"
 
 namespace eng {
 
@@ -32,6 +33,10 @@ bool SaveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) 
     }
     Log::Info("Screenshot written to " + file.string());
     return true;
+}
+
+bool SaveScreenshot(Engine& engine, SDL_Renderer* renderer, const std::filesystem::path& file) {
+    return SaveRendererPng(renderer, file) && SaveWidgetList(engine, file);
 }
 
 }  // namespace eng

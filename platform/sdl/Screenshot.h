@@ -8,6 +8,8 @@ struct SDL_Renderer;
 
 namespace eng {
 
+class Engine;
+
 struct ScreenshotRequest {
     std::filesystem::path file;
     int64_t frame = 0;  // 0: none asked
@@ -20,5 +22,7 @@ struct ScreenshotRequest {
 // file and a rename, so a reader never sees half a picture); false, logged,
 // when it cannot.
 bool SaveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file);
+// The picture and, beside it, the frame's widget list (platform/WidgetList.h).
+bool SaveScreenshot(Engine& engine, SDL_Renderer* renderer, const std::filesystem::path& file);
 
 }  // namespace eng

@@ -97,6 +97,14 @@ TEST_F(GameDataMergeTest, DeleteListsEveryIdAndRemovesOnlyOwnedOnes) {
     // Only the first record of a repeated id goes.
     EXPECT_EQ(data.m_ItemInfoManager.GetItemInfo(1)->m_nItemIndex, 4);
     EXPECT_TRUE(data.DelItemInfo(J(R"({"other":1})")).empty());
+
+    // An id named twice takes its first two records; the others keep their order.
+    data.SetInfo(
+        J(R"({"items":[{"id":1,"idx":2},{"id":2,"idx":3},{"id":1,"idx":4},{"id":3,"idx":5},{"id":1,"idx":6}]})"));
+    data.DelItemInfo(J(R"({"delItems":[{"id":1},{"id":1}]})"));
+    std::vector<int32_t> left;
+    for (const auto& record : data.m_ItemInfoManager.GetItemInfoList()) left.push_back(record->m_nItemIndex);
+    EXPECT_EQ(left, (std::vector<int32_t>{3, 5, 6}));
 }
 
 TEST_F(GameDataMergeTest, WrongKindStopsOnlyItsRecordWithTwoWarnings) {

@@ -574,7 +574,9 @@ TEST_F(ClientFileTest, RoundTripAndMissingFileWrittenWithDefaults) {
     d.SetClientInfoPath(path);
     d.LoadClientInfo();
     ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(Log().Count(eng::LogLevel::Warning, "File is null"), 1);
+    // A first run's missing file is an info line, not a warning.
+    EXPECT_EQ(Log().Count(eng::LogLevel::Warning, ""), 0);
+    EXPECT_EQ(Log().Count(eng::LogLevel::Info, "[GameData] no local record at "), 1);
     EXPECT_FALSE(ReadBack());
     d.m_infoClient.m_bNotificationPermission = true;
     ASSERT_TRUE(d.SaveClientInfo());

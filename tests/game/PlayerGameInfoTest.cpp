@@ -139,6 +139,21 @@ TEST_F(PlayerGameInfoTest, EquipmentOptionsLevelsAndFlags) {
     EXPECT_EQ(Log().Count(eng::LogLevel::Info, "Hey you!!! You are level 0. The data is messed up, fix it~"), 1);
     EXPECT_EQ(levelZero->GetEquipHpValue(), 0);
 
+    // A hostile level is held to the content's range: the stats stay those of level 1 or the top level.
+    const int32_t top = QLDataManager::GetEquipMaxLevel(elite->GetDataItemEquip());
+    ASSERT_GE(top, 3);
+    struct LevelCase {
+        const char* level;
+        int32_t attack;
+    };
+    for (const LevelCase& c : {LevelCase{"-2147483648", 80}, LevelCase{"-1", 80},
+                               LevelCase{"2147483647", 80 + 8 * (top - 1)}, LevelCase{"3", 80 + 8 * 2}}) {
+        SCOPED_TRACE(c.level);
+        player->UpdateGameInfo(
+            J(std::string(R"({"items":[{"id":21,"idx":101004,"itemType":6,"count":1,"level":)") + c.level + "}]}"));
+        EXPECT_EQ(elite->GetEquipAttackValue(), c.attack);
+    }
+
     // Higher than the equipped Basic weapon; the equipped one never; the shield's slot is empty.
     auto basic = std::static_pointer_cast<ItemEquipInfo>(player->GetItemInfo(IT::IT_Equip, 20));
     auto shield = std::static_pointer_cast<ItemEquipInfo>(player->GetItemInfo(IT::IT_Equip, 23));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Script/Info/GameData.h"
 #include "Script/Network/WebErrorCodeType.h"
 #include "Script/Network/WebNetworkServerError.h"
 #include "tests/game/WebNetworkTestSupport.h"
@@ -199,6 +200,49 @@ TEST(WebNetworkGameClientTest, AWaitingRoutineEndsAfterAFailureWithoutTheCallers
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(f.popup->events, (std::vector<std::string>{"error:2100"}));
+}
+
+// A reply member of the wrong kind that the success handler reads ends the
+// request on its error path with code -2 ("the reply could not be read"),
+// never as an exception out of the frame.
+TEST(WebNetworkGameClientTest, WrongKindMembersInASuccessReplyTakeTheErrorPath) {
+    struct Case {
+        const char* name;
+        const char* data;
+        std::function<void(WebNetworkGame&, const JsonPtr&)> read;
+    };
+    const Case cases[] = {
+        {"login token as an object", R"({"accessToken":{"a":1}})",
+         [](WebNetworkGame& c, const JsonPtr& d) { c.SetAccessTokenFromJson(d); }},
+        {"login token as an array", R"({"accessToken":[1]})",
+         [](WebNetworkGame& c, const JsonPtr& d) { c.SetAccessTokenFromJson(d); }},
+        {"trials edit index as text", R"({"gameTrialsMainStage":{"trialsMainStageIdx":"first"}})",
+         [](WebNetworkGame&, const JsonPtr& d) {
+             GameData data;
+             // A stage already held: the edit must read its index to find it.
+             data.SetTrialsMainStageInfo(
+                 SerializerJson::ParseJson(R"({"arrGameTrialsMainStage":[{"trialsMainStageIdx":1}]})"));
+             if (!data.UpdateTrialsMainStageInfo(d)) throw JsonValueError("trials edit not read");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClientFixture f(std::string(R"({"code":0,"data":)") + c.data + "}");
+        int failCode = 0;
+        bool succeeded = false, done = false;
+        ASSERT_TRUE(f.client->sendLogin(
+            1, "id", "token", "duid", "KR", "nick",
+            [&](JsonPtr d) {
+                c.read(*f.client, d);
+                succeeded = true;
+            },
+            [&](int code, JsonPtr) { failCode = code; }, [&] { done = true; }));
+        f.Drain();
+        EXPECT_FALSE(succeeded);
+        EXPECT_EQ(failCode, -2);
+        EXPECT_TRUE(done);
+        EXPECT_FALSE(f.t.log().Contains(eng::LogLevel::Error, "raised"));
+    }
 }
 
 TEST(WebNetworkGameClientTest, TheDebugLogIsASettingAndNeverShowsTokensOrTheDeviceId) {

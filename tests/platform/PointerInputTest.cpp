@@ -116,17 +116,22 @@ TEST(PointerHitTest, TheTopmostCameraBlocksTheOnesBelow) {
 
 TEST(PointerHitTest, ScreenCanvasesSortOrderAndHierarchyDecideTheTop) {
     TestEngine t;
-    Layer cam = MakeLayer(t, "world", {0, 0, 0}, 100);
-    // A canvas drawn straight onto the screen, in pixels, lies above every camera.
+    // A canvas drawn straight onto the screen, in pixels, lies below every
+    // camera, even one of a negative depth made before it: a scene's root never
+    // covers a popup.
+    Layer cam = MakeLayer(t, "world", {0, 0, 0}, -100);
     SceneObject* screen = MakeUI(t, "Screen", nullptr, {720, 1280});
     screen->transform()->SetPosition({360, 640, 0});
-    screen->AddComponent<Canvas>();
+    screen->AddComponent<Canvas>()->SetSortOrder(50);
     SceneObject* banner = MakeUI(t, "Banner", screen->transform(), {720, 100});
     banner->AddComponent<Image>();
     banner->transform()->SetLocalPosition({0, 590, 0});
 
-    EXPECT_EQ(EventSystem::Raycast({360, 1260})->gameObject, banner);
     EXPECT_EQ(EventSystem::Raycast({360, 640})->gameObject, cam.back);
+    // Where no camera's widget is, the screen canvas is reached.
+    cam.back->SetActive(false);
+    EXPECT_EQ(EventSystem::Raycast({360, 1260})->gameObject, banner);
+    cam.back->SetActive(true);
 
     // Within one camera: the later sibling is above, unless a canvas sorts higher.
     SceneObject* first = MakeUI(t, "First", cam.canvas->transform(), {4, 4});

@@ -153,3 +153,32 @@ TEST(ServerAccount, AccountAndItemsOutliveARestart) {
 
 }  // namespace
 }  // namespace server_test
+
+namespace server_test {
+namespace {
+
+TEST(ServerAccount, EnergyChargesOnlyWhenDueByTheServersClock) {
+    TestServer t([](Json& config) {
+        Json kept = Json::array();
+        for (auto& item : config["starterItems"])
+            if (item["idx"] != 5) kept.push_back(item);  // no energy, so it charges
+        config["starterItems"] = kept;
+    });
+    auto login = t.SignInAndLogin("charge-device");
+    // Not due yet: refused, and nothing stored changes.
+    const std::string before = t.Snapshot();
+    EXPECT_EQ(t.Post("item/energyCharge", TestServer::Body(login)).code, 2002);
+    EXPECT_EQ(t.Snapshot(), before);
+    // Two periods and a bit later: two charges, and the next one a period on.
+    ASSERT_TRUE(t.server().clock().Advance((2 * 600 + 30) * 1000));
+    Reply charged = t.Post("item/energyCharge", TestServer::Body(login));
+    ASSERT_EQ(charged.code, 0) << charged.data.dump();
+    bool two = false;
+    for (const auto& item : charged.data["items"])
+        if (item["idx"] == 5) two = item["count"] == 2;
+    EXPECT_TRUE(two) << charged.data.dump();
+    EXPECT_EQ(t.Post("item/energyCharge", TestServer::Body(login)).code, 2002);
+}
+
+}  // namespace
+}  // namespace server_test

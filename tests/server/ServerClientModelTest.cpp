@@ -4,6 +4,7 @@
 // server's real deltas. The server runs as a child process here: the client
 // and the server would otherwise share the process's one template store.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -14,6 +15,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "Script/Data/QLDataManager.h"
@@ -30,6 +33,23 @@ namespace server_test {
 namespace {
 
 namespace CD = tamrelData::CommDefine;
+
+// Starts tamrel_server over the repository's configuration on the given
+// ports, its standard error written to `errors`.
+pid_t LaunchServer(const std::filesystem::path& data, int port, int httpsPort, const std::string& errors) {
+    std::string portText = std::to_string(port), httpsText = std::to_string(httpsPort);
+    std::string dataText = data.string();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) ::dup2(fd, 2);
+        ::execl(TAMREL_SERVER_EXE, TAMREL_SERVER_EXE, "--config", TAMREL_SERVER_CONFIG, "--data", dataText.c_str(),
+                "--port", portText.c_str(), "--https-port", httpsText.c_str(), "--content", TAMREL_CONTENT_DIR,
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
+}
 
 struct Step {
     bool done = false;
@@ -186,6 +206,43 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
     QLDataManager::Clear();
     TamrelDataManager::Unload();
     EXPECT_TRUE(server.Stop());
+}
+
+// A second server on a port the first holds fails to bind and exits at once,
+// saying why; the first goes on answering.
+TEST(ServerClientModel, ASecondServerOnAPortInUseExitsAtOnceWithAddressInUse) {
+    ChildServer first;
+    ASSERT_TRUE(first.ready);
+    const std::string errors = (first.folder / "second.err").string();
+    struct PortCase {
+        const char* name;
+        int port, httpsPort;
+    };
+    const PortCase cases[] = {{"game port taken", first.port, FreePort()},
+                              {"maintenance port taken", FreePort(), first.httpsPort}};
+    for (const PortCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        pid_t second = LaunchServer(first.folder / "second", c.port, c.httpsPort, errors);
+        int status = 0;
+        pid_t ended = 0;
+        for (int i = 0; i < 400 && ended == 0; ++i) {
+            ended = ::waitpid(second, &status, WNOHANG);
+            if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        if (ended == 0) {
+            ::kill(second, SIGKILL);
+            ::waitpid(second, &status, 0);
+            FAIL() << "the second server kept running";
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+        std::ifstream in(errors);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_NE(text.str().find("address in use"), std::string::npos) << text.str();
+    }
+    httplib::Client probe("127.0.0.1", first.port);
+    EXPECT_TRUE(probe.Post("/identity/none", "", "text/plain"));
+    EXPECT_TRUE(first.Stop());
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ ChildServer::ChildServer() {
              ("tamrel_child_server_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
     std::filesystem::remove_all(folder);
     port = FreePort();
-    std::string portText = std::to_string(port), httpsText = std::to_string(FreePort());
+    httpsPort = FreePort();
+    std::string portText = std::to_string(port), httpsText = std::to_string(httpsPort);
     std::string data = (folder / "data").string();
     // The test clock stands at the real time of the start, so identity tokens are current.
     std::string start = server::ServerClock::Utc(
@@ -134,13 +135,13 @@ TestServer::~TestServer() {
     std::filesystem::remove_all(m_root, ec);
 }
 
-void TestServer::Start() {
+void TestServer::Start(bool samePorts) {
     server::ServerOptions options;
     options.configFile = m_config;
     options.dataFolder = m_data;
     options.contentFolder = TAMREL_CONTENT_DIR;
-    options.port = 0;
-    options.httpsPort = m_https ? 0 : -1;
+    options.port = samePorts ? m_lastPort : 0;
+    options.httpsPort = m_https ? (samePorts ? m_lastHttpsPort : 0) : -1;
     // A test clock, standing at the real time of the first start and kept over
     // restarts; tests move it.
     if (m_clockMs == 0)
@@ -152,6 +153,8 @@ void TestServer::Start() {
     m_server = server::GameServer::Create(options, error);
     ASSERT_TRUE(m_server) << error;
     ASSERT_TRUE(m_server->Start(error)) << error;
+    m_lastPort = m_server->port();
+    m_lastHttpsPort = m_server->httpsPort();
 }
 
 void TestServer::Stop() {

@@ -32,7 +32,8 @@ public:
     explicit TestServer(std::function<void(Json&)> tweak = {}, bool https = false);
     ~TestServer();
 
-    void Start();
+    // On free ports, or on the ports of the last start.
+    void Start(bool samePorts = false);
     void Stop();
     // Stops and starts again over the same data folder.
     void Restart();
@@ -70,6 +71,7 @@ private:
     bool m_https;
     int64_t m_clockMs = 0;
     std::unique_ptr<server::GameServer> m_server;
+    int m_lastPort = 0, m_lastHttpsPort = -1;
 };
 
 // A configuration tweak for tests that drive the game's own client: the
@@ -90,7 +92,7 @@ public:
     // SIGTERM; true when the server then ended on its own with status 0. `took` is how long that was.
     bool Stop(std::chrono::milliseconds* took = nullptr);
     std::filesystem::path folder;
-    int port = 0;
+    int port = 0, httpsPort = 0;
     pid_t pid = -1;
     bool ready = false;
 };

@@ -106,6 +106,31 @@ TEST(TitleFlow, ANewDeviceGoesThroughTheGateToIntroWithoutTheLogo) {
     EXPECT_EQ(f.Count("maintenance.json"), 1);
 }
 
+// The road comes only from a reply: a server that is away shows the
+// network-error box and the address in the log, and a new device whose server
+// comes up late still takes the first-run road.
+TEST(TitleFlow, ANewDeviceWhoseServerStartsLateStillTakesTheIntroRoad) {
+    TitleFixture f;
+    const std::string address = "http://127.0.0.1:" + std::to_string(f.server->port()) + "/";
+    f.server->Stop();
+    f.StartTitle();
+    ASSERT_TRUE(f.RunUntil([&] { return f.t->engine().time().unscaledTime >= 12.0; }));
+    EXPECT_TRUE(f.boxes->Has("network error: "));
+    EXPECT_TRUE(
+        f.t->log().Contains("[iWebNetworkGame] request \"auth/user_check\" to " + address + " failed, attempt 1"));
+    EXPECT_EQ(f.t->engine().ActiveSceneName(), "Title");
+    for (const std::string& line : f.t->log().Texts(eng::LogLevel::Warning)) {
+        EXPECT_EQ(line.find("accessToken"), std::string::npos) << line;
+    }
+
+    f.server->Start(true);
+    Trace trace = RunToScene(f, "Intro");
+    ASSERT_EQ(f.t->engine().ActiveSceneName(), "Intro");
+    EXPECT_FALSE(trace.logoSeen);
+    EXPECT_GT(f.Count("auth/user_check"), 1);
+    EXPECT_TRUE(f.boxes->Has("close all"));
+}
+
 TEST(TitleFlow, AMaintenanceHostWhoseCertificateIsNotTrustedFailsTheFetch) {
     TitleFixture f;
     TestServer other({}, true);  // its own self-signed certificate

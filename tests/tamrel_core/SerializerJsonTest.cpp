@@ -402,9 +402,26 @@ TEST(SerializerJsonTest, OutsideTextNestedPast64LevelsIsRefused) {
     }
 }
 
-// An object's members are kept in order and each new key is looked up among
-// the earlier ones, so a wide hostile object is refused at its bound. Each
-// case below parses one object of the bound's width.
+// The parse builds the same tree as the library's own parser: member order,
+// repeated keys (first place, last value) in small and indexed objects, nesting.
+TEST(SerializerJsonTest, ParsedTreesMatchTheLibrarysOwnParse) {
+    eng::test::TestEngine t;
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i) wide += "\"k" + std::to_string(i % 30) + "\":" + std::to_string(i) + ",";
+    wide += R"("in":{"b":1,"a":[{"x":1,"x":2},[],{}],"b":3}})";
+    for (const std::string& text :
+         {std::string(R"({"b":1,"a":2,"b":3})"), std::string(R"({"a":[1,"s",true,null,2.5,-3,{"z":{"y":[]}}]})"),
+          std::string(R"({})"), wide}) {
+        SCOPED_TRACE(text);
+        JsonPtr parsed = SerializerJson::ParseJson(text);
+        ASSERT_NE(parsed, nullptr);
+        EXPECT_EQ(parsed->dump(), JsonValue::parse(text).dump());
+    }
+}
+
+// A reader finds an object's members by scanning them, so a wide hostile
+// object is refused at its bound. Each case below parses one object of the
+// bound's width.
 std::string ObjectOfMembers(size_t members) {
     std::string text = "{";
     for (size_t i = 0; i < members; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
@@ -433,7 +450,8 @@ TEST_P(MemberBoundTest, AnObjectWiderThanTheBoundIsRefused) {
     EXPECT_EQ(SerializerJson::ParseJson(text), nullptr);
     auto warnings = t.log().Texts(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_EQ(warnings[0], "json error : an object of the text holds more than 10000 members");
+    EXPECT_EQ(warnings[0], "json error : an object of the text holds more than " +
+                               std::to_string(eng::kMaxJsonObjectMembers) + " members");
 }
 
 INSTANTIATE_TEST_SUITE_P(SerializerJsonTest, MemberBoundTest, ::testing::Bool(),

@@ -274,6 +274,10 @@ TEST(WebNetworkGameTest, FaultsOverLoopback) {
                 // retry window counts game time, so the two may part by a few
                 // microseconds over ten seconds.
                 EXPECT_GE(failedAfter, 10.0 - 1e-3);
+                // One warning per failed attempt, naming the path, the attempt and the reason.
+                EXPECT_EQ(t.log().Count(eng::LogLevel::Warning, "[iWebNetworkGame] request \"test/100\" to "),
+                          attempts);
+                EXPECT_TRUE(t.log().Contains(eng::LogLevel::Warning, "failed, attempt 1: "));
                 if (row.maxAttempts > 2) {
                     EXPECT_LT(failedAfter, 12.5);
                 }

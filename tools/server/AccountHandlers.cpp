@@ -140,6 +140,17 @@ Json TutorialComplete(GameCall& call) {
     return UserReply(*call.player);
 }
 
+// The lobby's energy counter asks when its countdown ends: the charges due
+// by the server's clock are given; none due is refused with 2002.
+Json EnergyCharge(GameCall& call) {
+    Player& p = *call.player;
+    const int32_t energy = call.services.config.energyIdx;
+    const int64_t before = p.Count(energy);
+    p.ChargeEnergy();
+    if (p.Count(energy) == before) throw RequestError(code::kItemChargeNotEnough, "no energy charge is due");
+    return Json{{"user", p.UserRoot()}, {"items", p.ChangedItems()}};
+}
+
 // Whether the account has reached the unlock row's condition.
 bool Reached(Player& p, const ServerContent& content, int32_t conditionType, int32_t value) {
     using Condition = tamrelData::CommDefine::UnlockConditionType;
@@ -309,6 +320,7 @@ void AddAccountRoutes(GameRoutes& routes) {
     routes.Add("auth/login", "NPDT_Login", Login, false);
     routes.Add("auth/token/refresh", "NPT_RefreshToken", RefreshToken);
     routes.Add("auth/level_check", "NPDT_UserAccountLevel", LevelCheck);
+    routes.Add("item/energyCharge", "NPDT_ItemEnergyCharge", EnergyCharge);
     routes.Add("tutorial/complete", "NPDT_TutorialComplete", TutorialComplete);
     routes.Add("tutorial/unlock_contents", "NPDT_TutorialUnlockContents", UnlockContents);
     routes.Add("tutorial/game_play", "NPDT_TutorialGamePlay", TutorialGamePlay);

@@ -6,8 +6,18 @@
 
 namespace server {
 
+namespace {
+
+// The library's own builder looks each new key of an ordered object up among
+// the keys before it, so a request body's objects stay narrow; no request
+// the client sends comes near this.
+constexpr size_t kMaxRequestObjectMembers = 10000;
+
+}  // namespace
+
 Json ParseBoundedJson(std::string_view text) {
-    if (eng::JsonNestedDeeperThan(text) || eng::JsonObjectWiderThan(text)) return Json(Json::value_t::discarded);
+    if (eng::JsonNestedDeeperThan(text) || eng::JsonObjectWiderThan(text, kMaxRequestObjectMembers))
+        return Json(Json::value_t::discarded);
     return Json::parse(text, nullptr, false);
 }
 

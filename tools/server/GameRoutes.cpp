@@ -61,7 +61,6 @@ void MarkReadRoutes(GameRoutes& routes) {
 void AddNotServedRoutes(GameRoutes& routes) {
     // The lobby screens' writes: they are served with the lobby's own screens.
     const std::pair<const char*, const char*> lobby[] = {
-        {"item/energyCharge", "NPDT_ItemEnergyCharge"},
         {"stage_prize/reward", "NPDT_StagePrizeReward"},
         {"shop/buy", "NPDT_ShopBuyItem"},
         {"inventory/equip", "NPDT_EquipItemEquip"},

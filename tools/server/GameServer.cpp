@@ -1,9 +1,12 @@
 #include "tools/server/GameServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -173,6 +176,13 @@ void GameServer::Impl::Install(httplib::Server& server) {
     server.set_read_timeout(2, 0);
     server.set_keep_alive_timeout(1);
     server.set_write_timeout(2, 0);
+    // Address reuse lets a restarted server bind over connections still in
+    // TIME_WAIT; port sharing is left off, so a second server on a port in use
+    // fails to bind instead of splitting the connections with the first.
+    server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
 }
 
 bool GameServer::Start(std::string& error) {
@@ -195,11 +205,12 @@ bool GameServer::Start(std::string& error) {
         s.Install(*s.https);
         s.https->Get("/maintenance.json",
                      [&s](const httplib::Request& req, httplib::Response& res) { s.ServeMaintenance(req, res); });
+        errno = 0;
         s.httpsPort = s.options.httpsPort == 0
                           ? s.https->bind_to_any_port(s.options.host)
                           : (s.https->bind_to_port(s.options.host, s.options.httpsPort) ? s.options.httpsPort : -1);
         if (s.httpsPort <= 0) {
-            error = "cannot listen on " + s.options.host + ":" + std::to_string(s.options.httpsPort);
+            error = ListenFailure(s.options.host, s.options.httpsPort, errno);
             return false;
         }
         s.threads.emplace_back([&s] { s.https->listen_after_bind(); });

@@ -208,6 +208,13 @@ HttpListener::~HttpListener() {
     if (m_impl->wakeFd >= 0) ::close(m_impl->wakeFd);
 }
 
+std::string ListenFailure(const std::string& host, int port, int error) {
+    std::string text = "cannot listen on " + host + ":" + std::to_string(port);
+    if (error == EADDRINUSE) return text + ": address in use";
+    if (error != 0) return text + ": " + std::strerror(error);
+    return text;
+}
+
 bool HttpListener::Bind(const std::string& host, int port, std::string& error) {
     Impl& s = *m_impl;
     addrinfo hints{};
@@ -225,9 +232,10 @@ bool HttpListener::Bind(const std::string& host, int port, std::string& error) {
     if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     bool ok =
         fd >= 0 && ::bind(fd, found->ai_addr, found->ai_addrlen) == 0 && ::listen(fd, s.limits.listenBacklog) == 0;
+    const int bindError = errno;
     ::freeaddrinfo(found);
     if (!ok) {
-        error = "cannot listen on " + host + ":" + service + ": " + std::strerror(errno);
+        error = ListenFailure(host, port, bindError);
         if (fd >= 0) ::close(fd);
         return false;
     }

@@ -64,6 +64,10 @@ struct HttpLimits {
 // Splits an application/x-www-form-urlencoded text into decoded pairs.
 std::vector<std::pair<std::string, std::string>> ParseForm(std::string_view text);
 
+// The text of a failed bind of host:port, from the errno it left: "cannot
+// listen on HOST:PORT: address in use" when another program holds the port.
+std::string ListenFailure(const std::string& host, int port, int error);
+
 class HttpListener {
 public:
     HttpListener(HttpLimits limits, HttpHandler handler);
