@@ -45,18 +45,26 @@ UIEquip::MergeIndex UIEquip::BuildMergePossibilityIndex(const PlayerGameInfo::Li
     return index;
 }
 
-bool UIEquip::IsEquipMergeable(const ItemEquipInfo* item) const {
+namespace {
+bool Mergeable(const UIEquip::MergeIndex& index, const ItemEquipInfo* item) {
     if (!item) return false;
-    const auto it = m_dicMergePossibilityIndex.find(item->GetItemIndex());
-    return it != m_dicMergePossibilityIndex.end() && it->second;
+    const auto it = index.find(item->GetItemIndex());
+    return it != index.end() && it->second;
 }
+}  // namespace
+
+bool UIEquip::ExistMergeable(const PlayerGameInfo::List<ItemEquipInfo>& list, const MergeIndex& index,
+                             EquipGrade grade) {
+    for (const auto& item : list)
+        if (item && item->GetEquipGrade() <= grade && Mergeable(index, item.get())) return true;
+    return false;
+}
+
+bool UIEquip::IsEquipMergeable(const ItemEquipInfo* item) const { return Mergeable(m_dicMergePossibilityIndex, item); }
 
 bool UIEquip::IsExistMergeableEquip(EquipGrade grade) const {
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
-    if (!player) return false;
-    for (const auto& item : player->GetItemEquipInfoList())
-        if (item && item->GetEquipGrade() <= grade && IsEquipMergeable(item.get())) return true;
-    return false;
+    return player && ExistMergeable(player->GetItemEquipInfoList(), m_dicMergePossibilityIndex, grade);
 }
 
 bool UIEquip::IsNotiEquip() {

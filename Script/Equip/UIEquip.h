@@ -66,6 +66,9 @@ public:
     // Keyed by template index: the first copy in list order decides for every
     // copy. Equipped items count as sub candidates; under the no-set rule the
     // owned count of the rule's material is added; a sub count of 0 never merges.
+    // Some item of grade <= `grade` is mergeable by the index.
+    static bool ExistMergeable(const PlayerGameInfo::List<ItemEquipInfo>& list, const MergeIndex& index,
+                               EquipGrade grade);
     static MergeIndex BuildMergePossibilityIndex(const PlayerGameInfo::List<ItemEquipInfo>& list,
                                                  const std::function<int64_t(int32_t)>& materialCount);
 
