@@ -29,6 +29,8 @@ using tamrelData::CommDefine::EquipGrade;
 const Color kPanel{0.07f, 0.10f, 0.18f, 0.95f};
 const Color kCellColor{0.14f, 0.19f, 0.30f};
 const Color kDot{0.90f, 0.12f, 0.20f};
+// Option rows sit on a mid tone, where the active white and the inactive grey both read.
+const Color kRow{0.50f, 0.54f, 0.62f};
 
 // A part anchored at the parent's top centre, placed by its own top centre.
 SceneObject* Top(SceneObject& parent, const char* name, Vector2 size, Vector2 at) {
@@ -71,7 +73,7 @@ void OnClick(eng::Button* button, F&& f) {
 
 void TileBase(SceneObject& o, UIItem* item, Vector2 cell) {
     item->m_imgBackFrame = Box(o, "Frame", cell, {}, kCellColor);
-    item->m_imgItemIcon = Box(o, "Icon", {cell.x - 30, cell.y - 30}, {0, 8}, Color(1, 1, 1));
+    item->m_imgItemIcon = Box(o, "Icon", {cell.x - 56, cell.y - 56}, {0, 12}, Color(0.55f, 0.62f, 0.75f));
     item->m_imgItemIcon->SetRaycastTarget(false);
 }
 
@@ -79,7 +81,7 @@ UIItemEquip* EquipTile(SceneObject& parent, Vector2 cell, UIItemEquip* tile = nu
     SceneObject* o = tile ? tile->sceneObject() : PopupPart(parent, "Equip", cell);
     UIItemEquip* e = tile ? tile : o->AddComponent<UIItemEquip>();
     TileBase(*o, e, cell);
-    e->m_imgEquipTypeIcon = Box(*o, "Type", {34, 34}, {-cell.x / 2 + 22, cell.y / 2 - 22}, Color(1, 1, 1));
+    e->m_imgEquipTypeIcon = Box(*o, "Type", {30, 30}, {-cell.x / 2 + 20, cell.y / 2 - 20}, Color(0.4f, 0.7f, 0.9f));
     e->m_imgGradeLine = Box(*o, "GradeLine", {cell.x, 6}, {0, -cell.y / 2 + 3}, Color(1, 1, 1));
     e->m_textGradeNumber = Text(*o, "GradeNumber", {40, 34}, {cell.x / 2 - 22, cell.y / 2 - 22}, kSmallLabelFontSize);
     e->m_textEquipLevel = Text(*o, "Level", {cell.x, 34}, {0, -cell.y / 2 + 24}, kSmallLabelFontSize);
@@ -100,7 +102,7 @@ T* CountTile(SceneObject& parent, const char* name, Vector2 cell) {
 UIItemChip* ChipTile(SceneObject& parent, Vector2 cell) {
     UIItemChip* c = CountTile<UIItemChip>(parent, "Chip", cell);
     c->m_imgChipTypeIcon =
-        Box(*c->sceneObject(), "ChipType", {34, 34}, {-cell.x / 2 + 22, cell.y / 2 - 22}, Color(1, 1, 1));
+        Box(*c->sceneObject(), "ChipType", {34, 34}, {-cell.x / 2 + 22, cell.y / 2 - 22}, Color(0.4f, 0.7f, 0.9f));
     return c;
 }
 
@@ -137,7 +139,7 @@ template <class G>
 G* GridBlock(SceneObject& blocks, const char* name, UIEquip& window, eng::TextLabel** title) {
     SceneObject* o = Top(blocks, name, {720, 300}, {});
     auto* grid = o->AddComponent<G>();
-    *title = Text(*o, "Title", {300, 50}, {-190, -40});
+    *title = Text(*Top(*o, "TitleRow", {720, 80}, {}), "Title", {300, 50}, {-190, 0});
     window.m_textLocalize.emplace_back(*title);
     // The grid's anchor is the first cell's centre: 4 columns of 150 from x = -225.
     SceneObject* cells = Top(*o, "Grid", {0, 0}, {-225, -165});
@@ -178,7 +180,7 @@ UIMyEquipInfoItem* EquippedTile(SceneObject& parent) {
 }
 
 UIMyEquipInfo* EquippedBlock(SceneObject& blocks) {
-    SceneObject* o = Top(blocks, "MyEquipInfo", {720, 450}, {});
+    SceneObject* o = Top(blocks, "MyEquipInfo", {720, 500}, {});
     auto* mine = o->AddComponent<UIMyEquipInfo>();
     for (int i = 0; i < UIMyEquipInfo::kSlotCount; ++i) {
         const float x = -200.0f + 200.0f * static_cast<float>(i % 3);
@@ -275,18 +277,19 @@ void BuildEquipItemInfo(SceneObject& root) {
     popup->m_textEquipGrade = Text(f, "Grade", {560, 44}, {0, 530}, kSmallLabelFontSize);
     popup->m_textEquipName = Text(f, "Name", {560, 56}, {0, 480});
     popup->m_UIItemEquip = EquipTile(f, {150, 150});
-    eng::UIRect::Of(popup->m_UIItemEquip->sceneObject())->SetAnchoredPosition({-220, 340});
-    popup->m_textEquipLevel = Text(f, "Level", {360, 50}, {90, 380});
+    eng::UIRect::Of(popup->m_UIItemEquip->sceneObject())->SetAnchoredPosition({-220, 345});
+    popup->m_textEquipLevel = Text(f, "Level", {360, 50}, {90, 370});
     popup->m_imgLevelUpAble = Box(f, "LevelUpAble", {26, 26}, {-150, 400}, kDot);
-    popup->m_imgEquipStatusTypeIcon = Box(f, "StatusType", {44, 44}, {-20, 315}, Color(1, 1, 1));
+    popup->m_imgEquipStatusTypeIcon = Box(f, "StatusType", {44, 44}, {-20, 315}, Color(0.95f, 0.55f, 0.25f));
     popup->m_textEquipStatusValue = Text(f, "StatusValue", {240, 50}, {130, 315});
-    popup->m_textEquipDescription = Text(f, "Description", {620, 50}, {0, 225}, kSmallLabelFontSize);
-    popup->m_textLocalize.emplace_back(Text(f, "LevelCaption", {200, 40}, {-40, 430}, kSmallLabelFontSize));
-    popup->m_textLocalize.emplace_back(Text(f, "GradeSkills", {600, 44}, {0, 170}));
+    popup->m_textEquipDescription = Text(f, "Description", {620, 50}, {0, 245}, kSmallLabelFontSize);
+    popup->m_textLocalize.emplace_back(Text(f, "LevelCaption", {200, 40}, {90, 415}, kSmallLabelFontSize));
+    popup->m_textLocalize.emplace_back(Text(f, "GradeSkills", {600, 44}, {0, 190}));
     // One option row per grade that adds an option in the grade groups.
     const EquipGrade grades[] = {EquipGrade::EG_Rare, EquipGrade::EG_Elite, EquipGrade::EG_Epic, EquipGrade::EG_Legend};
     for (int i = 0; i < 4; ++i) {
-        SceneObject* row = PopupPart(f, "Option", {620, 44}, {0, 120.0f - 46.0f * static_cast<float>(i)});
+        SceneObject* row = PopupPart(f, "Option", {620, 42}, {0, 140.0f - 46.0f * static_cast<float>(i)});
+        row->AddComponent<eng::Image>()->SetColor(kRow);
         auto* option = row->AddComponent<UIEquipItemSkillListItem>();
         option->m_eEquipGrade = grades[i];
         option->m_imgSkillActive = Box(*row, "Active", {20, 20}, {-295, 0}, Color(0.3f, 0.85f, 0.4f));
@@ -294,17 +297,18 @@ void BuildEquipItemInfo(SceneObject& root) {
         option->m_textSkillDescription = Text(*row, "Text", {570, 44}, {15, 0}, kSmallLabelFontSize);
         popup->m_arrEquipSkillListItem.emplace_back(option);
     }
-    SceneObject* set = PopupPart(f, "SetPanel", {640, 230}, {0, -150});
+    SceneObject* set = PopupPart(f, "SetPanel", {640, 230}, {0, -130});
     auto* setInfo = set->AddComponent<UIEquipSetItemSkillInfo>();
     popup->m_UIEquipSetItemSkillInfo = setInfo;
     popup->m_textLocalize.emplace_back(nullptr);  // placeholders keep the text list's order
-    setInfo->m_textEquipedEquipItemNameAndCount = Text(*set, "Name", {420, 44}, {-90, 90}, kSmallLabelFontSize);
+    setInfo->m_textEquipedEquipItemNameAndCount = Text(*set, "Name", {420, 44}, {-90, 55}, kSmallLabelFontSize);
     for (int i = 0; i < 6; ++i)
         setInfo->m_arrObjEquipedEquipItem.emplace_back(
-            Box(*set, "Piece", {22, 22}, {170.0f + 26.0f * static_cast<float>(i), 90}, Color(0.3f, 0.85f, 0.4f))
+            Box(*set, "Piece", {22, 22}, {170.0f + 26.0f * static_cast<float>(i), 55}, Color(0.3f, 0.85f, 0.4f))
                 ->sceneObject());
     for (int i = 0; i < 3; ++i) {
-        SceneObject* row = PopupPart(*set, "Bonus", {620, 44}, {0, 40.0f - 48.0f * static_cast<float>(i)});
+        SceneObject* row = PopupPart(*set, "Bonus", {620, 42}, {0, 10.0f - 48.0f * static_cast<float>(i)});
+        row->AddComponent<eng::Image>()->SetColor(kRow);
         auto* bonus = row->AddComponent<UIEquipSetItemSkillListItem>();
         bonus->m_nSetItemCount = 2 * i + 2;
         bonus->m_objSkillActive = Box(*row, "Active", {20, 20}, {-295, 0}, Color(0.3f, 0.85f, 0.4f))->sceneObject();
@@ -314,15 +318,15 @@ void BuildEquipItemInfo(SceneObject& root) {
         setInfo->m_arrUIEquipSetItemSkillItem.emplace_back(bonus);
     }
     // Cost lines and the max-level text share the space above the buttons.
-    SceneObject* currency = PopupPart(f, "CostCurrency", {600, 50}, {0, -300});
+    SceneObject* currency = PopupPart(f, "CostCurrency", {600, 50}, {0, -290});
     popup->m_objLevelUpCostCurrency = currency;
-    popup->m_imgCurrenyIcon = Box(*currency, "Icon", {44, 44}, {-120, 0}, Color(1, 1, 1));
+    popup->m_imgCurrenyIcon = Box(*currency, "Icon", {44, 44}, {-120, 0}, Color(0.95f, 0.8f, 0.2f));
     popup->m_textUseCurrencyCount = Text(*currency, "Count", {300, 50}, {60, 0});
-    SceneObject* chip = PopupPart(f, "CostChip", {600, 50}, {0, -355});
+    SceneObject* chip = PopupPart(f, "CostChip", {600, 50}, {0, -340});
     popup->m_objLevelUpCostChip = chip;
-    popup->m_imgChipIcon = Box(*chip, "Icon", {44, 44}, {-120, 0}, Color(1, 1, 1));
+    popup->m_imgChipIcon = Box(*chip, "Icon", {44, 44}, {-120, 0}, Color(0.4f, 0.7f, 0.9f));
     popup->m_textUseChipCount = Text(*chip, "Count", {300, 50}, {60, 0});
-    eng::TextLabel* maxText = Text(f, "MaxLevelReached", {600, 50}, {0, -325});
+    eng::TextLabel* maxText = Text(f, "MaxLevelReached", {600, 50}, {0, -315});
     popup->m_objMaxLevelReachedText = maxText->sceneObject();
 
     eng::Ref<UIEquipItemInfo> self(popup);
@@ -360,7 +364,7 @@ void BuildEquipItemInfo(SceneObject& root) {
                              levelUpText,
                              levelUpMaxText,
                              maxText,
-                             Text(*set, "SetTitle", {300, 40}, {-170, 130}, kSmallLabelFontSize),
+                             Text(*set, "SetTitle", {300, 40}, {-170, 95}, kSmallLabelFontSize),
                              levelDownText};
     popup->m_aniLevelUp = root.AddComponent<eng::Animation>();
     popup->m_aniLevelUp->SetAutoPlay(false);
