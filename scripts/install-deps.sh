@@ -1,6 +1,6 @@
-#!/ usr / bin / env bash
-#Installs the Debian packages the build and the tests need; quiet and quick
-#when they are all there already.
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need; quiet and quick
+# when they are all there already.
 set -euo pipefail
 
 packages=(
@@ -13,14 +13,18 @@ packages=(
 )
 
 missing=()
-for p in "${packages[@]}";
-do
-    if
-        !dpkg - query - W - f = '${Status}' "$p" 2 > / dev / null | grep - q "install ok installed";
-then missing += ("$p")fi done[$ { #missing[@] } - eq 0]&& exit 0
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-    echo "Installing: ${missing[*]}" sudo_cmd = () if["$(id -u)" - ne 0];
-then sudo_cmd = (sudo)fi export DEBIAN_FRONTEND = noninteractive "${sudo_cmd[@]}" apt - get update -
-                                                      qq "${sudo_cmd[@]}" apt - get install - y - qq-- no - install -
-                                                      recommends "${missing[@]}" >
-                                                  / dev / null
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
