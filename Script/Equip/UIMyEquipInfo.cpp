@@ -129,7 +129,8 @@ void UIMyEquipInfo::OnUnEquipItem(const std::shared_ptr<ItemEquipInfo>& item) {
 
 void UIMyEquipInfo::StartUnEquipItem(EquipType type) {
     UIMyEquipInfoItem* tile = GetTile(type);
-    if (!tile || !tile->GetItemEquipInfo() || !m_rectTran.Get()) {
+    // A hidden tab runs no routines: its tile would never land, so it refreshes at once.
+    if (!tile || !tile->GetItemEquipInfo() || !m_rectTran.Get() || !tile->sceneObject()->activeInHierarchy()) {
         if (EventUpdateUI) EventUpdateUI();
         return;
     }
