@@ -6,7 +6,7 @@
 #include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Common/UIResultItem.h"
 #include "Script/Common/UIResultItemChest.h"
-#include "Script/Common/UIWidgets.h"
+#include "Script/Common/UIScreenBlock.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
