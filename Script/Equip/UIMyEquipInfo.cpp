@@ -2,7 +2,7 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GlobalFunction.h"
-#include "Script/Common/UIWidgets.h"
+#include "Script/Common/UIScreenBlock.h"
 #include "Script/Equip/UIEquipItemInfo.h"
 #include "Script/Equip/UIEquipStatus.h"
 #include "Script/Info/PlayerGameInfo.h"
