@@ -95,7 +95,7 @@ void UIEquip::SetEvent(std::function<void()> evtUpdateUI) {
     eng::Ref<UIEquip> self(this);
     if (UIMyEquipInfo* mine = m_UIMyEquipInfo.Get()) mine->SetEvent(EventUpdateUI);
     if (UIEquipListEquip* grid = m_UIListEquip.Get())
-        grid->SetEvent(EventUpdateUI, [self](std::shared_ptr<ItemEquipInfo> item) {
+        grid->SetEvent(EventUpdateUI, [self](const std::shared_ptr<ItemEquipInfo>& item) {
             if (UIEquip* s = self.Get()) s->OnEquipItem(item);
         });
     auto tooltip = [self](const qlData::rtDataItem* row, const eng::Vector3& at) {

@@ -17,7 +17,7 @@ int32_t Num(auto value) { return static_cast<int32_t>(value); }
 template <class T>
 void FillCounted(UIEquipListBase& grid, std::vector<std::shared_ptr<T>>* list, int32_t& slot, int32_t start, float& x,
                  float& y, const UIEquipListItem::DescriptionEvent& evt,
-                 std::function<UIEquipListItem*(int32_t, float&, float&)> place) {
+                 const std::function<UIEquipListItem*(int32_t, float&, float&)>& place) {
     if (!list) return;
     for (size_t i = 0; i < list->size() && slot < grid.m_nShowFullCount; ++i) {
         const auto& item = (*list)[i];

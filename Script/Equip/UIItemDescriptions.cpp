@@ -70,7 +70,7 @@ eng::Routine UIDescription::coClose() {
 // ---- one item ----
 
 std::string UIItemDescriptionTooltip::DescriptionText(const qlData::rtDataItem& item, int32_t count) {
-    const std::string format = TamrelDataManager::ToLocalize(item.m_strDescription);
+    std::string format = TamrelDataManager::ToLocalize(item.m_strDescription);
     if (item.m_eItemType != ItemType::IT_PatrolGold) return format;
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
     const GDUserGameStageInfo* stage = player ? player->GetUserGameStageInfo() : nullptr;

@@ -102,7 +102,7 @@ void UIMyEquipInfo::Fill(bool refresh, bool active) {
         if (!tile) continue;
         tile->sceneObject()->SetActive(true);
         tile->EventUpdateUI = EventUpdateUI;
-        tile->EventUnEquipItem = [self](std::shared_ptr<ItemEquipInfo> unequip) {
+        tile->EventUnEquipItem = [self](const std::shared_ptr<ItemEquipInfo>& unequip) {
             if (UIMyEquipInfo* s = self.Get()) s->OnUnEquipItem(unequip);
         };
         tile->SetInfo(item);

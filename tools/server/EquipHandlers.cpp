@@ -45,9 +45,10 @@ struct OwnedEquip {
 OwnedEquip FindOwnedEquip(GameCall& call) {
     const auto id = call.body.UInt("itemId", static_cast<uint64_t>(std::numeric_limits<int64_t>::max()));
     ItemRecord* item = call.player->FindById(static_cast<int64_t>(id));
-    Require(item != nullptr && item->type == kItemTypeEquip, code::kItemInvalid, "no such equipment of the player");
+    if (item == nullptr || item->type != kItemTypeEquip)
+        throw RequestError(code::kItemInvalid, "no such equipment of the player");
     const auto* row = dynamic_cast<const qlData::rtDataItemEquip*>(call.services.content.Item(item->idx));
-    Require(row != nullptr, code::kItemInvalid, "the equipment has no template row");
+    if (row == nullptr) throw RequestError(code::kItemInvalid, "the equipment has no template row");
     const int type = static_cast<int>(row->m_eEquipType);
     Require(type >= kEquipTypeFirst && type <= kEquipTypeLast, code::kItemInvalid, "the equipment has no slot");
     return {item, row};
@@ -153,7 +154,7 @@ Json LevelUp(GameCall& call, bool all) {
     int32_t level = e.item->level;
     while (level < most) {
         const auto* row = CostRow(e.row->m_eEquipClass, level);
-        Require(row != nullptr, code::kItemInvalid, "the level has no cost row");
+        if (row == nullptr) throw RequestError(code::kItemInvalid, "the level has no cost row");
         LevelCost next = taken;
         Require(next.Add(*row), code::kItemInvalid, "the level costs cannot be summed");
         const int64_t payOwned = player.Count(next.payIdx);
@@ -182,7 +183,7 @@ void RefundLevels(Player& player, const qlData::rtDataItemEquip& row, int32_t le
     LevelCost paid;
     for (int32_t l = 1; l < level; ++l) {
         const auto* cost = CostRow(row.m_eEquipClass, l);
-        Require(cost != nullptr, code::kItemInvalid, "a level below has no cost row");
+        if (cost == nullptr) throw RequestError(code::kItemInvalid, "a level below has no cost row");
         Require(paid.Add(*cost), code::kItemInvalid, "the level costs cannot be summed");
     }
     if (paid.pay > 0) player.Grant(paid.payIdx, paid.pay);
@@ -213,14 +214,14 @@ Json DownGrade(GameCall& call) {
     ForEachRow<qlData::rtDataEquipDownGrade>(TABLE::EquipDownGrade, [&](const qlData::rtDataEquipDownGrade& r) {
         if (!rule && r.m_eEquipType == e.row->m_eEquipType && r.m_eEquipGrade == e.row->m_eEquipGrade) rule = &r;
     });
-    Require(rule != nullptr && rule->m_eLimitDownGrade != EquipGrade::EG_None, code::kItemInvalid,
-            "the equipment has no downgrade");
+    if (rule == nullptr || rule->m_eLimitDownGrade == EquipGrade::EG_None)
+        throw RequestError(code::kItemInvalid, "the equipment has no downgrade");
     const qlData::rtDataItemEquip* lower = nullptr;
     ForEachRow<qlData::rtDataItemEquip>(TABLE::ItemEquip, [&](const qlData::rtDataItemEquip& r) {
         if (!lower && r.m_nGradeGroupId == e.row->m_nGradeGroupId && r.m_eEquipGrade == rule->m_eLimitDownGrade)
             lower = &r;
     });
-    Require(lower != nullptr, code::kItemInvalid, "the grade group has no row of the lower grade");
+    if (lower == nullptr) throw RequestError(code::kItemInvalid, "the grade group has no row of the lower grade");
     const int64_t id = e.item->id;
     const int32_t level = e.item->level;
     const bool worn = e.item->equiped;
