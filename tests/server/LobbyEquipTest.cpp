@@ -19,6 +19,7 @@
 #include "TitleTestSupport.h"
 #include "framework/ui/UICountAnimation.h"
 #include "platform/UI.h"
+#include "platform/UIRect.h"
 
 namespace server_test {
 namespace {
@@ -146,6 +147,16 @@ TEST(LobbyEquip, TheRefundPopupFollowsOnlyAReplyOfThisOpening) {
     l.Frames(20);
     down = dynamic_cast<UIEquipLevelDown*>(l.popups->GetPopup(PopupId(GAME_UI_ID::UI_EQUIP_LEVEL_DOWN)));
     ASSERT_TRUE(down);
+    // Level 3 comes back as the item, the gold and the chips of two levels, 150 apart around the centre;
+    // an elite has no downgrade rule, so that tab shows only its not-possible state.
+    std::vector<float> xs;
+    for (const auto& tile : down->m_arrUIEquipLevelDownWindow[0]->m_listUIItem)
+        if (tile && tile->sceneObject()->activeSelf())
+            xs.push_back(eng::UIRect::Of(tile->sceneObject())->anchoredPosition().x);
+    EXPECT_EQ(xs, (std::vector<float>{-150, 0, 150}));
+    UIEquipLevelDownWindowBase* downgrade = down->m_arrUIEquipLevelDownWindow[1].Get();
+    EXPECT_FALSE(downgrade->m_objActiveBtn->activeSelf());
+    EXPECT_TRUE(downgrade->m_textDisable->sceneObject()->activeSelf());
     down->OnClickLevelDown();
     ASSERT_TRUE(l.f.RunUntil([&] { return l.popups->IsOpenedPopup(PopupId(GAME_UI_ID::UI_REFUND_ITEM)); }, 900));
     EXPECT_FALSE(l.popups->IsOpenedPopup(PopupId(GAME_UI_ID::UI_EQUIP_ITEM_INFO)));
