@@ -89,6 +89,7 @@ void AddInfoRoutes(GameRoutes& routes);
 void AddStageRoutes(GameRoutes& routes);
 void AddOfferRoutes(GameRoutes& routes);
 void AddShopRoutes(GameRoutes& routes);
+void AddEquipRoutes(GameRoutes& routes);
 void AddNotServedRoutes(GameRoutes& routes);
 // The information requests, marked as reads.
 void MarkReadRoutes(GameRoutes& routes);
