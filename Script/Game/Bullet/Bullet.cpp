@@ -1,5 +1,7 @@
 #include "Script/Game/Bullet/Bullet.h"
 
+#include <array>
+
 #include <algorithm>
 #include <cmath>
 
@@ -234,6 +236,27 @@ void Bullet::UpdateCol() {
     const UnitList* enemies = EventEnemyGet(m_eUnitType);
     if (!enemies) return;
     const std::string& hitEffect = m_BulletInfo->m_strHitEffect;
+    // The bounds of this bullet's shapes, taken once: an enemy none of whose
+    // shapes' bounds reaches one of them cannot be hit and skips the exact tests.
+    constexpr size_t kBounds = 4;
+    std::array<stColBound, kBounds> bounds;
+    const size_t shapes = m_arrCollider.size();
+    const bool bounded = shapes <= kBounds;
+    if (bounded)
+        for (size_t s = 0; s < shapes; ++s) bounds[s] = m_arrCollider[s]->GetCollider()->GetBound();
+    auto mayTouch = [&](const Unit* unit) {
+        if (!bounded) return true;
+        bool near = false;
+        for (iColliderObject* own : unit->GetColliderObject()) {
+            iCollider* shape = own->GetCollider();
+            const stColBound bound = shape->GetBound();
+            for (size_t s = 0; s < shapes && !near; ++s) near = bound.MayTouch(bounds[s]);
+            if (near) return true;
+        }
+        // What the exact tests would have left on the enemy's shapes.
+        for (iColliderObject* own : unit->GetColliderObject()) own->GetCollider()->m_bCol = false;
+        return false;
+    };
     const size_t count = enemies->size();
     for (size_t i = 0; i < count && i < enemies->size(); ++i) {
         Unit* unit = (*enemies)[i];
@@ -242,17 +265,18 @@ void Bullet::UpdateCol() {
         // The shapes first: the plain test is cheap and most enemies are far away.
         eng::Vector3 hitPosition;
         bool touched = false;
-        for (iColliderObject* own : unit->GetColliderObject()) {
-            for (iColliderObject* shape : m_arrCollider) {
-                eng::Vector3 direction;
-                float length = 0;
-                if (own->ColTestActorCollider(shape->GetCollider(), direction, hitPosition, length)) {
-                    touched = true;
-                    break;
+        if (shapes > 0 && mayTouch(unit))
+            for (iColliderObject* own : unit->GetColliderObject()) {
+                for (iColliderObject* shape : m_arrCollider) {
+                    eng::Vector3 direction;
+                    float length = 0;
+                    if (own->ColTestActorCollider(shape->GetCollider(), direction, hitPosition, length)) {
+                        touched = true;
+                        break;
+                    }
                 }
+                if (touched) break;
             }
-            if (touched) break;
-        }
         if (touched && unit->IsHitable()) {
             m_listHitUnit.clear();
             m_listHitUnit.push_back(unit);
