@@ -7,6 +7,7 @@
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/InfoRanges.h"
+#include "Script/Game/Bullet/EnemyShapes.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Info/AbilityInfo.h"
@@ -237,24 +238,26 @@ void Bullet::UpdateCol() {
     if (!enemies) return;
     const std::string& hitEffect = m_BulletInfo->m_strHitEffect;
     // The bounds of this bullet's shapes, taken once: an enemy none of whose
-    // shapes' bounds reaches one of them cannot be hit and skips the exact tests.
+    // shapes' bounds reaches one of them cannot be hit and skips the exact
+    // tests, leaving the misses they would have left. A shape not made yet
+    // never hits and writes nothing.
     constexpr size_t kBounds = 4;
     std::array<stColBound, kBounds> bounds;
-    const size_t shapes = m_arrCollider.size();
-    const bool bounded = shapes <= kBounds;
+    size_t shapes = 0;
+    const bool bounded = m_arrCollider.size() <= kBounds;
     if (bounded)
-        for (size_t s = 0; s < shapes; ++s) bounds[s] = m_arrCollider[s]->GetCollider()->GetBound();
-    auto mayTouch = [&](const Unit* unit) {
+        for (const iColliderObject* own : m_arrCollider)
+            if (const iCollider* shape = own->GetCollider()) bounds[shapes++] = shape->GetBound();
+    const EnemyShapes& table = EnemyShapes::For(*enemies);
+    auto mayTouch = [&](iCollider* const* first, iCollider* const* last) {
         if (!bounded) return true;
-        bool near = false;
-        for (iColliderObject* own : unit->GetColliderObject()) {
-            iCollider* shape = own->GetCollider();
-            const stColBound bound = shape->GetBound();
-            for (size_t s = 0; s < shapes && !near; ++s) near = bound.MayTouch(bounds[s]);
-            if (near) return true;
+        if (shapes == 0) return false;
+        for (iCollider* const* at = first; at != last; ++at) {
+            const stColBound bound = (*at)->GetBound();
+            for (size_t s = 0; s < shapes; ++s)
+                if (bound.MayTouch(bounds[s])) return true;
         }
-        // What the exact tests would have left on the enemy's shapes.
-        for (iColliderObject* own : unit->GetColliderObject()) own->GetCollider()->m_bCol = false;
+        for (iCollider* const* at = first; at != last; ++at) (*at)->m_bCol = false;
         return false;
     };
     const size_t count = enemies->size();
@@ -265,7 +268,8 @@ void Bullet::UpdateCol() {
         // The shapes first: the plain test is cheap and most enemies are far away.
         eng::Vector3 hitPosition;
         bool touched = false;
-        if (shapes > 0 && mayTouch(unit))
+        const EnemyShapes::Entry* entry = table.At(i, unit);
+        if (entry ? mayTouch(table.Shapes() + entry->begin, table.Shapes() + entry->end) : true)
             for (iColliderObject* own : unit->GetColliderObject()) {
                 for (iColliderObject* shape : m_arrCollider) {
                     eng::Vector3 direction;
@@ -289,7 +293,7 @@ void Bullet::UpdateCol() {
             if (!m_HitInfo.m_bLive) OnEnd();
             continue;
         }
-        if (!touched && unit->GetUnitType() == UnitType::UT_Player) {
+        if (!touched && (entry ? entry->player : unit->GetUnitType() == UnitType::UT_Player)) {
             eng::Vector3 shieldPosition;
             if (unit->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();
         }
