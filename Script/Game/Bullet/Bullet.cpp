@@ -307,7 +307,19 @@ void Bullet::UpdateFirePos() {
 void Bullet::UpdateTransform() {
     iObject::SetPosition(m_vPos);
     const float lengthSq = m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
-    if (lengthSq >= 1e-10f) SetLocalEulerAngles(GlobalFunction::ConvertDirection2D(m_vMoveDir));
+    // The facing is worked out again only when the direction changed or something else turned the
+    // object: the same direction gives the same rotation, and most bullets fly straight.
+    if (lengthSq >= 1e-10f) {
+        const eng::Quaternion& now = GetTransform()->localRotation();
+        const bool same = m_vMoveDir.x == m_vFacedDir.x && m_vMoveDir.y == m_vFacedDir.y &&
+                          m_vMoveDir.z == m_vFacedDir.z && now.x == m_qFaced.x && now.y == m_qFaced.y &&
+                          now.z == m_qFaced.z && now.w == m_qFaced.w;
+        if (!same) {
+            SetLocalEulerAngles(GlobalFunction::ConvertDirection2D(m_vMoveDir));
+            m_vFacedDir = m_vMoveDir;
+            m_qFaced = GetTransform()->localRotation();
+        }
+    }
     for (iColliderObject* shape : m_arrCollider) shape->OnUpdate();
     m_vPrePos = m_vPos;
 }
