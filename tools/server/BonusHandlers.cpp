@@ -42,7 +42,7 @@ Json WelcomeReward(GameCall& call) {
     const qlData::rtDataWelcomeBonus* row = nullptr;
     for (const auto* r : rows)
         if (r->m_nRewardDay == day) row = r;
-    Require(row != nullptr, code::kWelcomeDayNotReached, "no row for the day");
+    if (row == nullptr) throw RequestError(code::kWelcomeDayNotReached, "no row for the day");
     // Apply.
     welcome["state"] = welcome["state"].get<int64_t>() | (int64_t{1} << day);
     GrantAll(player, ServerContent::RewardItems(*row));
@@ -60,7 +60,7 @@ Json DailyReward(GameCall& call, CommDefine::DailyBonusRewardType type) {
     const qlData::rtDataDailyBonus* row = nullptr;
     for (const auto* r : call.services.content.DailyRows(static_cast<int32_t>(type)))
         if (r->m_nRewardDay == day) row = r;
-    Require(row != nullptr, code::kDailyBonusClaimed, "no reward row today");
+    if (row == nullptr) throw RequestError(code::kDailyBonusClaimed, "no reward row today");
     // Apply.
     daily[flag] = false;
     GrantAll(player, ServerContent::RewardItems(*row));
@@ -79,8 +79,8 @@ Json MembershipReward(GameCall& call) {
     const Json* offer = call.services.config.MembershipOffer(idx);
     Json* record = FindMembership(player, idx);
     // Check: a running membership whose daily reward is due.
-    Require(offer != nullptr && record != nullptr && (*record)["endAt"].get<int64_t>() >= call.now,
-            code::kMembershipNone, "no running membership");
+    if (offer == nullptr || record == nullptr || (*record)["endAt"].get<int64_t>() < call.now)
+        throw RequestError(code::kMembershipNone, "no running membership");
     Require(call.now >= (*record)["rewardNextAt"].get<int64_t>(), code::kMembershipRewardNotYet,
             "today's membership reward was claimed");
     const int32_t item = offer->value("indexDailyItem", 0);
