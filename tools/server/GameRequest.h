@@ -42,6 +42,7 @@ constexpr int kTrialsNotSuccess = 1024;
 constexpr int kItemInvalid = 2000;
 constexpr int kItemNotEnough = 2001;
 constexpr int kItemChargeNotEnough = 2002;
+constexpr int kItemLevelMax = 2010;
 constexpr int kDailyBonusClaimed = 2301;
 constexpr int kWelcomeNone = 2500;
 constexpr int kWelcomeEnded = 2501;
