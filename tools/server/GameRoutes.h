@@ -89,6 +89,8 @@ void AddInfoRoutes(GameRoutes& routes);
 void AddStageRoutes(GameRoutes& routes);
 void AddOfferRoutes(GameRoutes& routes);
 void AddShopRoutes(GameRoutes& routes);
+// The login bonuses' claims and the membership's daily reward.
+void AddBonusRoutes(GameRoutes& routes);
 void AddEquipRoutes(GameRoutes& routes);
 void AddNotServedRoutes(GameRoutes& routes);
 // The information requests, marked as reads.

@@ -157,6 +157,7 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     AddStageRoutes(impl->routes);
     AddOfferRoutes(impl->routes);
     AddShopRoutes(impl->routes);
+    AddBonusRoutes(impl->routes);
     AddEquipRoutes(impl->routes);
     AddNotServedRoutes(impl->routes);
     MarkReadRoutes(impl->routes);

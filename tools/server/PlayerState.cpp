@@ -26,7 +26,12 @@ constexpr const char* kAccountColumns =
     "id, login_id, device_id, device_type, puid, nickname, country, level, exp, level_checked, tutorial, "
     "unlock_contents, rate_us, nickname_change_count, energy_next_charge, created_at, state";
 
+// MembershipAbilityType MAT_MaxEnergy.
+constexpr int32_t kMaxEnergyAbility = 3;
+
 constexpr int32_t kMissionDaily = 1, kMissionWeekly = 2, kMissionAchievement = 3, kMissionSevenDay = 4;
+
+}  // namespace
 
 Json& Section(Json& state, const char* key, const Json& defaults) {
     if (!state.is_object()) state = Json::object();
@@ -36,8 +41,6 @@ Json& Section(Json& state, const char* key, const Json& defaults) {
         if (!section.contains(k)) section[k] = v;
     return section;
 }
-
-}  // namespace
 
 void Player::Create(const std::string& loginId, const std::string& deviceId, int32_t deviceType,
                     const std::string& country, const std::string& nickname) {
@@ -231,7 +234,9 @@ void Player::ChargeEnergy() {
     ItemRecord* energy = Find(m_config.energyIdx);
     if (!energy) energy = &Grant(m_config.energyIdx, 0);
     int64_t& next = m_account.energyNextCharge;
-    const int64_t max = m_config.energyMax, period = m_config.energyChargeSeconds;
+    // A running membership's extra maximum is the server's record, not the client's word.
+    const int64_t max = m_config.energyMax + MembershipAbility(kMaxEnergyAbility);
+    const int64_t period = m_config.energyChargeSeconds;
     if (energy->count >= max) {
         next = 0;
         return;
@@ -251,7 +256,8 @@ void Player::ChargeEnergy() {
 void Player::SpendEnergy(int64_t count) {
     ChargeEnergy();
     Spend(m_config.energyIdx, count);
-    if (Count(m_config.energyIdx) < m_config.energyMax && m_account.energyNextCharge == 0)
+    if (Count(m_config.energyIdx) < m_config.energyMax + MembershipAbility(kMaxEnergyAbility) &&
+        m_account.energyNextCharge == 0)
         m_account.energyNextCharge = m_now + m_config.energyChargeSeconds;
     MarkChanged(*Find(m_config.energyIdx));
 }
@@ -380,14 +386,6 @@ Json Player::ShopRoot() const {
                 {"energyFreeIdx", ladder("energyFreeIdx")}};
 }
 
-Json Player::DailyBonusRoot() const {
-    return Json{{"dailyBonusDayCount", 0},
-                {"dailyBonusAccumCount", 0},
-                {"boolDayReward", false},
-                {"boolAccumReward", false},
-                {"rewardNextAt", ServerClock::Utc(ServerClock::NextUtcMidnight(m_now))}};
-}
-
 Json Player::LeagueRoot() {
     Json& league = LeagueState();
     int32_t challengeId = 0;
@@ -456,6 +454,7 @@ void Player::AddBaseRoots(Json& data) {
     data["userDailyBonus"] = DailyBonusRoot();
     data["userChampionLeague"] = LeagueRoot();
     data["userBM"] = BMRoot();
+    data["arrMembership"] = MembershipRoot();
 }
 
 void Player::AddMissionRoots(Json& data) const {

@@ -163,4 +163,17 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
     return c;
 }
 
+namespace {
+const Json* RowOf(const Json& root, const char* list, int32_t idx) {
+    if (!root.is_object() || !root.contains(list) || !root[list].is_array()) return nullptr;
+    for (const Json& row : root[list])
+        if (row.is_object() && row.value("idx", 0) == idx) return &row;
+    return nullptr;
+}
+}  // namespace
+
+const Json* ServerConfig::MembershipOffer(int32_t idx) const { return RowOf(gameInfo, "membershipInfo", idx); }
+
+const Json* ServerConfig::MembershipShopRow(int32_t idx) const { return RowOf(shopInfo, "shopMembership", idx); }
+
 }  // namespace server

@@ -109,6 +109,11 @@ struct ServerConfig {
 
     BattleRules battle;
 
+    // The membership offer ("gameInfo.membershipInfo") or its shop row
+    // ("shopInfo.shopMembership") of an index; null when there is none.
+    const Json* MembershipOffer(int32_t idx) const;
+    const Json* MembershipShopRow(int32_t idx) const;
+
     // Reads the file; nullopt with the reason when a value is missing or wrong.
     static std::optional<ServerConfig> Load(const std::filesystem::path& file, std::string& error);
 };
