@@ -11,6 +11,7 @@
 #include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Bullet/BeamMissileTemplates.h"
 #include "Script/Game/UI/StagePopupTemplates.h"
+#include "Script/Game/UI/BattleUITemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
 #include "Script/Loading/GameScenes.h"
 #include "Script/Title/TitleScene.h"
@@ -81,6 +82,7 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     RegisterGameScenes(*engine);
     RegisterGamePopupTemplates(engine->resources());
     RegisterStagePopupTemplates(engine->resources());
+    RegisterBattleUITemplates(engine->resources());
     InstallGameNetworkHooks();
     return engine;
 }

@@ -191,6 +191,8 @@ void Engine::PropagateActive(SceneObject* o, bool wasActive) {
     for (SceneObject* s : affected) s->m_activeInHierarchy = now;
     for (size_t i = 0; i < affected.size(); ++i) {
         SceneObject* s = affected[i];
+        // A hook flipped this object (or one above it) meanwhile: that change's own walk handled it.
+        if (s->m_activeInHierarchy != now) continue;
         std::vector<Ref<Component>>& comps = scratch.components;
         comps.clear();
         for (auto& c : s->m_components)
@@ -202,8 +204,11 @@ void Engine::PropagateActive(SceneObject* o, bool wasActive) {
                 EnableComponent(c);
             else
                 DisableComponent(c);
-            // A hook may have flipped the object again; stop following a stale state.
-            if (s->m_activeInHierarchy != now) return;
+            // A hook may have flipped the object again; stop following a stale state: all
+            // of it when the walk's own object flipped, else the rest of this object (a hook
+            // that hides a child of its object must not keep the child's later siblings asleep).
+            if (o->m_activeInHierarchy != now) return;
+            if (s->m_activeInHierarchy != now) break;
         }
     }
 }
