@@ -10,6 +10,7 @@
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Bullet/BeamMissileTemplates.h"
+#include "Script/Game/UI/SkillPopupTemplates.h"
 #include "Script/Game/UI/StagePopupTemplates.h"
 #include "Script/Game/UI/BattleUITemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
@@ -81,15 +82,16 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     engine->device().uniqueIdentifier = LoadOrCreateDeviceId(persistent, engine->random());
     RegisterGameScenes(*engine);
     RegisterGamePopupTemplates(engine->resources());
+    RegisterSkillPopupTemplates(engine->resources());
     RegisterStagePopupTemplates(engine->resources());
     RegisterBattleUITemplates(engine->resources());
     InstallGameNetworkHooks();
     return engine;
 }
 
-int RunClient(eng::Engine& engine, long maxFrames, bool fast) {
+int RunClient(eng::Engine& engine, long maxFrames, bool fast, const std::string& startScene) {
     using Clock = std::chrono::steady_clock;
-    engine.LoadSceneNow("Title");
+    engine.LoadSceneNow(startScene);
     auto last = Clock::now();
     // Each frame is due one step after the one before, not after the moment
     // the loop woke, so oversleeping does not add up and the rate holds on average.

@@ -135,9 +135,10 @@ int64_t CheckShuffle(const Json& run, int64_t pay, const std::vector<int64_t>& p
             Require((used & adKinds) == 0, code::kShuffleAdsSkipUsed, "the ad shuffle is used");
             return 0;
         default: {
-            Require(!prices.empty(), code::kShuffleUseOver, "no paid shuffles");
-            size_t paid = static_cast<size_t>(RunInt(run, "shufflePayCount"));
-            return prices[std::min(paid, prices.size() - 1)];
+            // The client shows the ruby button only while a price is left.
+            const auto paid = static_cast<size_t>(RunInt(run, "shufflePayCount"));
+            Require(paid < prices.size(), code::kShuffleUseOver, "every paid shuffle of the list is used");
+            return prices[paid];
         }
     }
 }

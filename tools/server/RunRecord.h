@@ -71,7 +71,7 @@ void CheckRevive(const Json& run, int64_t zone, int64_t pay, int32_t maxRevives)
 void RecordRevive(Json& run, int64_t pay);
 
 // A shuffle: the free one once, the ad (or its skip) once, rubies at the
-// price of the number paid so far (the last price past the list's end).
+// price of the number paid so far, none past the list's end.
 // Returns the rubies it costs.
 int64_t CheckShuffle(const Json& run, int64_t pay, const std::vector<int64_t>& prices, int32_t maxShuffles,
                      bool league);
