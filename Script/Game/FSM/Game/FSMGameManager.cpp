@@ -40,7 +40,8 @@ void FSMGameManager::OnUpdate() {
         d->m_fRemain -= dt;
         if (d->m_fRemain <= 0) due.push_back(d);
     }
-    std::erase_if(m_listDelay, [](const std::shared_ptr<FlowDelay>& d) { return d->m_bCancelled || d->m_fRemain <= 0; });
+    std::erase_if(m_listDelay,
+                  [](const std::shared_ptr<FlowDelay>& d) { return d->m_bCancelled || d->m_fRemain <= 0; });
     for (auto& d : due)
         if (!d->m_bCancelled) {
             d->m_bCancelled = true;
@@ -49,8 +50,11 @@ void FSMGameManager::OnUpdate() {
 }
 
 void FSMGameManager::ChangeState(int type) {
-    StateManager::ChangeState(type, true);
+    // The type is recorded on the craft before the start, so a change made
+    // inside that start records its own type last.
+    State* state = StateManager::ChangeState(type, false);
     m_Host->OnChangeGameState(type);
+    if (state) state->OnStart();
 }
 
 std::shared_ptr<FlowDelay> FSMGameManager::After(float seconds, std::function<void()> done, bool pausable) {

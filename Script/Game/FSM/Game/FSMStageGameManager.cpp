@@ -100,7 +100,8 @@ void FSMStageGameManager::SendNext() {
     if (const auto* zone = std::get_if<ZoneClearReport>(&m_queueOutbox.front())) {
         auto retry = [this] {
             m_bSending = false;
-            After(kZoneClearRetrySeconds, [this] { SendNext(); }, false);
+            After(
+                kZoneClearRetrySeconds, [this] { SendNext(); }, false);
         };
         const bool accepted = host.SendZoneClear(*zone, [this, retry](bool ok) {
             if (ok)

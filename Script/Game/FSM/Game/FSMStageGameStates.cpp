@@ -126,8 +126,7 @@ void FSMStageGameBonusZone::OnBonusItemClaim(const qlData::rtDataBonusZone* row,
             host.UIUpdateGoldCount();
             host.OnPlayerEffect("Skill_Coin");
             break;
-        default:
-            break;
+        default: break;
     }
     host.StartFightAirShip([this] { Owner().OnChangeStateZoneChange(); });
 }

@@ -27,10 +27,10 @@ class rtDataSkillPlayer;
 
 // The moments at which the flow changes the background's scroll speed.
 enum class FlowSpeedMoment {
-    Ready,        // the stage's start block, at once
-    PlayStart,    // the zone's block, else the stage's start block fading out
-    ZoneEnd,      // the zone's block fading out (zone done, game over)
-    Disappear,    // the stage's end block
+    Ready,      // the stage's start block, at once
+    PlayStart,  // the zone's block, else the stage's start block fading out
+    ZoneEnd,    // the zone's block fading out (zone done, game over)
+    Disappear,  // the stage's end block
 };
 
 // The zone clear as sent: the craft's and the run's figures when the zone ended.
