@@ -160,8 +160,10 @@ void BuildStageGameScene(eng::Engine& engine) {
     background->m_camera = camera;
     engine.CreateObject("BulletManager")->AddComponent<BulletManager>();
 
-    eng::SceneObject* canvas = TamrelFunction::CreateObject(
-        Tamrel::g_res->GetUIPrefab(BattleCanvasPrefab(tamrelData::CommDefine::GameModeType::GM_Stage)), nullptr);
+    // Kept where its template puts it: its camera looks far away from the battle's world.
+    const eng::Template* canvasTemplate =
+        Tamrel::g_res->GetUIPrefab(BattleCanvasPrefab(tamrelData::CommDefine::GameModeType::GM_Stage));
+    eng::SceneObject* canvas = canvasTemplate ? canvasTemplate->Instantiate() : nullptr;
     auto* ui = canvas ? canvas->GetComponent<UIGameManager>() : nullptr;
     if (!ui) eng::Log::Error("The stage battle's canvas could not be built");
 

@@ -1,0 +1,177 @@
+// The stage battle as the player first meets it: the scene built as the
+// client builds it, the run started, and the frame where the craft has flown
+// in to its place drawn by the off-screen renderer with its widget list; then
+// the popup a result the server did not take brings up, over the battle.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Script/Common/GameNetworkHooks.h"
+#include "Script/Common/GamePopupManager.h"
+#include "Script/Common/GamePopupTemplates.h"
+#include "Script/Common/GlobalFunction.h"
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataMode.h"
+#include "Script/Game/Background/BackgroundTemplates.h"
+#include "Script/Game/FSM/Game/FSMStageGameManager.h"
+#include "Script/Game/Level/Levelnfo.h"
+#include "Script/Game/StageGameManager.h"
+#include "Script/Game/UI/BattleUITemplates.h"
+#include "Script/Game/UI/SkillPopupTemplates.h"
+#include "Script/Game/UI/StagePopupTemplates.h"
+#include "Script/Game/Unit/BattleUnitTemplates.h"
+#include "Script/Game/Unit/DroneTemplates.h"
+#include "Script/Game/Unit/UnitPlayer.h"
+#include "Script/Info/PlayerGameInfo.h"
+#include "Script/Loading/GameScenes.h"
+#include "Script/Resource/GameResourceManager.h"
+#include "framework/core/Tamrel.h"
+#include "framework/core/TamrelFunction.h"
+#include "platform/DrawList.h"
+#include "platform/WidgetList.h"
+#include "platform/sdl/FontSet.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/testing/TestEngine.h"
+
+namespace {
+
+using tamrelData::rtDataEnum::TABLE;
+
+std::filesystem::path PictureFolder() {
+    const char* chosen = std::getenv("TAMREL_PICTURES_DIR");
+    return chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::path(TAMREL_PICTURES_DIR);
+}
+
+bool NameHas(const eng::DrawItem& item, const std::string& part) {
+    for (const eng::Transform* t = item.object ? item.object->transform() : nullptr; t; t = t->parent())
+        if (t->sceneObject()->name().find(part) != std::string::npos) return true;
+    return false;
+}
+
+class StageBattlePictures : public ::testing::Test {
+protected:
+    StageBattlePictures() {
+        eng::test::TestEngineOptions options;
+        if (auto settings = eng::Settings::LoadFile(TAMREL_SETTINGS_FILE)) options.settings = std::move(*settings);
+        options.settings.Set("/folders/content", std::string(TAMREL_CONTENT_DIR));
+        test = std::make_unique<eng::test::TestEngine>(std::move(options));
+        eng::Engine& engine = test->engine();
+        engine.display().screenWidth = 450;
+        engine.display().screenHeight = 800;
+        engine.device().systemLanguage = "English";
+        Tamrel::SetResolution(GlobalFunction::RESOLUTION_SCREEN_WIDTH, GlobalFunction::RESOLUTION_SCREEN_HEIGHT,
+                              Tamrel::ResolutionStandardType::RST_Base);
+        QLDataManager::Clear();
+        TamrelDataManager::Unload();
+        loaded = QLDataManager::LoadLocalData();
+        eng::Resources& store = engine.resources();
+        RegisterBattleUnitTemplates(store);
+        RegisterDroneTemplates(store);
+        RegisterStageBackgroundTemplates(store);
+        RegisterGamePopupTemplates(store);
+        RegisterSkillPopupTemplates(store);
+        RegisterStagePopupTemplates(store);
+        RegisterBattleUITemplates(store);
+        GameResourceManager::Instance()->InitAndRegister();
+        InstallGameNetworkHooks();
+        PlayerGameInfo* player = PlayerGameInfo::Instance();
+        player->Init(true);
+        player->SetTitleLoaded(true);
+        player->SetMyInfo(SerializerJson::ParseJson(
+            R"({"user":{"loginId":"L1","level":2},"accessToken":"tok","userGameStage":{"stageIdx":1,"rebirthState":0},)"
+            R"("items":[{"id":2,"idx":2,"itemType":3,"count":120}]})"));
+        const auto* stage =
+            dynamic_cast<const qlData::rtDataMode*>(QLDataManager::GetMethod()->GetData(TABLE::ModeStage, 1));
+        if (stage) player->GetLevelInfo().LoadLevelInfo(stage);
+        game_scenes::BuildStageGameScene(engine);
+        root = engine.FindObjectOfType<StageGameManager>();
+    }
+    ~StageBattlePictures() override {
+        QLDataManager::Clear();
+        TamrelDataManager::Unload();
+    }
+
+    std::string Picture(const std::string& file, std::vector<eng::DrawItem>& items) {
+        eng::OffscreenRenderer renderer{eng::FontSet::FilesFromSettings(test->engine().settings())};
+        EXPECT_TRUE(renderer.Draw(test->engine()));
+        const std::filesystem::path folder = PictureFolder();
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(renderer.SavePng(folder / file));
+        EXPECT_TRUE(eng::SaveWidgetList(test->engine(), folder / file));
+        items = eng::BuildDrawList(test->engine());
+        width = static_cast<float>(renderer.width());
+        height = static_cast<float>(renderer.height());
+        return eng::WidgetListText(test->engine(), items);
+    }
+
+    std::unique_ptr<eng::test::TestEngine> test;
+    bool loaded = false;
+    StageGameManager* root = nullptr;
+    float width = 0, height = 0;
+};
+
+TEST_F(StageBattlePictures, CraftInPlaceOverTheBackgroundWithTheTopBar) {
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(root);
+    test->Step();
+    ASSERT_TRUE(root->GetUnitPlayer()) << "the craft was made";
+    FSMGameManager* flow = root->GetFSMGameManager();
+    ASSERT_EQ(flow->GetActiveStateType(), static_cast<int>(StageGameStateType::SGST_Appear));
+    const float below = root->GetCameraHalfHeight() + 3;
+    EXPECT_NEAR(root->GetUnitPlayer()->GetPosition().y, -below, 0.05f);
+
+    // The flight: 1 s to (0, -3), then half a second in place before the start skills.
+    int frames = 0;
+    while (flow->GetActiveStateType() == static_cast<int>(StageGameStateType::SGST_Appear) && frames < 300) {
+        test->Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0f, 1.5f, 0.05f);
+    const eng::Vector3 at = root->GetUnitPlayer()->GetPosition();
+    EXPECT_NEAR(at.x, 0, 1e-4f);
+    EXPECT_NEAR(at.y, -3, 1e-4f);
+
+    std::vector<eng::DrawItem> items;
+    const std::string list = Picture("stage_appear.png", items);
+    bool craft = false, background = false, bar = false;
+    for (const eng::DrawItem& item : items) {
+        craft |= NameHas(item, "Player_01") || NameHas(item, "Player_02");
+        background |= NameHas(item, "Layer_Far");
+        bar |= NameHas(item, "GamePlayInfo") || NameHas(item, "TopBar");
+        if (item.kind == eng::DrawItem::Kind::Text && !item.text.empty())
+            EXPECT_EQ(item.text.find("$strKey"), std::string_view::npos) << item.text;
+    }
+    EXPECT_TRUE(craft) << list;
+    EXPECT_TRUE(background) << list;
+    EXPECT_TRUE(bar) << list;
+}
+
+TEST_F(StageBattlePictures, RetryPopupOverTheBattle) {
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(root);
+    test->StepSeconds(1.6f);
+    bool retried = false;
+    root->OpenResultRetry(
+        GamePopupManager::GetErrorText(-1), [&retried] { retried = true; }, [] {});
+    test->StepSeconds(1.0f);
+    std::vector<eng::DrawItem> items;
+    const std::string list = Picture("stage_retry.png", items);
+    int texts = 0;
+    bool retryShown = false;
+    for (const eng::DrawItem& item : items) {
+        if (item.kind != eng::DrawItem::Kind::Text || item.text.empty()) continue;
+        ++texts;
+        retryShown |= item.text == "Retry";
+        EXPECT_EQ(item.text.find("$strKey"), std::string_view::npos) << item.text;
+    }
+    EXPECT_TRUE(retryShown) << list;
+    EXPECT_GT(texts, 2) << list;
+}
+
+}  // namespace
