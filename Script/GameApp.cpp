@@ -6,7 +6,6 @@
 #include <sstream>
 #include <thread>
 
-#include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Bullet/BeamMissileTemplates.h"
@@ -15,6 +14,7 @@
 #include "Script/Game/UI/StagePopupTemplates.h"
 #include "Script/Game/Unit/BattleUnitTemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
+#include "Script/GameServices.h"
 #include "Script/Loading/GameScenes.h"
 #include "Script/Title/TitleScene.h"
 #include "platform/Log.h"
@@ -85,10 +85,10 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     engine->device().uniqueIdentifier = LoadOrCreateDeviceId(persistent, engine->random());
     RegisterGameScenes(*engine);
     RegisterGamePopupTemplates(engine->resources());
+    RegisterBattleUITemplates(engine->resources());
     RegisterSkillPopupTemplates(engine->resources());
     RegisterStagePopupTemplates(engine->resources());
-    RegisterBattleUITemplates(engine->resources());
-    InstallGameNetworkHooks();
+    InstallGameServices();
     return engine;
 }
 

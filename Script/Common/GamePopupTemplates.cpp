@@ -7,7 +7,7 @@
 #include "Script/Common/UIResultItem.h"
 #include "Script/Common/UIResultItemChest.h"
 #include "Script/Common/UIResultListItem.h"
-#include "Script/Common/UIWidgets.h"
+#include "Script/Common/UIScreenBlock.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
@@ -180,6 +180,18 @@ void BuildKindTiles(SceneObject& root, Tile* tile) {
 void BuildResultListCell(SceneObject& root) {
     eng::UIRect::Of(&root)->SetSize({150, 170});
     BuildKindTiles(root, root.AddComponent<UIResultListItem>());
+    // Cells sit six to a row: their counts keep to the cell's width.
+    for (eng::Transform* kind : root.transform()->children()) {
+        if (eng::Transform* count = kind->Find("Count")) eng::UIRect::Of(count->sceneObject())->SetSize({150, 50});
+        // A dark tile under a light count; the icon keeps to the upper part.
+        if (eng::Transform* frame = kind->Find("Frame"))
+            frame->sceneObject()->GetComponent<eng::Image>()->SetColor(eng::Color(0.22f, 0.27f, 0.42f));
+        if (eng::Transform* icon = kind->Find("Icon")) {
+            icon->sceneObject()->GetComponent<eng::Image>()->SetColor(eng::Color(0.85f, 0.7f, 0.25f));
+            eng::UIRect::Of(icon->sceneObject())->SetSize({80, 80});
+            eng::UIRect::Of(icon->sceneObject())->SetAnchoredPosition({0, 15});
+        }
+    }
 }
 
 eng::Animation* TileAnimation(SceneObject& root, std::initializer_list<std::shared_ptr<eng::AnimationClip>> clips) {

@@ -4,7 +4,7 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/Option.h"
-#include "Script/Common/UIWidgets.h"
+#include "Script/Common/UIScreenBlock.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataSkill.h"

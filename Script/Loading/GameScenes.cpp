@@ -11,6 +11,7 @@
 #include "Script/Intro/IntroManager.h"
 #include "Script/Loading/LoadingManager.h"
 #include "Script/Lobby/LobbyManager.h"
+#include "Script/Lobby/LobbySceneBuilder.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "framework/core/Tamrel.h"
 #include "framework/core/TamrelFunction.h"
@@ -80,6 +81,7 @@ void BuildPurchaseEnergy(eng::SceneObject& root) {
 
 void RegisterAppFlowAssets(eng::Resources& store) {
     store.AddTemplate("UI/Popup/UIPurchaseEnergy", BuildPurchaseEnergy);
+    RegisterLobbyTemplates(store);
     // The sounds the title, intro, loading and lobby play by name (placeholders of fixed lengths).
     store.AddAudioClip("Sound/Effect/sfx_title", 2.0f);
     store.AddAudioClip("Sound/Effect/sfx_introcutscene", kIntroClipSeconds);
@@ -125,15 +127,7 @@ void BuildIntroScene(eng::Engine& engine) {
 void BuildLobbyScene(eng::Engine& engine) {
     eng::SceneObject* root = ScreenRoot(engine, "Lobby");
     Background(*root, eng::Color(0.1f, 0.18f, 0.3f));
-    auto* screens = root->AddComponent<UILobbyManager>();
-    eng::SceneObject* top = Part(*root, "TopInfo", {0, 0.92f}, {1, 1});
-    top->AddComponent<eng::Image>()->SetColor(eng::Color(0.05f, 0.08f, 0.15f));
-    screens->m_textTopInfo = Label(*top, "Text", {0.05f, 0.1f}, {0.95f, 0.9f});
-    screens->m_textStage = Label(*root, "Stage", {0.1f, 0.55f}, {0.9f, 0.65f});
-    eng::SceneObject* play = Part(*root, "Play", {0.3f, 0.3f}, {0.7f, 0.38f});
-    play->AddComponent<eng::Image>()->SetColor(eng::Color(0.95f, 0.6f, 0.15f));
-    Label(*play, "Text", {0, 0}, {1, 1}, "PLAY")->SetColor(eng::Color(0.1f, 0.06f, 0.02f));
-    screens->m_btnPlay = play->AddComponent<eng::Button>();
+    UILobbyManager* screens = BuildLobbyScreens(*root);
     auto* lobby = root->AddComponent<LobbyManager>();
     lobby->m_UILobbyManager = screens;
     root->SetActive(true);

@@ -1,120 +1,265 @@
 #include "Script/Lobby/UILobbyManager.h"
 
-#include <algorithm>
-
-#include "Script/Common/GameBoxes.h"
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Data/QLDataManager.h"
-#include "Script/Data/rtDataGameInfo.h"
-#include "Script/Data/rtDataMode.h"
+#include "Script/Data/TamrelDataManager.h"
 #include "Script/Info/GDShopInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/UILobby.h"
+#include "Script/Lobby/UILobbyTopInfo.h"
+#include "Script/Lobby/UIUnderMenu.h"
+#include "Script/Network/NetworkPacketDataType.h"
 #include "Script/Network/WebNetworkGame.h"
-#include "Script/Network/WebNetworkServices.h"
 #include "framework/core/AndroidKeyChecker.h"
+#include "framework/ui/IUITools.h"
 #include "framework/ui/PopupSystem.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/UI.h"
 
-using tamrelData::CommDefine::CurrencyType;
-using tamrelData::CommDefine::ItemType;
+using tamrelData::CommDefine::ShopCategoryType;
+using tamrelData::CommDefine::UnlockContentsType;
+using tamrelData::CommDefine::UpgradeType;
 
 namespace {
 
-// The most energy the counter charges to: the game's, plus a membership's extra.
-int32_t EnergyMax() {
-    const PlayerGameInfo* player = PlayerGameInfo::Instance();
-    return QLDataManager::m_GameSetting.m_nEnergyChargeMaxCount + (player ? player->GetMembershipEnergyCount() : 0);
-}
+PlayerGameInfo* Player() { return PlayerGameInfo::Instance(); }
 
-std::string EnergyMaxText() {
-    const int32_t most = EnergyMax();
-    return most > 0 ? " / " + std::to_string(most) : std::string();
-}
-
-// "m:ss" to the time, 0:00 once it has passed.
-std::string RemainText(const eng::DateTime& at) {
-    const int64_t seconds = std::max<int64_t>(0, (at - ServerUtcNow()).Ticks() / eng::TimeSpan::kTicksPerSecond);
-    const int64_t rest = seconds % 60;
-    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+// Reached through a handle: a callback may outlive the lobby.
+template <class F>
+auto Guarded(UILobbyManager* manager, F call) {
+    return [self = eng::Ref<UILobbyManager>(manager), call](auto&&... args) {
+        if (UILobbyManager* m = self.Get()) call(*m, std::forward<decltype(args)>(args)...);
+    };
 }
 
 }  // namespace
 
+std::function<void()> UILobbyManager::UpdateUICallback() {
+    return Guarded(this, [](UILobbyManager& m) { m.UpdateUI(); });
+}
+
+std::function<void()> UILobbyManager::LanguageCallback() {
+    return Guarded(this, [](UILobbyManager& m) { m.OnLanguageChange(); });
+}
+
+ShortCutCallback UILobbyManager::ShortCutCallbackOf() {
+    return Guarded(this, [](UILobbyManager& m, UnderMenuType tab, ShopCategoryType category, UpgradeType upgrade,
+                            int32_t id) { m.OnShortCut(tab, category, upgrade, id); });
+}
+
+void UILobbyManager::Awake() { SetLocalize(); }
+
+void UILobbyManager::SetLocalize() {
+    const char* keys[] = {"$strKey_Lobby_Shop", "$strKey_Lobby_Equip", "$strKey_Lobby_Start", "$strKey_Lobby_Trials",
+                          "$strKey_Lobby_Upgrade"};
+    for (size_t i = 0; i < m_textLocalize.size(); ++i)
+        IUITools::SetLabelText(m_textLocalize[i], TamrelDataManager::ToLocalize(keys[i]));
+}
+
 void UILobbyManager::SetEvent(std::function<void()> evtStageGameStart) {
     m_evtStageGameStart = std::move(evtStageGameStart);
-    if (!m_btnPlay) return;
-    eng::Ref<UILobbyManager> self(this);
-    m_btnPlay->onClick().RemoveAllListeners();
-    m_btnPlay->onClick().AddListener([self] {
-        if (UILobbyManager* m = self.Get(); m && m->m_evtStageGameStart) m->m_evtStageGameStart();
-    });
+    if (GamePopupManager* popups = GamePopupManager::Instance())
+        popups->SetEvent(Guarded(this, [](UILobbyManager& m, UIPopup* p) { m.OnPopupFirstOpen(p); }),
+                         Guarded(this, [](UILobbyManager& m, UIPopup* p) { m.OnPopupAllClose(p); }));
+    if (UILobbyTopInfo* top = m_UILobbyTopInfo.Get())
+        top->SetEvent(UpdateUICallback(), LanguageCallback(), ShortCutCallbackOf());
+    if (UIShop* shop = m_UIShop.Get()) shop->SetEvent(UpdateUICallback(), ShortCutCallbackOf());
+    if (UIEquip* equip = m_UIEquip.Get()) equip->SetEvent(UpdateUICallback());
+    if (UILobby* lobby = m_UILobby.Get())
+        lobby->SetEvent(m_evtStageGameStart, UpdateUICallback(), LanguageCallback(), ShortCutCallbackOf(),
+                        Guarded(this, [](UILobbyManager& m) { m.OnGrowthFundUnlock(); }));
+    if (UITrials* trials = m_UITrials.Get()) trials->SetEvent(UpdateUICallback());
+    if (UIUpgrade* upgrade = m_UIUpgrade.Get()) upgrade->SetEvent(UpdateUICallback(), ShortCutCallbackOf());
+    if (UIUnderMenu* bar = m_UIUnderMenu.Get()) {
+        eng::Ref<UILobbyTopInfo> top = m_UILobbyTopInfo;
+        bar->EventChangeTopInfo = [top](bool upgrade) {
+            if (UILobbyTopInfo* t = top.Get()) t->OnChangeTopInfo(upgrade);
+        };
+    }
 }
 
 void UILobbyManager::SetInfo() {
-    m_eCurrentTab = UnderMenuType::UMT_Lobby;
-    UpdateUI();
+    if (UILobbyTopInfo* top = m_UILobbyTopInfo.Get()) top->SetInfo();
+    if (UIUnderMenu* bar = m_UIUnderMenu.Get()) bar->SetInfo(UnderMenuType::UMT_Lobby);
+    if (UIShop* shop = m_UIShop.Get()) shop->SetInfo();
+    if (UIEquip* equip = m_UIEquip.Get()) equip->SetInfo();
+    if (UILobby* lobby = m_UILobby.Get()) lobby->SetInfo();
+    if (UITrials* trials = m_UITrials.Get()) trials->SetInfo();
+    if (UIUpgrade* upgrade = m_UIUpgrade.Get()) upgrade->SetInfo();
+    if (UIUnderMenu* bar = m_UIUnderMenu.Get()) bar->OnUpdateUI();
+    StartRoutine(coFirstVisit());
+}
+
+eng::Routine UILobbyManager::coFirstVisit() {
+    // The return-from-battle steps, unlocks and tutorials join here; until
+    // then the sequence ends at once and hands over to the home window.
+    IUITools::SetActive(m_objLobbyManagerBlock, false);
+    if (UILobby* lobby = m_UILobby.Get()) {
+        lobby->SetFirstProcessEnable();
+        lobby->StartRoutine(lobby->coFirstProcess());
+    }
+    co_return;
 }
 
 void UILobbyManager::UpdateUI() {
-    PlayerGameInfo* player = PlayerGameInfo::Instance();
-    if (!player) return;
-    RefreshTopInfo();
-    if (m_textStage) {
-        const auto* stage = player->GetSelectedStageData();
-        m_textStage->SetText(stage ? "Stage " + std::to_string(stage->m_nStageNum) : std::string());
-    }
-    if (GamePopupManager* popups = GamePopupManager::Instance())
-        for (UIPopup* popup : popups->GetOpenedPopup()) popup->OnUpdateUI();
+    if (UILobbyTopInfo* top = m_UILobbyTopInfo.Get()) top->OnUpdateUI();
+    if (UIShop* shop = m_UIShop.Get()) shop->OnUpdateUI();
+    if (UIEquip* equip = m_UIEquip.Get()) equip->OnUpdateUI();
+    if (UILobby* lobby = m_UILobby.Get()) lobby->OnUpdateUI();
+    if (UIUpgrade* upgrade = m_UIUpgrade.Get()) upgrade->OnUpdateUI();
+    if (GamePopupManager* popups = GamePopupManager::Instance()) popups->OnUpdateUI();
+    if (UIUnderMenu* bar = m_UIUnderMenu.Get()) bar->OnUpdateUI();
+    StartRoutine(coAccountLevelUp());
 }
 
-void UILobbyManager::RefreshTopInfo() {
-    PlayerGameInfo* player = PlayerGameInfo::Instance();
-    if (!player || !m_textTopInfo) return;
-    auto count = [&](CurrencyType type) {
-        return player->GetItemCount(ItemType::IT_Currency, static_cast<int32_t>(type));
-    };
-    const int32_t energy = count(CurrencyType::CT_Energy);
-    std::string text = "Energy " + std::to_string(energy) + EnergyMaxText();
-    // While charging, the time to the next charge.
-    if (energy < EnergyMax()) text += " (" + RemainText(player->GetEnergyChargeNextTime()) + ")";
-    text += "   Gold " + std::to_string(count(CurrencyType::CT_Gold)) + "   Ruby " +
-            std::to_string(count(CurrencyType::CT_Ruby));
-    m_textTopInfo->SetText(std::move(text));
+eng::Routine UILobbyManager::coAccountLevelUp() {
+    PlayerGameInfo* player = Player();
+    WebNetworkGame* client = WebNetworkGame::Instance();
+    if (!player || !client || !player->IsChangeMyExp()) co_return;
+    if (player->GetMyLevel() >= QLDataManager::m_nUserMaxAccountLevel) co_return;
+    auto waiting = std::make_shared<bool>(false);
+    const bool sent = client->sendGetUserAccountLevelInfo(
+        [](const JsonPtr& data) {
+            PlayerGameInfo* p = PlayerGameInfo::Instance();
+            if (!p) return;
+            p->UpdateGameInfo(data);
+            p->ResetMyLevel();
+            p->ResetMyExp();
+            p->UpdateAccountLevelUpInfo(data);
+        },
+        nullptr,
+        [waiting] {
+            *waiting = false;
+            GamePopupManager::HideLoading();
+        });
+    if (sent) {
+        *waiting = true;
+        GamePopupManager::ShowLoading(false);
+    }
+    while (*waiting) co_await eng::NextFrame{};
+    if (UILobbyTopInfo* top = m_UILobbyTopInfo.Get()) top->OnUpdateUI();
+}
+
+void UILobbyManager::OnLanguageChange() {
+    SetLocalize();
+    if (UIShop* shop = m_UIShop.Get()) shop->OnLanguageChange();
+    if (UIEquip* equip = m_UIEquip.Get()) equip->OnLanguageChange();
+    if (UILobby* lobby = m_UILobby.Get()) lobby->OnLanguageChange();
+    if (UITrials* trials = m_UITrials.Get()) trials->OnLanguageChange();
+    if (UIUpgrade* upgrade = m_UIUpgrade.Get()) upgrade->OnLanguageChange();
+}
+
+void UILobbyManager::OnShortCut(UnderMenuType eUnderMenuType, ShopCategoryType eCategory, UpgradeType eUpgradeType,
+                                int32_t nUIId) {
+    if (eUnderMenuType != UnderMenuType::UMT_None) {
+        OnGotoUnderMenu(eUnderMenuType, eCategory, eUpgradeType);
+        return;
+    }
+    if (nUIId != 0) OnOpenPopup(nUIId);
+}
+
+bool UILobbyManager::CheckUnderMenuUnlock(UnderMenuType eUnderMenuType) {
+    if (eUnderMenuType != UnderMenuType::UMT_Trials) return true;
+    const PlayerGameInfo* player = Player();
+    if (player && player->IsUnlockContents(UnlockContentsType::UCT_Trials)) return true;
+    GamePopupManager::OnToastMessage(TamrelDataManager::ToLocalize("$strKey_Lock_Trials"),
+                                     ToastMessageType::TMT_Center);
+    return false;
+}
+
+void UILobbyManager::OnGotoUnderMenu(UnderMenuType eUnderMenuType, ShopCategoryType eCategory,
+                                     UpgradeType eUpgradeType) {
+    if (GamePopupManager* popups = GamePopupManager::Instance()) popups->AllCloseOpenPopup();
+    if (!CheckUnderMenuUnlock(eUnderMenuType)) return;
+    if (UIUnderMenu* bar = m_UIUnderMenu.Get()) bar->OnChangeMenu(eUnderMenuType);
+    if (eCategory != ShopCategoryType::SCT_None) {
+        if (UIShop* shop = m_UIShop.Get()) shop->OnMoveShop(eCategory);
+        return;
+    }
+    if (eUpgradeType == UpgradeType::UT_Special)
+        if (UIUpgrade* upgrade = m_UIUpgrade.Get()) upgrade->OnShowOpenableUpgradeSpecial();
+}
+
+void UILobbyManager::OnOpenPopup(int32_t nUIId) {
+    if (GamePopupManager* popups = GamePopupManager::Instance()) popups->AllCloseOpenPopup();
+    UIUnderMenu* bar = m_UIUnderMenu.Get();
+    switch (static_cast<GAME_UI_ID>(nUIId)) {
+        case GAME_UI_ID::UI_EQUIP_MERGE:
+            if (bar) bar->OnChangeMenu(UnderMenuType::UMT_Equip);
+            if (UIEquip* equip = m_UIEquip.Get()) equip->OnClickOpenEquipMerge();
+            return;
+        case GAME_UI_ID::UI_PURCHASE_ENERGY:
+            if (UILobbyTopInfo* top = m_UILobbyTopInfo.Get()) top->OnClickBuyEnergy();
+            return;
+        case GAME_UI_ID::UI_PATROL_EARNING:
+            if (bar) bar->OnChangeMenu(UnderMenuType::UMT_Lobby);
+            if (UILobby* lobby = m_UILobby.Get()) lobby->OnClickPatrol(false);
+            return;
+        case GAME_UI_ID::UI_CHALLENGE_CHAMPION_LEAGUE:
+            if (bar) bar->OnChangeMenu(UnderMenuType::UMT_Lobby);
+            if (UILobby* lobby = m_UILobby.Get()) lobby->OnClickChallenge();
+            return;
+        default: return;
+    }
+}
+
+void UILobbyManager::OnPopupAllClose(UIPopup*) {
+    if (UILobby* lobby = m_UILobby.Get()) lobby->OnOpenPremiumPack();
+}
+
+void UILobbyManager::OnGrowthFundUnlock() {
+    // The growth-fund unlock of the first-visit sequence joins here.
+}
+
+UnderMenuType UILobbyManager::GetCurrentTab() const {
+    const UIUnderMenu* bar = m_UIUnderMenu.Get();
+    return bar ? bar->GetCurUnderMenuType() : UnderMenuType::UMT_Lobby;
+}
+
+eng::UIRect* UILobbyManager::GetUnlcokContentsTransform(UnlockContentsType eType) const {
+    if (const UILobby* lobby = m_UILobby.Get())
+        if (UILobbyIcon* icon = lobby->GetUnlockContentsItem(eType)) return icon->GetRectTransformIcon();
+    const UIUnderMenu* bar = m_UIUnderMenu.Get();
+    eng::Image* tabIcon = bar ? bar->GetUnderMenuIconTransform(eType) : nullptr;
+    return tabIcon ? tabIcon->uiRect() : nullptr;
 }
 
 void UILobbyManager::Update() {
-    RefreshTopInfo();
-    UpdateEnergyCharge();
+    CheckUpdatePatrolInfo();
+    if (UILobby* lobby = m_UILobby.Get()) lobby->OnUpdate();
     UpdateAndroidBackKey();
 }
 
-void UILobbyManager::UpdateEnergyCharge() {
-    PlayerGameInfo* player = PlayerGameInfo::Instance();
+void UILobbyManager::CheckUpdatePatrolInfo() {
+    const PlayerGameInfo* player = Player();
     WebNetworkGame* client = WebNetworkGame::Instance();
-    if (!player || !client) return;
-    if (m_fRefreshTime > 0) m_fRefreshTime -= eng::Time().deltaTime;
-    const int32_t energy = player->GetItemCount(ItemType::IT_Currency, static_cast<int32_t>(CurrencyType::CT_Energy));
-    if (energy >= EnergyMax() || m_fRefreshTime > 0 || m_bSending) return;
-    if (player->GetEnergyChargeNextTime() > ServerUtcNow()) return;
-    eng::Ref<UILobbyManager> self(this);
-    const bool queued = client->sendItemEnergyCharge(
-        [self](const JsonPtr& data) {
-            if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
-            if (UILobbyManager* m = self.Get()) m->UpdateUI();
-        },
-        [self](int code, const JsonPtr& error) {
-            if (UILobbyManager* m = self.Get()) m->m_fRefreshTime = 2;
-            // 2002: the server's charge is not due yet; it is tried again quietly.
-            if (code == 2002) return;
-            if (const auto& popup = WebNetworkServices::Popup())
-                popup->OnNetworkErrorMessage(code, error ? error->dump() : std::string(), nullptr, nullptr);
-        },
-        [self] {
-            if (UILobbyManager* m = self.Get()) m->m_bSending = false;
-        });
-    m_bSending = queued;
+    if (!player || !client || m_bPatrolFetching) return;
+    if (!player->IsUnlockContents(UnlockContentsType::UCT_Patrol)) return;
+    if (client->IsDoingNetworkDataPacket(static_cast<int>(NetworkPacketDataType::NPDT_GetPatrolInfo))) return;
+    if (!m_PatrolPoll.IsReady(eng::Time().unscaledTime) || !player->IsUpdateTime()) return;
+    UpdatePatrolInfo();
+}
+
+void UILobbyManager::UpdatePatrolInfo() { StartRoutine(coUpdatePatrolInfo()); }
+
+eng::Routine UILobbyManager::coUpdatePatrolInfo() {
+    WebNetworkGame* client = WebNetworkGame::Instance();
+    PlayerGameInfo* player = Player();
+    if (!client || !player || m_bPatrolFetching) co_return;
+    m_bPatrolFetching = true;
+    auto ok = std::make_shared<bool>(false);
+    // The waiting sender ends on a failure too (shown by the error box), so the poll never hangs.
+    co_await client->coSendGetPatrolInfo([ok](const JsonPtr& data) {
+        *ok = true;
+        if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdatePatrolNormalInfo(data);
+    });
+    m_bPatrolFetching = false;
+    player = Player();
+    // Still due after a reply: the server did not move the time, so wait before asking again.
+    m_PatrolPoll.OnResult(*ok, player && !player->IsUpdateTime(), eng::Time().unscaledTime);
+    if (*ok) UpdateUI();
 }
 
 void UILobbyManager::UpdateAndroidBackKey() {
@@ -122,21 +267,11 @@ void UILobbyManager::UpdateAndroidBackKey() {
     if (GamePopupManager* popups = GamePopupManager::Instance();
         popups && popups->OnUpdateAndroidKey(AndroidKeyReult::AKR_Back))
         return;
-    if (GlobalPopupManager* library = GlobalPopupManager::Instance();
-        library && library->OnUpdateAndroidKey(AndroidKeyReult::AKR_Back))
+    if (GlobalPopupManager* global = GlobalPopupManager::Instance();
+        global && global->OnUpdateAndroidKey(AndroidKeyReult::AKR_Back))
         return;
-    if (eng::SceneObject* block = m_objLobbyManagerBlock.Get(); block && block->activeSelf()) return;
+    if (IUITools::GetActive(m_objLobbyManagerBlock)) return;
     GamePopupManager::OnQuitPrompt();
-}
-
-void UILobbyManager::OnShortCut(UnderMenuType eUnderMenuType, tamrelData::CommDefine::ShopCategoryType,
-                                tamrelData::CommDefine::UpgradeType, int32_t nUIId) {
-    if (eUnderMenuType != UnderMenuType::UMT_None) {
-        m_eCurrentTab = eUnderMenuType;
-        eng::Log::Info("[UILobbyManager] tab " + std::to_string(static_cast<int32_t>(eUnderMenuType)));
-        return;
-    }
-    if (nUIId != 0) GameBoxes::OpenPopup(nUIId);
 }
 
 void UIPurchaseEnergy::SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut) {
@@ -148,12 +283,13 @@ void UIPurchaseEnergy::SetInfo() {
     if (m_textInfo) m_textInfo->SetText("Not enough energy");
     PlayerGameInfo* player = PlayerGameInfo::Instance();
     if (!player) return;
-    const int32_t energy = player->GetItemCount(ItemType::IT_Currency, static_cast<int32_t>(CurrencyType::CT_Energy));
-    const int32_t most = EnergyMax();
-    if (m_textEnergy) m_textEnergy->SetText("Energy " + std::to_string(energy) + EnergyMaxText());
+    const int64_t energy = player->GetItemCurrencyCount(tamrelData::CommDefine::CurrencyType::CT_Energy);
+    const int32_t most = LobbyEnergyMax();
+    if (m_textEnergy) m_textEnergy->SetText("Energy " + std::to_string(energy) + " / " + std::to_string(most));
     if (m_textNextCharge)
-        m_textNextCharge->SetText(energy >= most ? std::string("Full")
-                                                 : "Next energy in " + RemainText(player->GetEnergyChargeNextTime()));
+        m_textNextCharge->SetText(energy >= most
+                                      ? std::string("Full")
+                                      : "Next energy in " + LobbyRemainText(player->GetEnergyChargeNextTime()));
     if (m_textOffers) {
         const GDUserShopInfo* shop = player->GetShopInfo();
         m_textOffers->SetText("Bought today: " + std::to_string(shop ? shop->EnergyPayIndex() : 0) + " paid, " +

@@ -1,55 +1,95 @@
 #pragma once
-// The lobby's screen set in its least form: the home screen with the
-// selected stage and a play button, a top bar with the player's energy, gold
-// and ruby, and the shortcut routing. The lobby's own screens (shop,
-// equipment, trials, upgrades, tab bar) replace this as they are built; the
-// four operations below are what the lobby root and its popups call.
+// The root of the lobby's screens: the top bar, the five tab windows and the
+// tab bar. It hands every window, and through them every lobby popup, the
+// three shared callbacks (refresh everything, re-localise, go somewhere),
+// routes the go-to shortcuts, runs the per-frame patrol poll, the home
+// window's bonus polls and the back key, and starts the first-visit sequence
+// once the screens are filled.
+//
+// Shortcuts: a tab other than UMT_None wins (the popup id is ignored); else a
+// popup id other than 0 opens that popup; else nothing at all happens. Going
+// to a tab first closes every open popup at once; the trials tab while
+// trials are locked stops there with a toast, another locked tab is ignored
+// by the tab bar while its shop category is still passed on.
 
+#include <array>
 #include <functional>
 #include <string>
 
 #include "Script/Common/UINotEnoughPopups.h"
+#include "Script/Data/UnderMenuType.h"
+#include "Script/Lobby/LobbyPollBackoff.h"
 #include "platform/Object.h"
+#include "platform/Routine.h"
 
 namespace eng {
-class Button;
+class Camera;
 class TextLabel;
+class UIRect;
 }  // namespace eng
+class UILobbyTopInfo;
+class UIShop;
+class UIEquip;
+class UILobby;
+class UITrials;
+class UIUpgrade;
+class UIUnderMenu;
+class UIPopup;
 
 class UILobbyManager : public eng::Component {
 public:
-    // Wires the screens; the home screen's play button calls evtStageGameStart.
-    void SetEvent(std::function<void()> evtStageGameStart);
-    // Fills the screens from the player model.
-    void SetInfo();
-    // Refreshes the screens and the open game popups.
-    void UpdateUI();
-    // Goes to the tab when it is not UMT_None, else opens the popup of the id when it is not 0.
-    void OnShortCut(UnderMenuType eUnderMenuType, tamrelData::CommDefine::ShopCategoryType eCategory,
-                    tamrelData::CommDefine::UpgradeType eUpgradeType, int32_t nUIId);
-
-    UnderMenuType GetCurrentTab() const { return m_eCurrentTab; }
-
-    eng::TextLabel* m_textTopInfo = nullptr;
-    eng::TextLabel* m_textStage = nullptr;
-    eng::Button* m_btnPlay = nullptr;
-    // Swallows every touch while shown; the back key then offers no quit.
+    eng::Ref<eng::Camera> m_UICamera;
+    eng::Ref<UILobbyTopInfo> m_UILobbyTopInfo;
+    eng::Ref<UIShop> m_UIShop;
+    eng::Ref<UIEquip> m_UIEquip;
+    eng::Ref<UILobby> m_UILobby;
+    eng::Ref<UITrials> m_UITrials;
+    eng::Ref<UIUpgrade> m_UIUpgrade;
+    eng::Ref<UIUnderMenu> m_UIUnderMenu;
+    std::array<eng::Ref<eng::TextLabel>, 5> m_textLocalize;
     eng::Ref<eng::SceneObject> m_objLobbyManagerBlock;
+    LobbyPollBackoff m_PatrolPoll;
 
-protected:
-    // Per frame: the energy recharge and the back key.
+    void Awake() override;
     void Update() override;
 
-private:
-    void RefreshTopInfo();
-    void UpdateEnergyCharge();
+    // Wires the screens; the home window's play button calls evtStageGameStart.
+    void SetEvent(std::function<void()> evtStageGameStart);
+    // Fills the screens and starts the first-visit sequence.
+    void SetInfo();
+    // Refreshes the top bar, the windows but the trials window, every popup built so far and the tab bar.
+    void UpdateUI();
+    // Re-localises the tab names and the five windows (hidden ones too).
+    void OnLanguageChange();
+    void OnShortCut(UnderMenuType eUnderMenuType, tamrelData::CommDefine::ShopCategoryType eCategory,
+                    tamrelData::CommDefine::UpgradeType eUpgradeType, int32_t nUIId);
+    void OnGotoUnderMenu(UnderMenuType eUnderMenuType, tamrelData::CommDefine::ShopCategoryType eCategory,
+                         tamrelData::CommDefine::UpgradeType eUpgradeType);
+    void OnOpenPopup(int32_t nUIId);
+    bool CheckUnderMenuUnlock(UnderMenuType eUnderMenuType);
+    void CheckUpdatePatrolInfo();
+    void UpdatePatrolInfo();
+    void OnGrowthFundUnlock();
+    void OnPopupFirstOpen(UIPopup*) {}
+    void OnPopupAllClose(UIPopup*);
     void UpdateAndroidBackKey();
+    UnderMenuType GetCurrentTab() const;
+    // Where a content lives on screen: its home icon's image, else its tab's icon, else none.
+    eng::UIRect* GetUnlcokContentsTransform(tamrelData::CommDefine::UnlockContentsType eType) const;
 
+    // The first-visit sequence: for now it lets the home window run its own first process.
+    eng::Routine coFirstVisit();
+    eng::Routine coUpdatePatrolInfo();
+    // One account level-up check (1150 when the shown experience is behind the latest).
+    eng::Routine coAccountLevelUp();
+
+private:
+    void SetLocalize();
+    std::function<void()> UpdateUICallback();
+    std::function<void()> LanguageCallback();
+    ShortCutCallback ShortCutCallbackOf();
     std::function<void()> m_evtStageGameStart;
-    UnderMenuType m_eCurrentTab = UnderMenuType::UMT_Lobby;
-    // The energy counter: a charge request is out, and seconds until a failed one is tried again.
-    bool m_bSending = false;
-    float m_fRefreshTime = 0;
+    bool m_bPatrolFetching = false;
 };
 
 // Popup 135: the energy purchase, in its least form (the offers come with the shop).

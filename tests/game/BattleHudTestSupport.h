@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "BattleTestBed.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Game/UI/BattleUITemplates.h"
 #include "Script/Game/UI/UIGameManager.h"
@@ -17,6 +16,7 @@
 #include "framework/core/Tamrel.h"
 #include "framework/core/TamrelFunction.h"
 #include "platform/Template.h"
+#include "tests/support/BattleTestBed.h"
 
 namespace hudtest {
 

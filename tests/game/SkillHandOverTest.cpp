@@ -139,6 +139,8 @@ TEST_F(SkillHandOverTest, ATopLevelPickNeverRollsNorOpensTheDoubleOffer) {
     UIGameBonusSkillSelect* popup = Open(bed.Find(92, 1));
     ASSERT_TRUE(popup);
     Pick(popup, true);
+    popup->OnClickShuffleRuby();  // after the pick: nothing is sent
+    EXPECT_TRUE(bed.Bodies("game/shuffle").empty());
     EXPECT_EQ(rolls, 0);
     EXPECT_FALSE(DoubleLevelUp());
     bed.test().StepSeconds(2.0f);

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Script/Common/Ads.h"
-#include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Data/QLDataManager.h"
@@ -22,8 +21,10 @@
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Info/StageGamePlayInfo.h"
+#include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/UI/SkillPopupTemplates.h"
 #include "Script/Game/Unit/UnitPlayer.h"
+#include "Script/GameServices.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkAnalytic.h"
 #include "Script/Network/WebNetworkGame.h"
@@ -72,7 +73,7 @@ public:
         RegisterSkillPopupTemplates((*m_test)->resources());
         (*m_test)->RegisterScene("Battle", [](eng::Engine&) {});
         GameResourceManager::Instance()->InitAndRegister();
-        InstallGameNetworkHooks();
+        game::InstallGameServices();
         (*m_test)->LoadSceneNow("Battle");
         eng::AdMediation::Install(sdk);
         Ads::Instance()->Init();

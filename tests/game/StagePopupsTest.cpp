@@ -10,7 +10,6 @@
 #include <set>
 
 #include "Script/Common/Ads.h"
-#include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/UIMessageBoxGame.h"
@@ -30,6 +29,7 @@
 #include "Script/Game/UI/UIGameResult.h"
 #include "Script/Game/UI/UIGameZoneClear.h"
 #include "Script/Game/Unit/Unit.h"
+#include "Script/GameServices.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServices.h"
@@ -147,7 +147,7 @@ protected:
         (*t)->LoadSceneNow("Battle");
         t->Step();
         GameResourceManager::Instance()->InitAndRegister();
-        InstallGameNetworkHooks();
+        game::InstallGameServices();
         player = PlayerGameInfo::Instance();
         player->Init(true);
         player->SetTitleLoaded(true);

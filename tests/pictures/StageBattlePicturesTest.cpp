@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/GlobalFunction.h"
@@ -28,6 +27,7 @@
 #include "Script/Game/Unit/BattleUnitTemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
 #include "Script/Game/Unit/UnitPlayer.h"
+#include "Script/GameServices.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Loading/GameScenes.h"
 #include "Script/Resource/GameResourceManager.h"
@@ -79,7 +79,7 @@ protected:
         RegisterStagePopupTemplates(store);
         RegisterBattleUITemplates(store);
         GameResourceManager::Instance()->InitAndRegister();
-        InstallGameNetworkHooks();
+        InstallGameServices();
         PlayerGameInfo* player = PlayerGameInfo::Instance();
         player->Init(true);
         player->SetTitleLoaded(true);

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <functional>
 
-#include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Data/QLDataManager.h"
@@ -28,6 +27,7 @@
 #include "Script/Game/UI/UIGameContinue.h"
 #include "Script/Game/UI/UIGameResult.h"
 #include "Script/Game/UI/UIGameZoneClear.h"
+#include "Script/GameServices.h"
 #include "Script/Info/GDItemInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Resource/GameResourceManager.h"
@@ -35,7 +35,7 @@
 #include "platform/WidgetList.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/OffscreenRenderer.h"
-#include "tests/game/BattleTestBed.h"
+#include "tests/support/BattleTestBed.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ protected:
         RegisterGamePopupTemplates(store);
         RegisterStagePopupTemplates(store);
         GameResourceManager::Instance()->InitAndRegister();
-        InstallGameNetworkHooks();
+        game::InstallGameServices();
         player = PlayerGameInfo::Instance();
         player->Init(true);
         player->SetTitleLoaded(true);

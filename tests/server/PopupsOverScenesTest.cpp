@@ -8,14 +8,15 @@
 #include <cmath>
 #include <sstream>
 
-#include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/UIMessageBoxGame.h"
+#include "Script/GameServices.h"
 #include "Script/Info/GameData.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/LobbyManager.h"
 #include "Script/Lobby/UILobbyManager.h"
+#include "Script/Lobby/UILobbyTopInfo.h"
 #include "Script/Title/TitleManager.h"
 #include "TitleTestSupport.h"
 #include "framework/ui/UIPopupID.h"
@@ -64,12 +65,12 @@ const Widget* TopAt(const std::vector<Widget>& widgets, eng::Vector2 p) {
     return nullptr;
 }
 
-// The title fixture with the game's own popups and network hooks in place of
+// The title fixture with the game's own popups and start-up seams in place of
 // the recorders, and the default window's 450 x 800 output.
 struct RealPopups : TitleFixture {
     explicit RealPopups(std::function<void(Json&)> tweak = {}) : TitleFixture(std::move(tweak)) {
         GameBoxes::Set(nullptr);
-        InstallGameNetworkHooks();
+        game::InstallGameServices();
         RegisterGamePopupTemplates(t->engine().resources());
         (*t)->display().outputWidth = 450;
         (*t)->display().outputHeight = 800;
@@ -191,6 +192,15 @@ std::vector<TemplateCase> TemplateCases() {
     };
 }
 
+// Closes what the lobby opens on arrival: the server's notices, then the
+// premium pack it offers once every popup has closed.
+void CloseLobbyArrivalPopups(RealPopups& f) {
+    GamePopupManager::Instance()->AllCloseOpenPopup();
+    f.RunUntil([] { return GamePopupManager::Instance()->IsOpenedPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK)); }, 600);
+    GamePopupManager::Instance()->AllCloseOpenPopup();
+    f.Frames(20);
+}
+
 void ExpectEveryTemplateOnTop(RealPopups& f, const std::string& scene) {
     for (const TemplateCase& c : TemplateCases()) {
         SCOPED_TRACE(scene + ": popup " + std::to_string(c.id));
@@ -238,6 +248,7 @@ TEST(PopupsOverScenes, EveryPopupTemplateIsOnTopOfTheTitleLobbyAndOtherScenes) {
     f.StartTitle();
     ASSERT_TRUE(f.ToScene("Lobby"));
     f.Frames(5);
+    CloseLobbyArrivalPopups(f);
     ExpectEveryTemplateOnTop(f, "Lobby");
     // The battle scene holds only its root, yet the rule is the same there.
     f.t->engine().LoadSceneNow("StageGame");
@@ -326,6 +337,7 @@ TEST(PopupsOverScenes, PlayWithNoEnergyShowsTheEnergyPurchaseWhichCloses) {
     f.StartTitle();
     ASSERT_TRUE(f.ToScene("Lobby"));
     f.Frames(5);
+    CloseLobbyArrivalPopups(f);
     const std::vector<Widget> lobby = f.Widgets();
     const Widget* play = Find(lobby, "button", "Lobby/Play");
     ASSERT_TRUE(play);
@@ -359,6 +371,7 @@ TEST(PopupsOverScenes, TheLobbyBackKeyClosesTheTopPopupElseAsksToQuitOnce) {
     f.StartTitle();
     ASSERT_TRUE(f.ToScene("Lobby"));
     f.Frames(5);
+    CloseLobbyArrivalPopups(f);
     auto* popups = GamePopupManager::Instance();
     const int box = PopupId(UI_ID::UI_MESSAGEBOX), energy = PopupId(GAME_UI_ID::UI_PURCHASE_ENERGY);
 
@@ -406,10 +419,13 @@ TEST(PopupsOverScenes, TheLobbyTopBarCountsDownAndAsksForTheDueCharge) {
     f.Frames(5);
     auto* screens = f.t->engine().FindObjectOfType<UILobbyManager>();
     ASSERT_TRUE(screens);
-    const std::string first = screens->m_textTopInfo->text();
-    EXPECT_NE(first.find("Energy 0 / 30 ("), std::string::npos) << first;
+    UILobbyTopInfo* top = screens->m_UILobbyTopInfo.Get();
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->m_textEnergy->text(), "0/30");
+    const std::string first = top->m_textEnergyTime->text();
+    EXPECT_FALSE(first.empty());
     f.Frames(130);  // two seconds of the engine's clock
-    EXPECT_NE(screens->m_textTopInfo->text(), first) << "the countdown did not move";
+    EXPECT_NE(top->m_textEnergyTime->text(), first) << "the countdown did not move";
     EXPECT_EQ(f.Count("item/energyCharge"), 0);  // not due yet
 
     // Due by the client's clock (the server's is not there yet): one request,

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Script/GameApp.h"
+#include "Script/GameServices.h"
 #include "Script/Title/TitleLoading.h"
 #include "Script/Title/TitleManager.h"
 #include "platform/Settings.h"
@@ -115,6 +116,7 @@ TitleFixture::TitleFixture(std::function<void(Json&)> tweak) {
     identity = std::make_shared<ServerIdentity>(base + "identity/");
     LoginIdentity::Set(identity);
     GameBoxes::Set(boxes);
+    game::InstallPlayerModelServices();
     WebNetworkServices::SetPopup(boxes);
     game::RegisterGameScenes(t->engine());
 }

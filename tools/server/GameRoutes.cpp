@@ -86,8 +86,6 @@ void AddNotServedRoutes(GameRoutes& routes) {
         {"mission/reward/achievement", "NPDT_MissionAchievementReward"},
         {"bm/membership/reward", "NPDT_MembershipDailyReward"},
         {"bm/first_purchase/reward", "NPDT_FirstPurchaseReward"},
-        {"bm/starter_pack/open", "NPDT_StarterPackOpen"},
-        {"bm/premium_pack/open", "NPDT_PremiumPackOpen"},
         {"growthFund/reward", "NPDT_GrowthFundReward"},
     };
     for (auto [path, name] : lobby)

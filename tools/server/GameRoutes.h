@@ -87,6 +87,7 @@ void PruneExpiredSessions(ServerDatabase& db, int64_t now, int64_t limit = INT64
 void AddAccountRoutes(GameRoutes& routes);
 void AddInfoRoutes(GameRoutes& routes);
 void AddStageRoutes(GameRoutes& routes);
+void AddOfferRoutes(GameRoutes& routes);
 void AddNotServedRoutes(GameRoutes& routes);
 // The information requests, marked as reads.
 void MarkReadRoutes(GameRoutes& routes);

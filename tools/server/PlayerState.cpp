@@ -371,9 +371,21 @@ Json Player::LeagueRoot() {
                 {"notiLeagueReward", false}};
 }
 
+Json& Player::BMState() {
+    return Section(
+        m_account.state, "bm",
+        Json{{"open", 0}, {"use", 0}, {"starterLimit", m_account.createdAt}, {"premiumLimit", m_account.createdAt}});
+}
+
 Json Player::BMRoot() const {
-    std::string end = ServerClock::Utc(m_account.createdAt);
-    return Json{{"bmOpen", 0}, {"bmUse", 0}, {"starterPackBuyLimitedAt", end}, {"PremiumPackBuyLimitedAt", end}};
+    const Json* bm = m_account.state.is_object() && m_account.state.contains("bm") ? &m_account.state["bm"] : nullptr;
+    auto value = [&](const char* key, int64_t fallback) {
+        return bm && bm->contains(key) ? (*bm)[key].get<int64_t>() : fallback;
+    };
+    return Json{{"bmOpen", value("open", 0)},
+                {"bmUse", value("use", 0)},
+                {"starterPackBuyLimitedAt", ServerClock::Utc(value("starterLimit", m_account.createdAt))},
+                {"PremiumPackBuyLimitedAt", ServerClock::Utc(value("premiumLimit", m_account.createdAt))}};
 }
 
 Json Player::GrowthFundRoot() const {

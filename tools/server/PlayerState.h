@@ -85,6 +85,8 @@ public:
     Json& LeagueState();
     Json& TrialsState();
     Json& Run();  // null when no run is open
+    // The offers' record: "open" and "use" bit sets (bit = the offer's kind) and the limit times.
+    Json& BMState();
 
     // Reply roots.
     Json UserRoot(bool newUser = false) const;

@@ -107,6 +107,7 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         c.shopInfo = Member(root, "shopInfo");
         for (const Json& key : Member(root, "shopSimpleKeys")) c.shopSimpleKeys.push_back(key.get<std::string>());
         c.notices = Member(root, "notices");
+        c.offerOpenSeconds = Int(root, "offerOpenSeconds", 1);
         c.challenges = Member(root, "challenges");
         if (!c.notices.is_array() || !c.challenges.is_array())
             throw ConfigError("\"notices\" and \"challenges\" must be arrays");

@@ -101,6 +101,8 @@ struct ServerConfig {
     int32_t profilePayIdx = 0;
     int64_t profilePayCount = 0;
     int64_t nicknameFreeChanges = 0;
+    // How long an opened starter or premium pack stays on offer.
+    int64_t offerOpenSeconds = 0;
 
     BattleRules battle;
 

@@ -13,7 +13,7 @@
 #include "Script/Game/Skill/SkillModifiers.h"
 #include "Script/Game/Skill/SkillProtection.h"
 #include "Script/Game/Skill/SkillUltimate.h"
-#include "Script/Game/Unit/Unit.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Info/SkillItemValue.h"
 #include "platform/Engine.h"
 

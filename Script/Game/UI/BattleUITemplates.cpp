@@ -7,6 +7,7 @@
 #include "Script/Game/UI/UIHUDManager.h"
 #include "Script/Game/UI/UISkillIconItem.h"
 #include "Script/Game/UI/UIVirtualStick.h"
+#include "framework/core/TamrelFunction.h"
 #include "framework/ui/AnimationEvent.h"
 #include "framework/ui/UICountAnimation.h"
 #include "platform/Camera.h"
@@ -27,6 +28,7 @@ constexpr Vector2 kCanvas{720, 1280};
 // Where the UI camera looks: far from the battle's world, so it sees none of it.
 constexpr eng::Vector3 kUICameraAt{6000, 0, -10};
 constexpr float kUICameraDepth = 10;
+constexpr int kUILayer = 5;
 
 SceneObject* Part(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {}) {
     SceneObject* o = parent.engine().CreateObject(name, parent.transform());
@@ -103,8 +105,8 @@ void BuildSkillIcon(SceneObject& root) {
     eng::UIRect::Of(&root)->SetSize({96, 96});
     auto* tile = root.AddComponent<UISkillIconItem>();
     Img(root, "Frame", {96, 96}, {}, Color(0.2f, 0.25f, 0.4f));
-    tile->m_imgIcon = Img(root, "Icon", {80, 80}, {0, 6}, Color::white());
-    tile->m_textLevel = Text(root, "Level", {96, 28}, {0, -36}, 20);
+    tile->m_imgIcon = Img(root, "Icon", {64, 64}, {0, 12}, Color::white());
+    tile->m_textLevel = Text(root, "Level", {96, 26}, {0, -33}, 20);
 }
 
 // ---- the battle canvas ---------------------------------------------------------------------
@@ -123,13 +125,20 @@ UICountAnimation* Counter(SceneObject& parent, const char* name, Vector2 at, con
 void BuildBarCommon(SceneObject& bar, UIGamePlayInfo* info) {
     auto* player = bar.AddComponent<eng::Animation>();
     player->SetAutoPlay(false);
-    for (const char* clip : {"Play_Gauge_Idle", "Play_Gauge_Open", "Boss_Gauge_Close", "Champion_Gauge_CloseIdle",
-                             "Champion_Gauge_Open", "Champion_Gauge_Close"})
+    for (const char* clip :
+         {"Play_Gauge_Open", "Champion_Gauge_CloseIdle", "Champion_Gauge_Open", "Champion_Gauge_Close"})
         player->AddClip(eng::AnimationClip::Make(clip, 0.3f));
-    // The boss gauge's opening tells the boss-spawn state the gauge is shown.
+    // The boss gauge's opening shows it and tells the boss-spawn state it is shown; its
+    // closing and the idle look hide it.
     auto open = eng::AnimationClip::Make("Boss_Gauge_Open", 0.3f);
+    open->AddEvent(0.0f, "OnAnimationEvent", std::string("boss_gauge_visible"));
     open->AddEvent(0.3f, "OnAnimationEvent", std::string("boss_gauge_show"));
     player->AddClip(open);
+    for (const char* name : {"Boss_Gauge_Close", "Play_Gauge_Idle"}) {
+        auto close = eng::AnimationClip::Make(name, 0.3f);
+        close->AddEvent(0.0f, "OnAnimationEvent", std::string("boss_gauge_hidden"));
+        player->AddClip(close);
+    }
     info->m_aniGauge = player;
     info->m_anievtGauge = bar.AddComponent<AnimationEvent>();
 
@@ -145,6 +154,13 @@ void BuildBarCommon(SceneObject& bar, UIGamePlayInfo* info) {
     info->m_objUltimateLock = lock;
 
     SceneObject* boss = Part(bar, "Boss", {600, 80}, {0, -120});
+    eng::Ref<SceneObject> bossRef(boss);
+    info->m_anievtGauge->AddEvent("boss_gauge_visible", AniCallback([bossRef] {
+                                      if (SceneObject* b = bossRef.Get()) b->SetActive(true);
+                                  }));
+    info->m_anievtGauge->AddEvent("boss_gauge_hidden", AniCallback([bossRef] {
+                                      if (SceneObject* b = bossRef.Get()) b->SetActive(false);
+                                  }));
     Img(*boss, "HpBack", {600, 24}, {0, 14}, Color(0.15f, 0.05f, 0.05f, 0.85f));
     info->m_arrImgGaugeBossHP = OneImage(Img(*boss, "HpFill", {596, 20}, {0, 14}, Color(0.85f, 0.15f, 0.15f)));
     info->m_textBossHPCount = Text(*boss, "HpText", {300, 30}, {0, 14}, 22);
@@ -203,6 +219,8 @@ void BuildBattleCanvas(SceneObject& root, bool stageBar) {
     auto* camera = cameraObject->AddComponent<eng::Camera>();
     camera->SetOrthographicSize(kCanvas.y * 0.5f);
     camera->SetDepth(kUICameraDepth);
+    // The UI camera draws the canvas only, never the battle's world sprites.
+    camera->SetCullingMask(1u << kUILayer);
     eng::UIRect::Of(&root)->SetSize(kCanvas);
     root.AddComponent<eng::Canvas>()->SetWorldCamera(camera);
 
@@ -285,6 +303,7 @@ void BuildBattleCanvas(SceneObject& root, bool stageBar) {
         Img(*black, "Cover", kCanvas, {}, Color::black());
         manager->m_objLastBlack = black;
     }
+    TamrelFunction::ChangeLayers(&root, kUILayer);
 }
 
 // ---- pause popups --------------------------------------------------------------------------
@@ -305,7 +324,7 @@ void BuildPause(SceneObject& root) {
     pause->m_textStageNum = PopupLabel(*frame, "StageNum", {0, 400});
     // Popup 117: reached, skills learned, rewards; popup 120 the first two.
     eng::TextLabel* resume = nullptr;
-    PopupButton(*frame, "Resume", {0, -370}, &resume)->onClick().AddListener(tap(&UIGamePause::OnClickResume));
+    PopupButton(*frame, "Resume", {-150, -370}, &resume)->onClick().AddListener(tap(&UIGamePause::OnClickResume));
     pause->m_textLocalize.emplace_back(resume);
     pause->m_textLocalize.emplace_back(PopupLabel(*frame, "Reached", {0, 330}));
     pause->m_textZoneCount = PopupLabel(*frame, "ZoneCount", {0, 280});
@@ -323,8 +342,7 @@ void BuildPause(SceneObject& root) {
     lobbyButton->sceneObject()->GetComponent<eng::Image>()->SetColor(Color(0.55f, 0.2f, 0.2f));
     pause->m_textGoToLobby = lobby;
     eng::TextLabel* music = nullptr;
-    eng::Button* musicButton = PopupButton(*frame, "Music", {200, 470}, &music);
-    eng::UIRect::Of(musicButton->sceneObject())->SetSize({200, 80});
+    eng::Button* musicButton = PopupButton(*frame, "Music", {150, -370}, &music);
     musicButton->onClick().AddListener(tap(&UIGamePause::OnClickMusicButton));
     pause->m_textMusic = music;
     auto* toggle = musicButton->sceneObject()->AddComponent<UIButtonActive>();

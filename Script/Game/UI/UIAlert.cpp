@@ -51,6 +51,7 @@ UIAlertObject* UIAlert::Pop(Pool& pool) {
         pool.missingLogged = true;
         return nullptr;
     }
+    TamrelFunction::ChangeLayers(made, sceneObject()->layer());
     eng::Ref<UIAlert> self(this);
     Pool* owner = &pool;
     object->SetEvent([self, owner](UIAlertObject* done) {

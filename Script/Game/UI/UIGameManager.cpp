@@ -168,7 +168,8 @@ bool UIStageGameManager::SendSurrender(std::function<void()> success, std::funct
     const std::vector<SkillReport> skills = ReportSkills(m_UnitPlayer);
     return WebNetworkGame::Instance()->sendGameStageSurrender(
         record->GetStageNumber(), f.zone, tamrelData::CommDefine::GameResultType::GRT_Surrender, f.level, f.pendingExp,
-        f.exp, f.hp, ToList(skills), [success](JsonPtr) { success(); }, {}, std::move(done));
+        f.exp, f.hp, ToList(skills), [success = std::move(success)](const JsonPtr&) { success(); }, {},
+        std::move(done));
 }
 
 // ---- trials --------------------------------------------------------------------------------
@@ -188,7 +189,8 @@ bool UITrialsMainGameManager::SendSurrender(std::function<void()> success, std::
     const std::vector<SkillReport> skills = ReportSkills(m_UnitPlayer);
     return WebNetworkGame::Instance()->sendTrialgMainStageSurrender(
         record->GetTrialsMainStageIndex(), f.zone, tamrelData::CommDefine::GameResultType::GRT_Surrender, f.level,
-        f.pendingExp, f.exp, f.hp, ToList(skills), [success](JsonPtr) { success(); }, {}, std::move(done));
+        f.pendingExp, f.exp, f.hp, ToList(skills), [success = std::move(success)](const JsonPtr&) { success(); }, {},
+        std::move(done));
 }
 
 // ---- league --------------------------------------------------------------------------------

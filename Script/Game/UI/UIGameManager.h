@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Script/Game/Stage/AlertControl.h"
+#include "Script/Game/Stage/StageManagerSeams.h"
 #include "Script/Game/UI/UIGamePlayInfo.h"
 #include "framework/ui/AnimationEvent.h"
 #include "platform/Camera.h"
@@ -35,7 +36,7 @@ class UIVirtualStick;
 class Unit;
 class UnitPlayer;
 
-class UIGameManager : public eng::Component {
+class UIGameManager : public eng::Component, public IStageUIGameManager {
 public:
     using PauseEvent = std::function<void(bool)>;
     using MoveEvent = std::function<void(const eng::Vector2&)>;
@@ -83,7 +84,7 @@ public:
     void SetBossBattleTime(float remaining, float total) {
         ToBar(&UIGamePlayInfo::SetBossBattleTime, remaining, total);
     }
-    void OnBossHit(const Unit* boss) { ToBar(&UIGamePlayInfo::OnBossHit, boss); }
+    void OnBossHit(Unit* boss) override { ToBar(&UIGamePlayInfo::OnBossHit, boss); }
     void OnShowBossGauge() { ToBar(&UIGamePlayInfo::OnShowBossGauge); }
     void OnHideBossGauge() { ToBar(&UIGamePlayInfo::OnHideBossGauge); }
     void SetUltimateLock(bool locked) { ToBar(&UIGamePlayInfo::SetUltimateLock, locked); }

@@ -38,8 +38,10 @@ T* MakeFromPrefab(const std::string& prefab, eng::Transform* parent) {
 }
 
 eng::Vector2 GridPlace(size_t n, eng::Vector2 first) {
+    // Six to a row: the row is the whole quotient.
+    const size_t rowIndex = n / UIGamePause::kIconsPerRow;
     const auto column = static_cast<float>(n % UIGamePause::kIconsPerRow);
-    const auto row = static_cast<float>(n / UIGamePause::kIconsPerRow);
+    const auto row = static_cast<float>(rowIndex);
     return {column * UIGamePause::kStepX + first.x, first.y - row * UIGamePause::kStepY};
 }
 

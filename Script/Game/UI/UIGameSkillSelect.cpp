@@ -337,7 +337,7 @@ void UIGameSkillSelect::ShowShuffleAds(IngamePayItemType pay) {
 
 void UIGameSkillSelect::StartShuffle(IngamePayItemType pay) {
     WebNetworkGame* client = WebNetworkGame::Instance();
-    if (!client) return;
+    if (!client || !CanShuffle()) return;
     eng::Ref<UIGameSkillSelect> self(this);
     const uint32_t opening = m_nOpening;
     const bool sent = client->sendGameShuffle(

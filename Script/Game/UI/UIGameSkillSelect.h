@@ -129,6 +129,8 @@ protected:
     void EnsureSkillItems();
     // A card is taken once per opening: later taps while the close runs do nothing.
     bool TakePick(UIGameSkillSelectItem* item);
+    // No shuffle once a card is taken or the popup closes.
+    bool CanShuffle() const { return !m_bPicked && IsOpened() && !IsClosing(); }
     bool m_bShuffleStateLost = false;
     uint32_t m_nOpening = 0;
 

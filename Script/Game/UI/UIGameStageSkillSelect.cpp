@@ -35,7 +35,8 @@ bool UIGameStageSkillSelect::IsUsableShuffleFree() const {
 }
 
 void UIGameStageSkillSelect::OnClickShuffleFree() {
-    if (!m_UserGameStageInfo || !IsUsableShuffleFree() || (GetShuffleState().first & (1 << 0)) != 0) return;
+    if (!CanShuffle() || !m_UserGameStageInfo || !IsUsableShuffleFree() || (GetShuffleState().first & (1 << 0)) != 0)
+        return;
     // Spent before the request, as the stored counts expect; a refusal does not give it back.
     m_SkillShuffleFree->OnUseShuffleFree();
     StartShuffle(IngamePayItemType::IPIT_Free);

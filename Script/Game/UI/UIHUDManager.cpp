@@ -56,6 +56,9 @@ UIHUD* UIHUDManager::Make(HUDType kind) {
         logged = true;
         return nullptr;
     }
+    // Drawn by the camera that draws its grid.
+    if (eng::Transform* grid = GetTransformGrid(kind))
+        TamrelFunction::ChangeLayers(object, grid->sceneObject()->layer());
     eng::Ref<UIHUDManager> self(this);
     item->SetEvent([self](UIHUD* done) {
         if (UIHUDManager* manager = self.Get()) manager->HideHUD(done);

@@ -1,0 +1,87 @@
+#include "Script/Lobby/LobbyIcons.h"
+
+#include "Script/Info/GDRecord.h"
+#include "Script/Info/GDShopInfo.h"
+#include "Script/Info/PlayerGameInfo.h"
+#include "platform/Log.h"
+
+using tamrelData::CommDefine::BMType;
+using tamrelData::CommDefine::TutorialType;
+
+namespace {
+const PlayerGameInfo* Player() { return PlayerGameInfo::Instance(); }
+
+bool PackShown(BMType type, const eng::DateTime& end) {
+    const PlayerGameInfo* p = Player();
+    return p && p->IsBMOpen(type) && !p->IsBMUse(type) && ServerUtcNow() < end;
+}
+}  // namespace
+
+bool UIDailyBonusLobbyIcon::IsNoti() { return Player() && Player()->IsRemainDailyBonusReward(); }
+
+bool UIMissionLobbyIcon::IsNoti() {
+    const PlayerGameInfo* p = Player();
+    return p && (p->GetDailyMissionCompleteCount() + p->GetWeeklyMissionCompleteCount() +
+                 p->GetAchievementCompleteCount()) > 0;
+}
+
+bool UIPatrolLobbyIcon::IsNoti() {
+    const PlayerGameInfo* p = Player();
+    const auto* list = p ? p->GetPatrolNormalRewardList() : nullptr;
+    return list && !list->empty();
+}
+
+bool UIMembershipLobbyIcon::IsNoti() { return Player() && Player()->IsMembershipRewardable(); }
+
+bool UIStagePrizeLobbyIcon::IsNoti() { return Player() && Player()->IsStagePrizeNoti(); }
+
+bool UIWelcomeBonusLobbyIcon::IsNoti() {
+    const PlayerGameInfo* p = Player();
+    const GDUserWelcomeBonusInfo* info = p ? p->GetUserWelcomeBonusInfo() : nullptr;
+    return info && info->m_bRemainReward;
+}
+
+bool UISevenDayChallengeLobbyIcon::IsNoti() { return Player() && Player()->GetSevenDayChallengeCompleteCount() > 0; }
+
+void UISevenDayChallengeLobbyIcon::OnUpdateOpen() {
+    const PlayerGameInfo* p = Player();
+    Show(IsUnlockedContent() && p && ServerUtcNow() < p->GetSevenChallengeEndTime());
+}
+
+void UIFirstPurchaseLobbyIcon::OnUpdateOpen() {
+    const PlayerGameInfo* p = Player();
+    Show(IsUnlockedContent() && p && !p->IsBMUse(BMType::BMT_FirstPurchase) &&
+         p->IsTutorialComplete(TutorialType::TT_Start));
+}
+
+void UIStarterPackLobbyIcon::OnUpdateOpen() {
+    const PlayerGameInfo* p = Player();
+    Show(p && PackShown(BMType::BMT_StarterPack, p->GetStarterPackEndTime()));
+}
+
+void UIPremiumPackLobbyIcon::OnUpdateOpen() {
+    const PlayerGameInfo* p = Player();
+    Show(p && PackShown(BMType::BMT_PremiumPack, p->GetPremiumPackEndTime()));
+}
+
+bool UIChallengeLobbyIcon::IsNoti() { return Player() && Player()->IsChampionLeagueRewardNoti(); }
+
+UILobbyIcon* AddLobbyIcon(eng::SceneObject& object, LobbyIconType type) {
+    switch (type) {
+        case LobbyIconType::LIT_DailyBonus: return object.AddComponent<UIDailyBonusLobbyIcon>();
+        case LobbyIconType::LIT_Mission: return object.AddComponent<UIMissionLobbyIcon>();
+        case LobbyIconType::LIT_Patrol: return object.AddComponent<UIPatrolLobbyIcon>();
+        case LobbyIconType::LIT_Membership: return object.AddComponent<UIMembershipLobbyIcon>();
+        case LobbyIconType::LIT_StagePrize: return object.AddComponent<UIStagePrizeLobbyIcon>();
+        case LobbyIconType::LIT_WelcomBonus: return object.AddComponent<UIWelcomeBonusLobbyIcon>();
+        case LobbyIconType::LIT_SevenDayChallenge: return object.AddComponent<UISevenDayChallengeLobbyIcon>();
+        case LobbyIconType::LIT_FirstPurchase: return object.AddComponent<UIFirstPurchaseLobbyIcon>();
+        case LobbyIconType::LIT_StarterPack: return object.AddComponent<UIStarterPackLobbyIcon>();
+        case LobbyIconType::LIT_PremiumPack: return object.AddComponent<UIPremiumPackLobbyIcon>();
+        case LobbyIconType::LIT_GrowthFund: return object.AddComponent<UIGrowthFundLobbyIcon>();
+        case LobbyIconType::LIT_Challenge: return object.AddComponent<UIChallengeLobbyIcon>();
+        default: break;
+    }
+    eng::Log::Error("[LobbyIcons] icon kind " + std::to_string(static_cast<int32_t>(type)) + " is not a lobby icon");
+    return nullptr;
+}

@@ -1,0 +1,434 @@
+#include "Script/Lobby/UILobby.h"
+
+#include "Script/Common/GamePopupManager.h"
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataGameInfo.h"
+#include "Script/Data/rtDataItem.h"
+#include "Script/Data/rtDataMode.h"
+#include "Script/Data/rtDataShop.h"
+#include "Script/Data/rtDataUnit.h"
+#include "Script/Data/rtDataUnlockContents.h"
+#include "Script/Game/Unit/Unit.h"
+#include "Script/Info/GDChampionLeagueInfo.h"
+#include "Script/Info/GDMissionInfo.h"
+#include "Script/Info/GDRecord.h"
+#include "Script/Info/GDShopInfo.h"
+#include "Script/Info/GDStageInfo.h"
+#include "Script/Info/ItemInfo.h"
+#include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/FlightLobbyMoving.h"
+#include "Script/Lobby/UIContentsSort.h"
+#include "Script/Lobby/UILobbyStandInPopup.h"
+#include "Script/Lobby/UIStageProfile.h"
+#include "Script/Lobby/UIUnderContentsSort.h"
+#include "Script/Network/NetworkPacketDataType.h"
+#include "Script/Network/WebNetworkGame.h"
+#include "Script/Resource/GameResourceManager.h"
+#include "framework/core/TamrelFunction.h"
+#include "framework/core/TextFormat.h"
+#include "framework/ui/IUITools.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+using tamrelData::CommDefine::BMType;
+using tamrelData::CommDefine::CurrencyType;
+using tamrelData::CommDefine::RateUsOpenType;
+using tamrelData::CommDefine::UnlockContentsType;
+
+namespace {
+
+PlayerGameInfo* Player() { return PlayerGameInfo::Instance(); }
+
+bool IsUnlocked(UnlockContentsType type) { return Player() && Player()->IsUnlockContents(type); }
+
+bool IsBusy(NetworkPacketDataType type) {
+    WebNetworkGame* client = WebNetworkGame::Instance();
+    return client && client->IsDoingNetworkDataPacket(static_cast<int>(type));
+}
+
+bool IsPopupOpen(int id) {
+    GamePopupManager* popups = GamePopupManager::Instance();
+    return popups && popups->IsOpenedPopup(id);
+}
+
+double RealNow() { return eng::Time().unscaledTime; }
+
+// Waits while the popup is open (or until it is gone).
+eng::Routine WaitClosed(eng::Ref<UIPopup> popup) {
+    while (popup && popup->IsOpened()) co_await eng::NextFrame{};
+}
+
+}  // namespace
+
+void UILobby::Awake() {
+    UIMenuWindow::Awake();
+    IUITools::SetActive(m_arrObjLock, false);
+}
+
+void UILobby::SetEvent(std::function<void()> evtStageGameStart, std::function<void()> evtUpdateUI,
+                       std::function<void()> evtChangeLanguage, ShortCutCallback evtShortCut,
+                       std::function<void()> evtGrowthFundUnlock) {
+    EventStageGameStart = std::move(evtStageGameStart);
+    EventUpdateUI = std::move(evtUpdateUI);
+    EventChangeLanguage = std::move(evtChangeLanguage);
+    EventShortCut = std::move(evtShortCut);
+    EventGrowthFundUnlock = std::move(evtGrowthFundUnlock);
+    eng::Ref<UILobby> self(this);
+    if (UIStageProfile* selector = m_UIStageProfile.Get())
+        selector->SetEvent(
+            [self](const qlData::rtDataStage* stage) {
+                if (UILobby* l = self.Get()) l->OnClickStage(stage);
+            },
+            [self](const qlData::rtDataStage* stage, bool fade) {
+                if (UILobby* l = self.Get()) l->OnChangeStage(stage, fade);
+            });
+    for (auto& icon : m_arrLobbyIcon)
+        if (UILobbyIcon* i = icon.Get()) i->SetEvent(EventUpdateUI);
+}
+
+void UILobby::SetInfo() {
+    PlayerGameInfo* player = Player();
+    const qlData::rtDataStage* selected = player ? player->GetSelectedStageData() : nullptr;
+    if (selected) IUITools::SetSpriteAtlas(m_StageBackground, selected->m_strThumbnail);
+    // The equipped craft's model, drifting.
+    const auto flight = player ? player->GetItemEquipedFlightInfo() : nullptr;
+    const auto* method = QLDataManager::GetMethod();
+    const auto* unitRow = flight && method ? dynamic_cast<const qlData::rtDataUnitPlayer*>(method->GetData(
+                                                 tamrelData::rtDataEnum::GROUP::Unit, flight->GetItemIndex()))
+                                           : nullptr;
+    GameResourceManager* resources = GameResourceManager::Instance();
+    const eng::Template* model = unitRow && resources ? resources->GetModelPrefab(unitRow->m_strPrefab) : nullptr;
+    if (eng::Transform* parent = m_tranPlayerFlight.Get(); parent && model) {
+        if (eng::SceneObject* craft = TamrelFunction::CreateObject(model, parent)) {
+            if (Unit* unit = craft->GetComponent<Unit>()) unit->SetWarp({0, 0, 0}, {0, 1, 0});
+            craft->transform()->SetLocalScale({0.95f, 0.95f, 0});
+        }
+        parent->sceneObject()->AddComponent<FlightLobbyMoving>();
+    } else if (parent) {
+        parent->sceneObject()->AddComponent<FlightLobbyMoving>();
+    }
+    OnUpdateOpenContents();
+    SetEnergyPayCount();
+    if (UIStageProfile* selector = m_UIStageProfile.Get())
+        selector->SetInfo(selected, player ? player->GetUserGameStageInfo() : nullptr);
+    for (auto& icon : m_arrLobbyIcon)
+        if (UILobbyIcon* i = icon.Get()) i->SetInfo();
+    for (auto& column : m_arrUIContentsSort)
+        if (UIContentsSort* c = column.Get()) c->OnUpdateSort();
+    if (UIUnderContentsSort* row = m_UIUnderContentsSort.Get()) row->OnUpdateSort();
+}
+
+void UILobby::OnUpdateUI() {
+    for (auto& icon : m_arrLobbyIcon)
+        if (UILobbyIcon* i = icon.Get()) i->SetInfo();
+    for (auto& column : m_arrUIContentsSort)
+        if (UIContentsSort* c = column.Get()) c->OnUpdateSort();
+    if (UIUnderContentsSort* row = m_UIUnderContentsSort.Get()) row->OnUpdateSort();
+    SetEnergyPayCount();
+}
+
+void UILobby::SetEnergyPayCount() {
+    const int32_t cost = QLDataManager::m_GameSetting.m_nGameStageEnergyPayCount;
+    IUITools::SetLabelText(m_textGameStageEnergyPayCount, textformat::Format("x{0}", cost));
+    const int64_t energy = Player() ? Player()->GetItemCurrencyCount(CurrencyType::CT_Energy) : 0;
+    const bool shortOfEnergy = energy < cost;
+    IUITools::SetColor(m_textGameStageEnergyPayCount, shortOfEnergy ? kEnergyShortColor : eng::Color::white());
+    IUITools::SetColor(m_imgEnergyPayBG, shortOfEnergy ? eng::Color::white() : eng::Color(0.05f, 0.05f, 0.08f));
+}
+
+void UILobby::SetLocalize() {
+    const char* keys[] = {"$strKey_UI_START", "$strKey_Challenge_Name"};
+    for (size_t i = 0; i < m_textLocalize.size() && i < 2; ++i)
+        IUITools::SetLabelText(m_textLocalize[i], TamrelDataManager::ToLocalize(keys[i]));
+    for (auto& icon : m_arrLobbyIcon)
+        if (UILobbyIcon* i = icon.Get()) i->SetLocalize();
+}
+
+void UILobby::OnLanguageChange() {
+    SetLocalize();
+    if (UIStageProfile* selector = m_UIStageProfile.Get()) selector->OnLanguageChange();
+}
+
+void UILobby::SetActive(bool bActive) {
+    UIMenuWindow::SetActive(bActive);
+    IUITools::SetActive(m_StageBackground, bActive);
+    if (!bActive) {
+        // A first process stopped with the window leaves no block behind.
+        m_bFirstProcessRunning = false;
+        IUITools::SetActive(m_objLobbyBlock, false);
+        return;
+    }
+    StartRoutine(coFirstProcess());
+}
+
+eng::Routine UILobby::coFirstProcess() {
+    if (!m_bFirstProcessEnable || !m_bActive || m_bFirstProcessRunning) co_return;
+    m_bFirstProcessRunning = true;
+    IUITools::SetActive(m_objLobbyBlock, true);
+    co_await WaitClosed(OnOpenRateUs());
+    PlayerGameInfo* player = Player();
+    if (player && IsUnlocked(UnlockContentsType::UCT_DailyBonus) && player->IsRemainDailyBonusReward() &&
+        !m_bDailyBonusOpend) {
+        m_bDailyBonusOpend = true;
+        co_await WaitClosed(OpenLobbyPopup(PopupId(GAME_UI_ID::UI_DAILY_BONUS), false, false));
+    }
+    player = Player();
+    const GDUserWelcomeBonusInfo* welcome = player ? player->GetUserWelcomeBonusInfo() : nullptr;
+    const GameToLobbyType from = player ? player->GetGameToLobby() : GameToLobbyType{};
+    if (welcome && IsUnlocked(UnlockContentsType::UCT_WelcomBonus) &&
+        from != GameToLobbyType::GTLT_FromTrialsMainGame && from != GameToLobbyType::GTLT_FromChampionLeague &&
+        !welcome->IsEndWelcomeBonuse() && welcome->m_bRemainReward && !m_bWelcomBonusOpend) {
+        m_bWelcomBonusOpend = true;
+        co_await WaitClosed(OpenLobbyPopup(PopupId(GAME_UI_ID::UI_WELCOME_BONUS), false, false));
+    }
+    player = Player();
+    if (player && player->IsShowNotice()) {
+        player->SetShowNotice(false);
+        co_await WaitClosed(OpenLobbyPopup(PopupId(GAME_UI_ID::UI_NOTICE), false, false));
+    }
+    IUITools::SetActive(m_objLobbyBlock, false);
+    m_bFirstProcessRunning = false;
+    if (EventUpdateUI) EventUpdateUI();
+}
+
+UIPopup* UILobby::OpenLobbyPopup(int id, bool withLanguage, bool withShortCut) {
+    GamePopupManager* popups = GamePopupManager::Instance();
+    UIPopup* popup = popups ? popups->OpenPopup(id) : nullptr;
+    if (!popup) {
+        eng::Log::Error("[UILobby] popup " + std::to_string(id) + " could not be opened");
+        return nullptr;
+    }
+    if (auto* standIn = dynamic_cast<UILobbyStandInPopup*>(popup)) {
+        standIn->SetEvent(EventUpdateUI, withLanguage ? EventChangeLanguage : nullptr,
+                          withShortCut ? EventShortCut : nullptr);
+        standIn->SetInfo();
+    }
+    return popup;
+}
+
+UIPopup* UILobby::OnOpenRateUs() {
+    PlayerGameInfo* player = Player();
+    if (!player || player->IsRateUs(RateUsOpenType::RUOT_Done)) return nullptr;
+    const auto* method = QLDataManager::GetMethod();
+    const auto* table = method ? method->GetTable(tamrelData::rtDataEnum::TABLE::RateUs) : nullptr;
+    if (!table) return nullptr;
+    const GDUserGameStageInfo* stage = player->GetUserGameStageInfo();
+    const int32_t stageNum = stage && stage->GetDataStage() ? stage->GetDataStage()->m_nStageNum : 0;
+    const UserSevenDayChallengeInfo* sevenDay = player->GetUserSevenDayChallengeInfo();
+    for (const auto& [index, row] : *table) {
+        const auto* rateUs = dynamic_cast<const qlData::rtDataRateUs*>(row);
+        if (!rateUs || player->IsRateUs(rateUs->m_eOpenType)) continue;
+        const bool qualifies =
+            (rateUs->m_eOpenType == RateUsOpenType::RUOT_StageClear && rateUs->m_nCondition < stageNum) ||
+            (rateUs->m_eOpenType == RateUsOpenType::RUOT_SevenDayRewarded && sevenDay &&
+             sevenDay->IsRewarded(rateUs->m_nCondition));
+        if (qualifies) return OpenLobbyPopup(PopupId(GAME_UI_ID::UI_RATE_US), false, false);
+    }
+    return nullptr;
+}
+
+void UILobby::OnOpenStarterPack() { StartRoutine(coOpenStarterPack()); }
+
+eng::Routine UILobby::coOpenStarterPack() {
+    PlayerGameInfo* player = Player();
+    WebNetworkGame* client = WebNetworkGame::Instance();
+    if (!player || !client) co_return;
+    if (player->IsBMOpen(BMType::BMT_StarterPack) || player->IsBMUse(BMType::BMT_StarterPack)) co_return;
+    co_await client->coSendStartPackOpen([](const JsonPtr& data) {
+        if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
+    });
+    // The pack is offered even when the server did not record its opening.
+    co_await WaitClosed(OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STARTER_PACK), false, false));
+}
+
+void UILobby::OnOpenPremiumPack() {
+    PlayerGameInfo* player = Player();
+    WebNetworkGame* client = WebNetworkGame::Instance();
+    if (!player || !client || m_bPremiumPackRefused) return;
+    if (player->IsBMOpen(BMType::BMT_PremiumPack) || player->IsBMUse(BMType::BMT_PremiumPack)) return;
+    const auto& row = QLDataManager::m_dataShopPremiumPack;
+    const qlData::rtDataItem* first = row ? row->linkBuyItem : nullptr;
+    if (!first || player->GetItemCount(first->m_eItemType, first->Index) == 0) return;
+    eng::Ref<UILobby> self(this);
+    const bool sent = client->sendPremiumPackOpen(
+        [self](const JsonPtr& data) {
+            if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
+            if (UILobby* l = self.Get()) l->OpenLobbyPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK), false, false);
+        },
+        [self](int code, const JsonPtr& error) {
+            // Closing the error box closes the last popup, which would offer the pack again at once.
+            if (UILobby* l = self.Get()) l->m_bPremiumPackRefused = true;
+            GamePopupManager::OnNetworkErrorMessage(code, error ? error->dump() : std::string(), nullptr, nullptr);
+        },
+        [] { GamePopupManager::HideLoading(); });
+    if (sent) GamePopupManager::ShowLoading(false);
+}
+
+eng::Routine UILobby::coClickPatrol(bool bTutorialOpen) {
+    bool waited = false;
+    while (IsBusy(NetworkPacketDataType::NPDT_GetPatrolInfo)) {
+        if (!waited) GamePopupManager::ShowLoading(false);
+        waited = true;
+        co_await eng::NextFrame{};
+    }
+    if (waited) GamePopupManager::HideLoading();
+    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_PATROL_EARNING), false, true);
+    if (auto* standIn = dynamic_cast<UILobbyStandInPopup*>(popup); standIn && !bTutorialOpen)
+        standIn->EventGrowthFundUnlock = EventGrowthFundUnlock;
+}
+
+void UILobby::OnClickChallenge() {
+    const PlayerGameInfo* player = Player();
+    const GDChallengeInfoManager* challenges = player ? player->GetChallengeListInfo() : nullptr;
+    if (!challenges) return;
+    bool league = false;
+    for (const auto& challenge : challenges->m_listEventInfo)
+        league = league || (challenge && challenge->m_eChallengeGameModeType ==
+                                             tamrelData::CommDefine::ChallengeGameModeType::CGT_ChampionLeague);
+    if (!league) return;
+    OpenLobbyPopup(PopupId(GAME_UI_ID::UI_CHALLENGE_CHAMPION_LEAGUE), false, true);
+}
+
+void UILobby::OnClickLobbyIcon(LobbyIconType eType) {
+    switch (eType) {
+        case LobbyIconType::LIT_DailyBonus: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_DAILY_BONUS), false, false); return;
+        case LobbyIconType::LIT_Mission: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MISSION), false, true); return;
+        case LobbyIconType::LIT_Patrol: OnClickPatrol(false); return;
+        case LobbyIconType::LIT_Membership: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MEMBERSHIP), true, true); return;
+        case LobbyIconType::LIT_StagePrize: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_PRIZE), false, false); return;
+        case LobbyIconType::LIT_WelcomBonus:
+            OpenLobbyPopup(PopupId(GAME_UI_ID::UI_WELCOME_BONUS), false, false);
+            return;
+        case LobbyIconType::LIT_SevenDayChallenge:
+            OpenLobbyPopup(PopupId(GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE), false, true);
+            return;
+        case LobbyIconType::LIT_FirstPurchase:
+            OpenLobbyPopup(PopupId(GAME_UI_ID::UI_FIRST_PURCHASE), false, true);
+            return;
+        case LobbyIconType::LIT_StarterPack: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STARTER_PACK), false, false); return;
+        case LobbyIconType::LIT_PremiumPack: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK), false, false); return;
+        case LobbyIconType::LIT_GrowthFund: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_GROWTH_FUND), true, true); return;
+        case LobbyIconType::LIT_Challenge: OnClickChallenge(); return;
+        default: break;
+    }
+    eng::Log::Error("[UILobby] icon kind " + std::to_string(static_cast<int32_t>(eType)) + " opens nothing");
+}
+
+void UILobby::OnUpdateOpenContents() {
+    for (auto& icon : m_arrLobbyIcon)
+        if (UILobbyIcon* i = icon.Get()) i->OnUpdateOpen();
+}
+
+void UILobby::OnUnlockContentsSort(UnlockContentsType eType) {
+    for (auto& column : m_arrUIContentsSort)
+        if (UIContentsSort* c = column.Get()) c->OnUnlockContentsSort(eType);
+    if (UIUnderContentsSort* row = m_UIUnderContentsSort.Get()) row->OnUnlockContentsSort(eType);
+}
+
+void UILobby::SortUnlockContentsOpen(UnlockContentsType eType) {
+    for (auto& column : m_arrUIContentsSort)
+        if (UIContentsSort* c = column.Get()) c->OnSortUnlockContentsOpen(eType);
+    if (UIUnderContentsSort* row = m_UIUnderContentsSort.Get()) row->OnSortUnlockContentsOpen(eType);
+}
+
+UILobbyIcon* UILobby::GetUILobbyIcon(LobbyIconType eType) const {
+    const auto value = static_cast<int32_t>(eType);
+    if (value < 0 || value >= static_cast<int32_t>(LobbyIconType::LIT_MAX)) {
+        eng::Log::Warning("[UILobby] icon kind " + std::to_string(value) + " is not a lobby icon");
+        return nullptr;
+    }
+    for (const auto& icon : m_arrLobbyIcon)
+        if (UILobbyIcon* i = icon.Get(); i && i->GetLobbyIconType() == eType) return i;
+    return nullptr;
+}
+
+UILobbyIcon* UILobby::GetUnlockContentsItem(UnlockContentsType eType) const {
+    for (const auto& icon : m_arrLobbyIcon)
+        if (UILobbyIcon* i = icon.Get(); i && i->GetUnlockContentsType() == eType) return i;
+    return nullptr;
+}
+
+eng::Transform* UILobby::GetPatrolIconTransform() const {
+    UILobbyIcon* patrol = GetUILobbyIcon(LobbyIconType::LIT_Patrol);
+    return patrol ? patrol->transform() : transform();
+}
+
+void UILobby::OnClickStage(const qlData::rtDataStage*) {
+    OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_LIST), true, true);
+}
+
+void UILobby::OnChangeStage(const qlData::rtDataStage* dataStage, bool bFadeChange) {
+    if (!dataStage) return;
+    (void)bFadeChange;
+    IUITools::SetSpriteAtlas(m_StageBackground, dataStage->m_strThumbnail);
+    if (PlayerGameInfo* player = Player()) {
+        player->SetSelectedStageData(dataStage);
+        player->OnChangeModeInfo(dataStage);
+    }
+    if (UIStageProfile* selector = m_UIStageProfile.Get()) selector->OnChangeStage(dataStage);
+}
+
+void UILobby::OnClickStageGameStart() {
+    if (PlayerGameInfo* player = Player(); player && player->GetSelectedStageData())
+        player->OnChangeModeInfo(player->GetSelectedStageData());
+    if (EventStageGameStart) EventStageGameStart();
+}
+
+// ---- the per-frame bonus polls ----
+
+void UILobby::OnUpdate() {
+    PollDailyBonus();
+    PollWelcomeBonus();
+}
+
+void UILobby::PollDailyBonus() {
+    PlayerGameInfo* player = Player();
+    WebNetworkGame* client = WebNetworkGame::Instance();
+    if (!player || !client || !IsUnlocked(UnlockContentsType::UCT_DailyBonus)) return;
+    if (IsBusy(NetworkPacketDataType::NPDT_GetDailyBonusInfo) || !m_DailyBonusPoll.IsReady(RealNow())) return;
+    const eng::DateTime due = player->GetDailyBonusNextRewardTime();
+    if (ServerUtcNow() < due || IsPopupOpen(PopupId(GAME_UI_ID::UI_DAILY_BONUS))) return;
+    eng::Ref<UILobby> self(this);
+    auto ok = std::make_shared<bool>(false);
+    const bool sent = client->sendGetDailyBonusInfo(
+        [self, ok](const JsonPtr& data) {
+            *ok = true;
+            if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
+            if (UILobby* l = self.Get(); l && l->EventUpdateUI) l->EventUpdateUI();
+        },
+        nullptr,
+        [self, ok] {
+            GamePopupManager::HideLoading();
+            const PlayerGameInfo* p = PlayerGameInfo::Instance();
+            if (UILobby* l = self.Get())
+                l->m_DailyBonusPoll.OnResult(*ok, p && ServerUtcNow() < p->GetDailyBonusNextRewardTime(), RealNow());
+        });
+    if (sent) GamePopupManager::ShowLoading(false);
+}
+
+void UILobby::PollWelcomeBonus() {
+    PlayerGameInfo* player = Player();
+    WebNetworkGame* client = WebNetworkGame::Instance();
+    const GDUserWelcomeBonusInfo* welcome = player ? player->GetUserWelcomeBonusInfo() : nullptr;
+    if (!welcome || !client || welcome->IsEndWelcomeBonuse()) return;
+    if (IsBusy(NetworkPacketDataType::NPDT_GetWelcomeBonusInfo) || !m_WelcomeBonusPoll.IsReady(RealNow())) return;
+    const eng::DateTime due = welcome->m_dateNextRewardAt;
+    if (ServerUtcNow() < due) return;
+    eng::Ref<UILobby> self(this);
+    auto ok = std::make_shared<bool>(false);
+    client->sendGetWelcomeBonusInfo(
+        [self, ok](const JsonPtr& data) {
+            *ok = true;
+            if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateWelcomeBonuseInfo(data);
+            if (UILobby* l = self.Get(); l && l->EventUpdateUI) l->EventUpdateUI();
+        },
+        nullptr,
+        [self, ok] {
+            const PlayerGameInfo* p = PlayerGameInfo::Instance();
+            const GDUserWelcomeBonusInfo* w = p ? p->GetUserWelcomeBonusInfo() : nullptr;
+            if (UILobby* l = self.Get())
+                l->m_WelcomeBonusPoll.OnResult(
+                    *ok, w && (w->IsEndWelcomeBonuse() || ServerUtcNow() < w->m_dateNextRewardAt), RealNow());
+        });
+}
