@@ -79,7 +79,7 @@ protected:
         RegisterStagePopupTemplates(store);
         RegisterBattleUITemplates(store);
         GameResourceManager::Instance()->InitAndRegister();
-        InstallGameServices();
+        game::InstallGameServices();
         PlayerGameInfo* player = PlayerGameInfo::Instance();
         player->Init(true);
         player->SetTitleLoaded(true);
