@@ -12,36 +12,15 @@
 #include <string>
 
 #include "Script/Common/GamePopupManager.h"
-#include "Script/Common/GamePopupTemplates.h"
-#include "Script/Common/GlobalFunction.h"
-#include "Script/Data/QLDataManager.h"
-#include "Script/Data/TamrelDataManager.h"
-#include "Script/Data/rtDataMode.h"
-#include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/FSM/Game/FSMStageGameManager.h"
-#include "Script/Game/Level/Levelnfo.h"
-#include "Script/Game/StageGameManager.h"
-#include "Script/Game/UI/BattleUITemplates.h"
-#include "Script/Game/UI/SkillPopupTemplates.h"
-#include "Script/Game/UI/StagePopupTemplates.h"
-#include "Script/Game/Unit/BattleUnitTemplates.h"
-#include "Script/Game/Unit/DroneTemplates.h"
 #include "Script/Game/Unit/UnitPlayer.h"
-#include "Script/GameServices.h"
-#include "Script/Info/PlayerGameInfo.h"
-#include "Script/Loading/GameScenes.h"
-#include "Script/Resource/GameResourceManager.h"
-#include "framework/core/Tamrel.h"
-#include "framework/core/TamrelFunction.h"
 #include "platform/DrawList.h"
 #include "platform/WidgetList.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/OffscreenRenderer.h"
-#include "platform/testing/TestEngine.h"
+#include "tests/game/StageBattleSceneSupport.h"
 
 namespace {
-
-using tamrelData::rtDataEnum::TABLE;
 
 std::filesystem::path PictureFolder() {
     const char* chosen = std::getenv("TAMREL_PICTURES_DIR");
@@ -56,46 +35,7 @@ bool NameHas(const eng::DrawItem& item, const std::string& part) {
 
 class StageBattlePictures : public ::testing::Test {
 protected:
-    StageBattlePictures() {
-        eng::test::TestEngineOptions options;
-        if (auto settings = eng::Settings::LoadFile(TAMREL_SETTINGS_FILE)) options.settings = std::move(*settings);
-        options.settings.Set("/folders/content", std::string(TAMREL_CONTENT_DIR));
-        test = std::make_unique<eng::test::TestEngine>(std::move(options));
-        eng::Engine& engine = test->engine();
-        engine.display().screenWidth = 450;
-        engine.display().screenHeight = 800;
-        engine.device().systemLanguage = "English";
-        Tamrel::SetResolution(GlobalFunction::RESOLUTION_SCREEN_WIDTH, GlobalFunction::RESOLUTION_SCREEN_HEIGHT,
-                              Tamrel::ResolutionStandardType::RST_Base);
-        QLDataManager::Clear();
-        TamrelDataManager::Unload();
-        loaded = QLDataManager::LoadLocalData();
-        eng::Resources& store = engine.resources();
-        RegisterBattleUnitTemplates(store);
-        RegisterDroneTemplates(store);
-        RegisterStageBackgroundTemplates(store);
-        RegisterGamePopupTemplates(store);
-        RegisterSkillPopupTemplates(store);
-        RegisterStagePopupTemplates(store);
-        RegisterBattleUITemplates(store);
-        GameResourceManager::Instance()->InitAndRegister();
-        game::InstallGameServices();
-        PlayerGameInfo* player = PlayerGameInfo::Instance();
-        player->Init(true);
-        player->SetTitleLoaded(true);
-        player->SetMyInfo(SerializerJson::ParseJson(
-            R"({"user":{"loginId":"L1","level":2},"accessToken":"tok","userGameStage":{"stageIdx":1,"rebirthState":0},)"
-            R"("items":[{"id":2,"idx":2,"itemType":3,"count":120}]})"));
-        const auto* stage =
-            dynamic_cast<const qlData::rtDataMode*>(QLDataManager::GetMethod()->GetData(TABLE::ModeStage, 1));
-        if (stage) player->GetLevelInfo().LoadLevelInfo(stage);
-        game_scenes::BuildStageGameScene(engine);
-        root = engine.FindObjectOfType<StageGameManager>();
-    }
-    ~StageBattlePictures() override {
-        QLDataManager::Clear();
-        TamrelDataManager::Unload();
-    }
+    StageBattlePictures() : test(scene.test), loaded(scene.loaded), root(scene.root) {}
 
     std::string Picture(const std::string& file, std::vector<eng::DrawItem>& items) {
         eng::OffscreenRenderer renderer{eng::FontSet::FilesFromSettings(test->engine().settings())};
@@ -110,9 +50,10 @@ protected:
         return eng::WidgetListText(test->engine(), items);
     }
 
-    std::unique_ptr<eng::test::TestEngine> test;
-    bool loaded = false;
-    StageGameManager* root = nullptr;
+    battlescene::StageBattleScene scene;
+    std::unique_ptr<eng::test::TestEngine>& test;
+    bool loaded;
+    StageGameManager* root;
     float width = 0, height = 0;
 };
 
