@@ -304,7 +304,7 @@ eng::Routine GameManager::coStartLandingAirShip(Done done) {
                          }));
 }
 
-void GameManager::OnStartFightAirShip(Done done) {
+void GameManager::OnStartFightAirShip(const Done& done) {
     AnimationEvent* events = m_aniEventAirShip.Get();
     eng::Animator* animator = m_aniAirShip.Get();
     if (!events || !animator) {

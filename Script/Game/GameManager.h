@@ -87,7 +87,7 @@ public:
     virtual void OnStartPlayerAppear(Done done);
     void OnStartPlayerDisappear(Done done);
     void OnStartLandingAirShip(Done done);
-    virtual void OnStartFightAirShip(Done done);
+    virtual void OnStartFightAirShip(const Done& done);
     void OnStartLevelUpHeal(Skill* firstAid, Done done);
     void OnStartGetAllGameItem(Done done);
     void OnPopupOpen(UIPopup* popup);

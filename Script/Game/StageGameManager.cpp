@@ -299,31 +299,42 @@ void StageGameManager::StartLevelUpHeal(Done done) {
 
 // ---- the battle UI -------------------------------------------------------------------------
 
-#define TAMREL_TO_UI(call)                                   \
-    do {                                                     \
-        if (UIGameManager* ui = m_UIGameManager.Get()) call; \
-    } while (false)
-
-void StageGameManager::UIUpdateUltimate() { TAMREL_TO_UI(ui->OnUpdateUltimate()); }
-void StageGameManager::UIChangeZone(int32_t current, int32_t max) { TAMREL_TO_UI(ui->OnChangeZone(current, max)); }
-void StageGameManager::UIActivePlayerInfo(bool shown) { TAMREL_TO_UI(ui->OnActiveUIGamePlayerInfo(shown)); }
-void StageGameManager::UIUpdateHp() { TAMREL_TO_UI(ui->OnUpdateHp()); }
-void StageGameManager::UIUpdateExpCount() { TAMREL_TO_UI(ui->OnUpdateExpCount()); }
-void StageGameManager::UIUpdateGoldCount() { TAMREL_TO_UI(ui->OnUpdateGoldCount()); }
-void StageGameManager::UISetBossBattleTime(float remaining, float total) {
-    TAMREL_TO_UI(ui->SetBossBattleTime(remaining, total));
+void StageGameManager::UIUpdateUltimate() {
+    if (UIGameManager* ui = m_UIGameManager.Get()) ui->OnUpdateUltimate();
 }
-void StageGameManager::UIShowBossGauge() { TAMREL_TO_UI(ui->OnShowBossGauge()); }
-void StageGameManager::UIHideBossGauge() { TAMREL_TO_UI(ui->OnHideBossGauge()); }
-void StageGameManager::UIBossAlert(bool shown) { TAMREL_TO_UI(ui->OnBossAlert(shown)); }
+void StageGameManager::UIChangeZone(int32_t current, int32_t max) {
+    if (UIGameManager* ui = m_UIGameManager.Get()) ui->OnChangeZone(current, max);
+}
+void StageGameManager::UIActivePlayerInfo(bool shown) {
+    if (UIGameManager* ui = m_UIGameManager.Get()) ui->OnActiveUIGamePlayerInfo(shown);
+}
+void StageGameManager::UIUpdateHp() {
+    if (UIGameManager* ui = m_UIGameManager.Get()) ui->OnUpdateHp();
+}
+void StageGameManager::UIUpdateExpCount() {
+    if (UIGameManager* ui = m_UIGameManager.Get()) ui->OnUpdateExpCount();
+}
+void StageGameManager::UIUpdateGoldCount() {
+    if (UIGameManager* ui = m_UIGameManager.Get()) ui->OnUpdateGoldCount();
+}
+void StageGameManager::UISetBossBattleTime(float remaining, float total) {
+    if (UIGameManager* ui = m_UIGameManager.Get()) ui->SetBossBattleTime(remaining, total);
+}
+void StageGameManager::UIShowBossGauge() {
+    if (UIGameManager* ui = m_UIGameManager.Get()) ui->OnShowBossGauge();
+}
+void StageGameManager::UIHideBossGauge() {
+    if (UIGameManager* ui = m_UIGameManager.Get()) ui->OnHideBossGauge();
+}
+void StageGameManager::UIBossAlert(bool shown) {
+    if (UIGameManager* ui = m_UIGameManager.Get()) ui->OnBossAlert(shown);
+}
 void StageGameManager::UIAddBossAlertEvent(const std::string& name, Done callback) {
-    TAMREL_TO_UI(ui->AddBossAlertEvent(name, std::move(callback)));
+    if (UIGameManager* ui = m_UIGameManager.Get()) ui->AddBossAlertEvent(name, std::move(callback));
 }
 void StageGameManager::UIAddGaugeEvent(const std::string& name, Done callback) {
-    TAMREL_TO_UI(ui->AddGaugeEvent(name, std::move(callback)));
+    if (UIGameManager* ui = m_UIGameManager.Get()) ui->AddGaugeEvent(name, std::move(callback));
 }
-
-#undef TAMREL_TO_UI
 
 // ---- sounds --------------------------------------------------------------------------------
 
@@ -425,7 +436,8 @@ bool StageGameManager::SendZoneClear(const ZoneClearReport& r, std::function<voi
     const std::vector<SkillEntry> skills = SkillEntries(GetUnitPlayer());
     return net->sendGameStageZoneClear(
         r.stageNum, r.zoneNum, r.zoneType, r.result, r.zoneMilliseconds, r.inGameLevel, r.exp, r.earnedExp, r.gold,
-        r.remainHp, r.ultimate, AsList(skills), [done](JsonPtr) { done(true); }, [done](int, JsonPtr) { done(false); });
+        r.remainHp, r.ultimate, AsList(skills), [done](const JsonPtr&) { done(true); },
+        [done](int, const JsonPtr&) { done(false); });
 }
 
 bool StageGameManager::SendResult(const StageResultReport& r, std::function<void(const JsonPtr&)> reply,
@@ -442,6 +454,6 @@ bool StageGameManager::SendResult(const StageResultReport& r, std::function<void
     return net->sendGameStageResult(
         r.stageNum, r.zoneNum, r.result, r.normalKills, r.eliteKills, r.bossKills, r.gold, r.accountExp, r.inGameLevel,
         r.exp, r.totalExp, r.remainHp, r.continued, AsList(skills), r.chipRewardRate, bonus,
-        [reply](JsonPtr data) { reply(data); },
-        [fail](int code, JsonPtr) { fail(GamePopupManager::GetErrorText(code)); });
+        [reply](const JsonPtr& data) { reply(data); },
+        [fail](int code, const JsonPtr&) { fail(GamePopupManager::GetErrorText(code)); });
 }

@@ -80,7 +80,7 @@ public:
     void StartPlayerAppear(Done done) override { OnStartPlayerAppear(std::move(done)); }
     void StartPlayerDisappear(Done done) override { OnStartPlayerDisappear(std::move(done)); }
     void StartLandingAirShip(Done done) override { OnStartLandingAirShip(std::move(done)); }
-    void StartFightAirShip(Done done) override { OnStartFightAirShip(std::move(done)); }
+    void StartFightAirShip(Done done) override { OnStartFightAirShip(done); }
     void StartLevelUpHeal(Done done) override;
     void StartGetAllGameItem(Done done) override { OnStartGetAllGameItem(std::move(done)); }
     void GoToLobby() override { GameManager::GoToLobby(); }
