@@ -437,7 +437,11 @@ bool StageGameManager::SendZoneClear(const ZoneClearReport& r, std::function<voi
     return net->sendGameStageZoneClear(
         r.stageNum, r.zoneNum, r.zoneType, r.result, r.zoneMilliseconds, r.inGameLevel, r.exp, r.earnedExp, r.gold,
         r.remainHp, r.ultimate, AsList(skills), [done](const JsonPtr&) { done(true); },
-        [done](int, const JsonPtr&) { done(false); });
+        [done](int code, const JsonPtr& data) {
+            // A refusal by the server's rules stands; only a request lost in transport is sent again.
+            if (data) eng::Log::Warning("Zone clear refused by the server, code " + std::to_string(code));
+            done(data != nullptr);
+        });
 }
 
 bool StageGameManager::SendResult(const StageResultReport& r, std::function<void(const JsonPtr&)> reply,

@@ -103,8 +103,8 @@ void FSMStageGameManager::SendNext() {
             After(
                 kZoneClearRetrySeconds, [this] { SendNext(); }, false);
         };
-        const bool accepted = host.SendZoneClear(*zone, [this, retry](bool ok) {
-            if (ok)
+        const bool accepted = host.SendZoneClear(*zone, [this, retry](bool answered) {
+            if (answered)
                 OnReportDone();
             else
                 retry();

@@ -171,7 +171,9 @@ public:
 
     // ---- clock and reports -----------------------------------------------------------------
     virtual float GetDeltaTime() const = 0;
-    // False when refused at once (the same request in flight, no session); else done(ok) follows.
+    // False when refused at once (the same request in flight, no session); else done(answered)
+    // follows: true once the server answered (taken, or refused by its rules: nothing to send
+    // again), false when the request was lost in transport.
     virtual bool SendZoneClear(const ZoneClearReport& report, std::function<void(bool)> done) = 0;
     // False when refused at once; else reply or fail(error text) follows.
     virtual bool SendResult(const StageResultReport& report, std::function<void(const JsonPtr&)> reply,
