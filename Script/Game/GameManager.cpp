@@ -41,18 +41,6 @@ constexpr float kAboveScreen = 2.0f;
 constexpr float kLandingAboveBottom = 1.25f;
 constexpr float kHealBeatSeconds = 0.2f;
 
-// The zone runner's view of the battle UI.
-class StageUIAdapter : public IStageUIGameManager {
-public:
-    explicit StageUIAdapter(GameManager& root) : m_root(root) {}
-    void OnBossHit(Unit* boss) override {
-        if (UIGameManager* ui = m_root.m_UIGameManager.Get()) ui->OnBossHit(boss);
-    }
-
-private:
-    GameManager& m_root;
-};
-
 // The zone runner's view of the game flow: a spawned boss starts its battle.
 class StageFlowAdapter : public IStageGameFlow {
 public:
@@ -105,9 +93,9 @@ void GameManager::Awake() {
 }
 
 void GameManager::CreateStageManager() {
-    m_StageUI = std::make_unique<StageUIAdapter>(*this);
     m_StageFlow = std::make_unique<StageFlowAdapter>(*this);
-    m_StageManager = std::make_unique<StageManager>(this, m_StageUI.get(), m_UnitManager.get(), m_CameraControl.Get());
+    m_StageManager =
+        std::make_unique<StageManager>(this, m_UIGameManager.Get(), m_UnitManager.get(), m_CameraControl.Get());
     m_StageManager->SetGameFlow(m_StageFlow.get());
     m_StageManager->SetEvent([this](AlertType type, const eng::Vector3& position, const eng::Vector3& direction) {
         if (UIGameManager* ui = m_UIGameManager.Get()) ui->OnShowAlert(type, position, direction);

@@ -125,7 +125,6 @@ protected:
     SkillPlayerList m_listUsableSkillPlayerInStage;
     FaderVector3 m_faderMove;
     eng::Vector3 m_vLandingPosition;
-    // The adapters the zone runner talks through.
-    std::unique_ptr<IStageUIGameManager> m_StageUI;
+    // The zone runner's view of the game flow (the UI root is its own view of the UI).
     std::unique_ptr<IStageGameFlow> m_StageFlow;
 };
