@@ -13,6 +13,7 @@
 #include "Script/Lobby/LobbyManager.h"
 #include "Script/Lobby/LobbySceneBuilder.h"
 #include "Script/Lobby/UILobbyManager.h"
+#include "Script/Lobby/UIPurchaseEnergy.h"
 #include "framework/core/Tamrel.h"
 #include "framework/core/TamrelFunction.h"
 #include "framework/ui/AnimationEvent.h"
@@ -59,28 +60,10 @@ void Background(eng::SceneObject& root, eng::Color color) {
     Part(root, "Background", {0, 0}, {1, 1})->AddComponent<eng::Image>()->SetColor(color);
 }
 
-void BuildPurchaseEnergy(eng::SceneObject& root) {
-    auto* popup = root.AddComponent<UIPurchaseEnergy>();
-    eng::SceneObject& canvas = PopupWindow(root, popup, "");
-    eng::SceneObject* frame = PopupPart(canvas, "Frame", {640, 520});
-    frame->AddComponent<eng::Image>()->SetColor(eng::Color(0.12f, 0.14f, 0.22f));
-    popup->m_textInfo = PopupLabel(*frame, "Title", {0, 190});
-    popup->m_textInfo->SetColor(eng::Color(1, 0.85f, 0.3f));
-    popup->m_textEnergy = PopupLabel(*frame, "Energy", {0, 90});
-    popup->m_textNextCharge = PopupLabel(*frame, "NextCharge", {0, 20});
-    popup->m_textOffers = PopupLabel(*frame, "Offers", {0, -50});
-    eng::TextLabel* caption = nullptr;
-    eng::Ref<UIPurchaseEnergy> self(popup);
-    PopupButton(*frame, "Close", {0, -180}, &caption)->onClick().AddListener([self] {
-        if (UIPurchaseEnergy* p = self.Get()) p->Close();
-    });
-    caption->SetText("Close");
-}
-
 }  // namespace
 
 void RegisterAppFlowAssets(eng::Resources& store) {
-    store.AddTemplate("UI/Popup/UIPurchaseEnergy", BuildPurchaseEnergy);
+    store.AddTemplate("UI/Popup/UIPurchaseEnergy", BuildPurchaseEnergyTemplate);
     RegisterLobbyTemplates(store);
     // The sounds the title, intro, loading and lobby play by name (placeholders of fixed lengths).
     store.AddAudioClip("Sound/Effect/sfx_title", 2.0f);

@@ -45,6 +45,9 @@ constexpr int kItemChargeNotEnough = 2002;
 constexpr int kItemLevelMax = 2010;
 constexpr int kShopItemInvalid = 80000;
 constexpr int kShopAlreadyBought = 80001;
+constexpr int kShopWaitTime = 80006;
+constexpr int kShopEnergyDone = 80009;
+constexpr int kEnergyNotDue = 2002;
 // A request type this server does not serve yet.
 constexpr int kNotServed = 9001;
 }  // namespace code

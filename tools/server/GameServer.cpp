@@ -156,6 +156,7 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     AddInfoRoutes(impl->routes);
     AddStageRoutes(impl->routes);
     AddOfferRoutes(impl->routes);
+    AddShopRoutes(impl->routes);
     AddEquipRoutes(impl->routes);
     AddNotServedRoutes(impl->routes);
     MarkReadRoutes(impl->routes);

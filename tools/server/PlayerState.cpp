@@ -331,12 +331,35 @@ Json Player::UpgradeRoot() {
     return Section(m_account.state, "upgrade", Json{{"upgradeNormalIdx", 0}, {"upgradeSpecialIdx", 0}});
 }
 
+Json& Player::ShopState() {
+    Json& shop = Section(m_account.state, "shop",
+                         Json{{"energyPayIdx", 0},
+                              {"energyFreeIdx", 0},
+                              {"purchaseCount", 0},
+                              {"dayResetAt", ServerClock::NextUtcMidnight(m_now)},
+                              {"ads", Json::object()}});
+    if (shop["dayResetAt"].get<int64_t>() <= m_now) {
+        shop["energyPayIdx"] = 0;
+        shop["energyFreeIdx"] = 0;
+        for (auto& [idx, ad] : shop["ads"].items()) ad["count"] = 0;
+        shop["dayResetAt"] = ServerClock::NextUtcMidnight(m_now);
+    }
+    return shop;
+}
+
 Json Player::ShopRoot() const {
+    // Read without writing (the shop's reads run on a snapshot): a record of
+    // an earlier day shows the ladders started over.
+    const Json* shop =
+        m_account.state.is_object() && m_account.state.contains("shop") ? &m_account.state["shop"] : nullptr;
+    const bool today = shop && shop->value("dayResetAt", int64_t{0}) > m_now;
+    auto ladder = [&](const char* key) { return today ? shop->value(key, 0) : 0; };
+    const int64_t purchases = shop ? shop->value("purchaseCount", int64_t{0}) : 0;
     std::string nextDay = ServerClock::Utc(ServerClock::NextUtcMidnight(m_now));
     Json daily = Json::array();
     for (int i = 0; i < 5; ++i)
         daily.push_back(Json{{"dailyItemIdx", 0}, {"dailyItemCount", 0}, {"dailyOff", 0}, {"dailyBuy", false}});
-    return Json{{"purchaseCount", 0},
+    return Json{{"purchaseCount", purchases},
                 {"stagePackage", Json::array()},
                 {"rubyFreeIdx", 0},
                 {"rubyFreeNextAt", ServerClock::Utc(m_now)},
@@ -353,8 +376,8 @@ Json Player::ShopRoot() const {
                 {"rubyDouble", 0},
                 {"goldFreeIdx", 0},
                 {"goldFreeRefreshAt", nextDay},
-                {"energyPayIdx", 0},
-                {"energyFreeIdx", 0}};
+                {"energyPayIdx", ladder("energyPayIdx")},
+                {"energyFreeIdx", ladder("energyFreeIdx")}};
 }
 
 Json Player::DailyBonusRoot() const {

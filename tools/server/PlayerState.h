@@ -89,6 +89,10 @@ public:
     Json& Run();  // null when no run is open
     // The offers' record: "open" and "use" bit sets (bit = the offer's kind) and the limit times.
     Json& BMState();
+    // The shop's record: the energy ladders' positions, the purchase count and
+    // the ad rows' counters ("ads": idx -> {"count", "lastAt"}); the day's
+    // ladder positions and ad counts start over at the server's day boundary.
+    Json& ShopState();
 
     // Reply roots.
     Json UserRoot(bool newUser = false) const;

@@ -108,6 +108,9 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         for (const Json& key : Member(root, "shopSimpleKeys")) c.shopSimpleKeys.push_back(key.get<std::string>());
         c.notices = Member(root, "notices");
         c.offerOpenSeconds = Int(root, "offerOpenSeconds", 1);
+        const Json& ads = Member(root, "shopAds");
+        c.shopAdDailyCap = Int(ads, "dailyCap", 1);
+        c.shopAdCooldownSeconds = Int(ads, "cooldownSeconds");
         c.challenges = Member(root, "challenges");
         if (!c.notices.is_array() || !c.challenges.is_array())
             throw ConfigError("\"notices\" and \"challenges\" must be arrays");

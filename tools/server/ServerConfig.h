@@ -103,6 +103,9 @@ struct ServerConfig {
     int64_t nicknameFreeChanges = 0;
     // How long an opened starter or premium pack stays on offer.
     int64_t offerOpenSeconds = 0;
+    // Ad-paid shop rows: how many a row sells a day and the wait between two.
+    int64_t shopAdDailyCap = 0;
+    int64_t shopAdCooldownSeconds = 0;
 
     BattleRules battle;
 
