@@ -68,6 +68,21 @@ void ClearStage(TestServer& t, const Login& login, int n) {
     ASSERT_EQ(t.Post("game/stage/result", TestServer::Body(login, Result(n, 5, 1, 500, 150))).code, 0);
 }
 
+// The start tutorial's first play opens a stage run without an entry, so its zone clears are checked and
+// accepted; a second tutorial play opens nothing.
+TEST(ServerBattle, TheStartTutorialsPlayOpensItsStageRunOnce) {
+    TestServer t;
+    Login login = t.SignInAndLogin("device-1");
+    ASSERT_EQ(t.Post("tutorial/game_play", TestServer::Body(login, {{"atk", 1}, {"hp", 1}})).code, 0);
+    PlayZone(t);
+    ASSERT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 120))).code, 0);
+    ASSERT_EQ(t.Post("tutorial/game_play", TestServer::Body(login, {{"atk", 1}, {"hp", 1}})).code, 0);
+    PlayZone(t);
+    // Still the first run: zone 2 follows it (a new run would have refused any zone but 1, and zone 3 skips).
+    EXPECT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 3, 300))).code, 8);
+    EXPECT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 2, 200))).code, 0);
+}
+
 TEST(ServerBattle, AStageRunSavesClearsAndRewardsOnce) {
     TestServer t;
     Login login = t.SignInAndLogin("device-1");

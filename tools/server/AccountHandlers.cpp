@@ -13,6 +13,7 @@
 #include "tools/server/RankList.h"
 #include "tools/server/ServerContent.h"
 #include "tools/server/ServerDatabase.h"
+#include "tools/server/StageRules.h"
 
 namespace server {
 
@@ -186,6 +187,14 @@ Json TutorialGamePlay(GameCall& call) {
     call.body.Int("atk", 0, kInt32Max);
     call.body.Int("hp", 0, kInt32Max);
     Player& p = *call.player;
+    // The start tutorial plays the current stage without the energy of a stage entry; its zone clears and
+    // result are checked against a run like any other, so the first play opens one (once: a later call is
+    // the tutorial's record only).
+    if (!(p.account().tutorial & Bit(kTutorialStart))) {
+        const auto* stage = CurrentStage(call);
+        Json& run = EnterRun(call, kModeStage, stage->Index, stage, nullptr);
+        MirrorRunState(p, run);
+    }
     p.account().tutorial |= Bit(kTutorialStart);
     return Json{{"user", p.UserRoot()}, {"userGameStage", p.StageRoot()}};
 }
