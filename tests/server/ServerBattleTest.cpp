@@ -73,6 +73,8 @@ void ClearStage(TestServer& t, const Login& login, int n) {
 TEST(ServerBattle, TheStartTutorialsPlayOpensItsStageRunOnce) {
     TestServer t;
     Login login = t.SignInAndLogin("device-1");
+    // The client records the start tutorial as done before it plays.
+    ASSERT_EQ(t.Post("tutorial/complete", TestServer::Body(login, {{"tutorialType", 1}})).code, 0);
     ASSERT_EQ(t.Post("tutorial/game_play", TestServer::Body(login, {{"atk", 1}, {"hp", 1}})).code, 0);
     PlayZone(t);
     ASSERT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 120))).code, 0);

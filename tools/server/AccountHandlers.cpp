@@ -188,9 +188,11 @@ Json TutorialGamePlay(GameCall& call) {
     call.body.Int("hp", 0, kInt32Max);
     Player& p = *call.player;
     // The start tutorial plays the current stage without the energy of a stage entry; its zone clears and
-    // result are checked against a run like any other, so the first play opens one (once: a later call is
-    // the tutorial's record only).
-    if (!(p.account().tutorial & Bit(kTutorialStart))) {
+    // result are checked against a run like any other, so it opens one, for an account that has never
+    // played a stage (once: the play counts, so a later call is the tutorial's record only).
+    Json& progress = p.StageState();
+    if (progress.value("playCount", int64_t{0}) == 0) {
+        progress["playCount"] = 1;
         const auto* stage = CurrentStage(call);
         Json& run = EnterRun(call, kModeStage, stage->Index, stage, nullptr);
         MirrorRunState(p, run);
