@@ -88,6 +88,8 @@ void AddAccountRoutes(GameRoutes& routes);
 void AddInfoRoutes(GameRoutes& routes);
 void AddStageRoutes(GameRoutes& routes);
 void AddOfferRoutes(GameRoutes& routes);
+void AddUpgradeRoutes(GameRoutes& routes);
+void AddChallengeRoutes(GameRoutes& routes);
 void AddNotServedRoutes(GameRoutes& routes);
 // The information requests, marked as reads.
 void MarkReadRoutes(GameRoutes& routes);
