@@ -18,6 +18,8 @@
 #include "Script/Lobby/UIUnderContentsSort.h"
 #include "Script/Lobby/UIUnderMenu.h"
 #include "Script/Lobby/UIUnderMenuItem.h"
+#include "Script/Lobby/Upgrade/UIUpgrade.h"
+#include "Script/Lobby/Upgrade/UpgradeSceneBuilder.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -390,7 +392,7 @@ UILobbyManager* BuildLobbyScreens(SceneObject& root) {
     manager->m_UIEquip = BuildStandInWindow<UIEquip>(*windows, "Equip", Color(0.10f, 0.18f, 0.16f));
     manager->m_UILobby = BuildHome(*windows);
     manager->m_UITrials = BuildStandInWindow<UITrials>(*windows, "Trials", Color(0.20f, 0.12f, 0.10f));
-    manager->m_UIUpgrade = BuildStandInWindow<UIUpgrade>(*windows, "Upgrade", Color(0.10f, 0.12f, 0.22f));
+    manager->m_UIUpgrade = BuildUpgradeWindow(*windows);
     manager->m_UILobbyTopInfo = BuildTopInfo(root);
     UIUnderMenu* bar = BuildUnderMenu(root, *manager);
     bar->m_arrUIMenuWindow = {manager->m_UIShop.Get(), manager->m_UIEquip.Get(), manager->m_UILobby.Get(),

@@ -52,9 +52,3 @@ void UITrials::ShowInfo() {
                            textformat::Format("{0}  x{1}", TamrelDataManager::ToLocalize("$strKey_Item_Mithril"),
                                               Currency(CurrencyType::CT_Mithril)));
 }
-
-void UIUpgrade::ShowInfo() {
-    IUITools::SetLabelText(m_textInfo,
-                           textformat::Format("{0}  x{1}", TamrelDataManager::ToLocalize("$strKey_Item_Gold"),
-                                              Currency(CurrencyType::CT_Gold)));
-}

@@ -1,6 +1,6 @@
 #pragma once
-// The four tab windows whose screens are not built yet (shop, equipment,
-// trials, upgrades) and the lobby's top bar in its least form: each shows its
+// The three tab windows whose screens are not built yet (shop, equipment,
+// trials) and the lobby's top bar in its least form: each shows its
 // title and a line of the player's figures, and answers the calls the lobby
 // makes of it. Their screens replace them later.
 
@@ -64,16 +64,5 @@ public:
 
 protected:
     const char* TitleKey() const override { return "$strKey_Lobby_Trials"; }
-    void ShowInfo() override;
-};
-
-class UIUpgrade : public UILobbyStandInWindow {
-public:
-    UIUpgrade() { m_eUnderMenuType = UnderMenuType::UMT_Upgrade; }
-    void OnShowOpenableUpgradeSpecial() { ++m_nShowSpecialCount; }
-    int m_nShowSpecialCount = 0;
-
-protected:
-    const char* TitleKey() const override { return "$strKey_Lobby_Upgrade"; }
     void ShowInfo() override;
 };

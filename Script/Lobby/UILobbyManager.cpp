@@ -9,6 +9,7 @@
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyTopInfo.h"
 #include "Script/Lobby/UIUnderMenu.h"
+#include "Script/Lobby/Upgrade/UIUpgrade.h"
 #include "Script/Network/NetworkPacketDataType.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "framework/core/AndroidKeyChecker.h"
