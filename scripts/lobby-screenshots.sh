@@ -53,6 +53,9 @@ client --headless --frames 900 >"$work/first.log" 2>&1
 [ "$(sqlite3 "$work/server/game.db" "SELECT COUNT(*) FROM accounts;")" = 1 ] || { tail "$work/first.log"; exit 1; }
 # Every content unlocked (bits 1 to 14), so each tab and icon can be shown.
 sqlite3 "$work/server/game.db" "UPDATE accounts SET unlock_contents = 32766;"
+# At stage 3 with the first trials difficulty won: the trials tab has its groups.
+sqlite3 "$work/server/game.db" \
+  "UPDATE accounts SET state = json_set(state, '\$.stage.stageIdx', 3, '\$.trials', json('{\"1\": {\"zone\": 3, \"state\": 1}}'));"
 
 # The lobby is reached well before frame 1200 of a known device. Taps are in
 # the window's pixels from its lower left (450 x 800): the tab bar's buttons
@@ -62,8 +65,8 @@ arrival=1200
 # has closed the lobby offers the premium pack: both are closed by their OK
 # (x 225, y 293) before the picture or the tab's tap.
 ok=293
-shot() {  # name [tab x] [premium: the pack is offered in this run]
-  local name=$1 x=${2:-} premium=${3:-}
+shot() {  # name [tab x] [premium: the pack is offered in this run] [then a tap at "x y"]
+  local name=$1 x=${2:-} premium=${3:-} then=${4:-}
   local tap=$((arrival + 120))
   {
     printf '%d down 0 225 %d\n%d up 0 225 %d\n' "$arrival" "$ok" $((arrival + 1)) "$ok"
@@ -74,9 +77,14 @@ shot() {  # name [tab x] [premium: the pack is offered in this run]
     if [ -n "$x" ]; then
       printf '%d down 0 %d 37\n%d up 0 %d 37\n' "$tap" "$x" $((tap + 1)) "$x"
     fi
+    if [ -n "$then" ]; then
+      printf '%d down 0 %s\n%d up 0 %s\n' $((tap + 40)) "$then" $((tap + 41)) "$then"
+    fi
   } >"$work/script.txt"
-  client --window --frames $((tap + 60)) --input-script "$work/script.txt" \
-    --screenshot "$out/lobby-$name.png" --screenshot-frame $((tap + 40)) >"$work/$name.log" 2>&1
+  local at=$((tap + 40))
+  [ -n "$then" ] && at=$((tap + 80))
+  client --window --frames $((at + 20)) --input-script "$work/script.txt" \
+    --screenshot "$out/lobby-$name.png" --screenshot-frame "$at" >"$work/$name.log" 2>&1
   grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
   echo "lobby-$name.png"
 }
@@ -85,4 +93,8 @@ shot shop 45
 shot equip 135
 shot trials 315
 shot upgrade 405
+# The trials tab's first row, difficulty 2 (open once difficulty 1 is won): popup 150.
+shot trials-enter 315 "" "225 641"
+# The upgrade tab's first node (level 1, first slot) tapped: its information panel.
+shot upgrade-panel 405 "" "100 162"
 shot lobby 225

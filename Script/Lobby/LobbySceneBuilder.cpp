@@ -7,6 +7,8 @@
 #include "Script/Common/UIDragSnapper.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/Trials/TrialsSceneBuilder.h"
+#include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UIContentsSort.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
@@ -391,7 +393,7 @@ UILobbyManager* BuildLobbyScreens(SceneObject& root) {
     manager->m_UIShop = BuildStandInWindow<UIShop>(*windows, "Shop", Color(0.16f, 0.12f, 0.22f));
     manager->m_UIEquip = BuildStandInWindow<UIEquip>(*windows, "Equip", Color(0.10f, 0.18f, 0.16f));
     manager->m_UILobby = BuildHome(*windows);
-    manager->m_UITrials = BuildStandInWindow<UITrials>(*windows, "Trials", Color(0.20f, 0.12f, 0.10f));
+    manager->m_UITrials = BuildTrialsWindow(*windows);
     manager->m_UIUpgrade = BuildUpgradeWindow(*windows);
     manager->m_UILobbyTopInfo = BuildTopInfo(root);
     UIUnderMenu* bar = BuildUnderMenu(root, *manager);
@@ -408,6 +410,7 @@ UILobbyManager* BuildLobbyScreens(SceneObject& root) {
 void RegisterLobbyTemplates(eng::Resources& store) {
     store.RegisterBuilder("UI_StageProfile", BuildStageCard);
     store.AddTemplate("UI/Prefab/UI_StageProfile", "UI_StageProfile");
+    RegisterTrialsTemplates(store);
     store.RegisterBuilder("UIMenu", BuildMenu);
     store.AddTemplate("UI/Popup/UIMenu", "UIMenu");
     const struct {

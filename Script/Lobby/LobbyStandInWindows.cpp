@@ -46,9 +46,3 @@ void UIEquip::OnClickOpenEquipMerge() {
     merge->SetEvent(EventUpdateUI);
     merge->SetInfo();
 }
-
-void UITrials::ShowInfo() {
-    IUITools::SetLabelText(m_textInfo,
-                           textformat::Format("{0}  x{1}", TamrelDataManager::ToLocalize("$strKey_Item_Mithril"),
-                                              Currency(CurrencyType::CT_Mithril)));
-}

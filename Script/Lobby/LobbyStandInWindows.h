@@ -1,6 +1,5 @@
 #pragma once
-// The three tab windows whose screens are not built yet (shop, equipment,
-// trials) and the lobby's top bar in its least form: each shows its
+// The two tab windows whose screens are not built yet (shop, equipment) and the lobby's top bar in its least form: each shows its
 // title and a line of the player's figures, and answers the calls the lobby
 // makes of it. Their screens replace them later.
 
@@ -55,14 +54,5 @@ public:
 
 protected:
     const char* TitleKey() const override { return "$strKey_Lobby_Equip"; }
-    void ShowInfo() override;
-};
-
-class UITrials : public UILobbyStandInWindow {
-public:
-    UITrials() { m_eUnderMenuType = UnderMenuType::UMT_Trials; }
-
-protected:
-    const char* TitleKey() const override { return "$strKey_Lobby_Trials"; }
     void ShowInfo() override;
 };

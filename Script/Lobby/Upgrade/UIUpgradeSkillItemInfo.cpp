@@ -37,12 +37,14 @@ void UIUpgradeSkillItemInfo::SetInfo(const qlData::rtDataUpgrade* row, UIUpgrade
     if (eng::SceneObject* off = m_objBuyButtonOff.Get()) off->SetActive(buyable && !covered);
     if (eng::UIRect* frame = m_rectTranFrame.Get())
         frame->SetSize({frame->size().x, buyable ? kFrameBuyable : kFrameOther});
-    // Beside the node, clamped so the panel stays on the screen's width.
+    // At the node, clamped so the panel stays on the screen's width.
     if (eng::UIRect* rect = eng::UIRect::Of(sceneObject())) {
         const eng::Vector3 at = node->sceneObject()->transform()->position();
         sceneObject()->transform()->SetPosition(at);
         eng::Vector2 local = rect->anchoredPosition();
         local.x = std::clamp(local.x, -140.0f, 140.0f);
+        // Above the node, so the node stays in sight.
+        local.y += kPanelAbove;
         rect->SetAnchoredPosition(local);
     }
     sceneObject()->SetActive(false);

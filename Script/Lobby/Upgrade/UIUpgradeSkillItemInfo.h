@@ -20,6 +20,7 @@ class UIUpgradeSkillItemInfo : public eng::Component {
 public:
     static constexpr float kFrameBuyable = 260;
     static constexpr float kFrameOther = 157;
+    static constexpr float kPanelAbove = 200;
 
     eng::Ref<eng::UIRect> m_rectTranFrame;
     eng::Ref<eng::SceneObject> m_objBackground;
