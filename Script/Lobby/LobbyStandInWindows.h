@@ -1,5 +1,5 @@
 #pragma once
-// The two tab windows whose screens are not built yet (shop, equipment) and the lobby's top bar in its least form: each shows its
+// The tab window whose screen is not built yet (the shop): it shows its
 // title and a line of the player's figures, and answers the calls the lobby
 // makes of it. Their screens replace them later.
 
@@ -43,16 +43,5 @@ public:
 
 protected:
     const char* TitleKey() const override { return "$strKey_Lobby_Shop"; }
-    void ShowInfo() override;
-};
-
-class UIEquip : public UILobbyStandInWindow {
-public:
-    UIEquip() { m_eUnderMenuType = UnderMenuType::UMT_Equip; }
-    // Opens the merge popup 129.
-    void OnClickOpenEquipMerge();
-
-protected:
-    const char* TitleKey() const override { return "$strKey_Lobby_Equip"; }
     void ShowInfo() override;
 };

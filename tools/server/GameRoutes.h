@@ -90,6 +90,7 @@ void AddStageRoutes(GameRoutes& routes);
 void AddOfferRoutes(GameRoutes& routes);
 void AddUpgradeRoutes(GameRoutes& routes);
 void AddChallengeRoutes(GameRoutes& routes);
+void AddEquipRoutes(GameRoutes& routes);
 void AddNotServedRoutes(GameRoutes& routes);
 // The information requests, marked as reads.
 void MarkReadRoutes(GameRoutes& routes);

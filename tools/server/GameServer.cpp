@@ -158,6 +158,7 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     AddOfferRoutes(impl->routes);
     AddUpgradeRoutes(impl->routes);
     AddChallengeRoutes(impl->routes);
+    AddEquipRoutes(impl->routes);
     AddNotServedRoutes(impl->routes);
     MarkReadRoutes(impl->routes);
     return std::unique_ptr<GameServer>(new GameServer(std::move(impl)));
