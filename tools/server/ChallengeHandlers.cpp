@@ -27,7 +27,7 @@ Json AttendReward(GameCall& call) {
         const int64_t need = row.value("playCount", int64_t{0});
         if (need > rewarded && need <= plays && (!claim || need < claim->value("playCount", int64_t{0}))) claim = &row;
     }
-    Require(claim != nullptr, kAttendNotYet, "no attendance reward is claimable");
+    if (!claim) throw RequestError(kAttendNotYet, "no attendance reward is claimable");
     // Apply.
     for (int i = 1; i <= kRewardSlots; ++i) {
         const int64_t count = claim->value("rewardItemCount_" + std::to_string(i), int64_t{0});

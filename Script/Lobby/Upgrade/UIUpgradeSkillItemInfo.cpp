@@ -13,7 +13,7 @@ using tamrelData::CommDefine::ActiveOption;
 
 namespace {
 std::string Description(const qlData::rtDataUpgrade& row) {
-    const std::string format = TamrelDataManager::ToLocalize(row.m_strViewDescription);
+    std::string format = TamrelDataManager::ToLocalize(row.m_strViewDescription);
     const auto* normal = dynamic_cast<const qlData::rtDataUpgradeNormal*>(&row);
     if (!normal) return format;
     if (normal->m_eActiveOptionType == ActiveOption::AO_Skill)
