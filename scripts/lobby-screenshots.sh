@@ -53,9 +53,6 @@ client --headless --frames 900 >"$work/first.log" 2>&1
 [ "$(sqlite3 "$work/server/game.db" "SELECT COUNT(*) FROM accounts;")" = 1 ] || { tail "$work/first.log"; exit 1; }
 # Every content unlocked (bits 1 to 14), so each tab and icon can be shown.
 sqlite3 "$work/server/game.db" "UPDATE accounts SET unlock_contents = 32766;"
-# At stage 3 with the first trials difficulty won: the trials tab has its groups.
-sqlite3 "$work/server/game.db" \
-  "UPDATE accounts SET state = json_set(state, '\$.stage.stageIdx', 3, '\$.trials', json('{\"1\": {\"zone\": 3, \"state\": 1}}'));"
 
 # The lobby is reached well before frame 1200 of a known device. Taps are in
 # the window's pixels from its lower left (450 x 800): the tab bar's buttons
@@ -93,8 +90,6 @@ shot shop 45
 shot equip 135
 shot trials 315
 shot upgrade 405
-# The trials tab's first row, difficulty 2 (open once difficulty 1 is won): popup 150.
-shot trials-enter 315 "" "225 641"
 # The upgrade tab's first node (level 1, first slot) tapped: its information panel.
 shot upgrade-panel 405 "" "100 162"
 shot lobby 225
