@@ -12,6 +12,7 @@
 #include "Script/Game/UI/BattleUITemplates.h"
 #include "Script/Game/UI/SkillPopupTemplates.h"
 #include "Script/Game/UI/StagePopupTemplates.h"
+#include "Script/Game/Unit/BattleUnitTemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
 #include "Script/GameServices.h"
 #include "Script/Loading/GameScenes.h"
@@ -46,6 +47,8 @@ void RegisterGameScenes(eng::Engine& engine) {
     engine.RegisterScene("Lobby", game_scenes::BuildLobbyScene);
     for (const char* name : {"StageGame", "TrialsMainGame", "ChampionLeagueGame"})
         engine.RegisterScene(name, [name](eng::Engine& e) { game_scenes::BuildBattleScene(e, name); });
+    // Before the flow's stand-ins, which fill only the paths left empty.
+    RegisterBattleUnitTemplates(engine.resources());
     game_scenes::RegisterAppFlowAssets(engine.resources());
     RegisterDroneTemplates(engine.resources());
     RegisterBeamMissileTemplates(engine.resources());

@@ -327,6 +327,13 @@ bool Touch(const FloorBody& a, const FloorBody& b) {
 // the screen and each monster on screen; every item drifts and is tested
 // against the screen and the craft's pick-up distance. A bullet or item
 // that leaves or hits comes back at once, so the counts hold.
+//
+// What the floor leaves out, and the battle does: bullets walking their
+// path lines, the attackers' fire timing, animators and effects, the hit
+// record, damage numbers and buffs, the drones' and the clone's own logic,
+// drops and their pick-up; in the profile that is about a tenth to a
+// seventh of the battle's step. The ratio to this floor is therefore a
+// measure of the movement and collision machinery, not of the whole frame.
 void BM_FloorStress(benchmark::State& state) {
     const float halfWidth = 2.8125f, halfHeight = 5.0f;
     const auto enemyCount = static_cast<size_t>(state.range(0));

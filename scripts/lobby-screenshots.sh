@@ -7,7 +7,7 @@
 #   scripts/lobby-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
 # BUILD_DIR defaults to build/release, OUT_DIR to lobby-shots. Needs xvfb-run
-# and sqlite3. Writes lobby-home.png and lobby-<tab>.png (with FILE.widgets.txt
+# and sqlite3. Writes lobby-home.png, lobby-<tab>.png and lobby-energy.png (with FILE.widgets.txt
 # beside each when the client writes widget lists).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -62,8 +62,8 @@ arrival=1200
 # has closed the lobby offers the premium pack: both are closed by their OK
 # (x 225, y 293) before the picture or the tab's tap.
 ok=293
-shot() {  # name [tab x] [premium: the pack is offered in this run] [then a tap at "x y"]
-  local name=$1 x=${2:-} premium=${3:-} then=${4:-}
+shot() {  # name [tab x] [premium: the pack is offered in this run] [y of the tap, the tab bar's by default] [then a tap at "x y"]
+  local name=$1 x=${2:-} premium=${3:-} y=${4:-37} then=${5:-}
   local tap=$((arrival + 120))
   {
     printf '%d down 0 225 %d\n%d up 0 225 %d\n' "$arrival" "$ok" $((arrival + 1)) "$ok"
@@ -72,7 +72,7 @@ shot() {  # name [tab x] [premium: the pack is offered in this run] [then a tap 
       printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 60)) "$ok" $((arrival + 61)) "$ok"
     fi
     if [ -n "$x" ]; then
-      printf '%d down 0 %d 37\n%d up 0 %d 37\n' "$tap" "$x" $((tap + 1)) "$x"
+      printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$tap" "$x" "$y" $((tap + 1)) "$x" "$y"
     fi
     if [ -n "$then" ]; then
       printf '%d down 0 %s\n%d up 0 %s\n' $((tap + 40)) "$then" $((tap + 41)) "$then"
@@ -91,5 +91,7 @@ shot equip 135
 shot trials 315
 shot upgrade 405
 # The upgrade tab's first node (level 1, first slot) tapped: its information panel.
-shot upgrade-panel 405 "" "100 162"
+shot upgrade-panel 405 "" 37 "100 162"
 shot lobby 225
+# The energy purchase over the lobby: the top bar's energy button (287, 781).
+shot energy 287 "" 781

@@ -2,13 +2,23 @@
 
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/ScreenCanvasFit.h"
+#include "Script/Game/Background/StageBackground.h"
+#include "Script/Game/Bullet/BulletManager.h"
+#include "Script/Game/Camera/GameCameraControl.h"
+#include "Script/Game/StageGameManager.h"
+#include "Script/Game/UI/BattleUITemplates.h"
+#include "Script/Game/UI/UIGameManager.h"
 #include "Script/Intro/IntroManager.h"
 #include "Script/Loading/LoadingManager.h"
 #include "Script/Lobby/LobbyManager.h"
 #include "Script/Lobby/LobbySceneBuilder.h"
 #include "Script/Lobby/UILobbyManager.h"
+#include "Script/Lobby/UIPurchaseEnergy.h"
+#include "framework/core/Tamrel.h"
+#include "framework/core/TamrelFunction.h"
 #include "framework/ui/AnimationEvent.h"
 #include "platform/Animation.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -50,28 +60,10 @@ void Background(eng::SceneObject& root, eng::Color color) {
     Part(root, "Background", {0, 0}, {1, 1})->AddComponent<eng::Image>()->SetColor(color);
 }
 
-void BuildPurchaseEnergy(eng::SceneObject& root) {
-    auto* popup = root.AddComponent<UIPurchaseEnergy>();
-    eng::SceneObject& canvas = PopupWindow(root, popup, "");
-    eng::SceneObject* frame = PopupPart(canvas, "Frame", {640, 520});
-    frame->AddComponent<eng::Image>()->SetColor(eng::Color(0.12f, 0.14f, 0.22f));
-    popup->m_textInfo = PopupLabel(*frame, "Title", {0, 190});
-    popup->m_textInfo->SetColor(eng::Color(1, 0.85f, 0.3f));
-    popup->m_textEnergy = PopupLabel(*frame, "Energy", {0, 90});
-    popup->m_textNextCharge = PopupLabel(*frame, "NextCharge", {0, 20});
-    popup->m_textOffers = PopupLabel(*frame, "Offers", {0, -50});
-    eng::TextLabel* caption = nullptr;
-    eng::Ref<UIPurchaseEnergy> self(popup);
-    PopupButton(*frame, "Close", {0, -180}, &caption)->onClick().AddListener([self] {
-        if (UIPurchaseEnergy* p = self.Get()) p->Close();
-    });
-    caption->SetText("Close");
-}
-
 }  // namespace
 
 void RegisterAppFlowAssets(eng::Resources& store) {
-    store.AddTemplate("UI/Popup/UIPurchaseEnergy", BuildPurchaseEnergy);
+    store.AddTemplate("UI/Popup/UIPurchaseEnergy", BuildPurchaseEnergyTemplate);
     RegisterLobbyTemplates(store);
     // The sounds the title, intro, loading and lobby play by name (placeholders of fixed lengths).
     store.AddAudioClip("Sound/Effect/sfx_title", 2.0f);
@@ -125,8 +117,46 @@ void BuildLobbyScene(eng::Engine& engine) {
 }
 
 void BuildBattleScene(eng::Engine& engine, const char* name) {
-    engine.CreateObject(name);
-    eng::Log::Info(std::string("Scene ") + name + " started (the battle is not built yet)");
+    if (std::string(name) != "StageGame") {
+        engine.CreateObject(name);
+        eng::Log::Info(std::string("Scene ") + name + " started (the battle is not built yet)");
+        return;
+    }
+    BuildStageGameScene(engine);
+}
+
+void BuildStageGameScene(eng::Engine& engine) {
+    // The battle camera, as the title sized the screen.
+    eng::SceneObject* cameraObject = engine.CreateObject("GameCamera");
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<eng::Camera>();
+    auto* cameraControl = cameraObject->AddComponent<GameCameraControl>();
+    cameraControl->m_camera = camera;
+
+    auto* background = engine.CreateObject("StageBackground")->AddComponent<StageBackground>();
+    background->m_camera = camera;
+    engine.CreateObject("BulletManager")->AddComponent<BulletManager>();
+
+    // Kept where its template puts it: its camera looks far away from the battle's world.
+    const eng::Template* canvasTemplate =
+        Tamrel::g_res->GetUIPrefab(BattleCanvasPrefab(tamrelData::CommDefine::GameModeType::GM_Stage));
+    eng::SceneObject* canvas = canvasTemplate ? canvasTemplate->Instantiate() : nullptr;
+    auto* ui = canvas ? canvas->GetComponent<UIGameManager>() : nullptr;
+    if (!ui) eng::Log::Error("The stage battle's canvas could not be built");
+
+    // The root last and inactive until its references are set: its creation hook reads them.
+    eng::SceneObject* rootObject = engine.CreateObject("StageGameManager");
+    rootObject->SetActive(false);
+    eng::SceneObject* players = engine.CreateObject("Player", rootObject->transform());
+    eng::SceneObject* monsters = engine.CreateObject("Monster", rootObject->transform());
+    auto* root = rootObject->AddComponent<StageGameManager>();
+    root->m_UIGameManager = ui;
+    root->m_CameraControl = cameraControl;
+    root->m_StageBackground = background;
+    root->m_tranPlayer = players->transform();
+    root->m_tranMonster = monsters->transform();
+    rootObject->SetActive(true);
+    eng::Log::Info("Scene StageGame built");
 }
 
 }  // namespace game_scenes

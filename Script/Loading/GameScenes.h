@@ -19,6 +19,8 @@ void BuildLoadingScene(eng::Engine& engine);
 void BuildIntroScene(eng::Engine& engine);
 void BuildLobbyScene(eng::Engine& engine);
 void BuildBattleScene(eng::Engine& engine, const char* name);
+// The stage battle: its camera, background, bullet manager, battle canvas and root.
+void BuildStageGameScene(eng::Engine& engine);
 void RegisterAppFlowAssets(eng::Resources& store);
 
 }  // namespace game_scenes

@@ -41,6 +41,12 @@ bool UIWelcomeBonusLobbyIcon::IsNoti() {
     return info && info->m_bRemainReward;
 }
 
+void UIWelcomeBonusLobbyIcon::OnUpdateOpen() {
+    const PlayerGameInfo* p = Player();
+    const GDUserWelcomeBonusInfo* info = p ? p->GetUserWelcomeBonusInfo() : nullptr;
+    Show(IsUnlockedContent() && info && ServerUtcNow() < info->m_dateEndAt);
+}
+
 bool UISevenDayChallengeLobbyIcon::IsNoti() { return Player() && Player()->GetSevenDayChallengeCompleteCount() > 0; }
 
 void UISevenDayChallengeLobbyIcon::OnUpdateOpen() {

@@ -39,10 +39,12 @@ public:
     void OnUpdateOpen() override { Show(true); }
 };
 
+// Unlocked and before the welcome period's end, whatever the red dot shows.
 class UIWelcomeBonusLobbyIcon : public UILobbyIcon {
 public:
     LobbyIconType GetLobbyIconType() const override { return LobbyIconType::LIT_WelcomBonus; }
     bool IsNoti() override;
+    void OnUpdateOpen() override;
 };
 
 // Unlocked and before the challenge's end.

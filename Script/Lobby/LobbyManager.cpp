@@ -7,6 +7,7 @@
 #include "Script/Game/Level/Levelnfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/UILobbyManager.h"
+#include "Script/Lobby/UIPurchaseEnergy.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServerError.h"
 #include "Script/Network/WebNetworkServices.h"

@@ -12,10 +12,13 @@
 #include "Script/Lobby/Trials/TrialsSceneBuilder.h"
 #include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UIContentsSort.h"
+#include "Script/Lobby/UICountEnergy.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "Script/Lobby/UILobbyStandInPopup.h"
 #include "Script/Lobby/UILobbyTopInfo.h"
+#include "Script/Lobby/UILobbyTopInfoCount.h"
+#include "Script/Lobby/UILobbyTopInfoProfile.h"
 #include "Script/Lobby/UIMenu.h"
 #include "Script/Lobby/UIStageProfile.h"
 #include "Script/Lobby/UIStageProfileItem.h"
@@ -24,6 +27,7 @@
 #include "Script/Lobby/UIUnderMenuItem.h"
 #include "Script/Lobby/Upgrade/UIUpgrade.h"
 #include "Script/Lobby/Upgrade/UpgradeSceneBuilder.h"
+#include "Script/Lobby/UIUserExpLevel.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -98,28 +102,95 @@ std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, float length) 
 
 // ---- top bar ----
 
+// A label whose text is rich (the energy maximum is coloured for members).
+eng::RichTextLabel* MakeRichLabel(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, int font) {
+    auto* label = UI(parent, name, size, at)->AddComponent<eng::RichTextLabel>();
+    label->SetFontSize(static_cast<float>(font));
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+template <class C>
+C* MakeCounter(SceneObject& parent, const std::string& name, Vector2 at) {
+    SceneObject* o = UI(parent, name, {110, 36}, at);
+    auto* counter = o->AddComponent<C>();
+    counter->m_textCount = MakeLabel(*o, "Count", {110, 36}, {}, kSmallFont);
+    return counter;
+}
+
+// A small square button with a caption.
+SceneObject* MakeSmallButton(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at,
+                             const std::string& caption) {
+    SceneObject* o = UI(parent, name, size, at);
+    o->AddComponent<eng::Image>()->SetColor(kButton);
+    MakeLabel(*o, "Text", size, {}, kTextFont)->SetText(caption);
+    return o;
+}
+
 UILobbyTopInfo* BuildTopInfo(SceneObject& root) {
     SceneObject* bar = UI(root, "TopInfo", {720, 100}, {0, -50}, {0.5f, 1});
     bar->AddComponent<eng::Image>()->SetColor(kPanel);
     auto* top = bar->AddComponent<UILobbyTopInfo>();
-    top->m_textEnergyName = MakeLabel(*bar, "EnergyName", {110, 36}, {-290, 18}, kSmallFont);
-    top->m_textEnergy = MakeLabel(*bar, "Energy", {110, 36}, {-290, -20}, kSmallFont);
-    top->m_textEnergyTime = MakeLabel(*bar, "EnergyTime", {80, 36}, {-180, -20}, kSmallFont);
-    SceneObject* plus = UI(*bar, "BuyEnergy", {50, 50}, {-110, 0});
-    plus->AddComponent<eng::Image>()->SetColor(kButton);
-    MakeLabel(*plus, "Text", {50, 50}, {}, kTextFont)->SetText("+");
     eng::Ref<UILobbyTopInfo> self(top);
-    OnClick(*plus, [self] {
+
+    // Portrait, nickname, level and experience.
+    SceneObject* profileRoot = UI(*bar, "Profile", {260, 100}, {-225, 0});
+    auto* profile = profileRoot->AddComponent<UILobbyTopInfoProfile>();
+    SceneObject* portrait = UI(*profileRoot, "Portrait", {76, 76}, {-85, 0});
+    profile->m_imgProfile = portrait->AddComponent<eng::Image>();
+    profile->m_imgProfile->SetColor(Color(0.55f, 0.6f, 0.75f));
+    OnClick(*portrait, [self] {
+        if (UILobbyTopInfo* t = self.Get()) t->OnClickProfile();
+    });
+    SceneObject* dot = UI(*portrait, "Noti", {18, 18}, {32, 32});
+    dot->AddComponent<eng::Image>()->SetColor(kDot);
+    profile->m_objNoti = dot;
+    profile->m_textNickname = MakeLabel(*profileRoot, "Nickname", {170, 36}, {42, 22}, kSmallFont);
+    top->m_UIProfile = profile;
+    SceneObject* expRoot = UI(*profileRoot, "ExpLevel", {170, 40}, {42, -20});
+    auto* exp = expRoot->AddComponent<UIUserExpLevel>();
+    exp->m_textLevel = MakeLabel(*expRoot, "Level", {70, 36}, {-50, 0}, kSmallFont);
+    MakeImage(*expRoot, "GaugeBack", {96, 14}, {35, 0}, Color(0.2f, 0.2f, 0.25f));
+    SceneObject* fill = UI(*expRoot, "Gauge", {96, 14}, {35, 0});
+    exp->m_imgExpGauge = fill->AddComponent<eng::Image>();
+    exp->m_imgExpGauge->SetColor(Color(0.3f, 0.75f, 1.0f));
+    exp->m_imgExpGauge->SetFillAmount(0);
+    exp->m_tranExpIconTarget = fill->transform();
+    top->m_UIUserExpLevel = exp;
+
+    // Energy with its countdown, or mithril on the upgrade tab.
+    // Each counter has its currency's icon beside it.
+    auto icon = [&](SceneObject& parent, const char* name, Vector2 at, Color tint) {
+        MakeImage(parent, name, {28, 28}, at, tint)->SetRaycastTarget(false);
+    };
+    icon(*bar, "GoldIcon", {130, 22}, Color(0.95f, 0.78f, 0.2f));
+    icon(*bar, "RubyIcon", {130, -22}, Color(0.9f, 0.2f, 0.35f));
+    SceneObject* energyRoot = UI(*bar, "Energy", {130, 90}, {0, 0});
+    icon(*energyRoot, "Icon", {-80, 20}, Color(0.35f, 0.85f, 0.3f));
+    auto* energy = energyRoot->AddComponent<UICountEnergy>();
+    energy->m_textEnergyCount = MakeRichLabel(*energyRoot, "Count", {130, 36}, {0, 20}, kSmallFont);
+    SceneObject* next = UI(*energyRoot, "NextTime", {130, 30}, {0, -20});
+    energy->m_objEnergyChargeNextTime = next;
+    energy->m_textEnergyChargeNextTime = MakeLabel(*next, "Text", {130, 30}, {}, kSmallFont);
+    top->m_UICountEnergy = energy;
+    auto* mithril = MakeCounter<UICountAnimation>(*bar, "Mithril", {0, 20});
+    icon(*mithril->sceneObject(), "Icon", {-80, 0}, Color(0.6f, 0.45f, 0.95f));
+    mithril->sceneObject()->SetActive(false);
+    top->m_UICountMithril = mithril;
+    OnClick(*MakeSmallButton(*bar, "BuyEnergy", {40, 36}, {86, 20}, "+"), [self] {
         if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyEnergy();
     });
-    top->m_textGoldName = MakeLabel(*bar, "GoldName", {120, 36}, {0, 18}, kSmallFont);
-    top->m_textGold = MakeLabel(*bar, "Gold", {120, 36}, {0, -20}, kSmallFont);
-    top->m_textRubyName = MakeLabel(*bar, "RubyName", {120, 36}, {170, 18}, kSmallFont);
-    top->m_textRuby = MakeLabel(*bar, "Ruby", {120, 36}, {170, -20}, kSmallFont);
-    SceneObject* menu = UI(*bar, "Menu", {60, 60}, {320, 0});
-    menu->AddComponent<eng::Image>()->SetColor(kButton);
-    MakeLabel(*menu, "Text", {60, 60}, {}, kTextFont)->SetText("=");
-    OnClick(*menu, [self] {
+
+    // Gold and ruby, each with its shop shortcut.
+    top->m_UILobbyTopInfoCountGold = MakeCounter<UILobbyTopInfoCount>(*bar, "Gold", {202, 22});
+    OnClick(*MakeSmallButton(*bar, "BuyGold", {40, 36}, {280, 22}, "+"), [self] {
+        if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyGold();
+    });
+    top->m_UILobbyTopInfoCountRuby = MakeCounter<UILobbyTopInfoCount>(*bar, "Ruby", {202, -22});
+    OnClick(*MakeSmallButton(*bar, "BuyRuby", {40, 36}, {280, -22}, "+"), [self] {
+        if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyRuby();
+    });
+    OnClick(*MakeSmallButton(*bar, "Menu", {50, 80}, {330, 0}, "="), [self] {
         if (UILobbyTopInfo* t = self.Get()) t->OnClickMenu();
     });
     return top;

@@ -276,26 +276,3 @@ void UILobbyManager::UpdateAndroidBackKey() {
     if (IUITools::GetActive(m_objLobbyManagerBlock)) return;
     GamePopupManager::OnQuitPrompt();
 }
-
-void UIPurchaseEnergy::SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut) {
-    EventUpdateUI = std::move(evtUpdateUI);
-    EventShortCut = std::move(evtShortCut);
-}
-
-void UIPurchaseEnergy::SetInfo() {
-    if (m_textInfo) m_textInfo->SetText("Not enough energy");
-    PlayerGameInfo* player = PlayerGameInfo::Instance();
-    if (!player) return;
-    const int64_t energy = player->GetItemCurrencyCount(tamrelData::CommDefine::CurrencyType::CT_Energy);
-    const int32_t most = LobbyEnergyMax();
-    if (m_textEnergy) m_textEnergy->SetText("Energy " + std::to_string(energy) + " / " + std::to_string(most));
-    if (m_textNextCharge)
-        m_textNextCharge->SetText(energy >= most
-                                      ? std::string("Full")
-                                      : "Next energy in " + LobbyRemainText(player->GetEnergyChargeNextTime()));
-    if (m_textOffers) {
-        const GDUserShopInfo* shop = player->GetShopInfo();
-        m_textOffers->SetText("Bought today: " + std::to_string(shop ? shop->EnergyPayIndex() : 0) + " paid, " +
-                              std::to_string(shop ? shop->EnergyFreeIndex() : 0) + " free");
-    }
-}

@@ -91,25 +91,3 @@ private:
     std::function<void()> m_evtStageGameStart;
     bool m_bPatrolFetching = false;
 };
-
-// Popup 135: the energy purchase, in its least form (the offers come with the shop).
-class UIPurchaseEnergy : public UIPopup {
-public:
-    int GetPopupID() override { return PopupId(GAME_UI_ID::UI_PURCHASE_ENERGY); }
-    void SetLocalize() override {}
-    void OnUpdateUI() override { SetInfo(); }
-    // The countdown to the next charge runs while the popup is open.
-    void Update() override {
-        UIPopup::Update();
-        SetInfo();
-    }
-    void SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut);
-    void SetInfo();
-
-    std::function<void()> EventUpdateUI;
-    ShortCutCallback EventShortCut;
-    eng::TextLabel* m_textInfo = nullptr;
-    eng::TextLabel* m_textEnergy = nullptr;
-    eng::TextLabel* m_textNextCharge = nullptr;
-    eng::TextLabel* m_textOffers = nullptr;
-};

@@ -1,45 +1,28 @@
 #include "Script/Lobby/UILobbyTopInfo.h"
 
-#include <algorithm>
-
 #include "Script/Common/GamePopupManager.h"
-#include "Script/Data/QLDataManager.h"
-#include "Script/Data/TamrelDataManager.h"
-#include "Script/Data/rtDataGameInfo.h"
-#include "Script/Info/GDRecord.h"
+#include "Script/Common/UIGetItemManager.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/UICountEnergy.h"
 #include "Script/Lobby/UILobbyManager.h"
+#include "Script/Lobby/UILobbyTopInfoCount.h"
+#include "Script/Lobby/UILobbyTopInfoProfile.h"
 #include "Script/Lobby/UIMenu.h"
-#include "Script/Network/WebNetworkGame.h"
-#include "Script/Network/WebNetworkServices.h"
-#include "framework/core/TextFormat.h"
+#include "Script/Lobby/UIPurchaseEnergy.h"
+#include "Script/Lobby/UIUserExpLevel.h"
 #include "framework/ui/IUITools.h"
-#include "platform/Engine.h"
+#include "platform/UIRect.h"
 
 using tamrelData::CommDefine::CurrencyType;
+using tamrelData::CommDefine::ShopCategoryType;
+using tamrelData::CommDefine::UpgradeType;
 
 namespace {
-std::string Count(CurrencyType type) {
+int64_t Count(CurrencyType type) {
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
-    return textformat::Format("{0}", player ? player->GetItemCurrencyCount(type) : 0);
-}
-
-int64_t Energy() {
-    const PlayerGameInfo* player = PlayerGameInfo::Instance();
-    return player ? player->GetItemCurrencyCount(CurrencyType::CT_Energy) : 0;
+    return player ? player->GetItemCurrencyCount(type) : 0;
 }
 }  // namespace
-
-int32_t LobbyEnergyMax() {
-    const PlayerGameInfo* player = PlayerGameInfo::Instance();
-    return QLDataManager::m_GameSetting.m_nEnergyChargeMaxCount + (player ? player->GetMembershipEnergyCount() : 0);
-}
-
-std::string LobbyRemainText(const eng::DateTime& at) {
-    const int64_t seconds = std::max<int64_t>(0, (at - ServerUtcNow()).Ticks() / eng::TimeSpan::kTicksPerSecond);
-    const int64_t rest = seconds % 60;
-    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
-}
 
 void UILobbyTopInfo::SetEvent(std::function<void()> evtUpdateUI, std::function<void()> evtChangeLanguage,
                               ShortCutCallback evtShortCut) {
@@ -48,77 +31,77 @@ void UILobbyTopInfo::SetEvent(std::function<void()> evtUpdateUI, std::function<v
     EventShortCut = std::move(evtShortCut);
 }
 
-void UILobbyTopInfo::SetInfo() {
-    SetLocalize();
-    OnUpdateUI();
+void UILobbyTopInfo::Start() {
+    UIGetItemManager* manager = UIGetItemManager::Instance();
+    if (!manager) return;
+    if (UIUserExpLevel* exp = m_UIUserExpLevel.Get())
+        manager->OnRegisterGetItemTarget(GetItemTargetType::GITT_LobbyTopInfoExp, exp);
+    if (UILobbyTopInfoCount* gold = m_UILobbyTopInfoCountGold.Get())
+        manager->OnRegisterGetItemTarget(GetItemTargetType::GITT_LobbyTopInfoGold, gold);
+    if (UILobbyTopInfoCount* ruby = m_UILobbyTopInfoCountRuby.Get())
+        manager->OnRegisterGetItemTarget(GetItemTargetType::GITT_LobbyTopInfoRuby, ruby);
 }
 
-void UILobbyTopInfo::SetLocalize() {
-    ++m_nLocalizeCount;
-    IUITools::SetLabelText(m_textEnergyName, TamrelDataManager::ToLocalize(m_bUpgradeTab ? "$strKey_Item_Mithril"
-                                                                                         : "$strKey_Item_Energy"));
-    IUITools::SetLabelText(m_textGoldName, TamrelDataManager::ToLocalize("$strKey_Item_Gold"));
-    IUITools::SetLabelText(m_textRubyName, TamrelDataManager::ToLocalize("$strKey_Item_Ruby"));
+void UILobbyTopInfo::SetInfo() {
+    SetLocalize();
+    if (UILobbyTopInfoProfile* profile = m_UIProfile.Get()) profile->SetInfo();
+    if (UIUserExpLevel* exp = m_UIUserExpLevel.Get()) exp->SetInfo();
+    SetCounters(false);
 }
 
 void UILobbyTopInfo::OnUpdateUI() {
-    if (m_bUpgradeTab) {
-        IUITools::SetLabelText(m_textEnergy, Count(CurrencyType::CT_Mithril));
-        IUITools::SetLabelText(m_textEnergyTime, std::string());
-    } else {
-        const int64_t energy = Energy();
-        const int32_t most = LobbyEnergyMax();
-        IUITools::SetLabelText(m_textEnergy, textformat::Format("{0}/{1}", energy, most));
-        const PlayerGameInfo* player = PlayerGameInfo::Instance();
-        // While charging, the time to the next charge.
-        IUITools::SetLabelText(m_textEnergyTime, player && energy < most
-                                                     ? LobbyRemainText(player->GetEnergyChargeNextTime())
-                                                     : std::string());
-    }
-    IUITools::SetLabelText(m_textGold, Count(CurrencyType::CT_Gold));
-    IUITools::SetLabelText(m_textRuby, Count(CurrencyType::CT_Ruby));
+    if (UILobbyTopInfoProfile* profile = m_UIProfile.Get()) profile->SetInfo();
+    if (UIUserExpLevel* exp = m_UIUserExpLevel.Get()) exp->SetInfo();
+    SetCounters(true);
 }
 
-void UILobbyTopInfo::Update() {
-    OnUpdateUI();
-    UpdateEnergyCharge();
+void UILobbyTopInfo::SetCounters(bool animate) {
+    // The hidden energy counter skips its frame step but runs it here.
+    if (UICountEnergy* energy = m_UICountEnergy.Get()) energy->SetInfo(Count(CurrencyType::CT_Energy));
+    auto set = [animate](UICountAnimation* counter, CurrencyType type, CreditType credit) {
+        if (!counter) return;
+        if (animate)
+            counter->OnUpdateCount(static_cast<double>(Count(type)), nullptr);
+        else
+            counter->SetInfo(Count(type), CountAniType::CAT_Up, kCountSeconds, credit);
+    };
+    set(m_UILobbyTopInfoCountGold.Get(), CurrencyType::CT_Gold, CreditType::MONEY);
+    set(m_UILobbyTopInfoCountRuby.Get(), CurrencyType::CT_Ruby, CreditType::MONEY);
+    set(m_UICountMithril.Get(), CurrencyType::CT_Mithril, CreditType::NONE);
 }
 
-void UILobbyTopInfo::UpdateEnergyCharge() {
-    PlayerGameInfo* player = PlayerGameInfo::Instance();
-    WebNetworkGame* client = WebNetworkGame::Instance();
-    if (!player || !client) return;
-    if (m_fRefreshTime > 0) m_fRefreshTime -= eng::Time().deltaTime;
-    if (Energy() >= LobbyEnergyMax() || m_fRefreshTime > 0 || m_bSending) return;
-    if (player->GetEnergyChargeNextTime() > ServerUtcNow()) return;
-    eng::Ref<UILobbyTopInfo> self(this);
-    const bool queued = client->sendItemEnergyCharge(
-        [self](const JsonPtr& data) {
-            if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
-            UILobbyTopInfo* t = self.Get();
-            if (!t) return;
-            // A reply that leaves the countdown due is not asked again at once.
-            t->m_fRefreshTime = 2;
-            if (t->EventUpdateUI) t->EventUpdateUI();
-        },
-        [self](int code, const JsonPtr& error) {
-            if (UILobbyTopInfo* t = self.Get()) t->m_fRefreshTime = 2;
-            // 2002: the server's charge is not due yet; it is tried again quietly.
-            if (code == 2002) return;
-            if (const auto& popup = WebNetworkServices::Popup())
-                popup->OnNetworkErrorMessage(code, error ? error->dump() : std::string(), nullptr, nullptr);
-        },
-        [self] {
-            if (UILobbyTopInfo* t = self.Get()) t->m_bSending = false;
-        });
-    m_bSending = queued;
+void UILobbyTopInfo::SetLocalize() { ++m_nLocalizeCount; }
+
+void UILobbyTopInfo::OnChangeTopInfo(bool bConvertWindow) {
+    m_bUpgradeTab = bConvertWindow;
+    if (UICountAnimation* mithril = m_UICountMithril.Get()) mithril->sceneObject()->SetActive(bConvertWindow);
+    if (UICountEnergy* energy = m_UICountEnergy.Get()) energy->sceneObject()->SetActive(!bConvertWindow);
 }
 
-void UILobbyTopInfo::OnChangeTopInfo(bool bUpgrade) {
-    m_bUpgradeTab = bUpgrade;
-    IUITools::SetLabelText(m_textEnergyName,
-                           TamrelDataManager::ToLocalize(bUpgrade ? "$strKey_Item_Mithril" : "$strKey_Item_Energy"));
-    OnUpdateUI();
+void UILobbyTopInfo::SetMithrilCount(int64_t count) {
+    if (UICountAnimation* mithril = m_UICountMithril.Get()) mithril->OnUpdateCount(static_cast<double>(count), nullptr);
+}
+
+int64_t UILobbyTopInfo::GetMithrilCount() const {
+    const UICountAnimation* mithril = m_UICountMithril.Get();
+    return mithril ? static_cast<int64_t>(mithril->GetTargetCount()) : 0;
+}
+
+eng::Vector3 UILobbyTopInfo::GetProfilePosition() const {
+    const UILobbyTopInfoProfile* profile = m_UIProfile.Get();
+    const eng::Image* image = profile ? profile->m_imgProfile.Get() : nullptr;
+    return image ? image->transform()->position() : transform()->position();
+}
+
+eng::UIRect* UILobbyTopInfo::GetProfileRectTransform() const {
+    const UILobbyTopInfoProfile* profile = m_UIProfile.Get();
+    const eng::Image* image = profile ? profile->m_imgProfile.Get() : nullptr;
+    return image ? eng::UIRect::Of(image->sceneObject()) : nullptr;
+}
+
+void UILobbyTopInfo::OnClickProfile() {
+    if (GamePopupManager* popups = GamePopupManager::Instance()) popups->OpenPopup(PopupId(GAME_UI_ID::UI_PROFILE));
+    if (UILobbyTopInfoProfile* profile = m_UIProfile.Get()) profile->SetInfo();
 }
 
 void UILobbyTopInfo::OnClickBuyEnergy() {
@@ -128,6 +111,14 @@ void UILobbyTopInfo::OnClickBuyEnergy() {
     if (!popup) return;
     popup->SetEvent(EventUpdateUI, EventShortCut);
     popup->SetInfo();
+}
+
+void UILobbyTopInfo::OnClickBuyGold() {
+    if (EventShortCut) EventShortCut(UnderMenuType::UMT_Shop, ShopCategoryType::SCT_Gold, UpgradeType::UT_Normal, 0);
+}
+
+void UILobbyTopInfo::OnClickBuyRuby() {
+    if (EventShortCut) EventShortCut(UnderMenuType::UMT_Shop, ShopCategoryType::SCT_Ruby, UpgradeType::UT_Normal, 0);
 }
 
 void UILobbyTopInfo::OnClickMenu() {

@@ -1,56 +1,69 @@
 #pragma once
-// The lobby's top bar in its least form: energy with its maximum and the
-// time to the next charge (mithril on the upgrade tab), gold and ruby, an
-// energy button that opens the energy purchase and a menu button that opens
-// the side menu. When a charge is due it asks the server for it (1200); a
-// refused charge waits 2 s before the next try, and 2002 (not due yet on the
-// server) is quiet. The full bar replaces it later.
+// The lobby's top bar: portrait and nickname, account level and experience,
+// energy with its recharge (mithril in its place on the upgrade tab), gold and
+// ruby, and the buttons to the profile, the energy purchase, the gold and ruby
+// shop and the side menu. Its counters are where flying reward icons land;
+// the first bar to start registers them, so a popup's own copy of the bar
+// never takes them from the lobby's.
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 #include "Script/Common/UINotEnoughPopups.h"
-#include "platform/DateTime.h"
 #include "platform/Object.h"
 #include "platform/UI.h"
 
+class UICountAnimation;
+class UICountEnergy;
+class UILobbyTopInfoCount;
+class UILobbyTopInfoProfile;
+class UIUserExpLevel;
+
 class UILobbyTopInfo : public eng::Component {
 public:
-    eng::Ref<eng::TextLabel> m_textEnergy;
-    eng::Ref<eng::TextLabel> m_textGold;
-    eng::Ref<eng::TextLabel> m_textRuby;
-    eng::Ref<eng::TextLabel> m_textEnergyName;
-    eng::Ref<eng::TextLabel> m_textEnergyTime;
-    eng::Ref<eng::TextLabel> m_textGoldName;
-    eng::Ref<eng::TextLabel> m_textRubyName;
+    static constexpr float kCountSeconds = 0.7f;
+
+    eng::Ref<UILobbyTopInfoProfile> m_UIProfile;
+    eng::Ref<UIUserExpLevel> m_UIUserExpLevel;
+    eng::Ref<UICountEnergy> m_UICountEnergy;
+    eng::Ref<UILobbyTopInfoCount> m_UILobbyTopInfoCountGold;
+    eng::Ref<UILobbyTopInfoCount> m_UILobbyTopInfoCountRuby;
+    // Optional: only the lobby's bar has it.
+    eng::Ref<UICountAnimation> m_UICountMithril;
     std::function<void()> EventUpdateUI;
     std::function<void()> EventChangeLanguage;
     ShortCutCallback EventShortCut;
-    bool m_bUpgradeTab = false;
     int m_nLocalizeCount = 0;
 
     void SetEvent(std::function<void()> evtUpdateUI, std::function<void()> evtChangeLanguage,
                   ShortCutCallback evtShortCut);
+    // Everything at once, without animation.
     void SetInfo();
+    // Everything again; gold, ruby and mithril count to their new values.
     void OnUpdateUI();
     void SetLocalize();
+    // Registers the experience, gold and ruby targets (the energy counter registers itself).
+    void Start() override;
+
     // The upgrade tab shows mithril in place of energy.
-    void OnChangeTopInfo(bool bUpgrade);
-    // Opens popup 135.
+    void OnChangeTopInfo(bool bConvertWindow);
+    void SetMithrilCount(int64_t count);
+    int64_t GetMithrilCount() const;
+    eng::Vector3 GetProfilePosition() const;
+    eng::UIRect* GetProfileRectTransform() const;
+
+    // Popup 156, then the portrait part again (its red dot).
+    void OnClickProfile();
+    // Popup 135.
     void OnClickBuyEnergy();
-    // Opens popup 108.
+    void OnClickBuyGold();
+    void OnClickBuyRuby();
+    // Popup 108.
     void OnClickMenu();
-    void Update() override;
+
+    bool IsUpgradeTopInfo() const { return m_bUpgradeTab; }
 
 private:
-    void UpdateEnergyCharge();
-    // A charge request is out, and seconds until a refused one is tried again.
-    bool m_bSending = false;
-    float m_fRefreshTime = 0;
+    void SetCounters(bool animate);
+    bool m_bUpgradeTab = false;
 };
-
-// The most energy the counter charges to: the game's, plus a membership's extra.
-int32_t LobbyEnergyMax();
-// "m:ss" to the time, 0:00 once it has passed.
-std::string LobbyRemainText(const eng::DateTime& at);

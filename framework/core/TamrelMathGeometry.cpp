@@ -69,7 +69,9 @@ bool TamrelMath::GetNearestPointOnSegment(const Vector3& a, const Vector3& b, co
         std::array<int, 4> order = {0, 1, 2, 3};
         std::stable_sort(order.begin(), order.end(),
                          [](int x, int y) { return g_listSegment[x].f < g_listSegment[y].f; });
-        const std::vector<stSegment> unsorted = g_listSegment;
+        // A fixed copy: this runs inside the battle's pair tests, which allocate nothing.
+        const std::array<stSegment, 4> unsorted = {g_listSegment[0], g_listSegment[1], g_listSegment[2],
+                                                   g_listSegment[3]};
         for (int i = 0; i < 4; ++i) g_listSegment[i] = unsorted[order[i]];
         const stSegment& first = g_listSegment[0];
         if (order[0] < 2) {

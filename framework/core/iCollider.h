@@ -20,11 +20,28 @@ struct stColPosition {
 class iColliderCapsule;
 class iColliderSphere;
 
+// A sphere holding a whole shape: the cheap test that rules a pair out before
+// the exact one, read from the shape's own fields without a virtual call.
+struct stColBound {
+    eng::Vector3 m_vCentre;
+    float m_fRadius = 0;
+
+    // False only where the exact test of the two shapes cannot hit: the margin
+    // is far wider than the exact tests' rounding.
+    bool MayTouch(const stColBound& other) const {
+        const float reach = (m_fRadius + other.m_fRadius) * 1.001f + 1e-4f;
+        return (m_vCentre - other.m_vCentre).sqrMagnitude() <= reach * reach;
+    }
+};
+
 class iCollider {
 public:
     virtual ~iCollider() = default;
 
     bool m_bCol = false;
+
+    // The sphere holding the shape as it stands now.
+    stColBound GetBound() const;
 
     virtual bool ColTestCapsule(const eng::Vector3& start, const eng::Vector3& end, float radius,
                                 eng::Vector3& direction, eng::Vector3& hitPosition, float& hitLength) = 0;
@@ -52,6 +69,8 @@ public:
                                     eng::Vector3& direction, eng::Vector3& hitPosition, float& hitLength);
 
 protected:
+    explicit iCollider(ColliderType kind) : m_eKind(kind) {}
+
     static const eng::Color& DebugColor(bool hit);
     // An anchor's point: its position plus the offset turned by its rotation.
     // A zero offset (most shapes sit on their anchor) turns to zero exactly,
@@ -61,11 +80,16 @@ protected:
         if (offset.x == 0 && offset.y == 0 && offset.z == 0) return position;
         return position + rotation * offset;
     }
+
+private:
+    ColliderType m_eKind;
 };
 
 // A segment between two end points with a radius.
 class iColliderCapsule : public iCollider {
 public:
+    iColliderCapsule() : iCollider(ColliderType::CT_Capsule) {}
+
     eng::Vector3 m_vPos_1;
     eng::Vector3 m_vOffset_1;
     eng::Vector3 m_vOrgOffset_1;
@@ -111,6 +135,8 @@ public:
 // A centre with a radius.
 class iColliderSphere : public iCollider {
 public:
+    iColliderSphere() : iCollider(ColliderType::CT_Sphere) {}
+
     eng::Vector3 m_vPos;
     eng::Vector3 m_vOffset;
     eng::Quaternion m_qRot;
@@ -141,3 +167,13 @@ public:
     float GetMaxLen(const eng::Vector3& centre) const override;
     void OnDrawDebug() override;
 };
+
+inline stColBound iCollider::GetBound() const {
+    if (m_eKind == ColliderType::CT_Sphere) {
+        const auto* s = static_cast<const iColliderSphere*>(this);
+        return {s->GetPos(), s->m_fRadius};
+    }
+    const auto* c = static_cast<const iColliderCapsule*>(this);
+    const eng::Vector3 p1 = c->GetP1Pos(), p2 = c->GetP2Pos();
+    return {(p1 + p2) * 0.5f, (p2 - p1).magnitude() * 0.5f + c->m_fRadius};
+}

@@ -31,7 +31,7 @@
 #include "Script/Game/Unit/Unit.h"
 #include "Script/GameServices.h"
 #include "Script/Info/PlayerGameInfo.h"
-#include "Script/Lobby/UILobbyTopInfo.h"
+#include "Script/Lobby/UICountEnergy.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "Script/Resource/GameResourceManager.h"
@@ -628,7 +628,7 @@ TEST_F(StagePopupsTest, AnEnergyChargeReplyThatMovesNothingIsNotAskedAgainEveryF
     QLDataManager::m_GameSetting.m_nEnergyChargeMaxCount = 30;
     replies["item/energyCharge"] = R"({"code":0,"data":{}})";
     eng::SceneObject* bar = (*t)->CreateObject("TopInfo");
-    bar->AddComponent<UILobbyTopInfo>();
+    bar->AddComponent<UICountEnergy>()->SetInfo(0);
     Seconds(1.0f);
     const int sent = Sent("item/energyCharge");
     EXPECT_GE(sent, 1);

@@ -15,6 +15,7 @@
 #include "Script/Info/GameData.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/LobbyManager.h"
+#include "Script/Lobby/UICountEnergy.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "Script/Lobby/UILobbyTopInfo.h"
 #include "Script/Title/TitleManager.h"
@@ -349,9 +350,12 @@ TEST(PopupsOverScenes, PlayWithNoEnergyShowsTheEnergyPurchaseWhichCloses) {
     f.Frames(20);
     EXPECT_EQ(f.t->engine().ActiveSceneName(), "Lobby");
     std::vector<Widget> widgets = f.Widgets();
-    const Widget* energy = Find(widgets, "text", "Frame/Energy");
-    ASSERT_TRUE(energy);
-    EXPECT_EQ(energy->text, "Energy 0 / 30");
+    // Both ladders' first packs: the paid one's price, the free one's "Free".
+    const Widget* paid = Find(widgets, "text", "EnergyPay/Buy/Price");
+    const Widget* free = Find(widgets, "text", "EnergyFree/Buy/Price");
+    ASSERT_TRUE(paid && free);
+    EXPECT_EQ(paid->text, "30");
+    EXPECT_EQ(free->text, "Free");
     const Widget* close = Find(widgets, "button", "Frame/Close");
     ASSERT_TRUE(close);
     const Widget* top = TopAt(widgets, close->Centre());
@@ -421,11 +425,13 @@ TEST(PopupsOverScenes, TheLobbyTopBarCountsDownAndAsksForTheDueCharge) {
     ASSERT_TRUE(screens);
     UILobbyTopInfo* top = screens->m_UILobbyTopInfo.Get();
     ASSERT_TRUE(top);
-    EXPECT_EQ(top->m_textEnergy->text(), "0/30");
-    const std::string first = top->m_textEnergyTime->text();
+    UICountEnergy* energy = top->m_UICountEnergy.Get();
+    ASSERT_TRUE(energy);
+    EXPECT_EQ(energy->m_textEnergyCount->text(), "0/30");
+    const std::string first = energy->m_textEnergyChargeNextTime->text();
     EXPECT_FALSE(first.empty());
     f.Frames(130);  // two seconds of the engine's clock
-    EXPECT_NE(top->m_textEnergyTime->text(), first) << "the countdown did not move";
+    EXPECT_NE(energy->m_textEnergyChargeNextTime->text(), first) << "the countdown did not move";
     EXPECT_EQ(f.Count("item/energyCharge"), 0);  // not due yet
 
     // Due by the client's clock (the server's is not there yet): one request,

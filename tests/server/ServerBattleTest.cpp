@@ -123,6 +123,41 @@ TEST(ServerBattle, AStageRunSavesClearsAndRewardsOnce) {
     EXPECT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(2))).code, 0);
 }
 
+TEST(ServerBattle, ZoneReportsAndAResultSentAgainFollowTheRunsRecord) {
+    TestServer t;
+    Login login = t.SignInAndLogin("device-1");
+    ASSERT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(1))).code, 0);
+    PlayZone(t);
+    // Another stage's report, or a zone the stage lacks, is refused.
+    EXPECT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(2, 1, 10))).code, 8);
+    EXPECT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 9, 10))).code, 8);
+    ASSERT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 10))).code, 0);
+    PlayZone(t);
+    // A failed zone neither advances the stage nor saves a run to continue from it.
+    Reply failed = t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 2, 10, 2)));
+    ASSERT_EQ(failed.code, 0);
+    EXPECT_EQ(failed.data["userGameStage"]["zoneCount"], 1);
+    EXPECT_EQ(t.Post("game/stage/get_save", TestServer::Body(login)).data["zoneNum"], 1);
+
+    // Without a revive the result goes before the failed zone's report.
+    Json body = Result(1, 2, 2, 10, 0);
+    body["arrBonusItem"] = Json::array();
+    const Json result = TestServer::Body(login, body);
+    Reply first = t.Post("game/stage/result", result);
+    ASSERT_EQ(first.code, 0);
+    std::string after = t.Snapshot();
+    // The same result again (a retry whose reply was lost) answers the same and pays nothing more.
+    Reply again = t.Post("game/stage/result", result);
+    ASSERT_EQ(again.code, 0);
+    EXPECT_EQ(again.data, first.data);
+    EXPECT_EQ(t.Snapshot(), after);
+    // Another result for the ended run is refused; a zone report after it is answered and changes nothing.
+    body["goldCount"] = 0;
+    EXPECT_EQ(t.Post("game/stage/result", TestServer::Body(login, body)).code, 8);
+    EXPECT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 2, 10, 2))).code, 0);
+    EXPECT_EQ(t.Snapshot(), after);
+}
+
 TEST(ServerBattle, SurrenderRevivesAndShufflesFollowTheirRules) {
     TestServer t;
     Login login = t.SignInAndLogin("device-1");

@@ -151,7 +151,8 @@ TEST(ServerRequests, RefusedInputAnswersACodeAndChangesNothing) {
         {"long nickname", "auth/change/nickname", body({{"changeNickname", "abcdefghijklmnopq"}}), 8},
         {"control in nickname", "auth/change/nickname", body({{"changeNickname", "a\nb"}}), 8},
         {"unknown market", "shop/getInfo", body({{"shopMarketType", 7}}), 8},
-        {"not served yet", "shop/buy", body({{"shopIndex", 3301}, {"shopMarketType", 1}, {"buyCount", 1}}), 9001},
+        {"a shop row of no ladder", "shop/buy", body({{"shopIndex", 999999}, {"shopMarketType", 1}, {"buyCount", 1}}),
+         80000},
     };
     for (const Case& c : cases) {
         std::string before = t.Snapshot();

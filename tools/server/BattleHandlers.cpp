@@ -226,7 +226,8 @@ Json StageSurrender(GameCall& call) {
 
 Json StageResult(GameCall& call) {
     Player& p = *call.player;
-    Json& run = OpenRunOf(p, kModeStage);
+    Json& run = RunOf(p, kModeStage);
+    if (RunEnded(run)) return RepeatedResult(run, call.body.json());
     const auto* stage = RunStage(call, run);
     const RequestBody& b = call.body;
     const ServerConfig& config = call.services.config;
@@ -287,7 +288,9 @@ Json StageResult(GameCall& call) {
     EndRun(run);
     run["resultGold"] = gold;
     p.account().state.erase("saveStage");
-    return Json{{"user", p.UserRoot()}, {"userGameStage", p.StageRoot()}, {"items", p.ChangedItems()}};
+    Json reply{{"user", p.UserRoot()}, {"userGameStage", p.StageRoot()}, {"items", p.ChangedItems()}};
+    StoreResult(run, call.body.json(), reply);
+    return reply;
 }
 
 Json StageRewardGold2X(GameCall& call) {

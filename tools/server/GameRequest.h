@@ -43,8 +43,18 @@ constexpr int kItemInvalid = 2000;
 constexpr int kItemNotEnough = 2001;
 constexpr int kItemChargeNotEnough = 2002;
 constexpr int kItemLevelMax = 2010;
+constexpr int kDailyBonusClaimed = 2301;
+constexpr int kWelcomeNone = 2500;
+constexpr int kWelcomeEnded = 2501;
+constexpr int kWelcomeDayNotReached = 2502;
+constexpr int kWelcomeDayClaimed = 2503;
+constexpr int kMembershipNone = 2900;
+constexpr int kMembershipRewardNotYet = 2901;
 constexpr int kShopItemInvalid = 80000;
 constexpr int kShopAlreadyBought = 80001;
+constexpr int kShopWaitTime = 80006;
+constexpr int kShopEnergyDone = 80009;
+constexpr int kEnergyNotDue = 2002;
 // A request type this server does not serve yet.
 constexpr int kNotServed = 9001;
 }  // namespace code

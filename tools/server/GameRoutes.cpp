@@ -62,7 +62,6 @@ void AddNotServedRoutes(GameRoutes& routes) {
     // The lobby screens' writes: they are served with the lobby's own screens.
     const std::pair<const char*, const char*> lobby[] = {
         {"stage_prize/reward", "NPDT_StagePrizeReward"},
-        {"shop/buy", "NPDT_ShopBuyItem"},
         {"inventory/equip", "NPDT_EquipItemEquip"},
         {"inventory/unequip", "NPDT_EquipItemUnquip"},
         {"equip/levelUp", "NPDT_EquipItemLevelUp"},

@@ -90,6 +90,9 @@ void AddStageRoutes(GameRoutes& routes);
 void AddOfferRoutes(GameRoutes& routes);
 void AddUpgradeRoutes(GameRoutes& routes);
 void AddChallengeRoutes(GameRoutes& routes);
+void AddShopRoutes(GameRoutes& routes);
+// The login bonuses' claims and the membership's daily reward.
+void AddBonusRoutes(GameRoutes& routes);
 void AddEquipRoutes(GameRoutes& routes);
 void AddNotServedRoutes(GameRoutes& routes);
 // The information requests, marked as reads.

@@ -158,6 +158,8 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     AddOfferRoutes(impl->routes);
     AddUpgradeRoutes(impl->routes);
     AddChallengeRoutes(impl->routes);
+    AddShopRoutes(impl->routes);
+    AddBonusRoutes(impl->routes);
     AddEquipRoutes(impl->routes);
     AddNotServedRoutes(impl->routes);
     MarkReadRoutes(impl->routes);

@@ -15,10 +15,8 @@ namespace server {
 
 namespace {
 
-constexpr int64_t kDay = 86400;
 constexpr int64_t kInt32Max = 2147483647;
 constexpr int32_t kMarketAos = 1;
-constexpr int32_t kWelcomeDays = 7;
 
 void CheckMarket(const RequestBody& body) {
     if (body.Int("shopMarketType", 0, kInt32Max) != kMarketAos) throw RequestError(code::kBadRequest, "unknown market");
@@ -41,15 +39,7 @@ Json ShopSimpleInfo(GameCall& call) {
     return data;
 }
 
-Json WelcomeBonus(GameCall& call) {
-    const Account& a = call.player->account();
-    int64_t days = (call.now - a.createdAt) / kDay;
-    return Json{{"UserWelcomeBounusDTO", Json{{"state", 0},
-                                              {"rewardDay", std::min<int64_t>(days + 1, kWelcomeDays)},
-                                              {"nextRewardAt", ServerClock::Utc(a.createdAt + (days + 1) * kDay)},
-                                              {"startAt", ServerClock::Utc(a.createdAt)},
-                                              {"endAt", ServerClock::Utc(a.createdAt + kWelcomeDays * kDay)}}}};
-}
+Json WelcomeBonus(GameCall& call) { return Json{{"UserWelcomeBounusDTO", call.player->WelcomeRoot()}}; }
 
 Json PatrolRoot(const GameCall& call) {
     std::string now = ServerClock::Utc(call.now);
@@ -135,7 +125,7 @@ void AddInfoRoutes(GameRoutes& routes) {
     });
     routes.Add("game/trials_main_stage/getInfo", "NPDT_TrialsMainStageGetInfo", TrialsInfo);
     routes.Add("bm/membership/get", "NPDT_MembershipGet", [](GameCall& call) {
-        return Json{{"arrMembership", Json::array()}, {"userBM", call.player->BMRoot()}};
+        return Json{{"arrMembership", call.player->MembershipRoot()}, {"userBM", call.player->BMRoot()}};
     });
     routes.Add("growthFund/get_info", "NPDT_GrowthFundInfo", [](GameCall& call) {
         return Json{{"userGrowthFundReward", call.player->GrowthFundRoot()}};

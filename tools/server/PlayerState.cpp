@@ -26,7 +26,12 @@ constexpr const char* kAccountColumns =
     "id, login_id, device_id, device_type, puid, nickname, country, level, exp, level_checked, tutorial, "
     "unlock_contents, rate_us, nickname_change_count, energy_next_charge, created_at, state";
 
+// MembershipAbilityType MAT_MaxEnergy.
+constexpr int32_t kMaxEnergyAbility = 3;
+
 constexpr int32_t kMissionDaily = 1, kMissionWeekly = 2, kMissionAchievement = 3, kMissionSevenDay = 4;
+
+}  // namespace
 
 Json& Section(Json& state, const char* key, const Json& defaults) {
     if (!state.is_object()) state = Json::object();
@@ -36,8 +41,6 @@ Json& Section(Json& state, const char* key, const Json& defaults) {
         if (!section.contains(k)) section[k] = v;
     return section;
 }
-
-}  // namespace
 
 void Player::Create(const std::string& loginId, const std::string& deviceId, int32_t deviceType,
                     const std::string& country, const std::string& nickname) {
@@ -231,7 +234,9 @@ void Player::ChargeEnergy() {
     ItemRecord* energy = Find(m_config.energyIdx);
     if (!energy) energy = &Grant(m_config.energyIdx, 0);
     int64_t& next = m_account.energyNextCharge;
-    const int64_t max = m_config.energyMax, period = m_config.energyChargeSeconds;
+    // A running membership's extra maximum is the server's record, not the client's word.
+    const int64_t max = m_config.energyMax + MembershipAbility(kMaxEnergyAbility);
+    const int64_t period = m_config.energyChargeSeconds;
     if (energy->count >= max) {
         next = 0;
         return;
@@ -251,7 +256,8 @@ void Player::ChargeEnergy() {
 void Player::SpendEnergy(int64_t count) {
     ChargeEnergy();
     Spend(m_config.energyIdx, count);
-    if (Count(m_config.energyIdx) < m_config.energyMax && m_account.energyNextCharge == 0)
+    if (Count(m_config.energyIdx) < m_config.energyMax + MembershipAbility(kMaxEnergyAbility) &&
+        m_account.energyNextCharge == 0)
         m_account.energyNextCharge = m_now + m_config.energyChargeSeconds;
     MarkChanged(*Find(m_config.energyIdx));
 }
@@ -331,12 +337,35 @@ Json Player::UpgradeRoot() {
     return Section(m_account.state, "upgrade", Json{{"upgradeNormalIdx", 0}, {"upgradeSpecialIdx", 0}});
 }
 
+Json& Player::ShopState() {
+    Json& shop = Section(m_account.state, "shop",
+                         Json{{"energyPayIdx", 0},
+                              {"energyFreeIdx", 0},
+                              {"purchaseCount", 0},
+                              {"dayResetAt", ServerClock::NextUtcMidnight(m_now)},
+                              {"ads", Json::object()}});
+    if (shop["dayResetAt"].get<int64_t>() <= m_now) {
+        shop["energyPayIdx"] = 0;
+        shop["energyFreeIdx"] = 0;
+        for (auto& [idx, ad] : shop["ads"].items()) ad["count"] = 0;
+        shop["dayResetAt"] = ServerClock::NextUtcMidnight(m_now);
+    }
+    return shop;
+}
+
 Json Player::ShopRoot() const {
+    // Read without writing (the shop's reads run on a snapshot): a record of
+    // an earlier day shows the ladders started over.
+    const Json* shop =
+        m_account.state.is_object() && m_account.state.contains("shop") ? &m_account.state["shop"] : nullptr;
+    const bool today = shop && shop->value("dayResetAt", int64_t{0}) > m_now;
+    auto ladder = [&](const char* key) { return today ? shop->value(key, 0) : 0; };
+    const int64_t purchases = shop ? shop->value("purchaseCount", int64_t{0}) : 0;
     std::string nextDay = ServerClock::Utc(ServerClock::NextUtcMidnight(m_now));
     Json daily = Json::array();
     for (int i = 0; i < 5; ++i)
         daily.push_back(Json{{"dailyItemIdx", 0}, {"dailyItemCount", 0}, {"dailyOff", 0}, {"dailyBuy", false}});
-    return Json{{"purchaseCount", 0},
+    return Json{{"purchaseCount", purchases},
                 {"stagePackage", Json::array()},
                 {"rubyFreeIdx", 0},
                 {"rubyFreeNextAt", ServerClock::Utc(m_now)},
@@ -353,16 +382,8 @@ Json Player::ShopRoot() const {
                 {"rubyDouble", 0},
                 {"goldFreeIdx", 0},
                 {"goldFreeRefreshAt", nextDay},
-                {"energyPayIdx", 0},
-                {"energyFreeIdx", 0}};
-}
-
-Json Player::DailyBonusRoot() const {
-    return Json{{"dailyBonusDayCount", 0},
-                {"dailyBonusAccumCount", 0},
-                {"boolDayReward", false},
-                {"boolAccumReward", false},
-                {"rewardNextAt", ServerClock::Utc(ServerClock::NextUtcMidnight(m_now))}};
+                {"energyPayIdx", ladder("energyPayIdx")},
+                {"energyFreeIdx", ladder("energyFreeIdx")}};
 }
 
 Json Player::LeagueRoot() {
@@ -433,6 +454,7 @@ void Player::AddBaseRoots(Json& data) {
     data["userDailyBonus"] = DailyBonusRoot();
     data["userChampionLeague"] = LeagueRoot();
     data["userBM"] = BMRoot();
+    data["arrMembership"] = MembershipRoot();
 }
 
 void Player::AddMissionRoots(Json& data) const {

@@ -47,6 +47,10 @@ struct Account {
     Json state;  // per-mode progress, see PlayerState.cpp
 };
 
+// The object `key` of the state, made from the defaults when missing and
+// given any default member it lacks.
+Json& Section(Json& state, const char* key, const Json& defaults);
+
 class Player {
 public:
     Player(ServerDatabase& db, const ServerConfig& config, const ServerContent& content, int64_t now)
@@ -89,13 +93,29 @@ public:
     Json& Run();  // null when no run is open
     // The offers' record: "open" and "use" bit sets (bit = the offer's kind) and the limit times.
     Json& BMState();
+    // The shop's record: the energy ladders' positions, the purchase count and
+    // the ad rows' counters ("ads": idx -> {"count", "lastAt"}); the day's
+    // ladder positions and ad counts start over at the server's day boundary.
+    Json& ShopState();
+    // The daily bonus record ("day", "accum", "dayReward", "accumReward",
+    // "nextAt"): reading it on or after "nextAt" starts the next server day
+    // first, so its counts rise once a day and "nextAt" is always ahead.
+    Json& DailyBonusState();
+    // The welcome bonus record: "state", the bit set of claimed days.
+    Json& WelcomeState();
+    // The memberships bought: [{"idx", "type", "openAt", "endAt", "rewardNextAt"}].
+    Json& MembershipState();
+    // The summed value of one MembershipAbilityType over the running memberships.
+    int64_t MembershipAbility(int32_t abilityType) const;
 
     // Reply roots.
     Json UserRoot(bool newUser = false) const;
     Json StageRoot();
     Json UpgradeRoot();
     Json ShopRoot() const;
-    Json DailyBonusRoot() const;
+    Json DailyBonusRoot();
+    Json WelcomeRoot();
+    Json MembershipRoot() const;
     Json LeagueRoot();
     Json BMRoot() const;
     Json GrowthFundRoot() const;
@@ -109,6 +129,8 @@ public:
 
 private:
     std::string EnergyChargeText() const;
+    // The welcome period's first UTC day (seconds) and its number of days.
+    int64_t WelcomeStartDay() const;
 
     ServerDatabase& m_db;
     const ServerConfig& m_config;

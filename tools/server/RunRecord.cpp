@@ -60,6 +60,26 @@ bool RunEnded(const Json& run) { return run.value("ended", false); }
 
 void EndRun(Json& run) { run["ended"] = true; }
 
+namespace {
+// The body as the run compares it: a token refreshed between two sends is the same result.
+Json ResultBody(const Json& body) {
+    Json copy = body;
+    if (copy.is_object()) copy.erase("accessToken");
+    return copy;
+}
+}  // namespace
+
+const Json& RepeatedResult(const Json& run, const Json& body) {
+    if (!run.contains("resultReply") || run.value("resultBody", Json()) != ResultBody(body))
+        throw RequestError(code::kBadRequest, "the run's result is in");
+    return run.at("resultReply");
+}
+
+void StoreResult(Json& run, const Json& body, const Json& reply) {
+    run["resultBody"] = ResultBody(body);
+    run["resultReply"] = reply;
+}
+
 int64_t RunInt(const Json& run, const char* key) { return run.at(key).get<int64_t>(); }
 
 bool IsRepeatedClear(const Json& run, const ZoneReport& report) {

@@ -47,6 +47,12 @@ Json& OpenRunOf(Player& player, const char* mode);
 bool RunEnded(const Json& run);
 // Ends the run; reports that arrive later are answered and change nothing.
 void EndRun(Json& run);
+// A result sent again after its run ended: the reply stored with the run when
+// the body is the same one (the session token aside), so a retry pays
+// nothing twice; any other body for the ended run is refused.
+const Json& RepeatedResult(const Json& run, const Json& body);
+// Keeps the result's body and reply with the run for RepeatedResult.
+void StoreResult(Json& run, const Json& body, const Json& reply);
 int64_t RunInt(const Json& run, const char* key);
 
 struct ZoneReport {

@@ -108,6 +108,9 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         for (const Json& key : Member(root, "shopSimpleKeys")) c.shopSimpleKeys.push_back(key.get<std::string>());
         c.notices = Member(root, "notices");
         c.offerOpenSeconds = Int(root, "offerOpenSeconds", 1);
+        const Json& ads = Member(root, "shopAds");
+        c.shopAdDailyCap = Int(ads, "dailyCap", 1);
+        c.shopAdCooldownSeconds = Int(ads, "cooldownSeconds");
         c.challenges = Member(root, "challenges");
         if (!c.notices.is_array() || !c.challenges.is_array())
             throw ConfigError("\"notices\" and \"challenges\" must be arrays");
@@ -159,5 +162,18 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
     }
     return c;
 }
+
+namespace {
+const Json* RowOf(const Json& root, const char* list, int32_t idx) {
+    if (!root.is_object() || !root.contains(list) || !root[list].is_array()) return nullptr;
+    for (const Json& row : root[list])
+        if (row.is_object() && row.value("idx", 0) == idx) return &row;
+    return nullptr;
+}
+}  // namespace
+
+const Json* ServerConfig::MembershipOffer(int32_t idx) const { return RowOf(gameInfo, "membershipInfo", idx); }
+
+const Json* ServerConfig::MembershipShopRow(int32_t idx) const { return RowOf(shopInfo, "shopMembership", idx); }
 
 }  // namespace server

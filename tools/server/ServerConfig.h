@@ -103,8 +103,16 @@ struct ServerConfig {
     int64_t nicknameFreeChanges = 0;
     // How long an opened starter or premium pack stays on offer.
     int64_t offerOpenSeconds = 0;
+    // Ad-paid shop rows: how many a row sells a day and the wait between two.
+    int64_t shopAdDailyCap = 0;
+    int64_t shopAdCooldownSeconds = 0;
 
     BattleRules battle;
+
+    // The membership offer ("gameInfo.membershipInfo") or its shop row
+    // ("shopInfo.shopMembership") of an index; null when there is none.
+    const Json* MembershipOffer(int32_t idx) const;
+    const Json* MembershipShopRow(int32_t idx) const;
 
     // Reads the file; nullopt with the reason when a value is missing or wrong.
     static std::optional<ServerConfig> Load(const std::filesystem::path& file, std::string& error);

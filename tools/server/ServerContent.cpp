@@ -1,6 +1,7 @@
 #include "tools/server/ServerContent.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Script/Data/Engine/theManagerData.h"
 #include "Script/Data/rtDataItem.h"
@@ -167,6 +168,52 @@ std::vector<const qlData::rtDataMission*> ServerContent::Missions(int32_t missio
         }
     }
     return out;
+}
+
+namespace {
+template <typename Row>
+std::vector<const Row*> RowsByDay(TABLE tableId, const std::function<bool(const Row&)>& keep) {
+    std::vector<const Row*> out;
+    if (const auto* table = Store()->GetTable(tableId)) {
+        for (const auto& [index, row] : *table) {
+            const auto* r = dynamic_cast<const Row*>(row);
+            if (r && keep(*r)) out.push_back(r);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Row* a, const Row* b) { return a->m_nRewardDay < b->m_nRewardDay; });
+    return out;
+}
+
+template <typename Row>
+std::vector<ServerContent::RewardItem> LinkedItems(const Row& row) {
+    std::vector<ServerContent::RewardItem> out;
+    const std::pair<int32_t, int32_t> places[] = {{row.linkRewardItem1.GetDataIndex(), row.m_nRewardItemCount1},
+                                                  {row.linkRewardItem2.GetDataIndex(), row.m_nRewardItemCount2},
+                                                  {row.linkRewardItem3.GetDataIndex(), row.m_nRewardItemCount3},
+                                                  {row.linkRewardItem4.GetDataIndex(), row.m_nRewardItemCount4}};
+    for (auto [idx, count] : places)
+        if (idx != 0 && count > 0) out.push_back({idx, count});
+    return out;
+}
+}  // namespace
+
+std::vector<const qlData::rtDataWelcomeBonus*> ServerContent::WelcomeRows() const {
+    return RowsByDay<qlData::rtDataWelcomeBonus>(TABLE::WelcomeBonus, [](const auto&) { return true; });
+}
+
+std::vector<ServerContent::RewardItem> ServerContent::RewardItems(const qlData::rtDataWelcomeBonus& row) {
+    return LinkedItems(row);
+}
+
+std::vector<const qlData::rtDataDailyBonus*> ServerContent::DailyRows(int32_t rewardType) const {
+    return RowsByDay<qlData::rtDataDailyBonus>(TABLE::DailyBonus, [rewardType](const qlData::rtDataDailyBonus& r) {
+        return static_cast<int32_t>(r.m_eDailyBonusRewardType) == rewardType;
+    });
+}
+
+std::vector<ServerContent::RewardItem> ServerContent::RewardItems(const qlData::rtDataDailyBonus& row) {
+    return LinkedItems(row);
 }
 
 int32_t ServerContent::LevelForExp(int64_t exp) const {

@@ -22,6 +22,8 @@ class rtDataTrialsMainStage;
 class rtDataMission;
 class rtDataUnlockContents;
 class rtDataUpgrade;
+class rtDataWelcomeBonus;
+class rtDataDailyBonus;
 }  // namespace qlData
 
 namespace server {
@@ -72,6 +74,18 @@ public:
     const qlData::rtDataUnlockContents* UnlockRow(int32_t type) const;
     // Mission rows of one MissionType value, in table order.
     std::vector<const qlData::rtDataMission*> Missions(int32_t missionType) const;
+
+    // A reward row's items: (item index, count) for each linked place.
+    struct RewardItem {
+        int32_t idx = 0;
+        int64_t count = 0;
+    };
+    // The welcome bonus rows, by day.
+    std::vector<const qlData::rtDataWelcomeBonus*> WelcomeRows() const;
+    static std::vector<RewardItem> RewardItems(const qlData::rtDataWelcomeBonus& row);
+    // The daily bonus rows of one DailyBonusRewardType value, by day.
+    std::vector<const qlData::rtDataDailyBonus*> DailyRows(int32_t rewardType) const;
+    static std::vector<RewardItem> RewardItems(const qlData::rtDataDailyBonus& row);
 
     // The account level reached with `exp` experience in all, by the
     // account-level table (each row's accrued experience ends its level).

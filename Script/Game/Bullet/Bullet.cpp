@@ -1,10 +1,13 @@
 #include "Script/Game/Bullet/Bullet.h"
 
+#include <array>
+
 #include <algorithm>
 #include <cmath>
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/InfoRanges.h"
+#include "Script/Game/Bullet/EnemyShapes.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Info/AbilityInfo.h"
@@ -234,6 +237,29 @@ void Bullet::UpdateCol() {
     const UnitList* enemies = EventEnemyGet(m_eUnitType);
     if (!enemies) return;
     const std::string& hitEffect = m_BulletInfo->m_strHitEffect;
+    // The bounds of this bullet's shapes, taken once: an enemy none of whose
+    // shapes' bounds reaches one of them cannot be hit and skips the exact
+    // tests, leaving the misses they would have left. A shape not made yet
+    // never hits and writes nothing.
+    constexpr size_t kBounds = 4;
+    std::array<stColBound, kBounds> bounds;
+    size_t shapes = 0;
+    const bool bounded = m_arrCollider.size() <= kBounds;
+    if (bounded)
+        for (const iColliderObject* own : m_arrCollider)
+            if (const iCollider* shape = own->GetCollider()) bounds[shapes++] = shape->GetBound();
+    const EnemyShapes& table = EnemyShapes::For(*enemies);
+    auto mayTouch = [&](iCollider* const* first, iCollider* const* last) {
+        if (!bounded) return true;
+        if (shapes == 0) return false;
+        for (iCollider* const* at = first; at != last; ++at) {
+            const stColBound bound = (*at)->GetBound();
+            for (size_t s = 0; s < shapes; ++s)
+                if (bound.MayTouch(bounds[s])) return true;
+        }
+        for (iCollider* const* at = first; at != last; ++at) (*at)->m_bCol = false;
+        return false;
+    };
     const size_t count = enemies->size();
     for (size_t i = 0; i < count && i < enemies->size(); ++i) {
         Unit* unit = (*enemies)[i];
@@ -242,17 +268,19 @@ void Bullet::UpdateCol() {
         // The shapes first: the plain test is cheap and most enemies are far away.
         eng::Vector3 hitPosition;
         bool touched = false;
-        for (iColliderObject* own : unit->GetColliderObject()) {
-            for (iColliderObject* shape : m_arrCollider) {
-                eng::Vector3 direction;
-                float length = 0;
-                if (own->ColTestActorCollider(shape->GetCollider(), direction, hitPosition, length)) {
-                    touched = true;
-                    break;
+        const EnemyShapes::Entry* entry = table.At(i, unit);
+        if (entry ? mayTouch(table.Shapes() + entry->begin, table.Shapes() + entry->end) : true)
+            for (iColliderObject* own : unit->GetColliderObject()) {
+                for (iColliderObject* shape : m_arrCollider) {
+                    eng::Vector3 direction;
+                    float length = 0;
+                    if (own->ColTestActorCollider(shape->GetCollider(), direction, hitPosition, length)) {
+                        touched = true;
+                        break;
+                    }
                 }
+                if (touched) break;
             }
-            if (touched) break;
-        }
         if (touched && unit->IsHitable()) {
             m_listHitUnit.clear();
             m_listHitUnit.push_back(unit);
@@ -265,7 +293,7 @@ void Bullet::UpdateCol() {
             if (!m_HitInfo.m_bLive) OnEnd();
             continue;
         }
-        if (!touched && unit->GetUnitType() == UnitType::UT_Player) {
+        if (!touched && (entry ? entry->player : unit->GetUnitType() == UnitType::UT_Player)) {
             eng::Vector3 shieldPosition;
             if (unit->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();
         }
@@ -279,7 +307,19 @@ void Bullet::UpdateFirePos() {
 void Bullet::UpdateTransform() {
     iObject::SetPosition(m_vPos);
     const float lengthSq = m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
-    if (lengthSq >= 1e-10f) SetLocalEulerAngles(GlobalFunction::ConvertDirection2D(m_vMoveDir));
+    // The facing is worked out again only when the direction changed or something else turned the
+    // object: the same direction gives the same rotation, and most bullets fly straight.
+    if (lengthSq >= 1e-10f) {
+        const eng::Quaternion& now = GetTransform()->localRotation();
+        const bool same = m_vMoveDir.x == m_vFacedDir.x && m_vMoveDir.y == m_vFacedDir.y &&
+                          m_vMoveDir.z == m_vFacedDir.z && now.x == m_qFaced.x && now.y == m_qFaced.y &&
+                          now.z == m_qFaced.z && now.w == m_qFaced.w;
+        if (!same) {
+            SetLocalEulerAngles(GlobalFunction::ConvertDirection2D(m_vMoveDir));
+            m_vFacedDir = m_vMoveDir;
+            m_qFaced = GetTransform()->localRotation();
+        }
+    }
     for (iColliderObject* shape : m_arrCollider) shape->OnUpdate();
     m_vPrePos = m_vPos;
 }

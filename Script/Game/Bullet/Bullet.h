@@ -130,6 +130,9 @@ protected:
     eng::Vector3 m_vPrePos;
     eng::Vector3 m_vPos;
     eng::Vector3 m_vMoveDir;
+    // The direction the object was last turned to face, and the rotation that gave.
+    eng::Vector3 m_vFacedDir;
+    eng::Quaternion m_qFaced;
     float m_fStartFireTime = 0;
     float m_fOrgSpeed = 0;
     float m_fRanSpeed = 0;

@@ -36,10 +36,10 @@ void BulletNormal::UpdateUltimateGauge() {
 }
 
 void BulletNormal::UpdateTransform() {
-    const float before = GetLocalEulerAngles().z;
-    Bullet::UpdateTransform();
     const float rotSpeed = m_BulletInfo ? m_BulletInfo->m_fRotSpeed : 0.0f;
-    // A spinning sprite turns on instead of facing its direction.
+    // A spinning sprite turns on instead of facing its direction; only it reads its angle back.
+    const float before = rotSpeed > 0 ? GetLocalEulerAngles().z : 0.0f;
+    Bullet::UpdateTransform();
     if (rotSpeed > 0) SetLocalEulerAngles({0, 0, before + std::fmod(rotSpeed * DeltaTime(), 360.0f)});
 }
 

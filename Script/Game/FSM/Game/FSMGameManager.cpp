@@ -1,0 +1,67 @@
+#include "Script/Game/FSM/Game/FSMGameManager.h"
+
+FSMGame::FSMGame(int type, FSMGameManager* owner, GamePlayInfo* record)
+    : State(type, owner), m_GamePlayInfo(record), m_FSMGameManagerOwner(owner) {}
+
+void FSMGame::SetEvent(PauseEvent pause, std::function<void()> goToLobby) {
+    EventPause = std::move(pause);
+    EventGoToLobby = std::move(goToLobby);
+}
+
+bool FSMGame::OnUpdate() { return m_bActive && !m_FSMGameManagerOwner->IsPause(); }
+
+IGameFlowHost& FSMGame::Host() const { return m_FSMGameManagerOwner->Host(); }
+
+void FSMGameManager::Init(IGameFlowHost* host, GamePlayInfo* record) {
+    m_Host = host;
+    m_GamePlayInfo = record;
+    StateManager::Init();
+}
+
+void FSMGameManager::SetEvent(PauseEvent pause, std::function<void()> goToLobby) {
+    EventPause = std::move(pause);
+    EventGoToLobby = std::move(goToLobby);
+    for (auto& s : m_listState) static_cast<FSMGame*>(s.get())->SetEvent(EventPause, EventGoToLobby);
+}
+
+void FSMGameManager::OnPause(bool pause) {
+    m_bPause = pause;
+    for (auto& s : m_listState) static_cast<FSMGame*>(s.get())->OnPause(pause);
+}
+
+void FSMGameManager::OnUpdate() {
+    StateManager::OnUpdate();
+    if (m_listDelay.empty()) return;
+    const float dt = m_Host->GetDeltaTime();
+    // A delay's callback may add delays: walk a copy taken now.
+    std::vector<std::shared_ptr<FlowDelay>> due;
+    for (auto& d : m_listDelay) {
+        if (d->m_bCancelled || (d->m_bPausable && m_bPause)) continue;
+        d->m_fRemain -= dt;
+        if (d->m_fRemain <= 0) due.push_back(d);
+    }
+    std::erase_if(m_listDelay,
+                  [](const std::shared_ptr<FlowDelay>& d) { return d->m_bCancelled || d->m_fRemain <= 0; });
+    for (auto& d : due)
+        if (!d->m_bCancelled) {
+            d->m_bCancelled = true;
+            d->m_fnDone();
+        }
+}
+
+void FSMGameManager::ChangeState(int type) {
+    // The type is recorded on the craft before the start, so a change made
+    // inside that start records its own type last.
+    State* state = StateManager::ChangeState(type, false);
+    m_Host->OnChangeGameState(type);
+    if (state) state->OnStart();
+}
+
+std::shared_ptr<FlowDelay> FSMGameManager::After(float seconds, std::function<void()> done, bool pausable) {
+    auto d = std::make_shared<FlowDelay>();
+    d->m_fRemain = seconds;
+    d->m_bPausable = pausable;
+    d->m_fnDone = std::move(done);
+    m_listDelay.push_back(d);
+    return d;
+}

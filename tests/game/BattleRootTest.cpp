@@ -1,0 +1,135 @@
+// The stage battle's root in its scene: the figures it turns the units'
+// reports into (kill experience, ultimate points, picked-up items), the music
+// ducked under popups, and the way back to the lobby.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Script/Common/Option.h"
+#include "Script/Data/rtDataUnit.h"
+#include "Script/Game/FSM/Game/FSMStageGameManager.h"
+#include "Script/Game/Info/GamePlayInfo.h"
+#include "Script/Game/Unit/UnitPlayer.h"
+#include "StageBattleSceneSupport.h"
+#include "framework/ui/AudioManager.h"
+#include "platform/Audio.h"
+
+namespace {
+
+namespace CommDefine = tamrelData::CommDefine;
+using MT = CommDefine::MonsterType;
+
+// A killed monster as the root reads it: its unit type, rank and experience.
+class KilledMonster : public Unit {
+public:
+    UnitType GetUnitType() const override { return type; }
+    void CreateInfo() override {}
+    MonsterType GetMonsterType() const override { return rank; }
+    int32_t GetExp() const override { return exp; }
+
+    UnitType type = UnitType::UT_Monster;
+    MonsterType rank = MT::MT_Normal;
+    int32_t exp = 0;
+};
+
+TEST(BattleRootFigures, KillExperienceAndSharesTruncate) {
+    struct Case {
+        int32_t exp, per, want;
+    };
+    for (const Case c : {Case{10, 50000, 15}, Case{3, 50000, 4}, Case{7, 0, 7}, Case{1, 99999, 1}})
+        EXPECT_EQ(GameManager::KillExp(c.exp, c.per), c.want) << c.exp << " at " << c.per;
+    EXPECT_EQ(GameManager::Share(157, 10000), 15) << "157 gold and value 10000 send 172";
+    EXPECT_EQ(GameManager::Share(1000, 20000), 200) << "1000 pending and value 20000 become 1200";
+}
+
+class BattleRootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scene.loaded);
+        ASSERT_TRUE(scene.root);
+        scene.Step();
+        ASSERT_TRUE(scene.root->GetUnitPlayer());
+    }
+    KilledMonster* Monster(MT rank, int32_t exp, UnitType type = UnitType::UT_Monster) {
+        auto* unit = scene.engine().CreateObject("Killed")->AddComponent<KilledMonster>();
+        unit->rank = rank;
+        unit->exp = exp;
+        unit->type = type;
+        return unit;
+    }
+    battlescene::StageBattleScene scene;
+};
+
+TEST_F(BattleRootTest, KillsCreditExperienceCountsAndUltimatePoints) {
+    StageGameManager& root = *scene.root;
+    UnitPlayer& craft = *root.GetUnitPlayer();
+    GamePlayInfo& record = *root.GetGamePlayInfo();
+    struct Case {
+        MT rank;
+        double ultimate;
+    };
+    for (const Case c : {Case{MT::MT_Normal, 1}, Case{MT::MT_Elite, 10}, Case{MT::MT_Boss, 50}}) {
+        const double before = craft.GetUltimate();
+        const int32_t exp = record.GetGetExp();
+        root.OnUnitDead(Monster(c.rank, 10, c.rank == MT::MT_Boss ? UnitType::UT_Boss : UnitType::UT_Monster));
+        EXPECT_NEAR(craft.GetUltimate() - before, std::min(c.ultimate, craft.GetMaxUltimate() - before), 1e-9);
+        EXPECT_EQ(record.GetGetExp() - exp, GameManager::KillExp(10, craft.GetTotalAbilityInfo().ExpPer()));
+        EXPECT_EQ(record.GetMonsterKillCount(c.rank), 1);
+    }
+    // A boss death outside Play changes no state.
+    EXPECT_EQ(root.GetFSMGameManager()->GetActiveStateType(), static_cast<int>(StageGameStateType::SGST_Appear));
+}
+
+TEST_F(BattleRootTest, PickedUpItemsByKind) {
+    StageGameManager& root = *scene.root;
+    GamePlayInfo& record = *root.GetGamePlayInfo();
+    qlData::rtDataGameItem gold(tamrelData::rtDataEnum::TABLE::GameItem, 901);
+    gold.m_eGameItemType = CommDefine::GameItemType::GIT_Gold;
+    qlData::rtDataGameItem exp(tamrelData::rtDataEnum::TABLE::GameItem, 902);
+    exp.m_eGameItemType = CommDefine::GameItemType::GIT_Exp;
+    qlData::rtDataGameItem other(tamrelData::rtDataEnum::TABLE::GameItem, 903);
+    other.m_eGameItemType = static_cast<CommDefine::GameItemType>(7);
+    root.OnUseGameItem(&gold, 3);
+    root.OnUseGameItem(&exp, 5);
+    root.OnUseGameItem(&other, 9);
+    root.OnUseGameItem(nullptr, 9);
+    EXPECT_EQ(record.GetGoldCount(), 3);
+    EXPECT_EQ(record.GetGetExp(), 5);
+}
+
+TEST_F(BattleRootTest, MusicDucksUnderPopupsOnlyWithMusicOn) {
+    StageGameManager& root = *scene.root;
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_TRUE(audio);
+    eng::AudioSource* music = audio->GetBGMSound().GetSource();
+    ASSERT_TRUE(music);
+    const float saved = Option::g_fAudioBGMVolume;
+    Option::g_fAudioBGMVolume = 0;
+    const float before = music->volume();
+    root.OnPopupOpen(nullptr);
+    scene.Step(90);
+    EXPECT_FLOAT_EQ(music->volume(), before) << "music off: nothing fades";
+    Option::g_fAudioBGMVolume = 1;
+    root.OnPopupOpen(nullptr);
+    scene.Step(30);
+    EXPECT_GT(music->volume(), GameManager::kDuckVolume) << "the fade takes a second";
+    scene.Step(60);
+    EXPECT_NEAR(music->volume(), GameManager::kDuckVolume * audio->GetBGMVolumeRate(), 1e-3);
+    root.OnPopupClose(nullptr);
+    scene.Step(90);
+    EXPECT_NEAR(music->volume(), audio->GetBGMVolumeRate(), 1e-3);
+    Option::g_fAudioBGMVolume = saved;
+}
+
+TEST_F(BattleRootTest, GoingToTheLobbyWritesTheWayBackAndLoadsLoading) {
+    scene.engine().RegisterScene("Loading", [](eng::Engine& e) { e.CreateObject("LoadingMarker"); });
+    scene.engine().SetTimeScale(1);
+    scene.root->GoToLobby();
+    PlayerGameInfo* player = PlayerGameInfo::Instance();
+    EXPECT_EQ(player->GetGameToLobby(), GameToLobbyType::GTLT_FromStageGame);
+    EXPECT_EQ(player->GetSceneFromScene(), SceneFromSceneType::SFST_GameToLobby);
+    EXPECT_TRUE(scene.engine().Find("LoadingMarker"));
+}
+
+}  // namespace
