@@ -62,8 +62,8 @@ arrival=1200
 # has closed the lobby offers the premium pack: both are closed by their OK
 # (x 225, y 293) before the picture or the tab's tap.
 ok=293
-shot() {  # name [tab x] [premium: the pack is offered in this run] [y of the tap, the tab bar's by default]
-  local name=$1 x=${2:-} premium=${3:-} y=${4:-37}
+shot() {  # name [tab x] [premium: the pack is offered in this run] [y of the tap, the tab bar's by default] [then a tap at "x y"]
+  local name=$1 x=${2:-} premium=${3:-} y=${4:-37} then=${5:-}
   local tap=$((arrival + 120))
   {
     printf '%d down 0 225 %d\n%d up 0 225 %d\n' "$arrival" "$ok" $((arrival + 1)) "$ok"
@@ -74,9 +74,14 @@ shot() {  # name [tab x] [premium: the pack is offered in this run] [y of the ta
     if [ -n "$x" ]; then
       printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$tap" "$x" "$y" $((tap + 1)) "$x" "$y"
     fi
+    if [ -n "$then" ]; then
+      printf '%d down 0 %s\n%d up 0 %s\n' $((tap + 40)) "$then" $((tap + 41)) "$then"
+    fi
   } >"$work/script.txt"
-  client --window --frames $((tap + 60)) --input-script "$work/script.txt" \
-    --screenshot "$out/lobby-$name.png" --screenshot-frame $((tap + 40)) >"$work/$name.log" 2>&1
+  local at=$((tap + 40))
+  [ -n "$then" ] && at=$((tap + 80))
+  client --window --frames $((at + 20)) --input-script "$work/script.txt" \
+    --screenshot "$out/lobby-$name.png" --screenshot-frame "$at" >"$work/$name.log" 2>&1
   grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
   echo "lobby-$name.png"
 }
@@ -85,6 +90,8 @@ shot shop 45
 shot equip 135
 shot trials 315
 shot upgrade 405
+# The upgrade tab's first node (level 1, first slot) tapped: its information panel.
+shot upgrade-panel 405 "" 37 "100 162"
 shot lobby 225
 # The energy purchase over the lobby: the top bar's energy button (287, 781).
 shot energy 287 "" 781

@@ -9,6 +9,8 @@
 #include "Script/Equip/UIEquip.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/Trials/TrialsSceneBuilder.h"
+#include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UIContentsSort.h"
 #include "Script/Lobby/UICountEnergy.h"
 #include "Script/Lobby/UILobby.h"
@@ -24,6 +26,8 @@
 #include "Script/Lobby/UIUnderMenu.h"
 #include "Script/Lobby/UIUnderMenuItem.h"
 #include "Script/Lobby/UIUserExpLevel.h"
+#include "Script/Lobby/Upgrade/UIUpgrade.h"
+#include "Script/Lobby/Upgrade/UpgradeSceneBuilder.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -462,8 +466,8 @@ UILobbyManager* BuildLobbyScreens(SceneObject& root) {
     manager->m_UIShop = BuildStandInWindow<UIShop>(*windows, "Shop", Color(0.16f, 0.12f, 0.22f));
     manager->m_UIEquip = BuildEquipWindow(*windows);
     manager->m_UILobby = BuildHome(*windows);
-    manager->m_UITrials = BuildStandInWindow<UITrials>(*windows, "Trials", Color(0.20f, 0.12f, 0.10f));
-    manager->m_UIUpgrade = BuildStandInWindow<UIUpgrade>(*windows, "Upgrade", Color(0.10f, 0.12f, 0.22f));
+    manager->m_UITrials = BuildTrialsWindow(*windows);
+    manager->m_UIUpgrade = BuildUpgradeWindow(*windows);
     manager->m_UILobbyTopInfo = BuildTopInfo(root);
     UIUnderMenu* bar = BuildUnderMenu(root, *manager);
     bar->m_arrUIMenuWindow = {manager->m_UIShop.Get(), manager->m_UIEquip.Get(), manager->m_UILobby.Get(),
@@ -480,6 +484,7 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     RegisterEquipTemplates(store);
     store.RegisterBuilder("UI_StageProfile", BuildStageCard);
     store.AddTemplate("UI/Prefab/UI_StageProfile", "UI_StageProfile");
+    RegisterTrialsTemplates(store);
     store.RegisterBuilder("UIMenu", BuildMenu);
     store.AddTemplate("UI/Popup/UIMenu", "UIMenu");
     const struct {

@@ -31,15 +31,3 @@ void UIShop::ShowInfo() {
                            textformat::Format("{0}  x{1}", TamrelDataManager::ToLocalize("$strKey_Item_Ruby"),
                                               Currency(CurrencyType::CT_Ruby)));
 }
-
-void UITrials::ShowInfo() {
-    IUITools::SetLabelText(m_textInfo,
-                           textformat::Format("{0}  x{1}", TamrelDataManager::ToLocalize("$strKey_Item_Mithril"),
-                                              Currency(CurrencyType::CT_Mithril)));
-}
-
-void UIUpgrade::ShowInfo() {
-    IUITools::SetLabelText(m_textInfo,
-                           textformat::Format("{0}  x{1}", TamrelDataManager::ToLocalize("$strKey_Item_Gold"),
-                                              Currency(CurrencyType::CT_Gold)));
-}

@@ -1,6 +1,5 @@
 #pragma once
-// The three tab windows whose screens are not built yet (shop, trials,
-// upgrades) and the lobby's top bar in its least form: each shows its
+// The tab window whose screen is not built yet (the shop): it shows its
 // title and a line of the player's figures, and answers the calls the lobby
 // makes of it. Their screens replace them later.
 
@@ -44,25 +43,5 @@ public:
 
 protected:
     const char* TitleKey() const override { return "$strKey_Lobby_Shop"; }
-    void ShowInfo() override;
-};
-
-class UITrials : public UILobbyStandInWindow {
-public:
-    UITrials() { m_eUnderMenuType = UnderMenuType::UMT_Trials; }
-
-protected:
-    const char* TitleKey() const override { return "$strKey_Lobby_Trials"; }
-    void ShowInfo() override;
-};
-
-class UIUpgrade : public UILobbyStandInWindow {
-public:
-    UIUpgrade() { m_eUnderMenuType = UnderMenuType::UMT_Upgrade; }
-    void OnShowOpenableUpgradeSpecial() { ++m_nShowSpecialCount; }
-    int m_nShowSpecialCount = 0;
-
-protected:
-    const char* TitleKey() const override { return "$strKey_Lobby_Upgrade"; }
     void ShowInfo() override;
 };

@@ -15,6 +15,7 @@
 #include "Script/Info/GDStageInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "Script/Lobby/UILobbyStandInPopup.h"

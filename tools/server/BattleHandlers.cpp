@@ -14,6 +14,7 @@
 #include "tools/server/PlayerState.h"
 #include "tools/server/RankList.h"
 #include "tools/server/RunRecord.h"
+#include "tools/server/ServerClock.h"
 #include "tools/server/ServerContent.h"
 #include "tools/server/StageRules.h"
 #include "tools/server/StageTimeline.h"
@@ -344,12 +345,20 @@ Json LeagueEnter(GameCall& call) {
     const ServerConfig& config = call.services.config;
     const auto* stage = call.services.content.LeagueStage();
     if (!stage) throw RequestError(code::kLocked, "no league stage");
+    // A league with a season set in the configuration takes entries only inside it.
+    const Json challenge = config.challenges.empty() ? Json::object() : config.challenges.front();
+    int64_t start = 0, end = 0;
+    if (challenge.contains("startAt") && ServerClock::ParseUtc(challenge.value("startAt", ""), start))
+        Require(call.now >= start, code::kLeagueEnterOver, "the league season has not started");
+    if (challenge.contains("endAt") && ServerClock::ParseUtc(challenge.value("endAt", ""), end))
+        Require(call.now <= end, code::kLeagueEnterOver, "the league season is over");
     Json& league = p.LeagueState();
     int64_t used = I(league, "dayEntriesUsed");
     if (used >= config.battle.leagueDayEnterCount) {
         // A league without a price has no paid entries.
         Require(config.battle.leagueEntryRubies > 0, code::kLeagueEnterOver, "no more league entries today");
-        p.Spend(config.rubyIdx, config.battle.leagueEntryRubies);
+        const int32_t payIdx = challenge.value("payItemIdx", config.rubyIdx);
+        p.Spend(payIdx > 0 ? payIdx : config.rubyIdx, config.battle.leagueEntryRubies);
     }
     league["dayEntriesUsed"] = used + 1;
     league["playCount"] = I(league, "playCount") + 1;

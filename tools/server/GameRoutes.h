@@ -88,6 +88,8 @@ void AddAccountRoutes(GameRoutes& routes);
 void AddInfoRoutes(GameRoutes& routes);
 void AddStageRoutes(GameRoutes& routes);
 void AddOfferRoutes(GameRoutes& routes);
+void AddUpgradeRoutes(GameRoutes& routes);
+void AddChallengeRoutes(GameRoutes& routes);
 void AddShopRoutes(GameRoutes& routes);
 // The login bonuses' claims and the membership's daily reward.
 void AddBonusRoutes(GameRoutes& routes);

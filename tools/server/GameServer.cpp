@@ -156,6 +156,8 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     AddInfoRoutes(impl->routes);
     AddStageRoutes(impl->routes);
     AddOfferRoutes(impl->routes);
+    AddUpgradeRoutes(impl->routes);
+    AddChallengeRoutes(impl->routes);
     AddShopRoutes(impl->routes);
     AddBonusRoutes(impl->routes);
     AddEquipRoutes(impl->routes);

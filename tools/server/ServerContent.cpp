@@ -48,6 +48,7 @@ std::unique_ptr<ServerContent> ServerContent::Load(const std::filesystem::path& 
             if (content->m_league) break;
         }
     }
+    content->LoadUpgradeChains();
     if (const auto* table = Store()->GetTable(TABLE::AccountLevel)) {
         for (const auto& [index, row] : *table)
             if (const auto* l = dynamic_cast<const qlData::rtDataAccountLevel*>(row))
@@ -118,6 +119,28 @@ const qlData::rtDataStage* ServerContent::StageByIndex(int32_t idx) const {
     for (const auto* s : m_stages)
         if (s->Index == idx) return s;
     return nullptr;
+}
+
+void ServerContent::LoadUpgradeChains() {
+    // Levels in the order they are first met; rows of one level in table order.
+    auto chain = [](TABLE id, bool firstPerLevel) {
+        std::vector<int32_t> levels;
+        std::map<int32_t, std::vector<const qlData::rtDataUpgrade*>> byLevel;
+        if (const auto* table = Store()->GetTable(id)) {
+            for (const auto& [index, row] : *table) {
+                const auto* upgrade = dynamic_cast<const qlData::rtDataUpgrade*>(row);
+                if (!upgrade) continue;
+                auto& rows = byLevel[upgrade->m_nLevel];
+                if (rows.empty()) levels.push_back(upgrade->m_nLevel);
+                if (!firstPerLevel || rows.empty()) rows.push_back(upgrade);
+            }
+        }
+        std::vector<const qlData::rtDataUpgrade*> out;
+        for (int32_t level : levels) out.insert(out.end(), byLevel[level].begin(), byLevel[level].end());
+        return out;
+    };
+    m_upgradeNormal = chain(TABLE::UpgradeNormal, false);
+    m_upgradeSpecial = chain(TABLE::UpgradeSpecial, true);
 }
 
 const qlData::rtDataTrialsMainStage* ServerContent::Trials(int32_t idx) const {

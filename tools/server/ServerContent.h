@@ -21,6 +21,7 @@ class rtDataStageChampionLeague;
 class rtDataTrialsMainStage;
 class rtDataMission;
 class rtDataUnlockContents;
+class rtDataUpgrade;
 class rtDataWelcomeBonus;
 class rtDataDailyBonus;
 }  // namespace qlData
@@ -63,6 +64,12 @@ public:
     const qlData::rtDataTrialsMainStage* Trials(int32_t idx) const;
     const std::vector<const qlData::rtDataTrialsMainStage*>& TrialsRows() const { return m_trials; }
     const qlData::rtDataStageChampionLeague* LeagueStage() const { return m_league; }
+    // The upgrade chains, in the order their rows must be bought: the normal
+    // rows grouped by level in the order the levels first appear in the table,
+    // and one special row per level (the first one met) in that same order.
+    const std::vector<const qlData::rtDataUpgrade*>& UpgradeChain(bool special) const {
+        return special ? m_upgradeSpecial : m_upgradeNormal;
+    }
     // The unlock row of an UnlockContentsType value, or null.
     const qlData::rtDataUnlockContents* UnlockRow(int32_t type) const;
     // Mission rows of one MissionType value, in table order.
@@ -87,9 +94,12 @@ public:
 
 private:
     ServerContent() = default;
+    void LoadUpgradeChains();
     std::vector<const qlData::rtDataStage*> m_stages;
     std::vector<const qlData::rtDataTrialsMainStage*> m_trials;
     const qlData::rtDataStageChampionLeague* m_league = nullptr;
+    std::vector<const qlData::rtDataUpgrade*> m_upgradeNormal;
+    std::vector<const qlData::rtDataUpgrade*> m_upgradeSpecial;
     std::vector<std::pair<int32_t, int64_t>> m_levels;  // (level, accrued experience that ends it)
     std::map<const qlData::rtDataMode*, StageTimeline> m_timelines;
     std::vector<BonusItem> m_bonusItems;

@@ -1,0 +1,138 @@
+#include "Script/Lobby/Trials/TrialsSceneBuilder.h"
+
+#include <string>
+
+#include "Script/Common/PopupWindow.h"
+#include "Script/Common/TextSizes.h"
+#include "Script/Lobby/Trials/UITrials.h"
+#include "Script/Lobby/Trials/UITrialsMainStageDifficultyItem.h"
+#include "Script/Lobby/Trials/UITrialsMainStageEnter.h"
+#include "Script/Lobby/Trials/UITrialsMainStageListItem.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/UI.h"
+#include "platform/UIRect.h"
+
+namespace {
+
+using eng::Color;
+using eng::SceneObject;
+using eng::Vector2;
+
+constexpr float kRowHeight = 250;
+constexpr float kViewHeight = 1060;
+constexpr int kSmallFont = 24;
+constexpr size_t kConditionLines = 4;
+constexpr size_t kRewardCells = 2;
+
+SceneObject* Part(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at = {},
+                  Vector2 anchor = {0.5f, 0.5f}, Vector2 pivot = {0.5f, 0.5f}) {
+    SceneObject* o = parent.engine().CreateObject(name, parent.transform());
+    eng::UIRect* rect = eng::UIRect::Of(o);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(pivot);
+    rect->SetSize(size);
+    rect->SetAnchoredPosition(at);
+    return o;
+}
+
+SceneObject* Box(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, Color color) {
+    SceneObject* o = Part(parent, name, size, at);
+    auto* image = o->AddComponent<eng::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return o;
+}
+
+eng::TextLabel* Label(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, int font) {
+    auto* label = Part(parent, name, size, at)->AddComponent<eng::TextLabel>();
+    label->SetFontSize(font);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+UITrialsMainStageListItem* BuildRow(SceneObject& content) {
+    SceneObject* o = Part(content, "TrialsRow", {700, kRowHeight - 20}, {}, {0.5f, 1}, {0.5f, 0.5f});
+    o->AddComponent<eng::Image>()->SetColor(Color(0.18f, 0.14f, 0.14f));
+    auto* row = o->AddComponent<UITrialsMainStageListItem>();
+    row->m_textStageName = Label(*o, "StageName", {660, 50}, {0, 75}, kSmallLabelFontSize);
+    const char* names[] = {"I", "II", "III"};
+    for (size_t i = 0; i < row->m_arrDiffiicultyItem.size(); ++i) {
+        SceneObject* b = Part(*o, "Difficulty_" + std::to_string(i + 1), {190, 130},
+                              {-215.0f + 215.0f * static_cast<float>(i), -30});
+        b->AddComponent<eng::Image>()->SetColor(Color(0.55f, 0.30f, 0.20f));
+        auto* item = b->AddComponent<UITrialsMainStageDifficultyItem>();
+        item->m_textName = Label(*b, "Name", {180, 50}, {0, 30}, kSmallLabelFontSize);
+        item->m_textName->SetText(names[i]);
+        item->m_objLock = Box(*b, "Lock", {190, 130}, {}, Color(0, 0, 0, 0.6f));
+        Label(*item->m_objLock.Get(), "Text", {180, 40}, {0, -30}, kSmallFont)->SetText("X");
+        item->m_objReward = Box(*b, "RewardBox", {70, 50}, {0, -30}, Color(0.95f, 0.75f, 0.20f));
+        item->m_objClaimed = Label(*b, "Claimed", {120, 40}, {0, -30}, kSmallFont)->sceneObject();
+        item->m_objClaimed->GetComponent<eng::TextLabel>()->SetText("OK");
+        eng::Ref<UITrialsMainStageDifficultyItem> self(item);
+        b->AddComponent<eng::Button>()->onClick().AddListener([self] {
+            if (UITrialsMainStageDifficultyItem* d = self.Get()) d->OnClick();
+        });
+        row->m_arrDiffiicultyItem[i] = item;
+    }
+    return row;
+}
+
+void BuildEnter(SceneObject& root) {
+    auto* popup = root.AddComponent<UITrialsMainStageEnter>();
+    SceneObject& canvas = PopupWindow(root, popup, "trials_enter");
+    SceneObject* frame = PopupPart(canvas, "Frame", {620, UITrialsMainStageEnter::kFrameBase});
+    frame->AddComponent<eng::Image>()->SetColor(Color(0.12f, 0.14f, 0.22f));
+    popup->m_rectTranFrameSize = eng::UIRect::Of(frame);
+    popup->m_textStageName = PopupLabel(canvas, "StageName", {0, 330});
+    popup->m_textLocalize.emplace_back(Label(canvas, "ConditionHead", {560, 44}, {0, 260}, kSmallLabelFontSize));
+    for (size_t i = 0; i < kConditionLines; ++i)
+        popup->m_listConditionItem.emplace_back(Label(canvas, "Condition_" + std::to_string(i), {560, 40},
+                                                      {0, 200.0f - 60.0f * static_cast<float>(i)}, kSmallFont));
+    popup->m_textLocalize.emplace_back(Label(canvas, "RewardHead", {560, 44}, {0, -60}, kSmallLabelFontSize));
+    for (size_t i = 0; i < kRewardCells; ++i)
+        popup->m_listRewardItem.emplace_back(
+            Label(canvas, "Reward_" + std::to_string(i), {118, 60}, {0, -120}, kSmallFont));
+    eng::TextLabel* caption = nullptr;
+    eng::Ref<UITrialsMainStageEnter> self(popup);
+    PopupButton(canvas, "Start", {120, -250}, &caption)->onClick().AddListener([self] {
+        if (UITrialsMainStageEnter* p = self.Get()) p->OnGamePlayStart();
+    });
+    popup->m_textLocalize.emplace_back(caption);
+    eng::TextLabel* close = nullptr;
+    PopupButton(canvas, "Close", {-140, -250}, &close)->onClick().AddListener([self] {
+        if (UITrialsMainStageEnter* p = self.Get()) p->Close();
+    });
+    close->SetText("X");
+}
+
+}  // namespace
+
+UITrials* BuildTrialsWindow(SceneObject& parent) {
+    SceneObject* o = parent.engine().CreateObject("Trials", parent.transform());
+    eng::UIRect* rect = eng::UIRect::Of(o);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSize({0, 0});
+    o->AddComponent<eng::Image>()->SetColor(Color(0.20f, 0.12f, 0.10f));
+    auto* window = o->AddComponent<UITrials>();
+    SceneObject* view = Part(*o, "TrialsList", {720, kViewHeight}, {0, 10});
+    view->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0.15f));
+    SceneObject* content = Part(*view, "Content", {720, kViewHeight}, {}, {0.5f, 1}, {0.5f, 1});
+    auto* scroll = view->AddComponent<eng::ScrollView>();
+    scroll->SetContent(eng::UIRect::Of(content));
+    scroll->SetHorizontal(false);
+    window->m_scrollRect = scroll;
+    window->m_fItemHeight = kRowHeight;
+    window->m_makeRow = BuildRow;
+    window->m_textNext = Label(*content, "Next", {660, 60}, {}, kSmallLabelFontSize);
+    eng::UIRect::Of(window->m_textNext->sceneObject())->SetAnchorMin({0.5f, 1});
+    eng::UIRect::Of(window->m_textNext->sceneObject())->SetAnchorMax({0.5f, 1});
+    return window;
+}
+
+void RegisterTrialsTemplates(eng::Resources& store) {
+    store.RegisterBuilder("UITrialsMainStageEnter", BuildEnter);
+    store.AddTemplate("UI/Popup/UITrialsMainStageEnter", "UITrialsMainStageEnter");
+}
