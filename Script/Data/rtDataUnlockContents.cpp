@@ -24,10 +24,9 @@ bool IsUnlockConditionHeld(const rtDataUnlockContents& row, const UnlockConditio
         case Condition::UCT_StageClear: return facts.stageNum && value < *facts.stageNum;
         case Condition::UCT_Level: return facts.level >= value;
         case Condition::UCT_TutorialComplete: {
-            const auto* tutorial =
-                tutorials ? dynamic_cast<const rtDataTutorial*>(
-                                tutorials->GetData(tamrelData::rtDataEnum::TABLE::Tutorial, value))
-                          : nullptr;
+            const auto* tutorial = tutorials ? dynamic_cast<const rtDataTutorial*>(
+                                                   tutorials->GetData(tamrelData::rtDataEnum::TABLE::Tutorial, value))
+                                             : nullptr;
             return tutorial && complete(tutorial->m_eTutorialType);
         }
     }

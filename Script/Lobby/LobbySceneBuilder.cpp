@@ -5,6 +5,7 @@
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
 #include "Script/Common/UIDragSnapper.h"
+#include "Script/Lobby/LobbyArrivalTemplates.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
 #include "Script/Lobby/UIContentsSort.h"
@@ -406,6 +407,7 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     store.AddTemplate("UI/Prefab/UI_StageProfile", "UI_StageProfile");
     store.RegisterBuilder("UIMenu", BuildMenu);
     store.AddTemplate("UI/Popup/UIMenu", "UIMenu");
+    RegisterLobbyArrivalTemplates(store);
     const struct {
         GAME_UI_ID id;
         const char* name;

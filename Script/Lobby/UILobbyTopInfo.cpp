@@ -4,17 +4,17 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Data/QLDataManager.h"
+#include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataGameInfo.h"
 #include "Script/Info/GDRecord.h"
-#include "Script/Network/WebNetworkGame.h"
-#include "Script/Network/WebNetworkServices.h"
-#include "platform/Engine.h"
-#include "Script/Data/TamrelDataManager.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "Script/Lobby/UIMenu.h"
+#include "Script/Network/WebNetworkGame.h"
+#include "Script/Network/WebNetworkServices.h"
 #include "framework/core/TextFormat.h"
 #include "framework/ui/IUITools.h"
+#include "platform/Engine.h"
 
 using tamrelData::CommDefine::CurrencyType;
 

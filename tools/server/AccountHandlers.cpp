@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "Script/Data/rtDataMode.h"
 #include "Script/Data/Engine/theManagerData.h"
+#include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataUnlockContents.h"
 #include "platform/Log.h"
 #include "tools/server/GameRoutes.h"
@@ -175,7 +175,8 @@ Json UnlockContents(GameCall& call) {
     Player& p = *call.player;
     const auto* row = call.services.content.UnlockRow(static_cast<int32_t>(type));
     if (!row) throw RequestError(code::kBadRequest, "no unlock row of that kind");
-    Require(Reached(p, call.services.content, *row), code::kLocked, "the account has not reached the unlock's condition");
+    Require(Reached(p, call.services.content, *row), code::kLocked,
+            "the account has not reached the unlock's condition");
     // A repeat changes nothing: the bit is already set.
     p.account().unlockContents |= Bit(type);
     return UserReply(p);
