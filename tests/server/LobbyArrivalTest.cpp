@@ -12,12 +12,15 @@
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataUnlockContents.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/Notice/UINotice.h"
 #include "Script/Lobby/UIAccountLevelup.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "Script/Lobby/UIUnlockContents.h"
 #include "TitleTestSupport.h"
 #include "platform/Engine.h"
+#include "platform/Sprite.h"
+#include "platform/UI.h"
 #include "platform/UIRect.h"
 
 namespace server_test {
@@ -257,6 +260,59 @@ TEST(LobbyArrival, TheLevelUpPopupTakesOneTapPerLevelAndATapDuringTheTilesCounts
     a.f.RunUntil([&] { return popup->GetShownTileCount() == 1; }, 300);
     popup->Close();
     ASSERT_TRUE(a.f.RunUntil([&] { return popup->GetShownLevel() == 6; }, 300));
+}
+
+// The first notice sits in the last slot; one slot opens at a time and moves
+// the ones below it; a notice without a fetched image keeps the image shown.
+TEST(LobbyArrival, NoticesFillFromTheBottomOpenOneAtATimeAndKeepTheLastImage) {
+    Arrival a;
+    ASSERT_TRUE(a.f.FinishArrival());
+    auto notice = [](int id, int type, const std::string& title, const std::string& text, const std::string& image) {
+        return Json{{"type", type},   {"noticeId", id},   {"version", "1.0." + std::to_string(id)},
+                    {"title", title}, {"contents", text}, {"imageTitle", image}};
+    };
+    PlayerGameInfo::Instance()->SetNoticeInfo(
+        std::make_shared<Json>(Json{{"arrNotice", Json::array({notice(1, 2, "First", "Short.", "a.png"),
+                                                               notice(2, 1, "Second", std::string(400, 'x'), "b.png"),
+                                                               notice(3, 1, "Third", "Also short.", "c.png")})}}));
+    const auto* list = PlayerGameInfo::Instance()->GetNoticeInfoList();
+    ASSERT_EQ(list->size(), 3u);
+    auto texture = std::make_shared<eng::Texture>("notice/a.png", 256, 96);
+    (*list)[0]->SetTextureTitle(texture);  // only the first one's image arrived
+    auto* popup = dynamic_cast<UINotice*>(a.popups->OpenPopup(PopupId(GAME_UI_ID::UI_NOTICE)));
+    ASSERT_TRUE(popup);
+    popup->SetInfo();
+    auto& slots = popup->m_arrUINoticeListItem;
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(slots[2]->GetNoticeTitle(), "First");
+    EXPECT_EQ(slots[1]->GetNoticeTitle(), "Second");
+    EXPECT_EQ(slots[0]->GetNoticeTitle(), "Third");
+    EXPECT_EQ(popup->m_textNoticeTitle->text(), "Third");
+    EXPECT_EQ(popup->m_imgNoticeImage->sprite(), nullptr);
+    // Maintenance titles sit further left than update titles.
+    EXPECT_EQ(eng::UIRect::Of(slots[2]->m_arrTextTitle[0]->sceneObject())->anchoredPosition().x, 253);
+    EXPECT_EQ(eng::UIRect::Of(slots[1]->m_arrTextTitle[0]->sceneObject())->anchoredPosition().x, 321);
+    // Only a text taller than its viewport scrolls.
+    EXPECT_TRUE(slots[1]->m_bScrollEnabled);
+    EXPECT_FALSE(slots[0]->m_bScrollEnabled);
+
+    const float below = slots[2]->transform()->localPosition().y;
+    slots[2]->OnClickOpen();
+    EXPECT_EQ(popup->m_textNoticeTitle->text(), "First");
+    ASSERT_NE(popup->m_imgNoticeImage->sprite(), nullptr);
+    EXPECT_EQ(popup->m_imgNoticeImage->sprite()->texture(), texture.get());
+    slots[0]->OnClickOpen();
+    EXPECT_FALSE(slots[2]->m_bOpen);
+    EXPECT_TRUE(slots[0]->m_bOpen);
+    // The open top slot is taller: the slots below it moved down, 7 apart.
+    EXPECT_LT(slots[2]->transform()->localPosition().y, below);
+    EXPECT_FLOAT_EQ(slots[1]->transform()->localPosition().y,
+                    slots[0]->transform()->localPosition().y - (slots[0]->m_rectTranOpenNotice->size().y + 7));
+    // The third notice has no image: the first one's stays.
+    EXPECT_EQ(popup->m_textNoticeTitle->text(), "Third");
+    EXPECT_EQ(popup->m_imgNoticeImage->sprite()->texture(), texture.get());
+    slots[0]->OnClickClose();
+    for (auto& s : slots) EXPECT_FALSE(s->m_bOpen);
 }
 
 }  // namespace
