@@ -6,11 +6,13 @@
 #include <sstream>
 #include <thread>
 
-#include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Bullet/BeamMissileTemplates.h"
+#include "Script/Game/UI/SkillPopupTemplates.h"
+#include "Script/Game/UI/StagePopupTemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
+#include "Script/GameServices.h"
 #include "Script/Loading/GameScenes.h"
 #include "Script/Title/TitleScene.h"
 #include "platform/Log.h"
@@ -79,13 +81,15 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     engine->device().uniqueIdentifier = LoadOrCreateDeviceId(persistent, engine->random());
     RegisterGameScenes(*engine);
     RegisterGamePopupTemplates(engine->resources());
-    InstallGameNetworkHooks();
+    RegisterSkillPopupTemplates(engine->resources());
+    RegisterStagePopupTemplates(engine->resources());
+    InstallGameServices();
     return engine;
 }
 
-int RunClient(eng::Engine& engine, long maxFrames, bool fast) {
+int RunClient(eng::Engine& engine, long maxFrames, bool fast, const std::string& startScene) {
     using Clock = std::chrono::steady_clock;
-    engine.LoadSceneNow("Title");
+    engine.LoadSceneNow(startScene);
     auto last = Clock::now();
     // Each frame is due one step after the one before, not after the moment
     // the loop woke, so oversleeping does not add up and the rate holds on average.

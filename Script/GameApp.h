@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/Engine.h"
 
@@ -15,8 +16,9 @@ void RegisterGameScenes(eng::Engine& engine);
 // Builds the engine from the settings file; null, with the reason logged, when it cannot.
 std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& settingsFile);
 
-// Loads the start scene and steps frames until the game quits or maxFrames
-// frames have run (0: no bound). Paced to real time unless fast. Returns the exit code.
-int RunClient(eng::Engine& engine, long maxFrames, bool fast);
+// Loads the start scene (the title unless another registered scene is named)
+// and steps frames until the game quits or maxFrames frames have run (0: no
+// bound). Paced to real time unless fast. Returns the exit code.
+int RunClient(eng::Engine& engine, long maxFrames, bool fast, const std::string& startScene = "Title");
 
 }  // namespace game

@@ -54,24 +54,35 @@ client --headless --frames 900 >"$work/first.log" 2>&1
 # Every content unlocked (bits 1 to 14), so each tab and icon can be shown.
 sqlite3 "$work/server/game.db" "UPDATE accounts SET unlock_contents = 32766;"
 
-# The lobby is reached by frame 900 of a known device; the tab bar's buttons
-# sit at x = 72, 216, 360, 504, 648 and y = 60 of the screen (pixels from the
-# lower left of the 720 x 1280 screen).
-arrival=900
-shot() {  # name [tab x]
-  local name=$1 x=${2:-}
-  : >"$work/script.txt"
-  if [ -n "$x" ]; then
-    printf '%d down 0 %d 60\n%d up 0 %d 60\n' "$arrival" "$x" $((arrival + 1)) "$x" >"$work/script.txt"
-  fi
-  client --window --frames $((arrival + 60)) --input-script "$work/script.txt" \
-    --screenshot "$out/lobby-$name.png" --screenshot-frame $((arrival + 40)) >"$work/$name.log" 2>&1
+# The lobby is reached well before frame 1200 of a known device. Taps are in
+# the window's pixels from its lower left (450 x 800): the tab bar's buttons
+# sit at x = 45, 135, 225, 315, 405 and y = 37.
+arrival=1200
+# On arrival the home window shows the server's notices, and once every popup
+# has closed the lobby offers the premium pack: both are closed by their OK
+# (x 225, y 293) before the picture or the tab's tap.
+ok=293
+shot() {  # name [tab x] [premium: the pack is offered in this run]
+  local name=$1 x=${2:-} premium=${3:-}
+  local tap=$((arrival + 120))
+  {
+    printf '%d down 0 225 %d\n%d up 0 225 %d\n' "$arrival" "$ok" $((arrival + 1)) "$ok"
+    # The server keeps the pack open: it is offered in the first run only.
+    if [ -n "$premium" ]; then
+      printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 60)) "$ok" $((arrival + 61)) "$ok"
+    fi
+    if [ -n "$x" ]; then
+      printf '%d down 0 %d 37\n%d up 0 %d 37\n' "$tap" "$x" $((tap + 1)) "$x"
+    fi
+  } >"$work/script.txt"
+  client --window --frames $((tap + 60)) --input-script "$work/script.txt" \
+    --screenshot "$out/lobby-$name.png" --screenshot-frame $((tap + 40)) >"$work/$name.log" 2>&1
   grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
   echo "lobby-$name.png"
 }
-shot home
-shot shop 72
-shot equip 216
-shot trials 504
-shot upgrade 648
-shot lobby 360
+shot home "" premium
+shot shop 45
+shot equip 135
+shot trials 315
+shot upgrade 405
+shot lobby 225

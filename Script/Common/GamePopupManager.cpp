@@ -215,6 +215,13 @@ std::string GamePopupManager::GetErrorCodeName(int code) {
     return name.empty() ? std::to_string(code) : std::string(name);
 }
 
+std::string GamePopupManager::GetErrorText(int code) {
+    const std::string key = "$strKey_NetworkError_Msg_" + GetErrorCodeName(code);
+    std::string message = Text(key);
+    if (message == key) message = Text("$strKey_NetworkError_Msg_Unknown") + "(" + std::to_string(code) + ")";
+    return message;
+}
+
 void GamePopupManager::OnNetworkErrorMessage(int code, const std::string& errorText, BoxCallback ok,
                                              const BoxCallback& /*cancel*/) {
     std::string& text = GlobalFunction::strLocal;
@@ -238,11 +245,7 @@ void GamePopupManager::OnNetworkErrorMessage(int code, const std::string& errorT
         OnItemNowEnoughError(errorText, nullptr);
         return;
     }
-    text += "$strKey_NetworkError_Msg_";
-    text += GetErrorCodeName(code);
-    const std::string key = text;
-    std::string message = Text(key);
-    if (message == key) message = Text("$strKey_NetworkError_Msg_Unknown") + "(" + std::to_string(code) + ")";
+    std::string message = GetErrorText(code);
     if (code == 90000 || code == 105)
         ok = [](UIMessageBox* box) {
             if (QLSystem* system = QLSystem::Instance()) system->OnGotoTitle(box);

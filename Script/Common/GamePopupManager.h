@@ -79,6 +79,8 @@ public:
                                       const BoxCallback& cancel);
     // The name of a result code in the error texts' keys.
     static std::string GetErrorCodeName(int code);
+    // The localised text of a game-server code ("Unknown(code)" without one).
+    static std::string GetErrorText(int code);
 
 private:
     UIPopup* GetTopUIPopup(int id) const;

@@ -36,6 +36,7 @@ void UIResultListItem::SetInfo(const qlData::rtDataItem* item, int64_t count) {
 }
 
 void UIResultListItem::OnChangeItemCount(int64_t count) {
+    m_lCount = count;
     if (UIItemCurrency* tile = m_UIItemCurrency.Get()) tile->OnChangeItemCount(count);
 }
 

@@ -10,8 +10,6 @@ using tamrelData::rtDataEnum::TABLE;
 
 // ---- life cycle ----
 
-void PlayerGameInfo::Awake() { InstallServices(); }
-
 void PlayerGameInfo::Init(bool bForce) {
     if (m_bLoaded && !bForce) return;
     InitInfo();

@@ -13,7 +13,8 @@
 // Topic files: PlayerGameInfo.cpp (life cycle, login and merge, user, stage
 // and forwarding), PlayerGameInfoItems.cpp (items and equipment),
 // PlayerGameInfoMission.cpp (missions), PlayerGameInfoLevel.cpp (the level
-// description), PlayerGameInfoServices.cpp (the seams it installs).
+// description). What the layers below read of it is installed by the app
+// (Script/GameServices.cpp).
 
 #include <cstdint>
 #include <map>
@@ -279,15 +280,9 @@ public:
     int32_t GetSevenDayChallengeCompleteCount() const;
     void OnChangeMissionAccruPoint();
 
-protected:
-    void Awake() override;
-    // Takes the seams back, so nothing reaches a destroyed model.
-    void OnDestroyed() override;
-
 private:
     void AddToKindList(const std::shared_ptr<ItemInfo>& wrapper);
     void SetEquipedSlot(const std::shared_ptr<ItemEquipInfo>& item);
-    void InstallServices();
 
     std::unique_ptr<GameData> m_GameData;
     std::unique_ptr<Levelnfo> m_LevelInfo;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Script/Common/GamePopupManager.h"
-#include "Script/Common/UIWidgets.h"
+#include "Script/Common/UIScreenBlock.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataItem.h"

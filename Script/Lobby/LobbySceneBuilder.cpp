@@ -183,6 +183,8 @@ UIStageProfile* BuildStageProfile(SceneObject& parent) {
     snapper->m_scrollRect = scroll;
     snapper->m_fSpeed = 3.0f;
     auto* profile = view->AddComponent<UIStageProfile>();
+    // Cards 260 apart keep both neighbours inside the 720-wide screen.
+    profile->m_nWidthSize = 260;
     profile->m_UIDragSnapper = snapper;
     profile->m_tranGrid = grid->transform();
     return profile;
@@ -306,19 +308,19 @@ UIUnderMenu* BuildUnderMenu(SceneObject& root, UILobbyManager& manager) {
 // ---- templates ----
 
 void BuildStageCard(SceneObject& root) {
-    eng::UIRect::Of(&root)->SetSize({360, 400});
+    eng::UIRect::Of(&root)->SetSize({250, 330});
     root.AddComponent<eng::Image>()->SetColor(Color(0.18f, 0.26f, 0.42f));
     auto* card = root.AddComponent<UIStageProfileItem>();
-    card->m_arrImgBG.emplace_back(MakeImage(root, "Thumbnail", {340, 220}, {0, 70}, Color(0.35f, 0.5f, 0.7f)));
-    // A side card is drawn at 0.75: its smallest text still reads 15 pixels at the default window.
-    card->m_arrTextStageNum.emplace_back(MakeLabel(root, "StageNum", {340, 48}, {0, -66}, 40));
-    card->m_textStageName = MakeLabel(root, "StageName", {340, 42}, {0, -112}, 36);
-    card->m_textRecord = MakeLabel(root, "Record", {340, 38}, {0, -156}, 32);
-    card->m_objOpen = MakeImage(root, "Open", {24, 24}, {-150, 170}, Color(0.2f, 0.85f, 0.3f))->sceneObject();
-    card->m_objClear = MakeImage(root, "Clear", {60, 30}, {140, 170}, Color(0.95f, 0.8f, 0.1f))->sceneObject();
+    card->m_arrImgBG.emplace_back(MakeImage(root, "Thumbnail", {234, 150}, {0, 75}, Color(0.35f, 0.5f, 0.7f)));
+    // A side card is drawn at 0.75: its smallest text still reads 14 pixels at the default window.
+    card->m_arrTextStageNum.emplace_back(MakeLabel(root, "StageNum", {240, 44}, {0, -32}, 36));
+    card->m_textStageName = MakeLabel(root, "StageName", {240, 40}, {0, -76}, 32);
+    card->m_textRecord = MakeLabel(root, "Record", {240, 38}, {0, -120}, 30);
+    card->m_objOpen = MakeImage(root, "Open", {24, 24}, {-105, 145}, Color(0.2f, 0.85f, 0.3f))->sceneObject();
+    card->m_objClear = MakeImage(root, "Clear", {50, 26}, {95, 145}, Color(0.95f, 0.8f, 0.1f))->sceneObject();
     SceneObject* lock = Fill(root, "Lock");
     lock->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0.5f));
-    MakeImage(*lock, "LockIcon", {60, 72}, {0, 70}, Color(0.6f, 0.6f, 0.65f));
+    MakeImage(*lock, "LockIcon", {50, 60}, {0, 75}, Color(0.6f, 0.6f, 0.65f));
     card->m_objLock = lock;
     eng::Ref<UIStageProfileItem> self(card);
     OnClick(*lock, [self] {

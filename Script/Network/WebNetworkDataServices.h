@@ -1,10 +1,9 @@
 #pragma once
 // The data index's way to the game server: its shop request goes out as the
 // client's "shop/getInfo" (sendShopInfo). The owned counts it also asks for
-// belong to the player model, which passes its count function when it
-// installs its own instance (QLDataManager::SetServices); until then every
-// count is 0. WebNetworkGame::Init installs one without counts when the data
-// index has none.
+// belong to the player model: the app's start-up (Script/GameServices.cpp)
+// installs one whose count function reads the model; without one every
+// count is 0.
 
 #include <cstdint>
 #include <functional>

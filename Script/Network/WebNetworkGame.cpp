@@ -1,9 +1,7 @@
 #include "Script/Network/WebNetworkGame.h"
 
-#include "Script/Data/QLDataManager.h"
 #include "Script/Network/ND_Account.h"
 #include "Script/Network/WebErrorCodeType.h"
-#include "Script/Network/WebNetworkDataServices.h"
 #include "Script/Network/WebNetworkServerError.h"
 #include "framework/core/Security.h"
 #include "platform/Engine.h"
@@ -64,8 +62,6 @@ void WebNetworkGame::Init(std::string /*testAddress*/, float refreshSeconds) {
         [self](int code, const std::string& text) {
             if (WebNetworkGame* client = self.Get()) client->OnErrorMessage(code, text);
         });
-    // The data index's shop request goes through this client.
-    if (!QLDataManager::GetServices()) QLDataManager::SetServices(std::make_shared<WebNetworkDataServices>());
 }
 
 void WebNetworkGame::SetAccessToken(std::string token) { Base::SetAccessToken(std::move(token)); }

@@ -6,7 +6,7 @@
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Common/Option.h"
 #include "Script/Common/QLSystem.h"
-#include "Script/Common/UIWidgets.h"
+#include "Script/Common/UIScreenBlock.h"
 #include "Script/Data/CommDefine.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Info/PlayerGameInfo.h"

@@ -8,7 +8,6 @@
 
 #include <map>
 
-#include "../game/BattleTestBed.h"
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
@@ -26,6 +25,7 @@
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
 #include "framework/ui/AudioManager.h"
+#include "tests/support/BattleTestBed.h"
 #include "tests/support/CountingAllocator.h"
 #include "tests/support/SampleBattle.h"
 

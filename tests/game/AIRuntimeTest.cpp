@@ -10,7 +10,6 @@
 #include <map>
 #include <set>
 
-#include "BattleTestBed.h"
 #include "Script/Common/TransformLinkList.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
@@ -35,6 +34,7 @@
 #include "framework/core/iColliderObject.h"
 #include "platform/Animation.h"
 #include "platform/AnimatorData.h"
+#include "tests/support/BattleTestBed.h"
 
 namespace {
 
@@ -59,27 +59,19 @@ struct Fired {
 class AIFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        TamrelDataManager::Unload();
-        QLDataManager::Clear();
-        m_bed.engine().device().systemLanguage = "English";
-        ASSERT_TRUE(QLDataManager::LoadLocalData());
+        ASSERT_TRUE(m_kit.LoadData());
         AddModel<AIMonster>("Monster_Normal_01", true);
         AddModel<AIMonster>("Monster_Normal_02", false);
         AddModel<AIMonster>("Monster_Elite_01", true);
         AddModel<AIBoss>("Monster_Boss_01", true);
-        m_models["Monster_Boss_02"] = std::make_shared<eng::Template>("Monster_Boss_02", [](eng::SceneObject& root) {
+        m_kit.AddModel("Monster_Boss_02", [](eng::SceneObject& root) {
             root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.5f);
             eng::AttachAnimator(root, "Monster_Boss_02");
             root.AddComponent<AIBossScriptSummon>();
             root.AddComponent<AIBoss>();
         });
-        ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
-            auto found = m_models.find(name);
-            return found == m_models.end() ? nullptr : found->second.get();
-        });
-        m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
-        m_manager->SetEvent(nullptr, nullptr, m_root.Hit(), m_root.Dead());
-        m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
+        m_kit.UseModels();
+        m_manager = m_kit.MakeUnits(m_root);
         m_resources = GameResourceManager::Instance();
         m_manager->SetAIInfoSource([this](const std::string& name) { return m_resources->GetAIInfo(name); });
         // A stand-in for the craft: the target of aimed patterns.
@@ -88,13 +80,12 @@ protected:
     }
     void TearDown() override {
         m_manager.reset();
-        QLDataManager::Clear();
-        TamrelDataManager::Unload();
+        battletest::BattleUnitsKit::Release();
     }
 
     template <class T>
     void AddModel(const std::string& name, bool animator) {
-        m_models[name] = std::make_shared<eng::Template>(name, [name, animator](eng::SceneObject& root) {
+        m_kit.AddModel(name, [name, animator](eng::SceneObject& root) {
             root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.3f);
             if (animator) eng::AttachAnimator(root, name);
             root.AddComponent<T>();
@@ -141,9 +132,9 @@ protected:
     static AIControl& Control(UnitMonster* monster) { return *monster->GetAIUnitMonster()->GetAIControl(); }
 
     battletest::BattleTestBed m_bed;
+    battletest::BattleUnitsKit m_kit{m_bed};
     battletest::RecordingHud m_hud;
     battletest::RecordingBattleRoot m_root;
-    std::map<std::string, std::shared_ptr<eng::Template>> m_models;
     std::vector<std::unique_ptr<SpawnInfo>> m_spawns;
     std::unique_ptr<UnitManager> m_manager;
     GameResourceManager* m_resources = nullptr;
@@ -405,7 +396,7 @@ TEST_F(AIFixture, SampleMonsterFollowsItsPathAndItsVolleyFromTheMarkedNodeHitsTh
                                                   stColPosition{root.transform(), {0, 0.3f, 0}}, 0.25f);
         root.AddComponent<UnitPlayer>();
     });
-    m_models["Bullet_Enemy_Small"] = std::make_shared<eng::Template>("Bullet_Enemy_Small", [](eng::SceneObject& root) {
+    m_kit.AddModel("Bullet_Enemy_Small", [](eng::SceneObject& root) {
         root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
         root.AddComponent<BulletNormal>();
     });

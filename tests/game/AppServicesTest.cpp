@@ -2,7 +2,8 @@
 
 #include "Script/Common/AndroidVibration.h"
 #include "Script/Common/Option.h"
-#include "Script/Common/UIWidgets.h"
+#include "Script/Common/UIScreenBlock.h"
+#include "Script/Common/UITextAnimator.h"
 #include "framework/ui/AudioManager.h"
 #include "platform/UI.h"
 #include "platform/testing/TestEngine.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "BattleTestBed.h"
 #include "platform/Animation.h"
+#include "tests/support/BattleTestBed.h"
 
 namespace {
 

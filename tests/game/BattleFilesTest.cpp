@@ -9,7 +9,6 @@
 #include <set>
 #include <tuple>
 
-#include "BattleTestBed.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Game/AI/AIInfo.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
@@ -17,6 +16,7 @@
 #include "Script/Game/Level/PathInfo.h"
 #include "framework/core/SerializerLib.h"
 #include "platform/Log.h"
+#include "tests/support/BattleTestBed.h"
 #include "tests/support/DataTestSupport.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include "BattleTestBed.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataMode.h"
@@ -23,6 +22,7 @@
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Level/Levelnfo.h"
 #include "Script/Resource/GameResourceManager.h"
+#include "tests/support/BattleTestBed.h"
 #include "tests/support/SampleBattle.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <map>
 
-#include "BattleTestBed.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataBuff.h"
@@ -28,6 +27,7 @@
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Unit/UnitManager.h"
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Game/Unit/UnitPlayer.h"
@@ -36,6 +36,7 @@
 #include "framework/core/SerializerJson.h"
 #include "framework/core/iColliderObject.h"
 #include "platform/UI.h"
+#include "tests/support/BattleTestBed.h"
 
 namespace {
 
@@ -48,16 +49,7 @@ using tamrelData::rtDataEnum::TABLE;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A monster that may attack (its AI decides that in the game) and whose hit value a test may fix.
-class ShootingMonster : public UnitMonster {
-public:
-    bool m_bAttackable = true;
-    float m_fFixedHit = -1;
-    bool IsAttackable() const override { return m_bAttackable && !m_bDead; }
-    std::pair<float, bool> GetAttackHitValue() override {
-        return m_fFixedHit >= 0 ? std::pair<float, bool>{m_fFixedHit, false} : UnitMonster::GetAttackHitValue();
-    }
-};
+using battletest::ShootingMonster;
 
 // The craft always may attack (its own rules come with the craft's movement and auto-fire).
 class ShootingPlayer : public UnitPlayer {
@@ -68,50 +60,35 @@ public:
 class BulletFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        TamrelDataManager::Unload();
-        QLDataManager::Clear();
-        m_bed.engine().device().systemLanguage = "English";
-        ASSERT_TRUE(QLDataManager::LoadLocalData());
-        AddModel("Monster_Normal_01", [](eng::SceneObject& root) {
+        ASSERT_TRUE(m_kit.LoadData());
+        m_kit.AddModel("Monster_Normal_01", [](eng::SceneObject& root) {
             root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.3f);
             root.AddComponent<ShootingMonster>();
         });
         for (const char* name : {"Bullet_Enemy_Small", "Bullet_Enemy_Medium", "Bullet_Test"})
-            AddModel(name, [](eng::SceneObject& root) {
+            m_kit.AddModel(name, [](eng::SceneObject& root) {
                 root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
                 root.AddComponent<BulletNormal>();
             });
-        ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
-            auto found = m_models.find(name);
-            return found == m_models.end() ? nullptr : found->second.get();
-        });
+        m_kit.UseModels();
         m_bed.RegisterTemplate("Model/Player/Player_01", [](eng::SceneObject& root) {
             root.AddComponent<iColliderCapsuleObject>(stColPosition{root.transform(), {0, -0.3f, 0}},
                                                       stColPosition{root.transform(), {0, 0.3f, 0}}, 0.25f);
             root.AddComponent<ShootingPlayer>();
         });
-        m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
-        m_manager->SetEvent(nullptr, nullptr, m_root.Hit(), m_root.Dead());
-        m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
-        const auto* row =
-            dynamic_cast<const qlData::rtDataUnitPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::UnitPlayer, 1000));
-        m_player = m_manager->OnCreatePlayer(row);
+        m_manager = m_kit.MakeUnits(m_root);
+        m_player = battletest::BattleUnitsKit::MakeCraft(*m_manager);
         ASSERT_NE(m_player, nullptr);
         m_player->SetWarp({0, -3, 0});
-        m_bullets = m_bed.engine().CreateObject("BulletManager")->AddComponent<BulletManager>();
-        m_bullets->Init(&m_bed.cameraControl(), m_manager.get());
+        m_bullets = m_kit.MakeBullets(m_manager.get());
         m_spawn.m_nMonsterIndex = 30001;
         m_bed.Step();
     }
     void TearDown() override {
         m_manager.reset();
-        QLDataManager::Clear();
-        TamrelDataManager::Unload();
+        battletest::BattleUnitsKit::Release();
     }
 
-    void AddModel(const std::string& name, eng::Template::Builder builder) {
-        m_models[name] = std::make_shared<eng::Template>(name, std::move(builder));
-    }
     ShootingMonster* MakeMonster(const eng::Vector3& position) {
         auto* monster = dynamic_cast<ShootingMonster*>(m_manager->OnCreateMonster(m_spawn, 0, 0));
         if (monster) monster->SetWarp(position);
@@ -142,9 +119,9 @@ protected:
     }
 
     battletest::BattleTestBed m_bed;
+    battletest::BattleUnitsKit m_kit{m_bed};
     battletest::RecordingHud m_hud;
     battletest::RecordingBattleRoot m_root;
-    std::map<std::string, std::shared_ptr<eng::Template>> m_models;
     std::unique_ptr<UnitManager> m_manager;
     UnitPlayer* m_player = nullptr;
     BulletManager* m_bullets = nullptr;
@@ -316,7 +293,7 @@ TEST_F(BulletFixture, HostilePatternsEndEveryBulletAndTheirAttacker) {
 }
 
 TEST_F(BulletFixture, TheCraftsMainGunHitsAMonsterJustPastTheTopEdge) {
-    AddModel("Bullet_Player_01", [](eng::SceneObject& root) {
+    m_kit.AddModel("Bullet_Player_01", [](eng::SceneObject& root) {
         root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
         root.AddComponent<BulletNormal>();
     });

@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 
-#include "BattleTestBed.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataItem.h"
@@ -33,6 +32,7 @@
 #include "framework/core/iColliderObject.h"
 #include "platform/Animation.h"
 #include "platform/AnimatorData.h"
+#include "tests/support/BattleTestBed.h"
 
 namespace {
 
@@ -63,47 +63,34 @@ struct EmptyPlayerModel : IUnitPlayerModel {
 class CraftBattle : public ::testing::Test {
 protected:
     void SetUp() override {
-        TamrelDataManager::Unload();
-        QLDataManager::Clear();
-        m_bed.engine().device().systemLanguage = "English";
-        ASSERT_TRUE(QLDataManager::LoadLocalData());
+        ASSERT_TRUE(m_kit.LoadData());
         for (const char* name : {"Monster_Normal_01", "Monster_Normal_02", "Monster_Elite_01", "Monster_Wall_01"})
             AddModel(name, [](eng::SceneObject& root) { root.AddComponent<PathMonster>(); });
         for (const char* name : {"GameItem_Gold", "GameItem_Fuel"})
             AddModel(name, [](eng::SceneObject& root) { root.AddComponent<UnitGameItem>(); });
         AddModel("Shadow_Enemy_Normal_01", [](eng::SceneObject& root) { root.AddComponent<ShadowUnit>(); });
-        ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
-            auto found = m_models.find(name);
-            return found == m_models.end() ? nullptr : found->second.get();
-        });
+        m_kit.UseModels();
         m_bed.engine().resources().AddTemplate("Model/Player/Player_01", [](eng::SceneObject& root) {
             root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.4f);
             eng::AttachAnimator(root, "Player_01");
             root.AddComponent<UnitPlayer>();
         });
-        m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
-        m_manager->SetEvent(nullptr, nullptr, m_root.Hit(), m_root.Dead());
-        m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
+        m_manager = m_kit.MakeUnits(m_root);
         m_manager->SetPlayerModel(&m_model);
         m_manager->SetLightDirection({0.3f, -0.4f});
     }
     void TearDown() override {
         m_manager.reset();
-        QLDataManager::Clear();
-        TamrelDataManager::Unload();
+        battletest::BattleUnitsKit::Release();
     }
 
     void AddModel(const std::string& name, std::function<void(eng::SceneObject&)> unit) {
-        m_models[name] = std::make_shared<eng::Template>(name, [unit](eng::SceneObject& root) {
+        m_kit.AddModel(name, [unit](eng::SceneObject& root) {
             root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.3f);
             unit(root);
         });
     }
-    UnitPlayer* MakeCraft() {
-        const auto* row =
-            dynamic_cast<const qlData::rtDataUnitPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::UnitPlayer, 1000));
-        return m_manager->OnCreatePlayer(row);
-    }
+    UnitPlayer* MakeCraft() { return battletest::BattleUnitsKit::MakeCraft(*m_manager); }
     PathMonster* MakeMonster(const SpawnInfo& spawn, int32_t index = 0, float rowInterval = 0) {
         return dynamic_cast<PathMonster*>(m_manager->OnCreateMonster(spawn, rowInterval, index));
     }
@@ -116,10 +103,10 @@ protected:
     }
 
     battletest::BattleTestBed m_bed;
+    battletest::BattleUnitsKit m_kit{m_bed};
     battletest::RecordingHud m_hud;
     battletest::RecordingBattleRoot m_root;
     EmptyPlayerModel m_model;
-    std::map<std::string, std::shared_ptr<eng::Template>> m_models;
     std::unique_ptr<UnitManager> m_manager;
 };
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 
-#include "BattleTestBed.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataBuff.h"
@@ -24,6 +23,7 @@
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Skill/SkillDrone.h"
+#include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Skill/SkillShadow.h"
 #include "Script/Game/Unit/DroneTemplates.h"
 #include "Script/Game/Unit/UnitDroneAssault.h"
@@ -40,6 +40,7 @@
 #include "framework/core/iColliderObject.h"
 #include "platform/Animation.h"
 #include "platform/testing/ScriptedRandom.h"
+#include "tests/support/BattleTestBed.h"
 #include "tests/support/SampleBattle.h"
 
 namespace {
@@ -74,25 +75,17 @@ public:
 class DroneBattle : public ::testing::Test {
 protected:
     void SetUp() override {
-        TamrelDataManager::Unload();
-        QLDataManager::Clear();
-        m_bed.engine().device().systemLanguage = "English";
-        ASSERT_TRUE(QLDataManager::LoadLocalData());
+        ASSERT_TRUE(m_kit.LoadData());
         eng::Resources& store = m_bed.engine().resources();
         samplebattle::RegisterSampleBattleTemplates(store);
         RegisterDroneTemplates(store);
         GameResourceManager::Instance()->InitAndRegister();
-        m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
-        m_manager->SetEvent(nullptr, nullptr, m_root.Hit(), m_root.Dead());
-        m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
+        m_manager = m_kit.MakeUnits(m_root);
         m_manager->SetPlayerModel(&m_model);
         // Monsters here stand still: no AI file.
         m_manager->SetAIInfoSource([](const std::string&) { return std::make_shared<AIInfo>(); });
-        m_bullets = m_bed.engine().CreateObject("BulletManager")->AddComponent<BulletManager>();
-        m_bullets->Init(&m_bed.cameraControl(), m_manager.get());
-        const auto* row =
-            dynamic_cast<const qlData::rtDataUnitPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::UnitPlayer, 1000));
-        m_craft = m_manager->OnCreatePlayer(row);
+        m_bullets = m_kit.MakeBullets(m_manager.get());
+        m_craft = battletest::BattleUnitsKit::MakeCraft(*m_manager);
         ASSERT_NE(m_craft, nullptr);
         m_craft->SetWarp({0, -3, 0}, {0, 1, 0});
         m_bed.Step();
@@ -101,8 +94,7 @@ protected:
         for (eng::LogLevel level : {eng::LogLevel::Warning, eng::LogLevel::Error})
             for (const std::string& line : m_bed.log().Texts(level)) ADD_FAILURE() << line;
         m_manager.reset();
-        QLDataManager::Clear();
-        TamrelDataManager::Unload();
+        battletest::BattleUnitsKit::Release();
     }
 
     const qlData::rtDataSkillPlayer* SampleRow(int32_t index) {
@@ -158,6 +150,7 @@ protected:
     }
 
     battletest::BattleTestBed m_bed;
+    battletest::BattleUnitsKit m_kit{m_bed};
     battletest::RecordingHud m_hud;
     battletest::RecordingBattleRoot m_root;
     EmptyPlayerModel m_model;

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/TextFormat.h"
-
-#include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/QLSystem.h"
+#include "framework/core/TextFormat.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/GameServices.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "platform/testing/TestEngine.h"
@@ -39,7 +38,7 @@ struct GamePopupTest : ::testing::Test {
         (*t)->resources().AddTemplate("UI/Popup/UIGetItemManager",
                                       [](SceneObject& root) { root.AddComponent<TopLayer>(); });
         GameResourceManager::Instance()->InitAndRegister();
-        InstallGameNetworkHooks();
+        game::InstallGameServices();
         Scene("Lobby");
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Game/Level/Levelnfo.h"
+#include "Script/GameServices.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServices.h"
@@ -32,6 +33,7 @@ protected:
         QLDataManager::Clear();
         TamrelDataManager::Unload();
         ASSERT_TRUE(QLDataManager::LoadLocalData()) << "build the content target first";
+        game::InstallPlayerModelServices();
         player = PlayerGameInfo::Instance();
         ASSERT_TRUE(player);
         player->Init(true);
@@ -330,6 +332,11 @@ TEST_F(PlayerGameInfoTest, InstalledSeamsAnswerFromTheModel) {
     EXPECT_EQ(QLDataManager::GetServices()->GetItemCount(IT::IT_Chip, 2001), 30);
     // The login handed its access token to the game-server client.
     EXPECT_EQ(WebNetworkGame::Instance()->GetAccessToken(), "tok");
+
+    // The seams outlive the model and then read none, not the destroyed model.
+    engine.reset();
+    EXPECT_EQ(WebNetworkServices::GetMyLoginId(), "");
+    EXPECT_EQ(QLDataManager::GetServices()->GetItemCount(IT::IT_Chip, 2001), 0);
 }
 
 TEST_F(PlayerGameInfoTest, EquipSortPreferenceAndDeviceFileAfterTitle) {

@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "BattleTestBed.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataMode.h"
@@ -24,6 +23,7 @@
 #include "Script/Game/Level/Levelnfo.h"
 #include "Script/Game/Stage/StageManager.h"
 #include "Script/Resource/GameResourceManager.h"
+#include "tests/support/BattleTestBed.h"
 #include "tests/support/SampleBattle.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <map>
 #include <optional>
 
-#include "BattleTestBed.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataSkill.h"
@@ -27,6 +26,7 @@
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
 #include "platform/Random.h"
+#include "tests/support/BattleTestBed.h"
 
 namespace {
 
@@ -76,34 +76,25 @@ public:
 class SkillKindsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        TamrelDataManager::Unload();
-        QLDataManager::Clear();
-        m_bed.engine().device().systemLanguage = "English";
-        ASSERT_TRUE(QLDataManager::LoadLocalData());
+        ASSERT_TRUE(m_kit.LoadData());
         for (const char* name : {"Monster_Normal_01", "Monster_Normal_02", "Monster_Elite_01"})
             AddModel<BuffLogMonster>(name);
         AddModel<LogBoss>("Monster_Boss_01");
-        m_models["Bullet_Test"] = std::make_shared<eng::Template>("Bullet_Test", [](eng::SceneObject& root) {
+        m_kit.AddModel("Bullet_Test", [](eng::SceneObject& root) {
             root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
             root.AddComponent<BulletNormal>();
         });
-        ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
-            auto found = m_models.find(name);
-            return found == m_models.end() ? nullptr : found->second.get();
-        });
-        m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
-        m_manager->SetEvent(nullptr, nullptr, m_root.Hit(), m_root.Dead());
-        m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
+        m_kit.UseModels();
+        m_manager = m_kit.MakeUnits(m_root);
     }
     void TearDown() override {
         eng::Random().SetScript(nullptr);
         m_manager.reset();
-        QLDataManager::Clear();
-        TamrelDataManager::Unload();
+        battletest::BattleUnitsKit::Release();
     }
     template <class T>
     void AddModel(const std::string& name) {
-        m_models[name] = std::make_shared<eng::Template>(name, [](eng::SceneObject& root) {
+        m_kit.AddModel(name, [](eng::SceneObject& root) {
             root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.3f);
             root.AddComponent<T>();
         });
@@ -138,8 +129,8 @@ protected:
     }
 
     battletest::BattleTestBed m_bed;
+    battletest::BattleUnitsKit m_kit{m_bed};
     battletest::RecordingBattleRoot m_root;
-    std::map<std::string, std::shared_ptr<eng::Template>> m_models;
     std::unique_ptr<UnitManager> m_manager;
     std::vector<std::unique_ptr<SpawnInfo>> m_spawns;
     std::vector<std::unique_ptr<qlData::rtDataBuff>> m_buffs;

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "BattleTestBed.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Game/Background/BGLooping.h"
 #include "Script/Game/Background/BGRandomProp.h"
@@ -23,6 +22,7 @@
 #include "Script/Resource/GameResourceManager.h"
 #include "platform/UI.h"
 #include "platform/testing/ScriptedRandom.h"
+#include "tests/support/BattleTestBed.h"
 
 namespace {
 

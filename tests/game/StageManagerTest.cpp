@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "BattleTestBed.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataMode.h"
@@ -28,6 +27,7 @@
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Resource/GameResourceManager.h"
+#include "tests/support/BattleTestBed.h"
 #include "tests/support/SampleBattle.h"
 
 namespace {

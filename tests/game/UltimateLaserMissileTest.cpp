@@ -8,7 +8,6 @@
 #include <map>
 #include <set>
 
-#include "BattleTestBed.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataSkill.h"
@@ -35,6 +34,7 @@
 #include "framework/core/iColliderObject.h"
 #include "platform/Random.h"
 #include "platform/UI.h"
+#include "tests/support/BattleTestBed.h"
 
 namespace {
 
@@ -45,20 +45,7 @@ using tamrelData::rtDataEnum::TABLE;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A monster that may attack; a tough one records the hits it takes instead of losing HP.
-class ShootingMonster : public UnitMonster {
-public:
-    bool tough = false;
-    std::vector<float> hits;
-    bool IsAttackable() const override { return !m_bDead; }
-    bool OnHit(UnitType attackerType, MonsterType attackerRank, float value, bool critical, bool armorPiercing,
-               bool showHud) override {
-        if (!tough) return UnitMonster::OnHit(attackerType, attackerRank, value, critical, armorPiercing, showHud);
-        hits.push_back(value);
-        return true;
-    }
-    using UnitMonster::OnHit;
-};
+using battletest::ToughMonster;
 
 // A main gun whose pattern a test chooses (the sample rows carry no laser weapon).
 class TestGun : public PlayerBulletController {
@@ -80,10 +67,7 @@ void BuildBeam(eng::SceneObject& root) {
 class BattleBullets : public ::testing::Test {
 protected:
     void SetUp() override {
-        TamrelDataManager::Unload();
-        QLDataManager::Clear();
-        m_bed.engine().device().systemLanguage = "English";
-        ASSERT_TRUE(QLDataManager::LoadLocalData());
+        ASSERT_TRUE(m_kit.LoadData());
         AddMonster("Monster_Normal_01", 0.3f);
         AddMonster("Monster_Normal_02", 2.1f);  // bodies wide enough to overlap along a beam
         // The sample patterns' beams come from the game's own templates.
@@ -100,40 +84,29 @@ protected:
         AddBullet<BulletMissile>("Bullet_Test_Missile");
         AddBullet<BulletMissileSkillHoming>("Bullet_Test_Homing");
         AddBullet<BulletMissileSkillAssault>("Bullet_Test_Assault");
-        ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
-            auto found = m_models.find(name);
-            return found == m_models.end() ? nullptr : found->second.get();
-        });
+        m_kit.UseModels();
         m_bed.RegisterTemplate("Model/Player/Player_01", [](eng::SceneObject& root) {
             root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.3f);
             root.AddComponent<UnitPlayer>();
         });
-        m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
-        m_manager->SetEvent(nullptr, nullptr, m_root.Hit(), m_root.Dead());
-        m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
-        const auto* row =
-            dynamic_cast<const qlData::rtDataUnitPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::UnitPlayer, 1000));
-        m_player = m_manager->OnCreatePlayer(row);
+        m_manager = m_kit.MakeUnits(m_root);
+        m_player = battletest::BattleUnitsKit::MakeCraft(*m_manager);
         ASSERT_NE(m_player, nullptr);
         m_player->SetWarp({0, -3, 0}, {0, 1, 0});
-        m_bullets = m_bed.engine().CreateObject("BulletManager")->AddComponent<BulletManager>();
-        m_bullets->Init(&m_bed.cameraControl(), m_manager.get());
+        m_bullets = m_kit.MakeBullets(m_manager.get());
         m_bed.Step();
     }
     void TearDown() override {
         eng::Random().SetScript(nullptr);
         m_manager.reset();
-        QLDataManager::Clear();
-        TamrelDataManager::Unload();
+        battletest::BattleUnitsKit::Release();
     }
 
-    void AddModel(const std::string& name, eng::Template::Builder builder) {
-        m_models[name] = std::make_shared<eng::Template>(name, std::move(builder));
-    }
+    void AddModel(const std::string& name, eng::Template::Builder builder) { m_kit.AddModel(name, std::move(builder)); }
     void AddMonster(const std::string& name, float radius) {
         AddModel(name, [radius](eng::SceneObject& root) {
             root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, radius);
-            root.AddComponent<ShootingMonster>();
+            root.AddComponent<ToughMonster>();
         });
     }
     template <class T>
@@ -143,10 +116,10 @@ protected:
             root.AddComponent<T>();
         });
     }
-    ShootingMonster* MakeMonster(const eng::Vector3& position, int32_t row = 30001) {
+    ToughMonster* MakeMonster(const eng::Vector3& position, int32_t row = 30001) {
         m_spawns.push_back(std::make_unique<SpawnInfo>());
         m_spawns.back()->m_nMonsterIndex = row;
-        auto* monster = dynamic_cast<ShootingMonster*>(m_manager->OnCreateMonster(*m_spawns.back(), 0, 0));
+        auto* monster = dynamic_cast<ToughMonster*>(m_manager->OnCreateMonster(*m_spawns.back(), 0, 0));
         if (monster) {
             monster->tough = true;
             monster->SetWarp(position, {0, -1, 0});
@@ -196,9 +169,9 @@ protected:
     }
 
     battletest::BattleTestBed m_bed;
+    battletest::BattleUnitsKit m_kit{m_bed};
     battletest::RecordingHud m_hud;
     battletest::RecordingBattleRoot m_root;
-    std::map<std::string, std::shared_ptr<eng::Template>> m_models;
     std::unique_ptr<UnitManager> m_manager;
     std::vector<std::unique_ptr<SpawnInfo>> m_spawns;
     UnitPlayer* m_player = nullptr;
@@ -288,7 +261,7 @@ TEST_F(BattleBullets, TheRunningUltimateStopsEnemyBulletsAndItsHitsCarryTheRowFa
     m_player->OnGameZoneStart();
     FillGauge();
     Seconds(0.5f);  // the beam reaches up past y = 3
-    ShootingMonster* monster = MakeMonster({0, 3, 0});
+    ToughMonster* monster = MakeMonster({0, 3, 0});
     ASSERT_NE(monster, nullptr);
     // An enemy bullet dropping onto the beam ends before it reaches the craft.
     auto drop = Single("Bullet_Test", 4, BulletType::BT_BulletNormal);
@@ -401,7 +374,7 @@ TEST_F(BattleBullets, AdministratorSkillsNeedTheSetting) {
 // ---- beams ------------------------------------------------------------------------------
 
 TEST_F(BattleBullets, AnEnemyBeamGrowsAtItsSpeedToTheScreenHeightAndHitsEveryFifthOfASecond) {
-    ShootingMonster* monster = MakeMonster({0, 4, 0});
+    ToughMonster* monster = MakeMonster({0, 4, 0});
     ASSERT_NE(monster, nullptr);
     m_player->OnGameZoneStart();
     auto pattern = GameResourceManager::Instance()->GetBulletAttackInfo("Enemy_Laser");
@@ -440,8 +413,8 @@ TEST_F(BattleBullets, AnEnemyBeamGrowsAtItsSpeedToTheScreenHeightAndHitsEveryFif
 
 TEST_F(BattleBullets, ThePlayerBeamStopsAtTheNearestUnitAndHitsEveryTouchedUnitPeriodically) {
     // The beam starts at y = -3; the bodies at 3 and 5 along it overlap.
-    ShootingMonster* nearer = MakeMonster({0, 0, 0}, 30002);
-    ShootingMonster* farther = MakeMonster({0, 2, 0}, 30002);
+    ToughMonster* nearer = MakeMonster({0, 0, 0}, 30002);
+    ToughMonster* farther = MakeMonster({0, 2, 0}, 30002);
     ASSERT_NE(nearer, nullptr);
     ASSERT_NE(farther, nullptr);
     // The death shot multiplies every tenth hit the owner's bullets make.
@@ -515,10 +488,10 @@ TEST_F(BattleBullets, TheRicochetChainsAtMostTheRowsNumberOfBeams) {
     ricochet.m_dValue1 = 0.5;
     ricochet.m_dValue2 = 5;
     ASSERT_NE(m_player->OnAddSkill(&ricochet), nullptr);
-    ShootingMonster* a = MakeMonster({0, 0, 0});
-    ShootingMonster* b = MakeMonster({1.2f, 1.5f, 0});
-    ShootingMonster* c = MakeMonster({-0.8f, 3, 0});
-    ShootingMonster* d = MakeMonster({1.5f, 4.5f, 0});
+    ToughMonster* a = MakeMonster({0, 0, 0});
+    ToughMonster* b = MakeMonster({1.2f, 1.5f, 0});
+    ToughMonster* c = MakeMonster({-0.8f, 3, 0});
+    ToughMonster* d = MakeMonster({1.5f, 4.5f, 0});
     ASSERT_TRUE(a && b && c && d);
     auto pattern = Single("Bullet_Test_PlayerLaser", 30, BulletType::BT_BulletLaser);
     m_player->GetBulletController()->FireAttack(pattern.get(), nullptr, eng::Vector3::zero(), m_player->GetTransform(),
@@ -551,7 +524,7 @@ TEST_F(BattleBullets, TheRicochetChainsAtMostTheRowsNumberOfBeams) {
 // ---- missiles ------------------------------------------------------------------------------
 
 TEST_F(BattleBullets, AMissileWithoutTrackingFliesStraightAndEndsOffScreenWhileASteeringOneTurns) {
-    ShootingMonster* target = MakeMonster({2, 0, 0});
+    ToughMonster* target = MakeMonster({2, 0, 0});
     ASSERT_NE(target, nullptr);
     auto straight = Single("Bullet_Test_Missile", 6, BulletType::BT_BulletMissile, 3, 0);
     auto steering = Single("Bullet_Test_Missile", 6, BulletType::BT_BulletMissile, 3, 5);
@@ -591,8 +564,8 @@ TEST_F(BattleBullets, TheSidePointStaysOnScreenAndAtTheLeftEdgeGoesRight) {
 }
 
 TEST_F(BattleBullets, AHomingMissileFromAboveItsTargetGetsAMiddleControlPoint) {
-    ShootingMonster* below = MakeMonster({1, -4, 0});
-    ShootingMonster* above = MakeMonster({-1, 4, 0});
+    ToughMonster* below = MakeMonster({1, -4, 0});
+    ToughMonster* above = MakeMonster({-1, 4, 0});
     ASSERT_TRUE(below && above);
     m_player->SetWarp({0, 0, 0}, {0, 1, 0});
     auto pattern = Single("Bullet_Test_Homing", 6, BulletType::BT_BulletMissile, 3, 2);

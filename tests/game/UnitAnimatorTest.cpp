@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "BattleTestBed.h"
 #include "Script/Game/Unit/UnitMonster.h"
 #include "platform/AnimatorData.h"
+#include "tests/support/BattleTestBed.h"
 
 namespace {
 

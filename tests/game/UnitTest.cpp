@@ -5,7 +5,6 @@
 
 #include <map>
 
-#include "BattleTestBed.h"
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
@@ -17,6 +16,7 @@
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/Stage/SpawnControl.h"
 #include "Script/Game/Unit/UnitGameItem.h"
@@ -30,6 +30,7 @@
 #include "framework/core/iColliderObject.h"
 #include "platform/Animation.h"
 #include "platform/Random.h"
+#include "tests/support/BattleTestBed.h"
 
 namespace {
 
@@ -74,31 +75,22 @@ public:
 class UnitFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        TamrelDataManager::Unload();
-        QLDataManager::Clear();
-        m_bed.engine().device().systemLanguage = "English";
-        ASSERT_TRUE(QLDataManager::LoadLocalData());
+        ASSERT_TRUE(m_kit.LoadData());
         for (const char* name : {"Monster_Normal_01", "Monster_Normal_02", "Monster_Elite_01"})
             AddModel<TestMonster>(name);
         AddModel<TestBoss>("Monster_Boss_01");
         AddModel<TestItem>("GameItem_Gold");
-        ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
-            auto found = m_models.find(name);
-            return found == m_models.end() ? nullptr : found->second.get();
-        });
-        m_manager = std::make_unique<UnitManager>(nullptr, nullptr, GameModeType::GM_Stage);
-        m_manager->SetEvent(nullptr, nullptr, m_root.Hit(), m_root.Dead());
-        m_manager->SetInfo(&m_bed.cameraControl(), nullptr);
+        m_kit.UseModels();
+        m_manager = m_kit.MakeUnits(m_root);
     }
     void TearDown() override {
         m_manager.reset();
-        QLDataManager::Clear();
-        TamrelDataManager::Unload();
+        battletest::BattleUnitsKit::Release();
     }
 
     template <class T>
     void AddModel(const std::string& name) {
-        m_models[name] = std::make_shared<eng::Template>(name, [](eng::SceneObject& root) {
+        m_kit.AddModel(name, [](eng::SceneObject& root) {
             root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.3f);
             root.AddComponent<T>();
         });
@@ -115,9 +107,9 @@ protected:
     }
 
     battletest::BattleTestBed m_bed;
+    battletest::BattleUnitsKit m_kit{m_bed};
     battletest::RecordingHud m_hud;
     battletest::RecordingBattleRoot m_root;
-    std::map<std::string, std::shared_ptr<eng::Template>> m_models;
     std::unique_ptr<UnitManager> m_manager;
     // Spawns must outlive the monsters made from them.
     SpawnInfo m_spawn = Spawn(30001);
@@ -242,9 +234,7 @@ protected:
         m_manager->SetPlayerModel(&m_model);
         m_bed.engine().resources().AddTemplate("Model/Player/Player_01",
                                                [](eng::SceneObject& root) { root.AddComponent<UnitPlayer>(); });
-        const auto* row =
-            dynamic_cast<const qlData::rtDataUnitPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::UnitPlayer, 1000));
-        return m_manager->OnCreatePlayer(row);
+        return battletest::BattleUnitsKit::MakeCraft(*m_manager);
     }
     // An owned item of the sample content's equipment rows, at level 1.
     static std::shared_ptr<ItemEquipInfo> Equip(int32_t index) {

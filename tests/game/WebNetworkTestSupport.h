@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Script/Data/QLDataManager.h"
+#include "Script/GameServices.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "framework/core/Security.h"
@@ -84,6 +85,7 @@ public:
             backend = fake.get();
             t->SetWebBackend(std::move(fake));
         }
+        game::InstallPlayerModelServices();
         WebNetworkServices::SetPlayerInfo(player);
         WebNetworkServices::SetPopup(popup);
         WebNetworkServices::SetScreenBlock(block);

@@ -6,7 +6,7 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
-#include "Script/Common/UIWidgets.h"
+#include "Script/Common/UIScreenBlock.h"
 #include "Script/Data/CommDefine.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataMode.h"

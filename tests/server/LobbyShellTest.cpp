@@ -282,6 +282,8 @@ TEST(LobbyShell, TheSelectorShowsUpToFiveCardsAndOneLockedStage) {
     UIStageProfile* selector = l.manager->m_UILobby->m_UIStageProfile.Get();
     ASSERT_TRUE(selector);
     selector->SetStageRows(stages.List());
+    // The scene's distance between cards (400 unless the scene sets another).
+    const auto width = static_cast<float>(selector->m_nWidthSize);
     struct Case {
         int current, selected;
         std::array<int, 5> cards;  // stage numbers, -1 hidden
@@ -303,12 +305,12 @@ TEST(LobbyShell, TheSelectorShowsUpToFiveCardsAndOneLockedStage) {
             const bool shown = c.cards[static_cast<size_t>(i)] > 0;
             EXPECT_EQ(card->sceneObject()->activeSelf(), shown) << i;
             EXPECT_EQ(card->GetStageNum(), c.cards[static_cast<size_t>(i)]) << i;
-            EXPECT_FLOAT_EQ(card->GetLocalPosition().x, 400.0f * static_cast<float>(card->GetStageNum() - 1)) << i;
+            EXPECT_FLOAT_EQ(card->GetLocalPosition().x, width * static_cast<float>(card->GetStageNum() - 1)) << i;
             if (shown) EXPECT_EQ(card->m_objLock->activeSelf(), card->GetStageNum() > c.current) << i;
             if (shown) EXPECT_FLOAT_EQ(card->GetShownScale(), i == 2 ? 1.0f : 0.75f) << i;
         }
         const auto* content = selector->m_UIDragSnapper->m_scrollRect->content();
-        EXPECT_FLOAT_EQ(content->anchoredPosition().x, -400.0f * static_cast<float>(c.selected - 1));
+        EXPECT_FLOAT_EQ(content->anchoredPosition().x, -width * static_cast<float>(c.selected - 1));
     }
 }
 

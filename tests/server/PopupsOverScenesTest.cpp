@@ -8,10 +8,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "Script/Common/GameNetworkHooks.h"
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/UIMessageBoxGame.h"
+#include "Script/GameServices.h"
 #include "Script/Info/GameData.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/LobbyManager.h"
@@ -65,12 +65,12 @@ const Widget* TopAt(const std::vector<Widget>& widgets, eng::Vector2 p) {
     return nullptr;
 }
 
-// The title fixture with the game's own popups and network hooks in place of
+// The title fixture with the game's own popups and start-up seams in place of
 // the recorders, and the default window's 450 x 800 output.
 struct RealPopups : TitleFixture {
     explicit RealPopups(std::function<void(Json&)> tweak = {}) : TitleFixture(std::move(tweak)) {
         GameBoxes::Set(nullptr);
-        InstallGameNetworkHooks();
+        game::InstallGameServices();
         RegisterGamePopupTemplates(t->engine().resources());
         (*t)->display().outputWidth = 450;
         (*t)->display().outputHeight = 800;
@@ -193,6 +193,15 @@ std::vector<TemplateCase> TemplateCases() {
     };
 }
 
+// Closes what the lobby opens on arrival: the server's notices, then the
+// premium pack it offers once every popup has closed.
+void CloseLobbyArrivalPopups(RealPopups& f) {
+    GamePopupManager::Instance()->AllCloseOpenPopup();
+    f.RunUntil([] { return GamePopupManager::Instance()->IsOpenedPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK)); }, 600);
+    GamePopupManager::Instance()->AllCloseOpenPopup();
+    f.Frames(20);
+}
+
 void ExpectEveryTemplateOnTop(RealPopups& f, const std::string& scene) {
     for (const TemplateCase& c : TemplateCases()) {
         SCOPED_TRACE(scene + ": popup " + std::to_string(c.id));
@@ -240,6 +249,7 @@ TEST(PopupsOverScenes, EveryPopupTemplateIsOnTopOfTheTitleLobbyAndOtherScenes) {
     f.StartTitle();
     ASSERT_TRUE(f.ToScene("Lobby"));
     f.Frames(5);
+    CloseLobbyArrivalPopups(f);
     ExpectEveryTemplateOnTop(f, "Lobby");
     // The battle scene holds only its root, yet the rule is the same there.
     f.t->engine().LoadSceneNow("StageGame");
@@ -328,9 +338,7 @@ TEST(PopupsOverScenes, PlayWithNoEnergyShowsTheEnergyPurchaseWhichCloses) {
     f.StartTitle();
     ASSERT_TRUE(f.ToScene("Lobby"));
     f.Frames(5);
-    // The start-up notices the home window opened on arrival.
-    GamePopupManager::Instance()->AllCloseOpenPopup();
-    f.Frames(20);
+    CloseLobbyArrivalPopups(f);
     const std::vector<Widget> lobby = f.Widgets();
     const Widget* play = Find(lobby, "button", "Lobby/Play");
     ASSERT_TRUE(play);
@@ -364,9 +372,7 @@ TEST(PopupsOverScenes, TheLobbyBackKeyClosesTheTopPopupElseAsksToQuitOnce) {
     f.StartTitle();
     ASSERT_TRUE(f.ToScene("Lobby"));
     f.Frames(5);
-    // The start-up notices the home window opened on arrival.
-    GamePopupManager::Instance()->AllCloseOpenPopup();
-    f.Frames(20);
+    CloseLobbyArrivalPopups(f);
     auto* popups = GamePopupManager::Instance();
     const int box = PopupId(UI_ID::UI_MESSAGEBOX), energy = PopupId(GAME_UI_ID::UI_PURCHASE_ENERGY);
 

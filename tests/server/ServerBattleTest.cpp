@@ -114,7 +114,9 @@ TEST(ServerBattle, AStageRunSavesClearsAndRewardsOnce) {
     Reply doubled = t.Post("game/stage/reward_2x", TestServer::Body(login, {{"goldCount", 500}}));
     ASSERT_EQ(doubled.code, 0);
     EXPECT_EQ(CountOf(doubled.data["items"], 4), 2000);
+    std::string doubledOnce = t.Snapshot();
     EXPECT_EQ(t.Post("game/stage/reward_2x", TestServer::Body(login, {{"goldCount", 500}})).code, 1007);
+    EXPECT_EQ(t.Snapshot(), doubledOnce);  // the balance too
 
     // Stage 3 stays locked until stage 2 is cleared.
     EXPECT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(3))).code, 200);
@@ -138,17 +140,17 @@ TEST(ServerBattle, SurrenderRevivesAndShufflesFollowTheirRules) {
     EXPECT_EQ(paid.data["userGameStage"]["rebirthCount"], 1);
     EXPECT_EQ(paid.data["userGameStage"]["rebirthState"], 8);
     EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 1002);
-    revive["pay"] = 1;  // an ad: free
+    revive["pay"] = 2;  // the ad skip is no revive kind
+    EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 8);
+    revive["pay"] = 1;  // an ad: free, and the balance comes back all the same
     Reply byAd = t.Post("game/stage/rebirth", TestServer::Body(login, revive));
     ASSERT_EQ(byAd.code, 0);
-    EXPECT_TRUE(byAd.data["items"].empty());
+    EXPECT_EQ(CountOf(byAd.data["items"], 2), 100 - 30);
     EXPECT_EQ(byAd.data["userGameStage"]["rebirthState"], 8 | 2);
-    EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 1001);
-    revive["pay"] = 2;  // skipping the ad is the ad's turn too
     EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 1001);
 
     // Shuffles: the free one once, the ad (or its skip) once, then the ruby
-    // prices in turn and the last price past the list's end.
+    // prices in turn and none past the list's end.
     Json shuffle{{"useContent", 0}, {"pay", 0}};
     EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).data["userGameStage"]["shuffleState"], 1);
     EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).code, 1003);
@@ -163,7 +165,9 @@ TEST(ServerBattle, SurrenderRevivesAndShufflesFollowTheirRules) {
     Reply third = t.Post("game/shuffle", TestServer::Body(login, shuffle));
     EXPECT_EQ(CountOf(third.data["items"], 2), 40 - 30);
     EXPECT_EQ(third.data["userGameStage"]["shufflePayCount"], 3);
-    EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).code, 2001);  // 30 again, 10 left
+    EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, shuffle)).code, 1006);  // the list is used up
+    // The league's start-skill offer is not one of a stage run.
+    EXPECT_EQ(t.Post("game/shuffle", TestServer::Body(login, {{"useContent", 3}, {"pay", 3}})).code, 8);
 
     // Surrender ends the run and deletes its save.
     Json surrender{{"stageNum", 1},   {"zoneNum", 2},
@@ -401,6 +405,37 @@ TEST(ServerBattle, ATrialsStageAdvancesItsState) {
     // The next difficulty is open now.
     enter["trialsMainStageIdx"] = 2;
     EXPECT_EQ(t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter)).code, 0);
+}
+
+// Each refused shuffle of a stage run (a second free one, a second ad one, a
+// paid one past a two-price list) leaves the rubies and the shuffle set as
+// they were.
+TEST(ServerBattle, RefusedShufflesChangeNothing) {
+    struct Case {
+        const char* name;
+        std::vector<int> accepted;  // pay types sent first
+        int refusedPay;
+        int code;
+    } cases[] = {
+        {"a second free shuffle", {0}, 0, 1003},
+        {"a second ad shuffle", {1}, 1, 1004},
+        {"an ad-skip shuffle after the ad one", {1}, 2, 1005},
+        {"a third ruby shuffle with two prices", {3, 3}, 3, 1006},
+    };
+    for (const Case& c : cases) {
+        TestServer t([](Json& config) {
+            config["gameInfo"]["gameSetting"]["shufflePayRubyCount"] = Json::array({10, 20});
+        });
+        Login login = t.SignInAndLogin("device-1");
+        ASSERT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(1))).code, 0) << c.name;
+        for (int pay : c.accepted)
+            ASSERT_EQ(t.Post("game/shuffle", TestServer::Body(login, {{"useContent", 2}, {"pay", pay}})).code, 0)
+                << c.name;
+        std::string before = t.Snapshot();
+        Reply refused = t.Post("game/shuffle", TestServer::Body(login, {{"useContent", 2}, {"pay", c.refusedPay}}));
+        EXPECT_EQ(refused.code, c.code) << c.name;
+        EXPECT_EQ(t.Snapshot(), before) << c.name;
+    }
 }
 
 // The cheating reports of an audit: each is refused with nothing granted, and

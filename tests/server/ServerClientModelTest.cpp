@@ -21,6 +21,7 @@
 
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/GameServices.h"
 #include "Script/Info/GDStageInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkGame.h"
@@ -76,6 +77,7 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
     player->SetDeviceUID("device-m");
     t->device().uniqueIdentifier = "device-m";
     auto popup = std::make_shared<nettest::RecordingPopup>();
+    game::InstallPlayerModelServices();
     WebNetworkServices::SetPopup(popup);
     WebNetworkServices::SetStatusInfo(std::make_shared<nettest::FixedStatus>());
     WebNetworkGame* client = WebNetworkGame::Instance();

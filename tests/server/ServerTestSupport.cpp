@@ -54,24 +54,34 @@ ChildServer::ChildServer() {
     folder = std::filesystem::temp_directory_path() /
              ("tamrel_child_server_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
     std::filesystem::remove_all(folder);
-    port = FreePort();
-    httpsPort = FreePort();
-    std::string portText = std::to_string(port), httpsText = std::to_string(httpsPort);
     std::string data = (folder / "data").string();
     // The test clock stands at the real time of the start, so identity tokens are current.
     std::string start = server::ServerClock::Utc(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
-    pid = ::fork();
-    if (pid == 0) {
-        ::execl(TAMREL_SERVER_EXE, TAMREL_SERVER_EXE, "--config", TAMREL_SERVER_CONFIG, "--data", data.c_str(),
-                "--port", portText.c_str(), "--https-port", httpsText.c_str(), "--content", TAMREL_CONTENT_DIR,
-                "--test-clock", start.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    httplib::Client probe("127.0.0.1", port);
-    for (int i = 0; i < 200 && !ready; ++i) {
-        ready = static_cast<bool>(probe.Post("/identity/none", "", "text/plain"));
-        if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // A port free when asked may be taken by a parallel test before the child binds it; the child then exits
+    // at once ("address in use"), and the start is tried again on other ports.
+    for (int attempt = 0; attempt < 5 && !ready; ++attempt) {
+        port = FreePort();
+        httpsPort = FreePort();
+        std::string portText = std::to_string(port), httpsText = std::to_string(httpsPort);
+        pid = ::fork();
+        if (pid == 0) {
+            ::execl(TAMREL_SERVER_EXE, TAMREL_SERVER_EXE, "--config", TAMREL_SERVER_CONFIG, "--data", data.c_str(),
+                    "--port", portText.c_str(), "--https-port", httpsText.c_str(), "--content", TAMREL_CONTENT_DIR,
+                    "--test-clock", start.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        httplib::Client probe("127.0.0.1", port);
+        for (int i = 0; i < 400 && !ready; ++i) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                break;
+            }
+            ready = static_cast<bool>(probe.Post("/identity/none", "", "text/plain"));
+            if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!ready && pid > 0) break;  // alive but silent: no retry, Stop() ends it
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/GameApp.h"
+#include "Script/GameServices.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "Script/Title/TitleLoading.h"
@@ -118,6 +119,7 @@ TitleFixture::TitleFixture(std::function<void(Json&)> tweak) {
     identity = std::make_shared<ServerIdentity>(base + "identity/");
     LoginIdentity::Set(identity);
     GameBoxes::Set(boxes);
+    game::InstallPlayerModelServices();
     WebNetworkServices::SetPopup(boxes);
     game::RegisterGameScenes(t->engine());
 }

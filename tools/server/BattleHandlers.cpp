@@ -23,6 +23,9 @@ namespace server {
 namespace {
 
 constexpr int64_t kResultClear = 1, kResultSurrender = 3;
+// "useContent": what the offer being shuffled is (normal, level-up, bonus skill, league start skill).
+constexpr int64_t kShuffleBonusSkill = 2;
+constexpr int64_t kShuffleLeagueStartSkill = 3;
 constexpr int64_t kShuffleContentMax = 3;
 constexpr size_t kMaxSkills = 64;
 constexpr size_t kMaxBonusItems = 16;
@@ -198,6 +201,8 @@ Json StageRebirth(GameCall& call) {
     Pay(p, config, pay, config.rebirthRubyCost);
     RecordRevive(open, pay);
     MirrorRunState(p, open);
+    // The popup shows the ruby price against the balance: answer it whatever was paid.
+    if (ItemRecord* ruby = p.Find(config.rubyIdx)) p.MarkChanged(*ruby);
     return Json{{"user", p.UserRoot()}, {"userGameStage", p.StageRoot()}, {"items", p.ChangedItems()}};
 }
 
@@ -302,7 +307,7 @@ Json StageRewardGold2X(GameCall& call) {
 
 Json Shuffle(GameCall& call) {
     const RequestBody& b = call.body;
-    b.Int("useContent", 0, kShuffleContentMax);
+    const int64_t content = b.Int("useContent", 0, kShuffleContentMax);
     int64_t pay = b.Int("pay", kPayFree, kPayRuby);
     Player& p = *call.player;
     const ServerConfig& config = call.services.config;
@@ -310,6 +315,9 @@ Json Shuffle(GameCall& call) {
     if (!run.is_object() || !run.contains("enteredMs") || RunEnded(run))
         throw RequestError(code::kBadRequest, "no open run");
     bool league = run.value("mode", "") == kModeLeague;
+    // The league's start skills are offered only in the league, the bonus skill only outside it.
+    Require(league ? content != kShuffleBonusSkill : content != kShuffleLeagueStartSkill, code::kRunRuleBroken,
+            "the offer is not of this run's mode");
     int64_t price = CheckShuffle(run, pay, league ? config.leagueShuffleRubyCosts : config.shuffleRubyCosts,
                                  config.battle.maxShufflesPerRun, league);
     Pay(p, config, pay, price);

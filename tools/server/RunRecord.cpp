@@ -106,11 +106,11 @@ void RecordZoneReport(Json& run, const StageTimeline& timeline, const ZoneReport
 
 void CheckRevive(const Json& run, int64_t zone, int64_t pay, int32_t maxRevives) {
     Require(zone == RunInt(run, "cleared") + 1, code::kRunRuleBroken, "a revive outside the zone in play");
-    Require(pay != kPayFree, code::kRunRuleBroken, "a revive is paid");
+    // The revive popup offers an ad or rubies, nothing else.
+    Require(pay == kPayAds || pay == kPayRuby, code::kRunRuleBroken, "a revive is paid by an ad or rubies");
     const int64_t used = RunInt(run, "rebirthState");
     if (pay == kPayRuby) Require((used & PayBit(kPayRuby)) == 0, code::kRebirthRubyUsed, "the ruby revive is used");
-    if (pay != kPayRuby)
-        Require((used & (PayBit(kPayAds) | PayBit(kPayAdsSkip))) == 0, code::kRebirthAdsUsed, "the ad revive is used");
+    if (pay == kPayAds) Require((used & PayBit(kPayAds)) == 0, code::kRebirthAdsUsed, "the ad revive is used");
     Require(RunInt(run, "revives") < maxRevives, code::kRebirthUseOver, "no more revives in this run");
 }
 
@@ -135,9 +135,10 @@ int64_t CheckShuffle(const Json& run, int64_t pay, const std::vector<int64_t>& p
             Require((used & adKinds) == 0, code::kShuffleAdsSkipUsed, "the ad shuffle is used");
             return 0;
         default: {
-            Require(!prices.empty(), code::kShuffleUseOver, "no paid shuffles");
-            size_t paid = static_cast<size_t>(RunInt(run, "shufflePayCount"));
-            return prices[std::min(paid, prices.size() - 1)];
+            // The client shows the ruby button only while a price is left.
+            const auto paid = static_cast<size_t>(RunInt(run, "shufflePayCount"));
+            Require(paid < prices.size(), code::kShuffleUseOver, "every paid shuffle of the list is used");
+            return prices[paid];
         }
     }
 }

@@ -65,13 +65,13 @@ void CheckZoneReport(const Json& run, const StageTimeline& timeline, const ZoneR
 // Records a checked report; a clear reaches the bonus zone after it (stage mode).
 void RecordZoneReport(Json& run, const StageTimeline& timeline, const ZoneReport& report, int64_t nowMs);
 
-// A revive of the zone in play: each paid kind once a run (the ad and its
-// skip share the ad's turn).
+// A revive of the zone in play, paid by an ad (pay 1) or rubies (pay 3),
+// each once a run.
 void CheckRevive(const Json& run, int64_t zone, int64_t pay, int32_t maxRevives);
 void RecordRevive(Json& run, int64_t pay);
 
 // A shuffle: the free one once, the ad (or its skip) once, rubies at the
-// price of the number paid so far (the last price past the list's end).
+// price of the number paid so far, none past the list's end.
 // Returns the rubies it costs.
 int64_t CheckShuffle(const Json& run, int64_t pay, const std::vector<int64_t>& prices, int32_t maxShuffles,
                      bool league);

@@ -7,7 +7,8 @@
 #include "Script/Data/rtDataBuff.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Skill/Skill.h"
-#include "Script/Game/Unit/UnitActor.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
+#include "Script/Info/AbilityInfo.h"
 #include "framework/core/PoolManagers.h"
 
 using tamrelData::CommDefine::AbilityType;
@@ -17,12 +18,6 @@ namespace {
 
 void PlaceEffect(const std::string& name, const eng::Vector3& position) {
     if (!name.empty()) EffectPoolManager::AddEffectParticle(name, position, eng::Quaternion::identity(), "");
-}
-
-// Buffs on a unit that is playing count down from the moment they are put on.
-bool IsPlaying(Unit* unit) {
-    auto* actor = dynamic_cast<UnitActor*>(unit);
-    return actor && actor->GetFSMUnitManager().GetActiveUnitState() == UnitFSMType::UFSM_Play;
 }
 
 }  // namespace
@@ -40,7 +35,8 @@ void Buff::Init(Unit* carrier, const qlData::rtDataBuff* row, Unit* attacker, co
     else
         m_ItemValue.reset();
     m_fBuffTime = row->m_fBuffTime;
-    m_bZoneStart = IsPlaying(carrier);
+    // Buffs on a unit that is playing count down from the moment they are put on.
+    m_bZoneStart = UnitHitTarget::IsPlaying(carrier);
     if (!m_bActive) {
         CreateBuffEffect();
         m_bActive = true;
@@ -117,8 +113,8 @@ void BuffAbility::OnUpgrade(const qlData::rtDataBuff* row) {
     m_UnitOwner->OnUpdateAbilityInfo();
     const int32_t delta = m_AbilityInfo.m_nValue - old;
     if (m_AbilityInfo.m_eAbilityType == AbilityType::AT_HpPer) {
-        const auto* actor = dynamic_cast<const UnitActor*>(m_UnitOwner);
-        const double base = actor ? actor->GetBaseAbilityInfo().Hp() : 0.0;
+        const AbilityInfo* ability = UnitHitTarget::BaseAbility(m_UnitOwner);
+        const double base = ability ? ability->Hp() : 0.0;
         const double heal = std::trunc(base * delta * 1e-5);
         if (heal > 0) m_UnitOwner->OnHeal(static_cast<float>(heal));
     } else if (m_AbilityInfo.m_eAbilityType == AbilityType::AT_Hp && delta > 0) {
@@ -165,8 +161,8 @@ void BuffPeriodicDamage::OnUpdate(float deltaTime) {
     Unit* attacker = m_UnitAttacker.Get();
     if (!attacker) return;
     const auto [value, critical] = attacker->GetAttackHitValue();
-    m_UnitOwner->OnHit(m_eAttackerType, m_eAttackerMonType, static_cast<float>(m_data->m_dValue2 * value), critical,
-                       false, true);
+    m_UnitOwner->OnHit(UnitDamage{m_eAttackerType, m_eAttackerMonType, static_cast<float>(m_data->m_dValue2 * value),
+                                  critical, false, true});
 }
 
 // ---- stun ----------------------------------------------------------------------------------
@@ -230,7 +226,8 @@ void BuffExplosion::OnUnitDead() {
         GlobalFunction::GetFindNearPointUnits(*allies, m_listNear, position, static_cast<float>(m_data->m_dValue2),
                                               &m_listExcept);
         for (Unit* unit : m_listNear)
-            unit->OnHit(m_eAttackerType, m_eAttackerMonType, static_cast<float>(damage), false, false, true);
+            unit->OnHit(
+                UnitDamage{m_eAttackerType, m_eAttackerMonType, static_cast<float>(damage), false, false, true});
     }
     PlaceEffect(m_data->m_strHitEffect, position);
 }

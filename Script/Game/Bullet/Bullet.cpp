@@ -6,7 +6,7 @@
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/InfoRanges.h"
 #include "Script/Game/Skill/Skill.h"
-#include "Script/Game/Unit/UnitActor.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Info/AbilityInfo.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/TamrelFunction.h"
@@ -174,9 +174,9 @@ void Bullet::PlayFireEffect(Unit* owner, eng::Transform* attach) {
 }
 
 void Bullet::ApplyBulletSpeed(const Unit* owner) {
-    const auto* actor = dynamic_cast<const UnitActor*>(owner);
-    const int32_t percent = actor ? actor->GetTotalAbilityInfo().BulletSpeedPer() : 0;
-    const int32_t flat = actor ? actor->GetTotalAbilityInfo().BulletSpeed() : 0;
+    const AbilityInfo* ability = UnitHitTarget::TotalAbility(owner);
+    const int32_t percent = ability ? ability->BulletSpeedPer() : 0;
+    const int32_t flat = ability ? ability->BulletSpeed() : 0;
     m_fBulletSpeedPer = static_cast<float>(percent);
     m_fBulletSpeed = GetSpeed() + static_cast<float>(flat) + GetSpeed() * m_fBulletSpeedPer * 1e-5f;
 }

@@ -4,9 +4,9 @@
 
 #include "Script/Game/Bullet/BulletAttacker.h"
 #include "Script/Game/Bullet/BulletManager.h"
-#include "Script/Game/Skill/SkillManager.h"
+#include "Script/Game/Bullet/IBulletHitChain.h"
 
-void BulletController::Init(Unit* owner, SkillManager* skillManager) {
+void BulletController::Init(Unit* owner, IBulletHitChain* skillManager) {
     m_UnitOwner = owner;
     m_SkillManager = skillManager;
     m_listBulletAttacker.clear();

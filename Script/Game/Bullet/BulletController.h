@@ -14,7 +14,7 @@
 class BulletAttackInfo;
 class BulletAttacker;
 class BulletHitInfo;
-class SkillManager;
+class IBulletHitChain;
 class Skill;
 class Unit;
 class iColliderObject;
@@ -25,8 +25,8 @@ class Transform;
 class BulletController {
 public:
     virtual ~BulletController() = default;
-    // Keeps owner and skill manager; forgets the attacker list.
-    virtual void Init(Unit* owner, SkillManager* skillManager);
+    // Keeps owner and the owner's skill chain (its skill manager); forgets the attacker list.
+    virtual void Init(Unit* owner, IBulletHitChain* skillManager);
     virtual void FireAttack(const BulletAttackInfo* pattern, Unit* target, const eng::Vector3& targetPos,
                             eng::Transform* attach, const eng::Vector3& offset, int32_t volleyIndex,
                             float externalSpeed, Skill* skill);
@@ -53,12 +53,11 @@ public:
     void OnDelBulletAttacker(BulletAttacker* attacker);
 
     Unit* GetUnitOwner() const { return m_UnitOwner; }
-    SkillManager* GetSkillManager() const { return m_SkillManager; }
     const std::vector<BulletAttacker*>& GetBulletAttackers() const { return m_listBulletAttacker; }
 
 protected:
     Unit* m_UnitOwner = nullptr;
-    SkillManager* m_SkillManager = nullptr;
+    IBulletHitChain* m_SkillManager = nullptr;
     // The manager's pool owns the attackers; these are the live ones this controller started.
     std::vector<BulletAttacker*> m_listBulletAttacker;
 };

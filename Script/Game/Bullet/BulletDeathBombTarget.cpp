@@ -2,11 +2,10 @@
 
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Skill/SkillDrone.h"
-#include "Script/Game/Unit/UnitDroneDeathBomb.h"
 
-void BulletDeathBombTarget::SetInfo(UnitDroneDeathBomb* drone, SkillDeathBombDrone* skill, Unit* target,
-                                    const SkillItemValue* itemValue) {
-    m_UnitDroneOwner = drone;
+void BulletDeathBombTarget::SetInfo(Unit* drone, std::function<void()> onTargetDone, SkillDeathBombDrone* skill,
+                                    Unit* target, const SkillItemValue* itemValue) {
+    m_OnTargetDone = std::move(onTargetDone);
     m_SkillDeathBombDrone = skill;
     m_UnitTarget = target;
     m_vPos = drone ? drone->GetPosition() : eng::Vector3::zero();
@@ -31,5 +30,5 @@ void BulletDeathBombTarget::TargetDone() {
     if (Unit* target = m_UnitTarget.Get(); target && row)
         for (const qlData::rtDataBuff* buff : row->linkBuff.ToList()) target->OnDelBuff(buff->Index);
     m_UnitTarget.Reset();
-    if (m_UnitDroneOwner) m_UnitDroneOwner->OnTargetDone();
+    if (m_OnTargetDone) m_OnTargetDone();
 }

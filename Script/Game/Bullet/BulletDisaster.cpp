@@ -2,7 +2,7 @@
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/rtDataSkill.h"
-#include "Script/Game/Unit/Unit.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "framework/core/iColliderObject.h"
 #include "platform/Engine.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Script/Data/rtDataSkill.h"
-#include "Script/Game/Unit/Unit.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "framework/core/iColliderObject.h"
 #include "platform/Engine.h"
 

@@ -2,7 +2,7 @@
 
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Skill/SkillDrone.h"
-#include "Script/Game/Unit/UnitDroneGuardian.h"
+#include "Script/Game/Unit/UnitRef.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
 #include "platform/Animation.h"
@@ -24,14 +24,15 @@ void BulletGuardianShield::Awake() {
     if (!m_ani) m_ani = GetComponent<eng::Animator>();
 }
 
-void BulletGuardianShield::SetInfo(UnitDroneGuardian* drone, SkillGuardianDrone* skill, double ownerMaxHp) {
-    m_UnitDroneOwner = drone;
+void BulletGuardianShield::SetInfo(const Unit* drone, const Unit* craft, std::function<void()> onDeadShield,
+                                   SkillGuardianDrone* skill, double ownerMaxHp) {
+    m_OnDeadShield = std::move(onDeadShield);
     m_SkillGuardianDrone = skill;
     const qlData::rtDataSkill* row = skill ? skill->GetDataSkill() : nullptr;
     m_vPos = drone ? drone->GetPosition() : eng::Vector3::zero();
     // Straight down as the craft sees it, spread a little about the screen normal.
     eng::Quaternion turn;
-    if (drone && drone->GetUnitOwner()) turn = drone->GetUnitOwner()->transform()->rotation();
+    if (craft) turn = craft->transform()->rotation();
     const float spread = eng::Random().Range(-5.0f, 5.0f);
     m_vMoveDir = (eng::Quaternion::AngleAxis(spread, {0, 0, 1}) * (turn * eng::Vector3{0, -1, 0})).normalized();
     const double level = skill ? skill->GetSkillLevel() : 0;
@@ -89,7 +90,7 @@ void BulletGuardianShield::DeadShield() {
 }
 
 void BulletGuardianShield::OnDeadShield() {
-    if (m_UnitDroneOwner) m_UnitDroneOwner->OnDeadShield();
+    if (m_OnDeadShield) m_OnDeadShield();
 }
 
 void BulletGuardianShield::OnHit() {

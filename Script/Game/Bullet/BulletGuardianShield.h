@@ -3,12 +3,13 @@
 // enemy bullets until its hit points or its life run out, then plays its
 // closing animation, whose end hands it back to the drone (OnDeadShield).
 
+#include <functional>
 #include <vector>
 
 #include "framework/ui/iObject.h"
 
 class SkillGuardianDrone;
-class UnitDroneGuardian;
+class Unit;
 class iColliderCapsuleObject;
 class iColliderObject;
 namespace eng {
@@ -23,7 +24,9 @@ public:
     void Update() override;
 
     // Launched from the drone: hit points from the craft's maximum, life and speed from the skill row.
-    void SetInfo(UnitDroneGuardian* drone, SkillGuardianDrone* skill, double ownerMaxHp);
+    // It starts at the drone and flies down as the craft sees it; onDeadShield hands it back to the drone.
+    void SetInfo(const Unit* drone, const Unit* craft, std::function<void()> onDeadShield, SkillGuardianDrone* skill,
+                 double ownerMaxHp);
     // Whether the shield stops a bullet with these shapes (then it loses the bullet's value).
     bool OnColSkillTest(const std::vector<iColliderObject*>& enemy, float value, eng::Vector3& hitPosition);
     // The closing animation starts.
@@ -46,7 +49,7 @@ public:
     eng::Animator* m_ani = nullptr;
 
 private:
-    UnitDroneGuardian* m_UnitDroneOwner = nullptr;
+    std::function<void()> m_OnDeadShield;
     SkillGuardianDrone* m_SkillGuardianDrone = nullptr;
     eng::Vector3 m_vPos;
     eng::Vector3 m_vMoveDir{0, -1, 0};

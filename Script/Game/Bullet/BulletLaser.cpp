@@ -6,7 +6,7 @@
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Skill/Skill.h"
-#include "Script/Game/Unit/Unit.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
 #include "framework/ui/AudioManager.h"

@@ -1,7 +1,7 @@
 #include "Script/Game/Bullet/BulletManager.h"
 
 #include "Script/Game/Camera/GameCameraControl.h"
-#include "Script/Game/Unit/UnitManager.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "framework/core/PoolManagers.h"
 
 void BulletManager::Awake() { m_Instance = this; }
@@ -22,11 +22,8 @@ void BulletManager::Init(GameCameraControl* camera, UnitManager* unitManager) {
 
 BulletAttacker* BulletManager::GetBulletAttacker() {
     BulletAttacker* attacker = m_poolBulletAttacker.Pop().get();
-    Bullet::EnemyGetEvent enemyGet;
-    if (m_UnitManager)
-        enemyGet = [manager = m_UnitManager](UnitType type) { return manager->GetEnemyListByUnitType(type); };
     attacker->SetEvent([this](const eng::Vector3& position, float margin) { return CheckInCamera(position, margin); },
-                       std::move(enemyGet));
+                       UnitHitTarget::EnemiesOf(m_UnitManager));
     return attacker;
 }
 

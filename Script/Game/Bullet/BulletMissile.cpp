@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Script/Game/Unit/Unit.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "framework/core/TamrelMath.h"
 #include "platform/Random.h"
 

@@ -5,7 +5,7 @@
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Bullet/BulletAttacker.h"
 #include "Script/Game/Skill/Skill.h"
-#include "Script/Game/Unit/Unit.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Resource/GameResourceManager.h"
 
 using tamrelData::CommDefine::SkillType;

@@ -3,7 +3,7 @@
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
-#include "Script/Game/Unit/Unit.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "framework/core/ManagedParticleRes.h"
 #include "framework/core/PoolManagers.h"

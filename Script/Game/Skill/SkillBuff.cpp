@@ -4,9 +4,10 @@
 
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Buff/Buff.h"
+#include "Script/Game/Buff/BuffManager.h"
 #include "Script/Game/Bullet/BulletController.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
-#include "Script/Game/Unit/UnitActor.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 
@@ -112,9 +113,9 @@ void SkillConcentration::OnStart() {
 }
 
 bool SkillConcentration::IsHeld(const std::pair<const qlData::rtDataBuff*, Buff*>& held) const {
-    auto* actor = dynamic_cast<UnitActor*>(m_UnitOwner);
-    return actor && held.first && actor->GetBuffManager().GetActiveBuff(held.first->Index) == held.second &&
-           held.second && held.second->IsActive();
+    BuffManager* buffs = UnitHitTarget::Buffs(m_UnitOwner);
+    return buffs && held.first && buffs->GetActiveBuff(held.first->Index) == held.second && held.second &&
+           held.second->IsActive();
 }
 
 bool SkillConcentration::OnUpdate() {
@@ -130,11 +131,11 @@ bool SkillConcentration::OnUpdate() {
     }
     m_dStopTime -= eng::Time().deltaTime;
     if (m_dStopTime > 0) return m_bActive;
-    auto* actor = dynamic_cast<UnitActor*>(m_UnitOwner);
+    BuffManager* buffs = UnitHitTarget::Buffs(m_UnitOwner);
     if (m_listBuff.empty()) {
-        if (actor && m_data)
+        if (buffs && m_data)
             for (const qlData::rtDataBuff* row : m_data->linkBuff.ToList())
-                if (Buff* buff = actor->GetBuffManager().OnAddBuff(row, m_UnitOwner, GetSkillItemValue()))
+                if (Buff* buff = buffs->OnAddBuff(row, m_UnitOwner, GetSkillItemValue()))
                     m_listBuff.emplace_back(row, buff);
     } else {
         for (const auto& held : m_listBuff)

@@ -1,17 +1,19 @@
 #include "Script/Game/Skill/SkillManager.h"
 
 #include <map>
+#include <optional>
 
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Skill/SkillBuff.h"
 #include "Script/Game/Skill/SkillDrone.h"
+#include "Script/Game/Skill/SkillEffectFigures.h"
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/Skill/SkillModifiers.h"
 #include "Script/Game/Skill/SkillProtection.h"
 #include "Script/Game/Skill/SkillUltimate.h"
-#include "Script/Game/Unit/Unit.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Info/SkillItemValue.h"
 #include "platform/Engine.h"
 
@@ -183,10 +185,15 @@ Skill* SkillManager::OnLevelUpSkill(const qlData::rtDataSkillPlayer* row) {
     for (const auto& skill : m_listSkill) {
         if (skill->GetSkillGroupId() == row->m_nGroupId) {
             skill->OnLevelUpSkill(row);
+            // The figures of a marker kind follow its new row.
+            if (const std::optional<SkillItemValue> value = SkillEffectFigures::PickItemValue(row))
+                skill->SetSkillItemValue(&*value);
             return skill.get();
         }
     }
-    Skill* added = AddSkill(row, nullptr);
+    // A new kind whose figures live in its item value gets the row's own.
+    const std::optional<SkillItemValue> value = SkillEffectFigures::PickItemValue(row);
+    Skill* added = AddSkill(row, value ? &*value : nullptr);
     if (added) added->OnGameZoneDone();
     return added;
 }

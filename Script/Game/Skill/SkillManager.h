@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
+#include "Script/Game/Bullet/IBulletHitChain.h"
 #include "platform/Math.h"
 
 class BulletController;
@@ -24,7 +25,7 @@ class rtDataSkillPlayer;
 
 enum class SkillFlagType : int32_t { SFT_UltimateLock = 1, SFT_Admin_Mujuk = 2 };
 
-class SkillManager {
+class SkillManager : public IBulletHitChain {
 public:
     using SkillType = tamrelData::CommDefine::SkillType;
     using MonsterType = tamrelData::CommDefine::MonsterType;
@@ -32,7 +33,7 @@ public:
     using Factory = std::shared_ptr<Skill> (*)(SkillManager& manager, Unit* owner, const qlData::rtDataSkill* row);
 
     SkillManager();
-    ~SkillManager();
+    ~SkillManager() override;
 
     void Init(Unit* owner, BulletController* bulletController);
 
@@ -44,7 +45,7 @@ public:
     void OnUpdate();
     // Both shield tests are always made.
     bool OnColSkillTest(const std::vector<iColliderObject*>& colliders, float value, eng::Vector3& hitPosition);
-    void OnApplySkillToBullet(BulletHitInfo& hit);
+    void OnApplySkillToBullet(BulletHitInfo& hit) override;
     float OnApplySkillToDamage(MonsterType attacker, float value);
     // Levels the first skill of the row's group (same object), else adds the
     // skill and leaves it inactive until the next zone starts.

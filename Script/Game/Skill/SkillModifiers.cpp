@@ -11,7 +11,7 @@
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
 #include "Script/Game/Info/UnitInfo.h"
-#include "Script/Game/Unit/UnitActor.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Info/AbilityInfo.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -47,9 +47,8 @@ void SkillArmorPiercing::OnApplySkillPrivateToBullet(BulletHitInfo& hit) {
     hit.m_bCritical = false;
     float value = m_UnitOwner ? m_UnitOwner->GetBaseAttackHitValue() : 0.0f;
     if (m_data && m_data->m_nValue2 > 0) {
-        const auto* actor = dynamic_cast<const UnitActor*>(m_UnitOwner);
-        const int32_t criticalPer =
-            actor && actor->GetUnitInfo() ? actor->GetUnitInfo()->GetAbilityInfo().CriticalDmgPer() : 0;
+        const AbilityInfo* ability = UnitHitTarget::Ability(m_UnitOwner);
+        const int32_t criticalPer = ability ? ability->CriticalDmgPer() : 0;
         value = static_cast<float>(value * criticalPer * AbilityInfo::kPerUnit);
         hit.m_bCritical = true;
     }

@@ -4,8 +4,8 @@
 // speed. The factory makes the administrator kinds only where the settings
 // allow them.
 
+#include "Script/Game/Skill/PlayerSkillSeams.h"
 #include "Script/Game/Skill/Skill.h"
-#include "Script/Game/Unit/UnitPlayer.h"
 
 class SkillInvincibilityDeath : public Skill, public IInvincibilityDeathSkill {
 public:

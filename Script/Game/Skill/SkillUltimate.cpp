@@ -6,7 +6,7 @@
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Bullet/PlayerBulletController.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
-#include "Script/Game/Unit/UnitPlayer.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Info/AbilityInfo.h"
 #include "platform/Engine.h"
 
@@ -47,14 +47,14 @@ bool SkillUltimate::OnUpdate() {
 void SkillUltimate::StopUltiamte() {
     m_bActive = false;
     m_bFire = false;
-    if (auto* player = dynamic_cast<UnitPlayer*>(m_UnitOwner)) player->OnOffUltimateEffect();
+    UnitHitTarget::StopUltimateEffect(m_UnitOwner);
 }
 
 void SkillUltimate::OnApplySkillPrivateToBullet(BulletHitInfo& hit) {
     const double factor = m_data && m_data->m_dValue1 != 0 ? m_data->m_dValue1 : 1.0;
     const double value = factor * hit.m_fHitValue;
-    const auto* actor = dynamic_cast<const UnitActor*>(m_UnitOwner);
-    const int32_t bonus = actor ? actor->GetAbilityInfo().UltimateAtkPer() : 0;
+    const AbilityInfo* ability = UnitHitTarget::Ability(m_UnitOwner);
+    const int32_t bonus = ability ? ability->UltimateAtkPer() : 0;
     hit.m_fHitValue = static_cast<float>(std::trunc(value + value * bonus * AbilityInfo::kPerUnit));
 }
 

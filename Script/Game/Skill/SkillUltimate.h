@@ -7,8 +7,8 @@
 
 #include <memory>
 
+#include "Script/Game/Skill/PlayerSkillSeams.h"
 #include "Script/Game/Skill/Skill.h"
-#include "Script/Game/Unit/UnitPlayer.h"
 
 class BulletAttackInfo;
 class BulletController;

@@ -6,6 +6,7 @@
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
 #include "Script/Game/Unit/ShadowUnit.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
 #include "framework/ui/AnimationEvent.h"
@@ -47,6 +48,11 @@ void Unit::InitState() {
     m_bDead = false;
     m_bDestroy = false;
     OnPause(false);
+}
+
+bool Unit::OnHit(const UnitDamage& damage) {
+    return OnHit(damage.attackerType, damage.attackerRank, damage.value, damage.critical, damage.armorPiercing,
+                 damage.showHud);
 }
 
 bool Unit::OnHit(UnitType attackerType, MonsterType attackerRank, const BulletHitInfo& hit) {

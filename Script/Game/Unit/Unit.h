@@ -24,6 +24,7 @@ class GameCameraControl;
 class iColliderObject;
 class Skill;
 class UIHUDEnemyHpGauge;
+struct UnitDamage;
 class ShadowUnit;
 struct SkillItemValue;
 namespace eng {
@@ -72,6 +73,8 @@ public:
     }
     // A bullet's hit: its value and its critical, armour-piercing and show flags.
     bool OnHit(UnitType attackerType, MonsterType attackerRank, const BulletHitInfo& hit);
+    // Any other hit.
+    bool OnHit(const UnitDamage& damage);
     // Sets the dead flag, then reports EventDead.
     virtual void OnDead();
     // Pause rule: the flag changes only while the unit is both active and ready.

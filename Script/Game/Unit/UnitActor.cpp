@@ -12,14 +12,20 @@
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Move/MoveUnit.h"
 #include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Unit/IUnitHud.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/ui/AudioManager.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 
-UnitActor::UnitActor() = default;
+UnitActor::UnitActor() : m_SkillManager(std::make_unique<SkillManager>()) {}
 UnitActor::~UnitActor() = default;
+
+Skill* UnitActor::GetSkill(SkillType type) const { return m_SkillManager->GetSkill(type); }
+bool UnitActor::IsSkillFlag(SkillType type) const { return m_SkillManager->IsSkillFlag(type); }
+const std::vector<std::shared_ptr<Skill>>& UnitActor::GetSkillList() const { return m_SkillManager->GetSkillList(); }
 
 void UnitActor::CreateInfo() {
     if (!m_UnitInfo) m_UnitInfo = std::make_unique<UnitInfo>(this);
@@ -31,12 +37,12 @@ void UnitActor::CreateInfo() {
 void UnitActor::InitInfo(const qlData::rtDataUnit* row, GameCameraControl* camera, GameModeType mode) {
     m_eGameModeType = mode;
     m_MoveUnit->Init(this, camera ? &camera->GetCameraRectPoint() : nullptr);
-    m_BulletController->Init(this, &m_SkillManager);
+    m_BulletController->Init(this, m_SkillManager.get());
     m_AIUnit->Init(&m_FSMUnitManager);
     m_FSMUnitManager.Init(this, m_MoveUnit.get());
     m_BuffManager.Init(this);
     m_UnitInfo->InitInfo(row);
-    m_SkillManager.Init(this, m_BulletController.get());
+    m_SkillManager->Init(this, m_BulletController.get());
     Unit::InitInfo(camera, mode);
     // The base set-up placed the unit; the movement starts from there, not from the last use's spot.
     m_MoveUnit->SetMoveForce(GetPosition());
@@ -68,7 +74,7 @@ void UnitActor::OnRebirth(float heal) {
     m_UnitInfo->AddHp(heal);
 }
 
-void UnitActor::OnRebirthEffect() { m_SkillManager.OnUnitRebirth(); }
+void UnitActor::OnRebirthEffect() { m_SkillManager->OnUnitRebirth(); }
 
 bool UnitActor::OnHit(UnitType, MonsterType, float value, bool critical, bool armorPiercing, bool showHud) {
     if (!IsHitable()) return false;
@@ -95,7 +101,7 @@ bool UnitActor::OnHit(UnitType, MonsterType, float value, bool critical, bool ar
 void UnitActor::OnDead() {
     Unit::OnDead();
     m_BuffManager.OnUnitDead();
-    m_SkillManager.OnUnitDead();
+    m_SkillManager->OnUnitDead();
     const std::string effect = m_UnitInfo->GetExplotionEffect();
     if (!effect.empty()) EffectPoolManager::AddEffectParticle(effect, GetPosition(), eng::Vector3::forward(), "");
     const std::string sound = m_UnitInfo->GetRandomExplotionSound();
@@ -105,7 +111,7 @@ void UnitActor::OnDead() {
 
 void UnitActor::OnPause(bool pause) {
     Unit::OnPause(pause);
-    m_SkillManager.OnPause(m_bPause);
+    m_SkillManager->OnPause(m_bPause);
 }
 
 void UnitActor::OnAddBuff(int32_t buffIndex, Unit* attacker, const SkillItemValue* itemValue) {
@@ -120,12 +126,12 @@ void UnitActor::UpdateBuffSkillAbilityInfo(Skill* skill, AbilityInfo& info) {
 }
 
 void UnitActor::OnGameZoneStart() {
-    m_SkillManager.OnGameZoneStart();
+    m_SkillManager->OnGameZoneStart();
     m_BuffManager.OnGameZoneStart();
 }
 
 void UnitActor::OnGameZoneDone() {
-    m_SkillManager.OnGameZoneDone();
+    m_SkillManager->OnGameZoneDone();
     m_BuffManager.OnGameZoneDone();
 }
 
@@ -167,8 +173,34 @@ Skill* UnitActor::OnAddSkill(int32_t skillIndex) {
     return row ? OnAddSkill(row) : nullptr;
 }
 
-Skill* UnitActor::OnAddSkill(const qlData::rtDataSkill* row) { return m_SkillManager.AddSkill(row, nullptr); }
+Skill* UnitActor::OnAddSkill(const qlData::rtDataSkill* row) { return m_SkillManager->AddSkill(row, nullptr); }
 
 Skill* UnitActor::OnAddSkill(const SkillItemValue& itemValue) {
-    return m_SkillManager.AddSkill(itemValue.m_dataSkill, &itemValue);
+    return m_SkillManager->AddSkill(itemValue.m_dataSkill, &itemValue);
+}
+
+// ---- the hit seam's reads of a fighting unit ------------------------------------------------
+const AbilityInfo* UnitHitTarget::Ability(const Unit* unit) {
+    const auto* actor = dynamic_cast<const UnitActor*>(unit);
+    return actor && actor->GetUnitInfo() ? &actor->GetAbilityInfo() : nullptr;
+}
+
+const AbilityInfo* UnitHitTarget::TotalAbility(const Unit* unit) {
+    const auto* actor = dynamic_cast<const UnitActor*>(unit);
+    return actor ? &actor->GetTotalAbilityInfo() : nullptr;
+}
+
+const AbilityInfo* UnitHitTarget::BaseAbility(const Unit* unit) {
+    const auto* actor = dynamic_cast<const UnitActor*>(unit);
+    return actor ? &actor->GetBaseAbilityInfo() : nullptr;
+}
+
+BuffManager* UnitHitTarget::Buffs(Unit* unit) {
+    auto* actor = dynamic_cast<UnitActor*>(unit);
+    return actor ? &actor->GetBuffManager() : nullptr;
+}
+
+bool UnitHitTarget::IsPlaying(const Unit* unit) {
+    const auto* actor = dynamic_cast<const UnitActor*>(unit);
+    return actor && actor->GetFSMUnitManager().GetActiveUnitState() == UnitFSMType::UFSM_Play;
 }

@@ -10,12 +10,13 @@
 
 #include "Script/Game/Buff/BuffManager.h"
 #include "Script/Game/FSM/Unit/FSMUnitManager.h"
-#include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Unit/Unit.h"
 
 class AIUnit;
 class BulletController;
 class MoveUnit;
+class Skill;
+class SkillManager;
 class UnitInfo;
 namespace qlData {
 class rtDataUnit;
@@ -67,7 +68,7 @@ public:
     float GetUltimateTime() const override;
     float GetBaseAttackHitValue() override;
     std::pair<float, bool> GetAttackHitValue() override;
-    Skill* GetSkill(SkillType type) const override { return m_SkillManager.GetSkill(type); }
+    Skill* GetSkill(SkillType type) const override;
     bool IsHitable() const override { return !m_bDead; }
     bool IsHoldConditionBuff() const override { return m_BuffManager.IsHoldConditionBuff(); }
 
@@ -79,21 +80,23 @@ public:
     Skill* OnAddSkill(int32_t skillIndex);
     Skill* OnAddSkill(const qlData::rtDataSkill* row);
     Skill* OnAddSkill(const SkillItemValue& itemValue);
-    bool IsSkillFlag(SkillType type) const { return m_SkillManager.IsSkillFlag(type); }
-    const std::vector<std::shared_ptr<Skill>>& GetSkillList() const { return m_SkillManager.GetSkillList(); }
+    bool IsSkillFlag(SkillType type) const;
+    const std::vector<std::shared_ptr<Skill>>& GetSkillList() const;
 
     UnitInfo* GetUnitInfo() const { return m_UnitInfo.get(); }
     MoveUnit* GetMoveUnit() const { return m_MoveUnit.get(); }
-    SkillManager& GetSkillManager() { return m_SkillManager; }
+    SkillManager& GetSkillManager() { return *m_SkillManager; }
     BuffManager& GetBuffManager() { return m_BuffManager; }
     FSMUnitManager& GetFSMUnitManager() { return m_FSMUnitManager; }
+    const FSMUnitManager& GetFSMUnitManager() const { return m_FSMUnitManager; }
     BulletController* GetBulletController() const { return m_BulletController.get(); }
     AIUnit* GetAIUnit() const { return m_AIUnit.get(); }
 
 protected:
     std::unique_ptr<UnitInfo> m_UnitInfo;
     std::unique_ptr<MoveUnit> m_MoveUnit;
-    SkillManager m_SkillManager;
+    // Held apart so this header needs no skill header.
+    std::unique_ptr<SkillManager> m_SkillManager;
     BuffManager m_BuffManager;
     FSMUnitManager m_FSMUnitManager;
     std::unique_ptr<BulletController> m_BulletController;

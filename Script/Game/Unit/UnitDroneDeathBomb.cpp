@@ -62,7 +62,8 @@ void UnitDroneDeathBomb::UpdateSkill() {
     if (AudioManager* audio = AudioManager::Instance(); audio && row && !row->m_strUseSoundName.empty())
         audio->SoundPlay(row->m_strUseSoundName, false, true);
     m_BulletDeathBombTarget->sceneObject()->SetActive(true);
-    m_BulletDeathBombTarget->SetInfo(this, m_SkillHuntDrone, target, &m_SkillItemValue);
+    m_BulletDeathBombTarget->SetInfo(
+        this, [this] { OnTargetDone(); }, m_SkillHuntDrone, target, &m_SkillItemValue);
     OnAnimatorPlay("Shot");
 }
 

@@ -48,7 +48,9 @@ void UnitDroneGuardian::OnShot() {
     if (AudioManager* audio = AudioManager::Instance(); audio && !row->m_strUseSoundName.empty())
         audio->SoundPlay(row->m_strUseSoundName, false, true);
     m_BulletGuardianShield->sceneObject()->SetActive(true);
-    m_BulletGuardianShield->SetInfo(this, m_SkillGuardianDrone, m_UnitOwner ? m_UnitOwner->GetMaxHp() : 0.0);
+    m_BulletGuardianShield->SetInfo(
+        this, GetUnitOwner(), [this] { OnDeadShield(); }, m_SkillGuardianDrone,
+        m_UnitOwner ? m_UnitOwner->GetMaxHp() : 0.0);
 }
 
 void UnitDroneGuardian::OnDeadShield() {

@@ -10,6 +10,7 @@
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Unit/ShadowUnit.h"
 #include "Script/Game/Unit/UnitGameItem.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Game/Unit/UnitPlayer.h"
 #include "Script/Info/ItemEquipInfo.h"
@@ -252,4 +253,9 @@ const UnitManager::UnitList* UnitManager::GetEnemyListByUnitType(UnitType type) 
         case UnitType::UT_Shadow: return &m_listMonster;
         default: return nullptr;
     }
+}
+
+UnitHitTarget::EnemyLookup UnitHitTarget::EnemiesOf(const UnitManager* units) {
+    if (!units) return {};
+    return [units](UnitType type) { return units->GetEnemyListByUnitType(type); };
 }

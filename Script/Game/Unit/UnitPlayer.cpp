@@ -9,7 +9,9 @@
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Move/MoveUnitPlayer.h"
 #include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Unit/IUnitHud.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Game/Unit/UnitShadow.h"
 #include "framework/core/BitwiseOperation.h"
 #include "framework/core/PoolManagers.h"
@@ -63,7 +65,7 @@ void UnitPlayer::StartSkillItem() {
 
 void UnitPlayer::OnUpdate() {
     UnitActor::OnUpdate();
-    m_SkillManager.OnUpdate();
+    m_SkillManager->OnUpdate();
     m_fInvincibilityTime -= eng::Time().deltaTime;
     if (m_fInvincibilityTime <= 0) {
         m_fInvincibilityTime = 0;
@@ -80,15 +82,15 @@ void UnitPlayer::ReleaseRebirthEffect() {
 bool UnitPlayer::OnHit(UnitType attackerType, MonsterType attackerRank, float value, bool critical, bool armorPiercing,
                        bool showHud) {
     if (m_fInvincibilityTime > 0) return false;
-    if (m_SkillManager.IsSkillFlag(SkillType::ST_Mujuk)) return false;
+    if (m_SkillManager->IsSkillFlag(SkillType::ST_Mujuk)) return false;
     // Rank skills change what monsters and bosses deal, by the attacker's rank; other sources keep their value.
     if (attackerType == UnitType::UT_Monster || attackerType == UnitType::UT_Boss)
-        value = m_SkillManager.OnApplySkillToDamage(attackerRank, value);
+        value = m_SkillManager->OnApplySkillToDamage(attackerRank, value);
     return UnitActor::OnHit(attackerType, attackerRank, value, critical, armorPiercing, showHud);
 }
 
 bool UnitPlayer::CheckSkillInvincibility(float damage) {
-    Skill* skill = m_SkillManager.GetSkill(SkillType::ST_InvincibilityDeath);
+    Skill* skill = m_SkillManager->GetSkill(SkillType::ST_InvincibilityDeath);
     auto* guard = dynamic_cast<IInvincibilityDeathSkill*>(skill);
     if (!guard || GetHp() > damage) return false;
     return guard->IsUsableInvincibilityDeath();
@@ -107,7 +109,7 @@ void UnitPlayer::OnDead() {
 bool UnitPlayer::OnAnimationDead() { return OnAnimatorPlay("Dead"); }
 
 void UnitPlayer::OnRebirthEffect() {
-    m_SkillManager.OnUnitRebirth();
+    m_SkillManager->OnUnitRebirth();
     OnAnimatorPlay("Rebirth");
     m_fInvincibilityTime = kRebirthInvincibilityTime;
     ReleaseRebirthEffect();
@@ -127,7 +129,7 @@ void UnitPlayer::OnAddUltimate(MonsterType killed) {
 }
 
 void UnitPlayer::OnAddUltimate(double points) {
-    if (m_SkillManager.IsSkillFlag(SkillType::ST_UltimateLock)) return;
+    if (m_SkillManager->IsSkillFlag(SkillType::ST_UltimateLock)) return;
     if (!m_SkillUltimate || m_SkillUltimate->IsActive()) return;
     const double gain = points + AbilityInfo::CalAbilityPer(points, GetAbilityInfo().UltimateGainPer());
     m_UnitInfo->AddUltimate(gain);
@@ -145,7 +147,7 @@ void UnitPlayer::OnOffUltimateEffect() {
 }
 
 bool UnitPlayer::OnColSkillTest(const std::vector<iColliderObject*>& enemy, float value, eng::Vector3& hitPosition) {
-    return m_SkillManager.OnColSkillTest(enemy, value, hitPosition);
+    return m_SkillManager->OnColSkillTest(enemy, value, hitPosition);
 }
 
 void UnitPlayer::OnGameZoneStart() {
@@ -160,7 +162,7 @@ void UnitPlayer::OnGameZoneDone() {
 
 void UnitPlayer::SetWarp(const eng::Vector3& position, const eng::Vector3& direction) {
     UnitActor::SetWarp(position, direction);
-    m_SkillManager.SetUnitOwnerWarp(position, direction);
+    m_SkillManager->SetUnitOwnerWarp(position, direction);
 }
 
 double UnitPlayer::GetUltimate() const { return m_UnitInfo->GetUltimate(); }
@@ -198,11 +200,11 @@ void UnitPlayer::OnFireAttack() {
 }
 
 void UnitPlayer::OnSkillLevelUp(const qlData::rtDataSkillPlayer* row) {
-    if (m_SkillManager.OnLevelUpSkill(row)) GetUnitInfoPlayer().OnLevelUpSkill(row);
+    if (m_SkillManager->OnLevelUpSkill(row)) GetUnitInfoPlayer().OnLevelUpSkill(row);
 }
 
 void UnitPlayer::OnOpenSkillEffectStart() {
-    m_SkillManager.OnLevelUpSkillEffectStart();
+    m_SkillManager->OnLevelUpSkillEffectStart();
     OnShowSkillLevelUpEffect();
 }
 
@@ -210,6 +212,10 @@ void UnitPlayer::OnShowSkillLevelUpEffect() {
     if (!m_objSkillLevelUp) return;
     m_objSkillLevelUp->SetActive(false);
     m_objSkillLevelUp->SetActive(true);
+}
+
+float UnitPlayer::OnApplySkillToDamage(MonsterType attacker, float value) {
+    return m_SkillManager->OnApplySkillToDamage(attacker, value);
 }
 
 void UnitPlayer::SetHP(double value) { m_UnitInfo->SetHP(value); }
@@ -251,3 +257,7 @@ PlayerBulletController& UnitPlayer::GetPlayerBulletController() const {
     return static_cast<PlayerBulletController&>(*m_BulletController);
 }
 AIUnitPlayer& UnitPlayer::GetAIUnitPlayer() const { return static_cast<AIUnitPlayer&>(*m_AIUnit); }
+
+void UnitHitTarget::StopUltimateEffect(Unit* unit) {
+    if (auto* player = dynamic_cast<UnitPlayer*>(unit)) player->OnOffUltimateEffect();
+}

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "Script/Game/Skill/PlayerSkillSeams.h"
 #include "Script/Game/Unit/UnitActor.h"
 
 class AIUnitPlayer;
@@ -23,20 +24,6 @@ class Transform;
 namespace qlData {
 class rtDataSkillPlayer;
 }
-
-// What the craft needs of its ultimate skill; the ultimate skills derive it.
-class IUltimateSkill {
-public:
-    virtual ~IUltimateSkill() = default;
-    virtual void OnFireUltimate() = 0;
-};
-
-// The protecting skill that may swallow a killing hit; it counts its own uses.
-class IInvincibilityDeathSkill {
-public:
-    virtual ~IInvincibilityDeathSkill() = default;
-    virtual bool IsUsableInvincibilityDeath() = 0;
-};
 
 class UnitPlayer : public UnitActor {
 public:
@@ -93,9 +80,7 @@ public:
     void OnSkillLevelUp(const qlData::rtDataSkillPlayer* row);
     void OnOpenSkillEffectStart();
     void OnShowSkillLevelUpEffect();
-    float OnApplySkillToDamage(MonsterType attacker, float value) {
-        return m_SkillManager.OnApplySkillToDamage(attacker, value);
-    }
+    float OnApplySkillToDamage(MonsterType attacker, float value);
     void SetHP(double value);
     int32_t GetAddStageChipRewardRate() const;
 

@@ -1,9 +1,6 @@
 #pragma once
-// Two small widgets: UITextAnimator writes a label's text one character at a
-// time over a time span (characters counted as UTF-16 units, never past the
-// end, whatever the easing curve does); UIScreenBlock is the scene's
-// input-blocking overlay, hidden when it wakes and shown around sequences
-// that must not be interrupted.
+// Writes a label's text one character at a time over a time span (characters
+// counted as UTF-16 units, never past the end, whatever the easing curve does).
 
 #include <functional>
 #include <string>
@@ -42,19 +39,4 @@ public:
 
 private:
     void OnFinished();
-};
-
-class UIScreenBlock : public eng::Component {
-public:
-    // The scene's overlay (found among all objects, inactive ones too, and cached); null when none.
-    static UIScreenBlock* Instance();
-    void Show();
-    void Hide();
-    bool IsShown() const;
-
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    static inline eng::Ref<UIScreenBlock> m_Instance;
 };

@@ -124,3 +124,104 @@ struct RecordingBattleRoot {
 };
 
 }  // namespace battletest
+
+// ---- the step with units: data, model pool, unit manager, craft, bullet manager ------------
+// The set-up every battle fixture shares, in the order the battle makes it.
+
+#include <map>
+
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataUnit.h"
+#include "Script/Game/Bullet/BulletManager.h"
+#include "Script/Game/Unit/UnitManager.h"
+#include "Script/Game/Unit/UnitMonster.h"
+#include "Script/Game/Unit/UnitPlayer.h"
+#include "framework/core/PoolManagers.h"
+
+namespace battletest {
+
+// A monster that may attack (its AI decides that in the game) and whose hit value a test may fix.
+class ShootingMonster : public UnitMonster {
+public:
+    bool m_bAttackable = true;
+    float m_fFixedHit = -1;
+    bool IsAttackable() const override { return m_bAttackable && !m_bDead; }
+    std::pair<float, bool> GetAttackHitValue() override {
+        return m_fFixedHit >= 0 ? std::pair<float, bool>{m_fFixedHit, false} : UnitMonster::GetAttackHitValue();
+    }
+};
+
+// A monster that may attack; a tough one records the hits it takes instead of losing HP.
+class ToughMonster : public UnitMonster {
+public:
+    bool tough = false;
+    std::vector<float> hits;
+    bool IsAttackable() const override { return !m_bDead; }
+    bool OnHit(UnitType attackerType, MonsterType attackerRank, float value, bool critical, bool armorPiercing,
+               bool showHud) override {
+        if (!tough) return UnitMonster::OnHit(attackerType, attackerRank, value, critical, armorPiercing, showHud);
+        hits.push_back(value);
+        return true;
+    }
+    using UnitMonster::OnHit;
+};
+
+class BattleUnitsKit {
+public:
+    explicit BattleUnitsKit(BattleTestBed& bed) : m_bed(bed) {}
+    BattleUnitsKit(const BattleUnitsKit&) = delete;
+    BattleUnitsKit& operator=(const BattleUnitsKit&) = delete;
+    ~BattleUnitsKit() = default;
+
+    // The built sample data, in English; false when the content target was not built.
+    bool LoadData() {
+        TamrelDataManager::Unload();
+        QLDataManager::Clear();
+        m_bed.engine().device().systemLanguage = "English";
+        return QLDataManager::LoadLocalData();
+    }
+    // A model the object pool hands out by name, once UseModels ran.
+    void AddModel(const std::string& name, eng::Template::Builder builder) {
+        m_models[name] = std::make_shared<eng::Template>(name, std::move(builder));
+    }
+    // The object pool answers from the kit's models (and from nothing else).
+    void UseModels() {
+        ObjectPoolManager::Instance()->Init([this](const std::string& name) -> const eng::Template* {
+            auto found = m_models.find(name);
+            return found == m_models.end() ? nullptr : found->second.get();
+        });
+    }
+    // A unit manager of the mode on the bed's camera, reporting hits and deaths to the root.
+    std::unique_ptr<UnitManager> MakeUnits(
+        RecordingBattleRoot& root,
+        tamrelData::CommDefine::GameModeType mode = tamrelData::CommDefine::GameModeType::GM_Stage) {
+        auto units = std::make_unique<UnitManager>(nullptr, nullptr, mode);
+        units->SetEvent(nullptr, nullptr, root.Hit(), root.Dead());
+        units->SetInfo(&m_bed.cameraControl(), nullptr);
+        return units;
+    }
+    // The craft of the player row; none when the row or its template is missing.
+    static UnitPlayer* MakeCraft(UnitManager& units, int32_t playerRow = 1000) {
+        const auto* row = dynamic_cast<const qlData::rtDataUnitPlayer*>(
+            QLDataManager::GetMethod()->GetData(tamrelData::rtDataEnum::TABLE::UnitPlayer, playerRow));
+        return units.OnCreatePlayer(row);
+    }
+    // The scene's bullet manager, asking the units for enemies.
+    BulletManager* MakeBullets(UnitManager* units) {
+        auto* bullets = m_bed.engine().CreateObject("BulletManager")->AddComponent<BulletManager>();
+        bullets->Init(&m_bed.cameraControl(), units);
+        return bullets;
+    }
+    // The data goes; a fixture resets its unit manager first.
+    static void Release() {
+        QLDataManager::Clear();
+        TamrelDataManager::Unload();
+    }
+
+private:
+    BattleTestBed& m_bed;
+    std::map<std::string, std::shared_ptr<eng::Template>> m_models;
+};
+
+}  // namespace battletest

@@ -1,4 +1,4 @@
-#include "Script/Common/UIWidgets.h"
+#include "Script/Common/UITextAnimator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,21 +44,3 @@ void UITextAnimator::Update() {
     IUITools::SetLabelText(m_Text, text);
     m_nCurDialogMsgIndex = target;
 }
-
-UIScreenBlock* UIScreenBlock::Instance() {
-    if (!m_Instance) m_Instance = eng::Engine::Get().FindObjectOfType<UIScreenBlock>(true);
-    return m_Instance.Get();
-}
-
-void UIScreenBlock::Awake() {
-    if (!m_Instance) m_Instance = this;
-    sceneObject()->SetActive(false);
-}
-
-void UIScreenBlock::OnDestroy() {
-    if (m_Instance.Get() == this) m_Instance.Reset();
-}
-
-void UIScreenBlock::Show() { sceneObject()->SetActive(true); }
-void UIScreenBlock::Hide() { sceneObject()->SetActive(false); }
-bool UIScreenBlock::IsShown() const { return sceneObject()->activeSelf(); }

@@ -1,0 +1,32 @@
+#include "Script/Game/UI/StagePopupSupport.h"
+
+#include "Script/Common/Ads.h"
+#include "Script/Common/GamePopupManager.h"
+#include "Script/Data/TamrelDataManager.h"
+#include "Script/Info/PlayerGameInfo.h"
+#include "framework/ui/AudioManager.h"
+
+namespace stagepopup {
+
+bool IsAdFree() {
+    const PlayerGameInfo* player = PlayerGameInfo::Instance();
+    return player && player->IsMembershipAdFree();
+}
+
+std::string AdIconName() { return IsAdFree() ? "icon_ad_stop" : "icon_ad"; }
+
+bool ShowRewardedAd(const std::string& unit, std::function<void(bool)> done) {
+    Ads* ads = Ads::Instance();
+    if (ads && ads->OnShowRewardedAd(unit, std::move(done))) return true;
+    GamePopupManager::OnMessageBox(Text("$strKey_UI_NOTICE"), Text("$strKey_Message_ADS_Preparation"), "", nullptr,
+                                   MessageBoxType::MBT_Normal);
+    return false;
+}
+
+void PlaySound(const char* name) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->SoundPlayOneShot(name);
+}
+
+std::string Text(const std::string& key) { return TamrelDataManager::ToLocalize(key); }
+
+}  // namespace stagepopup
