@@ -3,12 +3,12 @@
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/QLSystem.h"
-#include "framework/core/TextFormat.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/GameServices.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "Script/Resource/GameResourceManager.h"
+#include "framework/core/TextFormat.h"
 #include "platform/testing/TestEngine.h"
 
 using namespace eng;
