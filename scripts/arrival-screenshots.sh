@@ -50,20 +50,31 @@ client() {
 
 client --headless --frames 900 >"$work/first.log" 2>&1
 [ "$(sqlite3 "$work/server/game.db" "SELECT COUNT(*) FROM accounts;")" = 1 ] || { tail "$work/first.log"; exit 1; }
-prepare() {  # the account as each picture needs it
-  sqlite3 "$work/server/game.db" "UPDATE accounts SET level = 3, exp = 250, level_checked = 1, unlock_contents = 0, tutorial = 2;"
-}
+# The next arrival unlocks the played-stage contents (two cards), opens the
+# welcome bonus (its OK at x 225, y 294) and the notices; the refresh after
+# them checks the level. The account's level is raised once the first unlock
+# has been granted, so the next reply carries experience the client has not
+# shown yet and that check shows the level-up popup.
 shot() {  # name frame [script lines...]
   local name=$1 frame=$2
   shift 2
-  prepare
+  sqlite3 "$work/server/game.db" "UPDATE accounts SET level = 1, exp = 0, level_checked = 1, unlock_contents = 0, tutorial = 2;"
   printf '%s\n' "$@" >"$work/script.txt"
+  (
+    until [ "$(sqlite3 "$work/server/game.db" "SELECT unlock_contents FROM accounts;")" != 0 ]; do sleep 0.05; done
+    sqlite3 "$work/server/game.db" "UPDATE accounts SET level = 3, exp = 250;"
+  ) &
+  local raise=$!
   client --window --frames $((frame + 20)) --input-script "$work/script.txt" \
     --screenshot "$out/arrival-$name.png" --screenshot-frame "$frame" >"$work/$name.log" 2>&1
+  kill "$raise" 2>/dev/null || true
   grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
 }
-# Taps in window pixels from the lower left (450 x 800).
-shot levelup "${LEVELUP_FRAME:-1100}"
-shot unlock "${UNLOCK_FRAME:-1300}" "1000 down 0 225 150" "1001 up 0 225 150" "1060 down 0 225 150" \
-  "1061 up 0 225 150" "1120 down 0 225 150" "1121 up 0 225 150"
+tap() { printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3"; }
+first=${CARD_FRAME:-1150}
+cards=("$(tap $first 225 190)" "$(tap $((first + 100)) 225 190)" "$(tap $((first + 200)) 225 190)"
+  "$(tap $((first + 300)) 225 190)" "$(tap $((first + 420)) 225 294)")
+shot unlock $((first + 40))
+shot notice $((first + 600)) "${cards[@]}" "$(tap $((first + 540)) 225 340)"
+shot levelup $((first + 780)) "${cards[@]}" "$(tap $((first + 540)) 225 94)"
 echo "pictures in $out"

@@ -49,10 +49,10 @@ void BuildUnlockContents(SceneObject& root) {
     frame->GetComponent<eng::Image>()->SetRaycastTarget(false);
     popup->m_textTitle = PopupLabel(*frame, "Title", {0, 270});
     popup->m_textTitle->SetFontSize(kHeadingFontSize * 3 / 4);
-    SceneObject* icon = PopupPart(*frame, "Icon", {200, 200}, {0, 60});
+    SceneObject* icon = PopupPart(*frame, "Icon", {180, 180}, {0, 100});
     popup->m_uiObjIcon = icon;
-    popup->m_imgIcon = Part(*icon, "Image", {200, 200}, {}, Color(0.9f, 0.75f, 0.25f));
-    popup->m_textContentsUnlock = PopupLabel(*frame, "ContentsUnlock", {0, -120});
+    popup->m_imgIcon = Part(*icon, "Image", {180, 180}, {}, Color(0.9f, 0.75f, 0.25f));
+    popup->m_textContentsUnlock = PopupLabel(*frame, "ContentsUnlock", {0, -140});
     eng::UIRect::Of(popup->m_textContentsUnlock->sceneObject())->SetSize({560, 120});
     SceneObject* card = PopupPart(*frame, "StageCard", {360, 400}, {0, 20});
     GameResourceManager* resources = GameResourceManager::Instance();
@@ -63,6 +63,7 @@ void BuildUnlockContents(SceneObject& root) {
     popup->m_objStageDescription = description;
     popup->m_textStageDescription = PopupLabel(*description, "Text");
     popup->m_textLocalize.emplace_back(PopupLabel(canvas, "TapToClose", {0, -420}));
+    popup->m_textLocalize.back()->SetRaycastTarget(false);
     SceneObject* burst = PopupPart(canvas, "UI_Icon_UnlockEffect", {160, 160});
     Part(*burst, "Ring", {160, 160}, {}, Color(1.0f, 0.9f, 0.4f, 0.55f))->SetRaycastTarget(false);
     burst->SetActive(false);
@@ -82,6 +83,7 @@ void BuildAccountLevelup(SceneObject& root) {
     popup->m_textLocalize.emplace_back(PopupLabel(*frame, "Rewards", {0, 30}));
     popup->m_tranGrid = PopupPart(*frame, "Grid", {600, 180}, {0, -110})->transform();
     popup->m_textLocalize.emplace_back(PopupLabel(canvas, "TapToClose", {0, -400}));
+    popup->m_textLocalize.back()->SetRaycastTarget(false);
 }
 
 // One accordion slot: the closed look (title bar and preview) and the open
