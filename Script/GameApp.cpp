@@ -9,6 +9,7 @@
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Bullet/BeamMissileTemplates.h"
+#include "Script/Game/UI/BattleUITemplates.h"
 #include "Script/Game/UI/SkillPopupTemplates.h"
 #include "Script/Game/UI/StagePopupTemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
@@ -81,6 +82,7 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     engine->device().uniqueIdentifier = LoadOrCreateDeviceId(persistent, engine->random());
     RegisterGameScenes(*engine);
     RegisterGamePopupTemplates(engine->resources());
+    RegisterBattleUITemplates(engine->resources());
     RegisterSkillPopupTemplates(engine->resources());
     RegisterStagePopupTemplates(engine->resources());
     InstallGameServices();

@@ -191,9 +191,12 @@ ClipCursor::Step ClipCursor::Advance(float dt, const Fire& fire) {
 // --- ClipPlayer ---
 
 void ClipPlayer::OnEnable() {
-    m_hook = engine().AddFrameHook(FramePhase::Animation, [self = Ref<ClipPlayer>(this)] {
-        ClipPlayer* p = self.Get();
-        if (p && p->isActiveAndEnabled()) p->Sample(p->engine().time().deltaTime * p->m_speed);
+    // The hook goes in OnDisable, which every destroy runs before the player is
+    // freed, so it may hold the player itself: one pointer fits the function
+    // object's own storage, and pooled widgets shown and hidden every few
+    // frames allocate nothing here.
+    m_hook = engine().AddFrameHook(FramePhase::Animation, [p = this] {
+        if (p->isActiveAndEnabled()) p->Sample(p->engine().time().deltaTime * p->m_speed);
     });
 }
 

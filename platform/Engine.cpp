@@ -191,6 +191,8 @@ void Engine::PropagateActive(SceneObject* o, bool wasActive) {
     for (SceneObject* s : affected) s->m_activeInHierarchy = now;
     for (size_t i = 0; i < affected.size(); ++i) {
         SceneObject* s = affected[i];
+        // A hook flipped this object (or one above it) meanwhile: that change's own walk handled it.
+        if (s->m_activeInHierarchy != now) continue;
         std::vector<Ref<Component>>& comps = scratch.components;
         comps.clear();
         for (auto& c : s->m_components)
@@ -202,8 +204,11 @@ void Engine::PropagateActive(SceneObject* o, bool wasActive) {
                 EnableComponent(c);
             else
                 DisableComponent(c);
-            // A hook may have flipped the object again; stop following a stale state.
-            if (s->m_activeInHierarchy != now) return;
+            // A hook may have flipped the object again; stop following a stale state: all
+            // of it when the walk's own object flipped, else the rest of this object (a hook
+            // that hides a child of its object must not keep the child's later siblings asleep).
+            if (o->m_activeInHierarchy != now) return;
+            if (s->m_activeInHierarchy != now) break;
         }
     }
 }
@@ -344,24 +349,30 @@ SceneObject* Engine::Find(std::string_view path) const {
 
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     int id = m_nextHookId++;
-    m_hooks.push_back({id, phase, false, std::move(hook)});
+    (m_hookWalkDepth > 0 ? m_pendingHooks : m_hooks).push_back({id, phase, false, std::move(hook)});
     return id;
 }
 
 void Engine::RemoveFrameHook(int id) {
     // Only marked: the hook may be the one running.
-    for (auto& h : m_hooks)
-        if (h.id == id) h.removed = true;
+    for (auto* list : {&m_hooks, &m_pendingHooks})
+        for (auto& h : *list)
+            if (h.id == id) h.removed = true;
 }
 
 void Engine::RunHooks(FramePhase phase) {
     m_phase = phase;
+    ++m_hookWalkDepth;
     for (size_t i = 0, n = m_hooks.size(); i < n; ++i) {
         Hook& h = m_hooks[i];
         if (h.phase != phase || h.removed || !h.fn) continue;
         Guard("frame hook", nullptr, h.fn);
     }
+    if (--m_hookWalkDepth > 0) return;
     std::erase_if(m_hooks, [](const Hook& h) { return h.removed; });
+    for (Hook& h : m_pendingHooks)
+        if (!h.removed) m_hooks.push_back(std::move(h));
+    m_pendingHooks.clear();
 }
 
 void Engine::RunStarts() {

@@ -276,8 +276,13 @@ private:
         bool removed;
         std::function<void()> fn;
     };
-    // A deque, so a hook that adds hooks does not move the one running.
-    std::deque<Hook> m_hooks;
+    // Walked by index; a hook added while hooks run waits in m_pendingHooks
+    // until the walk ends, so the running one never moves. Both keep their
+    // capacity, so hooks added and removed every frame (clip players of pooled
+    // widgets) allocate nothing once the lists have grown.
+    std::vector<Hook> m_hooks;
+    std::vector<Hook> m_pendingHooks;
+    int m_hookWalkDepth = 0;
     int m_nextHookId = 1;
 
     Resources m_resources;

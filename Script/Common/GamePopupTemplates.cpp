@@ -6,6 +6,7 @@
 #include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Common/UIResultItem.h"
 #include "Script/Common/UIResultItemChest.h"
+#include "Script/Common/UIResultListItem.h"
 #include "Script/Common/UIScreenBlock.h"
 #include "Script/Common/UISimpleItem.h"
 #include "platform/Camera.h"
@@ -150,8 +151,10 @@ eng::Image* MakeImage(SceneObject& parent, const char* name, Vector2 size, Vecto
     return PopupPart(parent, name, size, at)->AddComponent<eng::Image>();
 }
 
-// The item tiles of every kind, as children of a result tile.
-void BuildKindTiles(SceneObject& root, UIResultItemListItem* tile) {
+// The item tiles of every kind, as children of a result tile (the battle's
+// list cell has no material or mission-point tile).
+template <class Tile>
+void BuildKindTiles(SceneObject& root, Tile* tile) {
     const Vector2 cell{140, 140};
     auto base = [&](SceneObject& o, UIItem* item) {
         item->m_imgBackFrame = MakeImage(o, "Frame", cell);
@@ -181,12 +184,14 @@ void BuildKindTiles(SceneObject& root, UIResultItemListItem* tile) {
     ch->m_textCount = PopupLabel(*chip, "Count", {0, -55});
     tile->m_UIItemChip = ch;
 
-    SceneObject* material = PopupPart(root, "Material", cell);
-    auto* m = material->AddComponent<UIItemMaterial>();
-    base(*material, m);
-    m->m_imgGlowIcon = MakeImage(*material, "Glow", {120, 120});
-    m->m_textCount = PopupLabel(*material, "Count", {0, -55});
-    tile->m_UIItemMaterial = m;
+    if constexpr (requires { tile->m_UIItemMaterial; }) {
+        SceneObject* material = PopupPart(root, "Material", cell);
+        auto* m = material->AddComponent<UIItemMaterial>();
+        base(*material, m);
+        m->m_imgGlowIcon = MakeImage(*material, "Glow", {120, 120});
+        m->m_textCount = PopupLabel(*material, "Count", {0, -55});
+        tile->m_UIItemMaterial = m;
+    }
 
     SceneObject* exp = PopupPart(root, "Exp", cell);
     MakeImage(*exp, "Icon", {110, 110});
@@ -194,11 +199,31 @@ void BuildKindTiles(SceneObject& root, UIResultItemListItem* tile) {
     x->m_textCount = PopupLabel(*exp, "Count", {0, -55});
     tile->m_UIItemExp = x;
 
-    SceneObject* point = PopupPart(root, "MissionPoint", cell);
-    auto* mp = point->AddComponent<UIItemMissionPoint>();
-    mp->m_imgIcon = MakeImage(*point, "Icon", {110, 110});
-    mp->m_textCount = PopupLabel(*point, "Count", {0, -55});
-    tile->m_UIItemMissionPoint = mp;
+    if constexpr (requires { tile->m_UIItemMissionPoint; }) {
+        SceneObject* point = PopupPart(root, "MissionPoint", cell);
+        auto* mp = point->AddComponent<UIItemMissionPoint>();
+        mp->m_imgIcon = MakeImage(*point, "Icon", {110, 110});
+        mp->m_textCount = PopupLabel(*point, "Count", {0, -55});
+        tile->m_UIItemMissionPoint = mp;
+    }
+}
+
+// A cell of the battle's reward lists (the pause popup's rewards so far).
+void BuildResultListCell(SceneObject& root) {
+    eng::UIRect::Of(&root)->SetSize({150, 170});
+    BuildKindTiles(root, root.AddComponent<UIResultListItem>());
+    // Cells sit six to a row: their counts keep to the cell's width.
+    for (eng::Transform* kind : root.transform()->children()) {
+        if (eng::Transform* count = kind->Find("Count")) eng::UIRect::Of(count->sceneObject())->SetSize({150, 50});
+        // A dark tile under a light count; the icon keeps to the upper part.
+        if (eng::Transform* frame = kind->Find("Frame"))
+            frame->sceneObject()->GetComponent<eng::Image>()->SetColor(eng::Color(0.22f, 0.27f, 0.42f));
+        if (eng::Transform* icon = kind->Find("Icon")) {
+            icon->sceneObject()->GetComponent<eng::Image>()->SetColor(eng::Color(0.85f, 0.7f, 0.25f));
+            eng::UIRect::Of(icon->sceneObject())->SetSize({80, 80});
+            eng::UIRect::Of(icon->sceneObject())->SetAnchoredPosition({0, 15});
+        }
+    }
 }
 
 eng::Animation* TileAnimation(SceneObject& root, std::initializer_list<std::shared_ptr<eng::AnimationClip>> clips) {
@@ -321,6 +346,7 @@ void RegisterGamePopupTemplates(eng::Resources& store) {
         {"UI/Prefab/UI_RewardItemListItem", "UI_RewardItemListItem", BuildRewardTile},
         {"UI/Prefab/UI_RefundItemListItem", "UI_RefundItemListItem", BuildRefundTile},
         {"UI/Prefab/UI_GetItem", "UI_GetItem", BuildGetItemIcon},
+        {"UI/Prefab/UI_ResultListItem", "UI_ResultListItem", BuildResultListCell},
         {"UI/Popup/UINotEnoughItem", "UINotEnoughItem", BuildNotEnoughItem},
         {"UI/Popup/UINotEnoughEnergy", "UINotEnoughEnergy", BuildNotEnoughEnergy},
         {"UI/Prefab/UIScreenBlock", "UIScreenBlock", BuildScreenBlock},

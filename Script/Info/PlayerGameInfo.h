@@ -152,6 +152,10 @@ public:
     void SetMyEquipSortType(EquipSortType type);
     void UpdateSetIttemInfo() {}
     const List<ItemEquipInfo>& GetItemEquipInfoList() const { return m_listItemEquipInfo; }
+    // The lists themselves, for the Equip tab's grids, which sort them in place.
+    List<ItemEquipInfo>& GetItemEquipInfoListForSort() { return m_listItemEquipInfo; }
+    List<ItemChipInfo>& GetItemChipInfoListForSort() { return m_listItemChipInfo; }
+    List<ItemMaterialInfo>& GetItemMaterialInfoListForSort() { return m_listItemMaterial; }
     const List<ItemChipInfo>& GetItemChipInfoList() const { return m_listItemChipInfo; }
     const List<ItemMaterialInfo>& GetItemMaterialInfoList() const { return m_listItemMaterial; }
     const List<ItemCharacterInfo>& GetItemCharacterInfoList() const { return m_listItemCharacter; }

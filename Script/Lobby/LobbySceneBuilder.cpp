@@ -5,6 +5,8 @@
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
 #include "Script/Common/UIDragSnapper.h"
+#include "Script/Equip/EquipSceneBuilder.h"
+#include "Script/Equip/UIEquip.h"
 #include "Script/Lobby/LobbyArrivalTemplates.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
@@ -388,7 +390,7 @@ UILobbyManager* BuildLobbyScreens(SceneObject& root) {
     auto* manager = root.AddComponent<UILobbyManager>();
     SceneObject* windows = Fill(root, "Windows");
     manager->m_UIShop = BuildStandInWindow<UIShop>(*windows, "Shop", Color(0.16f, 0.12f, 0.22f));
-    manager->m_UIEquip = BuildStandInWindow<UIEquip>(*windows, "Equip", Color(0.10f, 0.18f, 0.16f));
+    manager->m_UIEquip = BuildEquipWindow(*windows);
     manager->m_UILobby = BuildHome(*windows);
     manager->m_UITrials = BuildStandInWindow<UITrials>(*windows, "Trials", Color(0.20f, 0.12f, 0.10f));
     manager->m_UIUpgrade = BuildStandInWindow<UIUpgrade>(*windows, "Upgrade", Color(0.10f, 0.12f, 0.22f));
@@ -405,6 +407,7 @@ UILobbyManager* BuildLobbyScreens(SceneObject& root) {
 }
 
 void RegisterLobbyTemplates(eng::Resources& store) {
+    RegisterEquipTemplates(store);
     store.RegisterBuilder("UI_StageProfile", BuildStageCard);
     store.AddTemplate("UI/Prefab/UI_StageProfile", "UI_StageProfile");
     store.RegisterBuilder("UIMenu", BuildMenu);

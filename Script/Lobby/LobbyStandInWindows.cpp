@@ -32,21 +32,6 @@ void UIShop::ShowInfo() {
                                               Currency(CurrencyType::CT_Ruby)));
 }
 
-void UIEquip::ShowInfo() {
-    const PlayerGameInfo* player = PlayerGameInfo::Instance();
-    const size_t count = player ? player->GetItemEquipInfoList().size() : 0;
-    IUITools::SetLabelText(m_textInfo, textformat::Format("x{0}", static_cast<int64_t>(count)));
-}
-
-void UIEquip::OnClickOpenEquipMerge() {
-    GamePopupManager* popups = GamePopupManager::Instance();
-    auto* merge =
-        popups ? dynamic_cast<UILobbyStandInPopup*>(popups->OpenPopup(PopupId(GAME_UI_ID::UI_EQUIP_MERGE))) : nullptr;
-    if (!merge) return;
-    merge->SetEvent(EventUpdateUI);
-    merge->SetInfo();
-}
-
 void UITrials::ShowInfo() {
     IUITools::SetLabelText(m_textInfo,
                            textformat::Format("{0}  x{1}", TamrelDataManager::ToLocalize("$strKey_Item_Mithril"),

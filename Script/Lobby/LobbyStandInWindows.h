@@ -1,6 +1,6 @@
 #pragma once
-// The four tab windows whose screens are not built yet (shop, equipment,
-// trials, upgrades) and the lobby's top bar in its least form: each shows its
+// The three tab windows whose screens are not built yet (shop, trials,
+// upgrades) and the lobby's top bar in its least form: each shows its
 // title and a line of the player's figures, and answers the calls the lobby
 // makes of it. Their screens replace them later.
 
@@ -44,17 +44,6 @@ public:
 
 protected:
     const char* TitleKey() const override { return "$strKey_Lobby_Shop"; }
-    void ShowInfo() override;
-};
-
-class UIEquip : public UILobbyStandInWindow {
-public:
-    UIEquip() { m_eUnderMenuType = UnderMenuType::UMT_Equip; }
-    // Opens the merge popup 129.
-    void OnClickOpenEquipMerge();
-
-protected:
-    const char* TitleKey() const override { return "$strKey_Lobby_Equip"; }
     void ShowInfo() override;
 };
 

@@ -3,6 +3,7 @@
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/Equip/UIEquip.h"
 #include "Script/Info/GDShopInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/LobbyStandInWindows.h"

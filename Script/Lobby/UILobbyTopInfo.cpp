@@ -95,7 +95,11 @@ void UILobbyTopInfo::UpdateEnergyCharge() {
     const bool queued = client->sendItemEnergyCharge(
         [self](const JsonPtr& data) {
             if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
-            if (UILobbyTopInfo* t = self.Get(); t && t->EventUpdateUI) t->EventUpdateUI();
+            UILobbyTopInfo* t = self.Get();
+            if (!t) return;
+            // A reply that leaves the countdown due is not asked again at once.
+            t->m_fRefreshTime = 2;
+            if (t->EventUpdateUI) t->EventUpdateUI();
         },
         [self](int code, const JsonPtr& error) {
             if (UILobbyTopInfo* t = self.Get()) t->m_fRefreshTime = 2;

@@ -81,6 +81,9 @@ public:
     // zero when either camera is missing. Keeps UI markers over world objects.
     static eng::Vector3 CalcFollowPosition(const eng::Camera* gameCamera, const eng::Camera* uiCamera,
                                            const eng::Transform* target);
+    // The same for a world point.
+    static eng::Vector3 CalcFollowPosition(const eng::Camera* gameCamera, const eng::Camera* uiCamera,
+                                           const eng::Vector3& target);
     // A world position as seen by the camera, relative to the centre of the registry's resolution.
     static eng::Vector3 GetLocalPositionFromWorldPosition(const eng::Camera& camera, const eng::Vector3& world);
 

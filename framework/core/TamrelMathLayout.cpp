@@ -23,8 +23,14 @@ float TamrelMath::GetPosForCenterSort(int _nFullCount, int _nIndex, float _fGap)
 
 Vector3 TamrelMath::CalcFollowPosition(const eng::Camera* gameCamera, const eng::Camera* uiCamera,
                                        const eng::Transform* target) {
-    if (!gameCamera || !uiCamera || !target) return Vector3::zero();
-    Vector3 p = uiCamera->ViewportToWorldPoint(gameCamera->WorldToViewportPoint(target->position()));
+    if (!target) return Vector3::zero();
+    return CalcFollowPosition(gameCamera, uiCamera, target->position());
+}
+
+Vector3 TamrelMath::CalcFollowPosition(const eng::Camera* gameCamera, const eng::Camera* uiCamera,
+                                       const Vector3& target) {
+    if (!gameCamera || !uiCamera) return Vector3::zero();
+    Vector3 p = uiCamera->ViewportToWorldPoint(gameCamera->WorldToViewportPoint(target));
     p.z = 0;
     return p;
 }

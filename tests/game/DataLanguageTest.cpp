@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <fstream>
 #include <map>
 
@@ -184,20 +186,44 @@ TEST_F(DataManagerTest, LanguageSwitchesDoNotGrowTheStore) {
     EXPECT_EQ(row->m_strKey, kKorean.begin()->first);
 }
 
+// Where, in a template file, the byte lies whose flip flips the padding byte of the cipher text's last block.
+// The file holds the signature, the split and the length, the cipher text up to the split, the key and the
+// IV (each after its size), then the rest of the cipher text.
+size_t OverPaddingByte(const std::vector<uint8_t>& file) {
+    auto int32At = [&file](size_t at) {
+        int32_t v = 0;
+        std::memcpy(&v, file.data() + at, sizeof v);
+        return static_cast<size_t>(v);
+    };
+    const size_t head = rtDataMethod::m_strSignature.size();
+    const size_t split = int32At(head), length = int32At(head + 4);
+    const size_t firstPart = head + 8;
+    const size_t keyAt = firstPart + split + 4, keySize = int32At(firstPart + split);
+    const size_t ivAt = keyAt + keySize + 4;
+    const size_t restAt = ivAt + int32At(keyAt + keySize);
+    if (length < 32) return ivAt + 15;
+    const size_t index = length - 17;  // in the cipher text
+    return index < split ? firstPart + index : restAt + (index - split);
+}
+
 // A language file that does not open at all: its signature is wrong, or its
 // cipher text is damaged. Start-up falls back to English, and the stored
 // choice changes only when a load has succeeded.
 TEST_F(DataManagerTest, ALanguageFileThatDoesNotOpenFallsBackToEnglish) {
     struct Damage {
         const char* name;
-        size_t at;  // from the start; npos for the last byte
+        // From the start; npos for the cipher byte that sits over the last block's padding byte (the last
+        // byte of the block before it, or of the IV for a one-block text). Flipping it flips the padding byte
+        // whatever the file's random key, so the padding is always bad; a flip inside the last block garbles
+        // it at random and leaves a valid padding one time in 256.
+        size_t at;
     };
     for (const Damage& damage : {Damage{"wrong signature", 0}, Damage{"does not decipher", std::string::npos}}) {
         SCOPED_TRACE(damage.name);
         TamrelDataManager::Unload();
         auto spoil = [&](const std::string& file) {
             std::vector<uint8_t> bytes = ReadFile(file);
-            bytes[damage.at == std::string::npos ? bytes.size() - 1 : damage.at] ^= 0x5A;
+            bytes[damage.at == std::string::npos ? OverPaddingByte(bytes) : damage.at] ^= 0x5A;
             WriteFile(file, bytes);
         };
         WriteContent({{TABLE::LanguageEnglish, kEnglish}, {TABLE::LanguageJapan, kJapan}});

@@ -31,6 +31,7 @@
 #include "Script/Game/Unit/Unit.h"
 #include "Script/GameServices.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/UILobbyTopInfo.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "Script/Resource/GameResourceManager.h"
@@ -618,6 +619,20 @@ TEST_F(StagePopupsTest, ADoubledGoldReplyWithoutGoldLeavesTheSlotAndSaysSo) {
     Seconds(0.3f);
     EXPECT_EQ(popup->GetShownSlots()[1]->GetItemCount(), 500);
     EXPECT_TRUE(t->log().Contains("reply holds no gold change"));
+}
+
+// The lobby's top bar asks for the energy charge once its countdown ends; a
+// reply that leaves the countdown where it was (a stale or hostile answer)
+// must not turn that into one request a frame.
+TEST_F(StagePopupsTest, AnEnergyChargeReplyThatMovesNothingIsNotAskedAgainEveryFrame) {
+    QLDataManager::m_GameSetting.m_nEnergyChargeMaxCount = 30;
+    replies["item/energyCharge"] = R"({"code":0,"data":{}})";
+    eng::SceneObject* bar = (*t)->CreateObject("TopInfo");
+    bar->AddComponent<UILobbyTopInfo>();
+    Seconds(1.0f);
+    const int sent = Sent("item/energyCharge");
+    EXPECT_GE(sent, 1);
+    EXPECT_LE(sent, 2);
 }
 
 }  // namespace

@@ -138,6 +138,31 @@ TEST(EngineTest, ActivationRunsHooksThroughTheHierarchy) {
     g_trace = nullptr;
 }
 
+// A component that hides a child of its own object when it wakes (a template's
+// initial look) leaves every later object of the same activation awake.
+TEST(EngineTest, AnAwakeThatHidesAChildKeepsLaterObjectsWaking) {
+    TestEngine t;
+    std::vector<std::string> trace;
+    g_trace = &trace;
+    struct HidesChild : Component {
+        Ref<SceneObject> child;
+        void Awake() override { child->SetActive(false); }
+    };
+    SceneObject* root = t->CreateObject("root");
+    root->SetActive(false);
+    SceneObject* first = t->CreateObject("first", root->transform());
+    SceneObject* look = t->CreateObject("look", first->transform());
+    look->AddComponent<Hooked>("Look");
+    first->AddComponent<HidesChild>()->child = look;
+    t->CreateObject("second", root->transform())->AddComponent<Hooked>("Second");
+    root->SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"Second.Awake", "Second.OnEnable"}));
+    EXPECT_FALSE(look->activeInHierarchy());
+    look->SetActive(true);
+    EXPECT_EQ(trace.back(), "Look.OnEnable");
+    g_trace = nullptr;
+}
+
 TEST(EngineTest, SceneLoadKeepsOnlySurvivingObjects) {
     TestEngine t;
     int builds = 0;

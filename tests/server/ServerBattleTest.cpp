@@ -672,3 +672,74 @@ TEST(ServerBattle, UnlocksFollowTheServerRecordAndLevelRewardsArePaidOnce) {
 
 }  // namespace
 }  // namespace server_test
+
+namespace server_test {
+namespace {
+
+Json Surrender(const char* indexKey, int index, int zone, int result = 3) {
+    return Json{{indexKey, index},      {"zoneNum", zone},
+                {"gameResult", result}, {"inGameLevel", 3},
+                {"inGameExp", 40},      {"earnedInGameExp", 500},
+                {"remainHp", 12},       {"atk", 100},
+                {"hp", 1000},           {"arrActiveSkill", Json::array()}};
+}
+
+// A surrender is served only for the open run of its mode, with the run's
+// stage (or trials stage), the surrender result and a zone the run reached;
+// it ends the run, so what comes after it is refused or answered without change.
+TEST(ServerBattle, ASurrenderEndsOnlyTheOpenRunOfItsModeOnce) {
+    struct Case {
+        const char* name;
+        const char* path;
+        Json body;
+        int code;
+    };
+    const char* stagePath = "game/stage/surrender";
+    const char* trialsPath = "game/trials_main_stage/surrender";
+    const Case refused[] = {
+        {"another stage", stagePath, Surrender("stageNum", 2, 1), 8},
+        {"a zone not reached", stagePath, Surrender("stageNum", 1, 3), 8},
+        {"another result", stagePath, Surrender("stageNum", 1, 2, 2), 8},
+        {"the other mode's surrender", trialsPath, Surrender("trialsMainStageIdx", 1, 1), 8},
+    };
+    TestServer t;
+    Login login = t.SignInAndLogin("device-1");
+    ASSERT_EQ(t.Post("game/stage/enter", TestServer::Body(login, Enter(1))).code, 0);
+    PlayZone(t);
+    ASSERT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 50))).code, 0);
+    for (const Case& c : refused) {
+        std::string before = t.Snapshot();
+        EXPECT_EQ(t.Post(c.path, TestServer::Body(login, c.body)).code, c.code) << c.name;
+        EXPECT_EQ(t.Snapshot(), before) << c.name;
+    }
+
+    // Zone 2 is in play: the surrender is served and drops the save.
+    ASSERT_EQ(t.Post(stagePath, TestServer::Body(login, Surrender("stageNum", 1, 2))).code, 0);
+    EXPECT_EQ(t.Post("game/stage/get_save", TestServer::Body(login)).data, (Json{{"exist", false}}));
+    std::string ended = t.Snapshot();
+    EXPECT_EQ(t.Post(stagePath, TestServer::Body(login, Surrender("stageNum", 1, 2))).code, 8);
+    EXPECT_EQ(t.Post("game/stage/result", TestServer::Body(login, Result(1, 2, 2, 0, 0))).code, 8);
+    PlayZone(t);
+    EXPECT_EQ(t.Post("game/stage/zone_clear", TestServer::Body(login, ZoneClear(1, 2, 50))).code, 0);
+    EXPECT_EQ(t.Snapshot(), ended);
+}
+
+TEST(ServerBattle, ATrialsSurrenderNamesTheRunsTrialsStage) {
+    TestServer t;
+    Login login = t.SignInAndLogin("device-1");
+    ClearStage(t, login, 1);
+    Json enter{{"trialsMainStageIdx", 1}, {"atk", 1}, {"hp", 1}};
+    ASSERT_EQ(t.Post("game/trials_main_stage/enter", TestServer::Body(login, enter)).code, 0);
+    const char* path = "game/trials_main_stage/surrender";
+    std::string before = t.Snapshot();
+    EXPECT_EQ(t.Post(path, TestServer::Body(login, Surrender("trialsMainStageIdx", 2, 1))).code, 1020);
+    EXPECT_EQ(t.Post("game/stage/surrender", TestServer::Body(login, Surrender("stageNum", 1, 1))).code, 8);
+    EXPECT_EQ(t.Snapshot(), before);
+    Reply done = t.Post(path, TestServer::Body(login, Surrender("trialsMainStageIdx", 1, 1)));
+    ASSERT_EQ(done.code, 0);
+    EXPECT_EQ(done.data["gameTrialsMainStage"]["trialsMainStageIdx"], 1);
+    EXPECT_EQ(t.Post(path, TestServer::Body(login, Surrender("trialsMainStageIdx", 1, 1))).code, 8);
+}
+
+}  // namespace
+}  // namespace server_test

@@ -207,18 +207,18 @@ Json StageRebirth(GameCall& call) {
 }
 
 Json StageSurrender(GameCall& call) {
-    Json& run = OpenRunOf(*call.player, kModeStage);
+    Player& p = *call.player;
+    Json& run = OpenRunOf(p, kModeStage);
     const auto* stage = RunStage(call, run);
     const RequestBody& b = call.body;
-    if (b.Int("stageNum", 0, kMaxIndex) != stage->m_nStageNum)
-        throw RequestError(code::kBadRequest, "not the run's stage");
-    b.Int("zoneNum", 0, I(run, "maxZones"));
-    b.Int("gameResult", 1, kResultSurrender);
+    int64_t stageNum = b.Int("stageNum", 0, kMaxIndex);
+    int64_t zoneNum = b.Int("zoneNum", 0, kMaxIndex);
+    int64_t result = b.Int("gameResult", 1, kResultSurrender);
     ReadRunFigures(call, false);
     ReadSkills(b);
-    Player& p = *call.player;
-    EndRun(run);
-    run["surrendered"] = true;
+    Require(stageNum == stage->m_nStageNum, code::kBadRequest, "not the run's stage");
+    CheckSurrender(run, zoneNum, result);
+    RecordSurrender(run);
     p.account().state.erase("saveStage");
     return Json{{"userGameStage", p.StageRoot()}};
 }
@@ -479,20 +479,19 @@ Json TrialsZoneClear(GameCall& call) {
 }
 
 Json TrialsSurrender(GameCall& call) {
-    Json& run = OpenRunOf(*call.player, kModeTrials);
+    Player& p = *call.player;
+    Json& run = OpenRunOf(p, kModeTrials);
     const RequestBody& b = call.body;
-    if (b.Int("trialsMainStageIdx", 0, kMaxIndex) != I(run, "index"))
-        throw RequestError(code::kTrialsInvalid, "not the run's trials stage");
-    b.Int("zoneNum", 0, I(run, "maxZones"));
-    b.Int("gameResult", 1, kResultSurrender);
+    int64_t trialsIdx = b.Int("trialsMainStageIdx", 0, kMaxIndex);
+    int64_t zoneNum = b.Int("zoneNum", 0, kMaxIndex);
+    int64_t result = b.Int("gameResult", 1, kResultSurrender);
     ReadRunFigures(call, false);
     ReadSkills(b);
-    Player& p = *call.player;
-    int32_t idx = static_cast<int32_t>(I(run, "index"));
-    EndRun(run);
-    run["surrendered"] = true;
+    Require(trialsIdx == I(run, "index"), code::kTrialsInvalid, "not the run's trials stage");
+    CheckSurrender(run, zoneNum, result);
+    RecordSurrender(run);
     p.account().state.erase("saveTrials");
-    return Json{{"gameTrialsMainStage", TrialsEntry(p, idx)}};
+    return Json{{"gameTrialsMainStage", TrialsEntry(p, static_cast<int32_t>(trialsIdx))}};
 }
 
 Json TrialsResult(GameCall& call) {

@@ -42,6 +42,7 @@ constexpr int kTrialsNotSuccess = 1024;
 constexpr int kItemInvalid = 2000;
 constexpr int kItemNotEnough = 2001;
 constexpr int kItemChargeNotEnough = 2002;
+constexpr int kItemLevelMax = 2010;
 constexpr int kShopItemInvalid = 80000;
 constexpr int kShopAlreadyBought = 80001;
 // A request type this server does not serve yet.

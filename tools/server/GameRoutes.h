@@ -88,6 +88,7 @@ void AddAccountRoutes(GameRoutes& routes);
 void AddInfoRoutes(GameRoutes& routes);
 void AddStageRoutes(GameRoutes& routes);
 void AddOfferRoutes(GameRoutes& routes);
+void AddEquipRoutes(GameRoutes& routes);
 void AddNotServedRoutes(GameRoutes& routes);
 // The information requests, marked as reads.
 void MarkReadRoutes(GameRoutes& routes);

@@ -157,6 +157,7 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     AddInfoRoutes(impl->routes);
     AddStageRoutes(impl->routes);
     AddOfferRoutes(impl->routes);
+    AddEquipRoutes(impl->routes);
     AddNotServedRoutes(impl->routes);
     MarkReadRoutes(impl->routes);
     return std::unique_ptr<GameServer>(new GameServer(std::move(impl)));

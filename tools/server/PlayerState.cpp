@@ -159,6 +159,16 @@ ItemRecord* Player::FindById(int64_t id) {
     return nullptr;
 }
 
+void Player::Remove(int64_t id) {
+    std::vector<ItemRecord>& items = Items();
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (it->id != id) continue;
+        m_db.Query("DELETE FROM items WHERE id = ?1 AND account_id = ?2", {id, m_account.id});
+        items.erase(it);
+        return;
+    }
+}
+
 int64_t Player::Count(int32_t idx) {
     int64_t total = 0;
     for (const ItemRecord& item : Items())

@@ -73,6 +73,8 @@ public:
     // A count of 0 or less takes nothing.
     void Spend(int32_t idx, int64_t count);
     void MarkChanged(ItemRecord& item) { item.changed = true; }
+    // Deletes one of the account's records (an item consumed whole).
+    void Remove(int64_t id);
 
     // Energy recharged up to the maximum for the time passed.
     void ChargeEnergy();

@@ -162,6 +162,19 @@ int64_t ResultZones(const Json& run, int64_t zone, bool clear) {
     return zone;
 }
 
+void CheckSurrender(const Json& run, int64_t zone, int64_t result) {
+    constexpr int64_t kSurrender = 3;
+    Require(!RunEnded(run), code::kBadRequest, "the run has ended");
+    Require(result == kSurrender, code::kBadRequest, "a surrender reports the surrender result");
+    const int64_t inPlay = std::min(RunInt(run, "cleared") + 1, RunInt(run, "maxZones"));
+    Require(zone >= 0 && zone <= inPlay, code::kRunRuleBroken, "the surrender is of a zone the run has not reached");
+}
+
+void RecordSurrender(Json& run) {
+    EndRun(run);
+    run["surrendered"] = true;
+}
+
 void DoubleBonus(Json& run) {
     Json& bonus = run["bonus"];
     Require(!bonus.empty() && bonus.back()["after"] == run["cleared"] && RunInt(run, "failZone") == 0,

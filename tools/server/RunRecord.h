@@ -81,6 +81,12 @@ void RecordShuffle(Json& run, int64_t pay);
 // which needs them all cleared; for a fail the zone in play (the next after
 // the last cleared), or nothing at zone 0.
 int64_t ResultZones(const Json& run, int64_t zone, bool clear);
+// A surrender of the open run: its result kind is the surrender's and its
+// zone one the run has reached (0 before the first zone, at most the zone in
+// play). Recording it ends the run, so a later result, surrender or zone
+// report of the run changes nothing.
+void CheckSurrender(const Json& run, int64_t zone, int64_t result);
+void RecordSurrender(Json& run);
 // The ad doubling of the bonus zone the run is in (after its last clear).
 void DoubleBonus(Json& run);
 // Gold the run's bonus zones can have given.

@@ -1,0 +1,78 @@
+#include "Script/Game/UI/UIAlert.h"
+
+#include <string>
+
+#include "Script/Common/GlobalFunction.h"
+#include "framework/core/Tamrel.h"
+#include "framework/core/TamrelFunction.h"
+#include "framework/core/TamrelMath.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Template.h"
+
+void UIAlertObject::SetInfo(const eng::Vector3& position, const eng::Vector3& direction) {
+    sceneObject()->SetActive(true);
+    m_fTime = m_fShowTime;
+    SetPosition(position);
+    SetLocalEulerAngles(GlobalFunction::ConvertDirection2D(direction));
+}
+
+void UIAlertObject::Update() {
+    if (m_fTime <= 0) return;
+    m_fTime -= eng::Time().deltaTime;
+    if (m_fTime > 0) return;
+    m_fTime = 0;
+    sceneObject()->SetActive(false);
+    if (EventDone) EventDone(this);
+}
+
+void UIRedLine::SetInfo(const eng::Vector3& position, const eng::Vector3& direction) {
+    UIAlertObject::SetInfo(position, direction);
+    if (eng::Animation* ani = m_ani.Get()) ani->Play();
+}
+
+void UIAlert::SetInfo(eng::Camera* gameCamera, eng::Camera* uiCamera) {
+    m_cameraGame = gameCamera;
+    m_cameraUI = uiCamera;
+}
+
+UIAlertObject* UIAlert::Pop(Pool& pool) {
+    while (!pool.idle.empty()) {
+        UIAlertObject* object = pool.idle.back().Get();
+        pool.idle.pop_back();
+        if (object) return object;
+    }
+    const eng::Template* prefab = Tamrel::g_res ? Tamrel::g_res->GetUIPrefab(pool.prefab) : nullptr;
+    eng::SceneObject* made = prefab ? TamrelFunction::CreateObject(prefab, transform()) : nullptr;
+    UIAlertObject* object = made ? made->GetComponent<UIAlertObject>() : nullptr;
+    if (!object) {
+        if (made) eng::Engine::Get().Destroy(made);
+        if (!pool.missingLogged) eng::Log::Error(std::string("Alert template missing: ") + pool.prefab);
+        pool.missingLogged = true;
+        return nullptr;
+    }
+    TamrelFunction::ChangeLayers(made, sceneObject()->layer());
+    eng::Ref<UIAlert> self(this);
+    Pool* owner = &pool;
+    object->SetEvent([self, owner](UIAlertObject* done) {
+        if (self.Get()) owner->idle.emplace_back(done);
+    });
+    pool.made.emplace_back(object);
+    return object;
+}
+
+void UIAlert::OnShowAlert(AlertType type, const eng::Vector3& worldPosition, const eng::Vector3& direction) {
+    Pool* pool = type == AlertType::AT_RedLine   ? &m_poolRedLine
+                 : type == AlertType::AT_Caution ? &m_poolCautionIcon
+                                                 : nullptr;
+    if (!pool) return;
+    const eng::Vector3 at = TamrelMath::CalcFollowPosition(m_cameraGame.Get(), m_cameraUI.Get(), worldPosition);
+    if (UIAlertObject* object = Pop(*pool)) object->SetInfo(at, direction);
+}
+
+size_t UIAlert::MadeCount(AlertType type) const {
+    return (type == AlertType::AT_RedLine ? m_poolRedLine : m_poolCautionIcon).made.size();
+}
+size_t UIAlert::IdleCount(AlertType type) const {
+    return (type == AlertType::AT_RedLine ? m_poolRedLine : m_poolCautionIcon).idle.size();
+}

@@ -1,0 +1,141 @@
+#include "Script/Game/UI/UIHUD.h"
+
+#include <charconv>
+
+#include "framework/core/TamrelMath.h"
+#include "platform/Engine.h"
+
+// ---- UIHUD ---------------------------------------------------------------------------------
+
+void UIHUD::SetInfo(eng::Camera* gameCamera, eng::Camera* uiCamera) {
+    m_cameraGame = gameCamera;
+    m_cameraUI = uiCamera;
+}
+
+void UIHUD::OnShow(const eng::Vector3& worldPoint) {
+    m_vTargetPos = worldPoint;
+    m_bActive = true;
+    sceneObject()->SetActive(true);
+}
+
+void UIHUD::Place() { SetPosition(TamrelMath::CalcFollowPosition(m_cameraGame.Get(), m_cameraUI.Get(), m_vTargetPos)); }
+
+void UIHUD::Update() {
+    if (!m_bActive) return;
+    UpdateTargetPosition();
+    // The target's update may have ended the item (a drift done, its unit gone).
+    if (!m_bActive) return;
+    Place();
+    const eng::Camera* camera = m_cameraGame.Get();
+    if (!camera) return;
+    // Every camera is orthographic, so a point behind the camera counts too.
+    const eng::Vector3 v = camera->WorldToViewportPoint(m_vTargetPos);
+    if (!(v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1)) OutCameraArea();
+}
+
+void UIHUD::Inactive() {
+    // Once per show: a second end (a clip event after the view test) does nothing.
+    if (!m_bActive) return;
+    m_bActive = false;
+    if (EventInactive) EventInactive(this);
+}
+
+// ---- UIHUDDamage ---------------------------------------------------------------------------
+
+UIHUDDamage::UIHUDDamage() {
+    static const bool registered = [] {
+        eng::AnimationMethods::Register<UIHUDDamage>("OnShowDone", &UIHUDDamage::OnShowDone);
+        return true;
+    }();
+    (void)registered;
+    // Long enough for a prefix and any 32-bit number, so a show never grows it.
+    m_strText.reserve(24);
+}
+
+bool UIHUDDamage::OnShow(Unit& unit, int32_t number, const char* prefix) {
+    UIHUD::OnShow(eng::Vector3::zero());
+    m_unit = UnitRef(&unit);
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof(digits), number).ptr;
+    m_strText.assign(prefix);
+    m_strText.append(digits, end);
+    // Numbers are short texts, copied without allocating.
+    if (eng::TextLabel* label = m_textDamage.Get()) label->SetText(m_strText);
+    m_vUnitPosition = unit.GetPosition();
+    m_vTargetPos = m_vUnitPosition;
+    Place();
+    eng::Animation* ani = m_ani.Get();
+    if (!ani || !ani->Play(m_strAniName)) {
+        // Without its clip the number would never end: it is not shown.
+        Inactive();
+        return false;
+    }
+    return true;
+}
+
+void UIHUDDamage::OnShowDone() { Inactive(); }
+
+// ---- UIHUDMiss -----------------------------------------------------------------------------
+
+void UIHUDMiss::OnShow(Unit& unit) {
+    UIHUD::OnShow(eng::Vector3::zero());
+    m_unit = UnitRef(&unit);
+    m_vUnitPosition = unit.GetPosition();
+    m_faderMove.ForceEnd();
+    UpdateTargetPosition();
+    m_faderMove.Start(eng::Vector3::zero(), eng::Vector3::up() * kDriftHeight, kDriftTime, EaseType::easeOutQuad,
+                      [this] { Inactive(); });
+    Place();
+}
+
+void UIHUDMiss::UpdateTargetPosition() {
+    Unit* unit = m_unit.Get();
+    // A unit gone back to its pool may be another monster by now: the marker ends with it.
+    if (!unit) {
+        Inactive();
+        return;
+    }
+    if (unit->IsActive()) m_vUnitPosition = unit->GetPosition();
+    m_faderMove.Update(eng::Time().deltaTime);
+    m_vTargetPos = m_vUnitPosition + m_faderMove.GetCurValue();
+}
+
+// ---- UIHUDEnemyHpGauge ---------------------------------------------------------------------
+
+void UIHUDEnemyHpGauge::OnShow(Unit& unit) {
+    UIHUD::OnShow(unit.GetHpGaugePosition());
+    m_unit = UnitRef(&unit);
+    unit.SetUIHUDEnemyHpGauge(this);
+    UpdateFill();
+    Update();
+}
+
+void UIHUDEnemyHpGauge::Update() {
+    UIHUD::Update();
+    if (!m_bActive) return;
+    const Unit* unit = m_unit.Get();
+    if (!unit || unit->IsDead()) {
+        Inactive();
+        return;
+    }
+    UpdateFill();
+}
+
+void UIHUDEnemyHpGauge::UpdateTargetPosition() {
+    const Unit* unit = m_unit.Get();
+    if (unit && unit->IsActive()) m_vTargetPos = unit->GetHpGaugePosition();
+}
+
+void UIHUDEnemyHpGauge::UpdateFill() {
+    const Unit* unit = m_unit.Get();
+    if (eng::Image* image = m_imgHpGauge.Get(); image && unit)
+        image->SetFillAmount(static_cast<float>(unit->GetHpRate()));
+}
+
+void UIHUDEnemyHpGauge::Inactive() {
+    if (!m_bActive) return;
+    UIHUD::Inactive();
+    // Only the same monster still holds this gauge; a reused one was cleared when it left.
+    if (Unit* unit = m_unit.Get()) unit->SetUIHUDEnemyHpGauge(nullptr);
+    m_unit = UnitRef();
+}

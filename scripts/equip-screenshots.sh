@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Pictures of the Equip tab in the real window against the local server: a
+# new device's first run makes the account, the database gives it every
+# content unlocked, both pack offers used and a few more weapons, chips and
+# materials, then one run per picture taps through to it: the tab, the detail
+# popup of an owned weapon, and that weapon's level-down popup.
+#
+#   scripts/equip-screenshots.sh [BUILD_DIR] [OUT_DIR]
+#
+# BUILD_DIR defaults to build/release, OUT_DIR to equip-shots. Needs xvfb-run
+# and sqlite3. Writes equip-tab.png, equip-info.png and equip-leveldown.png,
+# each with FILE.widgets.txt beside it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$here/build/release}" && pwd)
+out=${2:-equip-shots}
+port=${EQUIP_SHOTS_PORT:-9428}
+https=$((port + 1))
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+work=$(mktemp -d)
+server_pid=
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+[ -n "${EQUIP_SHOTS_KEEP:-}" ] && trap - EXIT && echo "work: $work"
+
+sed -e "s|\"persistentData\": \"[^\"]*\"|\"persistentData\": \"$work/persistent\"|" \
+  -e "s|\"content\": \"[^\"]*\"|\"content\": \"$build/content\"|" \
+  -e "s|\"caBundle\": \"[^\"]*\"|\"caBundle\": \"$work/server/cert.pem\"|" \
+  -e "s|127.0.0.1:9218|127.0.0.1:$port|g" -e "s|127.0.0.1:9219|127.0.0.1:$https|g" \
+  "$here/config/settings.json" >"$work/settings.json"
+maintenance=$(grep -o '"maintenanceFile": "[^"]*"' "$here/config/server.json" | cut -d'"' -f4)
+sed -e "s|\"clientSettings\": \"[^\"]*\"|\"clientSettings\": \"$work/settings.json\"|" \
+  -e "s|\"maintenanceFile\": \"[^\"]*\"|\"maintenanceFile\": \"$here/config/$maintenance\"|" \
+  "$here/config/server.json" >"$work/server.json"
+
+"$build/tools/server/tamrel_server" --config "$work/server.json" --data "$work/server" --port "$port" \
+  --https-port "$https" >"$work/server.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 50); do [ -s "$work/server/cert.pem" ] && break; sleep 0.1; done
+kill -0 "$server_pid" 2>/dev/null || { cat "$work/server.log"; exit 1; }
+
+export SDL_RENDER_DRIVER=software
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+client() {
+  timeout 120 xvfb-run -a -s "-screen 0 1024x1024x24" "$build/app/tamrel_client" --settings "$work/settings.json" "$@"
+}
+
+# The new device's run makes the account (and plays the intro road).
+client --headless --frames 900 >"$work/first.log" 2>&1
+[ "$(sqlite3 "$work/server/game.db" "SELECT COUNT(*) FROM accounts;")" = 1 ] || { tail "$work/first.log"; exit 1; }
+# Every content unlocked (bits 1 to 14), so each tab and icon can be shown.
+sqlite3 "$work/server/game.db" "UPDATE accounts SET unlock_contents = 32766;"
+
+# Both pack offers already used, so no offer stands in front of the tab.
+sqlite3 "$work/server/game.db" "UPDATE accounts SET state = json_set(state, '$.bm',
+  json('{\"open\":12,\"use\":12,\"starterLimit\":0,\"premiumLimit\":0}'));"
+# More to show: spare weapons of three grades (one at level 3), chips and materials.
+account=$(sqlite3 "$work/server/game.db" "SELECT id FROM accounts;")
+for row in "101004 1 3" "101003 1 1" "101002 1 1" "102004 1 2" "2001 40 0" "2002 12 0" "3001 3 0"; do
+  set -- $row
+  type=$([ "$1" -ge 100000 ] && echo 6 || { [ "$1" -ge 3000 ] && echo 7 || echo 5; })
+  sqlite3 "$work/server/game.db" "INSERT INTO items (account_id, idx, item_type, count, level, equiped)
+    VALUES ($account, $1, $type, $2, $3, 0);"
+done
+
+# The lobby is reached by frame 900 with its start-up notice open; taps are in
+# the 450 x 800 window's pixels from the lower left: the notice's OK, the
+# Equip tab's button, the first slot of the equipment grid, and the detail
+# popup's level-down button. Each tap is a press and a release a frame later.
+arrival=900
+shot() {  # name frame taps... (each tap "frame x y")
+  local name=$1 frame=$2
+  shift 2
+  : >"$work/script.txt"
+  for tap in "$@"; do
+    set -- $tap
+    printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3" >>"$work/script.txt"
+  done
+  client --window --frames $((frame + 20)) --input-script "$work/script.txt" \
+    --screenshot "$out/equip-$name.png" --screenshot-frame "$frame" >"$work/$name.log" 2>&1
+  grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
+  echo "equip-$name.png"
+}
+notice="$arrival 225 294"
+tab="$((arrival + 40)) 135 37"
+slot="$((arrival + 80)) 84 229"
+leveldown="$((arrival + 130)) 359 144"
+shot tab $((arrival + 80)) "$notice" "$tab"
+shot info $((arrival + 130)) "$notice" "$tab" "$slot"
+shot leveldown $((arrival + 180)) "$notice" "$tab" "$slot" "$leveldown"
