@@ -19,11 +19,16 @@ public:
     const std::string& name() const { return m_name; }
     int width() const { return m_width; }
     int height() const { return m_height; }
+    // A downloaded picture's file bytes (PNG or JPEG), kept as they came: only
+    // the window renderer decodes them. Empty for a texture of the content.
+    const std::string& encoded() const { return m_encoded; }
+    void SetEncoded(std::string bytes) { m_encoded = std::move(bytes); }
 
 private:
     std::string m_name;
     int m_width;
     int m_height;
+    std::string m_encoded;
 };
 
 class Sprite : public Object {

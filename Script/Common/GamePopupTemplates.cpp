@@ -8,6 +8,7 @@
 #include "Script/Common/UIResultItemChest.h"
 #include "Script/Common/UIResultListItem.h"
 #include "Script/Common/UIScreenBlock.h"
+#include "Script/Common/UISimpleItem.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
@@ -94,28 +95,59 @@ void BuildToast(SceneObject& root) {
     }
 }
 
+eng::Image* MakeImage(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {});
+
 void BuildNotEnoughItem(SceneObject& root) {
     auto* popup = root.AddComponent<UINotEnoughItem>();
     SceneObject& canvas = PopupWindow(root, popup, "notenough");
-    popup->m_textItemName = PopupLabel(canvas, "ItemName", {0, 80});
-    popup->m_textCount = PopupLabel(canvas, "Count", {0, 0});
+    SceneObject* frame = PopupPart(canvas, "Frame", {640, 620});
+    frame->AddComponent<eng::Image>()->SetColor(eng::Color(0.12f, 0.14f, 0.22f));
+    popup->m_textTitle = PopupLabel(*frame, "Title", {0, 250});
+    SceneObject* tile = PopupPart(*frame, "Item", {140, 140}, {0, 130});
+    auto* simple = tile->AddComponent<UISimpleItem>();
+    SceneObject* currency = PopupPart(*tile, "Currency", {140, 140});
+    simple->m_objCurrency = currency;
+    simple->m_imgCurencyFrame = MakeImage(*currency, "Frame", {140, 140});
+    simple->m_imgCurrencyIcon = MakeImage(*currency, "Icon", {110, 110});
+    popup->m_UISimpleItem = simple;
+    popup->m_textNeedDescription = PopupLabel(*frame, "NeedDescription", {0, 20});
+    popup->m_textLocalize.emplace_back(PopupLabel(*frame, "AcquisitionMethod", {0, -50}));
+    popup->m_textBuyDescription = PopupLabel(*frame, "BuyDescription", {0, -110});
     eng::Ref<UINotEnoughItem> self(popup);
-    PopupButton(canvas, "Close", {0, -160})->onClick().AddListener([self] {
+    eng::TextLabel* go = nullptr;
+    PopupButton(*frame, "Go", {-140, -230}, &go)->onClick().AddListener([self] {
+        if (UINotEnoughItem* p = self.Get()) p->OnClickGoTo();
+    });
+    popup->m_textLocalize.emplace_back(go);
+    eng::TextLabel* close = nullptr;
+    PopupButton(*frame, "Close", {140, -230}, &close)->onClick().AddListener([self] {
         if (UINotEnoughItem* p = self.Get()) p->Close();
     });
+    close->SetText("OK");
 }
 
 void BuildNotEnoughEnergy(SceneObject& root) {
     auto* popup = root.AddComponent<UINotEnoughEnergy>();
     SceneObject& canvas = PopupWindow(root, popup, "notenough");
-    popup->m_textCount = PopupLabel(canvas, "Count", {0, 0});
+    SceneObject* frame = PopupPart(canvas, "Frame", {640, 520});
+    frame->AddComponent<eng::Image>()->SetColor(eng::Color(0.12f, 0.14f, 0.22f));
+    popup->m_textLocalize.emplace_back(PopupLabel(*frame, "Title", {0, 200}));
+    popup->m_textDescription = PopupLabel(*frame, "Description", {0, 90});
+    popup->m_textLocalize.emplace_back(PopupLabel(*frame, "BuyEnergy", {0, 10}));
     eng::Ref<UINotEnoughEnergy> self(popup);
-    PopupButton(canvas, "Close", {0, -160})->onClick().AddListener([self] {
+    eng::TextLabel* go = nullptr;
+    PopupButton(*frame, "GoNow", {-140, -170}, &go)->onClick().AddListener([self] {
+        if (UINotEnoughEnergy* p = self.Get()) p->OnClickGoBuyEnergy();
+    });
+    popup->m_textLocalize.emplace_back(go);
+    eng::TextLabel* close = nullptr;
+    PopupButton(*frame, "Close", {140, -170}, &close)->onClick().AddListener([self] {
         if (UINotEnoughEnergy* p = self.Get()) p->Close();
     });
+    close->SetText("OK");
 }
 
-eng::Image* MakeImage(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {}) {
+eng::Image* MakeImage(SceneObject& parent, const char* name, Vector2 size, Vector2 at) {
     return PopupPart(parent, name, size, at)->AddComponent<eng::Image>();
 }
 

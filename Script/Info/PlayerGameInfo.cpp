@@ -144,6 +144,10 @@ const GDUserGameStageInfo* PlayerGameInfo::GetUserGameStageInfo() const {
     return m_GameData ? &m_GameData->m_infoUserGameStage : nullptr;
 }
 
+void PlayerGameInfo::InitNewStage() {
+    if (m_GameData) m_GameData->m_infoUserGameStage.InitNewStage();
+}
+
 bool PlayerGameInfo::IsStagePrizeNoti() const {
     if (!m_GameData) return false;
     const auto& stage = m_GameData->m_infoUserGameStage;

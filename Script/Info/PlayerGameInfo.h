@@ -168,6 +168,8 @@ public:
     // ---- stage, modes and saved runs ----
 
     const GDUserGameStageInfo* GetUserGameStageInfo() const;
+    // The new-stage mark is cleared once its card has been shown.
+    void InitNewStage();
     void SetSelectedStageData(const qlData::rtDataStage* stage) { m_dataSelectedStage = stage; }
     const qlData::rtDataStage* GetSelectedStageData() const { return m_dataSelectedStage; }
     // Loads the mode row's stage file into the level description.

@@ -7,6 +7,7 @@
 #include "Script/Common/UIDragSnapper.h"
 #include "Script/Equip/EquipSceneBuilder.h"
 #include "Script/Equip/UIEquip.h"
+#include "Script/Lobby/LobbyArrivalTemplates.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
 #include "Script/Lobby/Trials/TrialsSceneBuilder.h"
@@ -487,6 +488,7 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     RegisterTrialsTemplates(store);
     store.RegisterBuilder("UIMenu", BuildMenu);
     store.AddTemplate("UI/Popup/UIMenu", "UIMenu");
+    RegisterLobbyArrivalTemplates(store);
     const struct {
         GAME_UI_ID id;
         const char* name;

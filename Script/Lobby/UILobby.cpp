@@ -18,6 +18,8 @@
 #include "Script/Info/ItemInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/FlightLobbyMoving.h"
+#include "Script/Lobby/Notice/NoticeImageLoader.h"
+#include "Script/Lobby/Notice/UINotice.h"
 #include "Script/Lobby/UIContentsSort.h"
 #include "Script/Lobby/UILobbyStandInPopup.h"
 #include "Script/Lobby/UIStageProfile.h"
@@ -185,7 +187,11 @@ eng::Routine UILobby::coFirstProcess() {
     player = Player();
     if (player && player->IsShowNotice()) {
         player->SetShowNotice(false);
-        co_await WaitClosed(OpenLobbyPopup(PopupId(GAME_UI_ID::UI_NOTICE), false, false));
+        // The title images first, so the popup opens with them.
+        co_await NoticeImageLoader::coDownloadNoticeImages();
+        UIPopup* notice = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_NOTICE), false, false);
+        if (auto* n = dynamic_cast<UINotice*>(notice)) n->SetInfo();
+        co_await WaitClosed(notice);
     }
     IUITools::SetActive(m_objLobbyBlock, false);
     m_bFirstProcessRunning = false;

@@ -92,18 +92,7 @@ void UILobbyManager::SetInfo() {
     if (UITrials* trials = m_UITrials.Get()) trials->SetInfo();
     if (UIUpgrade* upgrade = m_UIUpgrade.Get()) upgrade->SetInfo();
     if (UIUnderMenu* bar = m_UIUnderMenu.Get()) bar->OnUpdateUI();
-    StartRoutine(coFirstVisit());
-}
-
-eng::Routine UILobbyManager::coFirstVisit() {
-    // The return-from-battle steps, unlocks and tutorials join here; until
-    // then the sequence ends at once and hands over to the home window.
-    IUITools::SetActive(m_objLobbyManagerBlock, false);
-    if (UILobby* lobby = m_UILobby.Get()) {
-        lobby->SetFirstProcessEnable();
-        lobby->StartRoutine(lobby->coFirstProcess());
-    }
-    co_return;
+    StartRoutine(coFirstProcess());
 }
 
 void UILobbyManager::UpdateUI() {
@@ -115,34 +104,6 @@ void UILobbyManager::UpdateUI() {
     if (GamePopupManager* popups = GamePopupManager::Instance()) popups->OnUpdateUI();
     if (UIUnderMenu* bar = m_UIUnderMenu.Get()) bar->OnUpdateUI();
     StartRoutine(coAccountLevelUp());
-}
-
-eng::Routine UILobbyManager::coAccountLevelUp() {
-    PlayerGameInfo* player = Player();
-    WebNetworkGame* client = WebNetworkGame::Instance();
-    if (!player || !client || !player->IsChangeMyExp()) co_return;
-    if (player->GetMyLevel() >= QLDataManager::m_nUserMaxAccountLevel) co_return;
-    auto waiting = std::make_shared<bool>(false);
-    const bool sent = client->sendGetUserAccountLevelInfo(
-        [](const JsonPtr& data) {
-            PlayerGameInfo* p = PlayerGameInfo::Instance();
-            if (!p) return;
-            p->UpdateGameInfo(data);
-            p->ResetMyLevel();
-            p->ResetMyExp();
-            p->UpdateAccountLevelUpInfo(data);
-        },
-        nullptr,
-        [waiting] {
-            *waiting = false;
-            GamePopupManager::HideLoading();
-        });
-    if (sent) {
-        *waiting = true;
-        GamePopupManager::ShowLoading(false);
-    }
-    while (*waiting) co_await eng::NextFrame{};
-    if (UILobbyTopInfo* top = m_UILobbyTopInfo.Get()) top->OnUpdateUI();
 }
 
 void UILobbyManager::OnLanguageChange() {
@@ -212,9 +173,7 @@ void UILobbyManager::OnPopupAllClose(UIPopup*) {
     if (UILobby* lobby = m_UILobby.Get()) lobby->OnOpenPremiumPack();
 }
 
-void UILobbyManager::OnGrowthFundUnlock() {
-    // The growth-fund unlock of the first-visit sequence joins here.
-}
+void UILobbyManager::OnGrowthFundUnlock() { StartRoutine(coGrowthFundUnlock()); }
 
 UnderMenuType UILobbyManager::GetCurrentTab() const {
     const UIUnderMenu* bar = m_UIUnderMenu.Get();

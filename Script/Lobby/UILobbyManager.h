@@ -14,7 +14,9 @@
 
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Data/UnderMenuType.h"
@@ -35,6 +37,11 @@ class UITrials;
 class UIUpgrade;
 class UIUnderMenu;
 class UIPopup;
+class UIMessageBox;
+namespace qlData {
+class rtDataStage;
+class rtDataUnlockContents;
+}  // namespace qlData
 
 class UILobbyManager : public eng::Component {
 public:
@@ -77,17 +84,47 @@ public:
     // Where a content lives on screen: its home icon's image, else its tab's icon, else none.
     eng::UIRect* GetUnlcokContentsTransform(tamrelData::CommDefine::UnlockContentsType eType) const;
 
-    // The first-visit sequence: for now it lets the home window run its own first process.
-    eng::Routine coFirstVisit();
+    // The first-visit sequence (LobbyFirstProcess.cpp): saved runs (from the
+    // title only), the return from a battle, the maintenance re-check after a
+    // battle, level-ups, the new stage, portraits, growth funds, then passes of
+    // one tutorial and one unlock each while either happened; then the home
+    // window's own first process. A failed request is shown by the error box
+    // and its step is skipped, so the lobby block never stays up; a content
+    // tried once in this sequence is not tried again.
+    eng::Routine coFirstProcess();
+    eng::Routine coCheckGameStageSave();
+    eng::Routine coCheckTrialsMainStageSave();
+    eng::Routine coFirstProcessEventGameResult();
+    eng::Routine coStageUnlock();
+    eng::Routine coProfileUnlock();
+    eng::Routine coGrowthFundUnlock();
+    eng::Routine coUnlockContentsAndTutorial();
+    eng::Routine coStartTutorial(tamrelData::CommDefine::TutorialType eType);
+    void OnStageGameContinue(UIMessageBox* msgBox);
+    void OnTrialsMainGameContinue(UIMessageBox* msgBox);
     eng::Routine coUpdatePatrolInfo();
     // One account level-up check (1150 when the shown experience is behind the latest).
     eng::Routine coAccountLevelUp();
+    bool IsFirstProcessRunning() const { return m_bFirstProcessRunning; }
+    // The sequence has run to its end in this scene.
+    bool IsFirstProcessDone() const { return m_bFirstProcessDone; }
+    // The tutorials the sequence ran, in order (they are stand-ins until the tutorials are built).
+    const std::vector<tamrelData::CommDefine::TutorialType>& GetTutorialRuns() const { return m_listTutorialRun; }
 
 private:
     void SetLocalize();
     std::function<void()> UpdateUICallback();
     std::function<void()> LanguageCallback();
     ShortCutCallback ShortCutCallbackOf();
+    // Opens popup 107 for a content and waits for its flight and its close.
+    eng::Routine coShowUnlockCard(const qlData::rtDataUnlockContents* row, const eng::UIRect* target, bool withSort);
+    // A content's condition on the player model, with the stage taken at the pass's start.
+    bool IsUnlockConditionHeld(const qlData::rtDataUnlockContents& row, const qlData::rtDataStage* stage) const;
     std::function<void()> m_evtStageGameStart;
     bool m_bPatrolFetching = false;
+    bool m_bFirstProcessRunning = false;
+    bool m_bFirstProcessDone = false;
+    // Contents whose unlock was asked for in this sequence (a refusal is not asked again).
+    std::set<int> m_setTriedUnlock;
+    std::vector<tamrelData::CommDefine::TutorialType> m_listTutorialRun;
 };

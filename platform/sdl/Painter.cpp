@@ -106,6 +106,21 @@ const Painter::Picture& Painter::PictureOf(Engine& engine, const Texture* textur
     auto it = m_pictures.find(path);
     if (it != m_pictures.end()) return it->second;
     Picture& picture = m_pictures[path];
+    if (!texture->encoded().empty()) {
+        const std::string& bytes = texture->encoded();
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
+        if (!surface) {
+            Log::Warning("Downloaded picture does not read: " + path + ": " + IMG_GetError());
+            return picture;
+        }
+        picture.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+        picture.width = surface->w;
+        picture.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        return picture;
+    }
     if (!IsSafeAssetPath(path)) {
         Log::Error("Picture path leaves the content folder: " + path);
         return picture;

@@ -8,6 +8,7 @@
 #include "Script/GameServices.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "Script/Resource/GameResourceManager.h"
+#include "framework/core/TextFormat.h"
 #include "platform/testing/TestEngine.h"
 
 using namespace eng;
@@ -147,6 +148,61 @@ TEST_F(GamePopupTest, MissingItemOpensTheNotEnoughPromptInsteadOfABox) {
     // A detail that is not JSON is logged and names no item.
     GamePopupManager::OnItemNowEnoughError(std::string("<html>"), nullptr);
     EXPECT_TRUE(t->log().Contains(LogLevel::Warning, "not JSON"));
+}
+
+// The missing item's prompt by currency: its go button's destination, and
+// energy or a non-currency item going nowhere; the need text takes a 64-bit
+// count first and the name second; no row keeps the texts shown before.
+TEST_F(GamePopupTest, TheMissingItemPromptRoutesByCurrency) {
+    struct Shortcut {
+        UnderMenuType tab;
+        tamrelData::CommDefine::ShopCategoryType category;
+    };
+    std::vector<Shortcut> taken;
+    ShortCutCallback record = [&](UnderMenuType tab, tamrelData::CommDefine::ShopCategoryType category,
+                                  tamrelData::CommDefine::UpgradeType, int32_t) {
+        taken.push_back({tab, category});
+    };
+    using SCT = tamrelData::CommDefine::ShopCategoryType;
+    const struct {
+        int32_t index;
+        bool goes;
+        UnderMenuType tab;
+        SCT category;
+    } cases[] = {
+        {1, true, UnderMenuType::UMT_Shop, SCT::SCT_Ruby},
+        {2, true, UnderMenuType::UMT_Shop, SCT::SCT_Ruby},
+        {3, true, UnderMenuType::UMT_Shop, SCT::SCT_Gold},
+        {4, true, UnderMenuType::UMT_Shop, SCT::SCT_Gold},
+        {6, true, UnderMenuType::UMT_Trials, SCT::SCT_None},
+        {5, false, {}, {}},
+        {10, false, {}, {}},
+        {3001, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        taken.clear();
+        UINotEnoughItem* prompt = GamePopupManager::OnItemNowEnoughError(c.index, 5, record);
+        ASSERT_NE(prompt, nullptr);
+        prompt->OnClickGoTo();
+        ASSERT_EQ(taken.size(), c.goes ? 1u : 0u);
+        if (c.goes) {
+            EXPECT_EQ(taken[0].tab, c.tab);
+            EXPECT_EQ(taken[0].category, c.category);
+        }
+        // Energy has its texts; other non-destinations have none.
+        EXPECT_EQ(Label(prompt->m_textBuyDescription).empty(), c.index == 10 || c.index == 3001);
+        GamePopupManager::Instance()->AllCloseOpenPopup();
+    }
+    UINotEnoughItem* prompt = GamePopupManager::OnItemNowEnoughError(2, int64_t{3000000000}, record);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(Label(prompt->m_textNeedDescription), textformat::Format(Text("$strKey_Not_Enough_Currency_Gem"),
+                                                                       int64_t{3000000000}, Text("$strKey_Item_Ruby")));
+    EXPECT_EQ(Label(prompt->m_textTitle),
+              textformat::Format(Text("$strKey_Not_Enough_Currency_Title"), Text("$strKey_Item_Ruby")));
+    const std::string shown = Label(prompt->m_textNeedDescription);
+    prompt->SetInfo(static_cast<const qlData::rtDataItem*>(nullptr), 1);
+    EXPECT_EQ(Label(prompt->m_textNeedDescription), shown);
 }
 
 TEST_F(GamePopupTest, MessageBoxDefaultsAndTheBackKeyComingBack) {

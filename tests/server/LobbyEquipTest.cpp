@@ -40,11 +40,13 @@ struct EquipFixture {
         f.server->SignInAndLogin("title-device-1");
         f.StartTitle();
         EXPECT_TRUE(f.RunUntil([&] { return f.t->engine().ActiveSceneName() == "Lobby"; }, 4000));
+        PlayerGameInfo::Instance()->UpdateGameInfo(
+            std::make_shared<Json>(Json{{"userBM", {{"bmOpen", 12}, {"bmUse", 0}}}}));
+        EXPECT_TRUE(f.FinishArrival());
         f.t->Step(2);
         manager = f.t->engine().FindObjectOfType<UILobbyManager>();
         popups = GamePopupManager::Instance();
         player = PlayerGameInfo::Instance();
-        player->UpdateGameInfo(std::make_shared<Json>(Json{{"userBM", {{"bmOpen", 12}, {"bmUse", 0}}}}));
         player->UpdateGameInfo(std::make_shared<Json>(
             Json{{"user", {{"unlockContents", int64_t{1} << static_cast<int>(UnlockContentsType::UCT_Equip)}}}}));
         popups->AllCloseOpenPopup();

@@ -32,6 +32,7 @@ TEST(LobbyFlow, AKnownDeviceReachesTheLobbyAndPlayEntersTheStageAfterTheMerge) {
 
     auto* lobby = f.t->engine().FindObjectOfType<LobbyManager>();
     ASSERT_TRUE(lobby);
+    ASSERT_TRUE(f.FinishArrival());
     f.t->Step();
     f.boxes->events.clear();
     size_t before = f.GamePaths().size();

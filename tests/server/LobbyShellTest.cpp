@@ -48,11 +48,12 @@ struct LobbyFixture {
         f.server->SignInAndLogin("title-device-1");
         f.StartTitle();
         EXPECT_TRUE(f.RunUntil([&] { return f.t->engine().ActiveSceneName() == "Lobby"; }, 4000));
+        // No pack offer when popups close, unless a test asks for one.
+        Merge({{"userBM", {{"bmOpen", 12}, {"bmUse", 0}}}});
+        EXPECT_TRUE(f.FinishArrival());
         f.t->Step(2);
         manager = f.t->engine().FindObjectOfType<UILobbyManager>();
         popups = GamePopupManager::Instance();
-        // No pack offer when popups close, unless a test asks for one.
-        Merge({{"userBM", {{"bmOpen", 12}, {"bmUse", 0}}}});
         // The start-up notices the first process showed.
         popups->AllCloseOpenPopup();
         Frames(30);

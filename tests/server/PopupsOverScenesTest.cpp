@@ -99,7 +99,8 @@ struct RealPopups : TitleFixture {
         for (int i = 0; i < n; ++i) tamrel_test::DeviceFrame(*t);
     }
     bool ToScene(const std::string& scene) {
-        return RunUntil([&] { return t->engine().ActiveSceneName() == scene; }, 4000);
+        if (!RunUntil([&] { return t->engine().ActiveSceneName() == scene; }, 4000)) return false;
+        return scene != "Lobby" || FinishArrival();
     }
 
     std::shared_ptr<eng::InputScript> script;

@@ -681,6 +681,47 @@ TEST(ServerBattle, AResumedRunGoesOnFromItsSavedZone) {
     EXPECT_EQ(post("game/stage/zone_clear", ZoneClear(1, 1, 100)).code, 0);
 }
 
+// The unlock request is granted only on the server's own record: a content
+// whose condition the account has not reached is refused with nothing
+// changed, and a level's rewards are paid by one level check only.
+TEST(ServerBattle, UnlocksFollowTheServerRecordAndLevelRewardsArePaidOnce) {
+    TestServer t;
+    Login login = t.SignInAndLogin("device-1");
+    auto unlock = [&](int type) {
+        return t.Post("tutorial/unlock_contents", TestServer::Body(login, {{"unlockContentsType", type}}));
+    };
+    constexpr int kUpgrade = 2, kSevenChallenge = 5, kMembership = 7, kGrowthFund = 14;
+    // Stage 1, level 1, no tutorial: a cleared stage, a played stage and a level are all unearned.
+    for (int type : {kUpgrade, kSevenChallenge, kGrowthFund}) {
+        SCOPED_TRACE(type);
+        const std::string before = t.Snapshot();
+        EXPECT_EQ(unlock(type).code, 200);
+        EXPECT_EQ(t.Snapshot(), before);
+    }
+    // A played stage also needs the start tutorial.
+    ASSERT_EQ(t.Post("tutorial/complete", TestServer::Body(login, {{"tutorialType", 1}})).code, 0);
+    EXPECT_EQ(unlock(kSevenChallenge).data["user"]["unlockContents"], 1 << kSevenChallenge);
+    // Clearing stage 1 earns what needs stage 1 cleared, not stage 2.
+    ClearStage(t, login, 1);
+    EXPECT_EQ(unlock(kUpgrade).code, 0);
+    EXPECT_EQ(unlock(kMembership).code, 200);
+    // A repeat is granted again and changes nothing.
+    const std::string before = t.Snapshot();
+    EXPECT_EQ(unlock(kUpgrade).data["user"]["unlockContents"], (1 << kSevenChallenge) | (1 << kUpgrade));
+    EXPECT_EQ(t.Snapshot(), before);
+
+    // The clear reached level 2: its reward (5 energy) comes with the first check only.
+    Reply first = t.Post("auth/level_check", TestServer::Body(login));
+    ASSERT_EQ(first.code, 0);
+    ASSERT_EQ(first.data["arrUserLevelUpItem"].size(), 1u);
+    const int64_t energy = CountOf(first.data["arrUserLevelUpItem"][0]["items"], 5);
+    Reply second = t.Post("auth/level_check", TestServer::Body(login));
+    EXPECT_TRUE(second.data["arrUserLevelUpItem"].empty());
+    Reply enter = t.Post("game/stage/enter", TestServer::Body(login, Enter(2)));
+    ASSERT_EQ(enter.code, 0);
+    EXPECT_EQ(CountOf(enter.data["items"], 5), energy - 5);  // the stage costs 5: nothing was paid twice
+}
+
 }  // namespace
 }  // namespace server_test
 

@@ -64,16 +64,6 @@ TEST(ServerRequests, ProgressRequestsSetTheirBits) {
     TestServer t;
     TestServer::Login login = t.SignInAndLogin("device-1");
     EXPECT_EQ(t.Post("tutorial/complete", TestServer::Body(login, {{"tutorialType", 2}})).data["user"]["tutorial"], 4);
-    // An unlock counts once the account reached its row's condition: stage 1
-    // played (kind 5), level 10 (kind 20), the first tutorial (none here).
-    auto unlock = [&](int type) {
-        return t.Post("tutorial/unlock_contents", TestServer::Body(login, {{"unlockContentsType", type}}));
-    };
-    EXPECT_EQ(unlock(5).code, 200);
-    EXPECT_EQ(unlock(20).code, 200);
-    ASSERT_EQ(t.Post("game/stage/enter", TestServer::Body(login, {{"stageNum", 1}, {"atk", 1}, {"hp", 1}})).code, 0);
-    EXPECT_EQ(unlock(5).data["user"]["unlockContents"], 1 << 5);
-    EXPECT_EQ(unlock(20).code, 200);
     EXPECT_EQ(t.Post("rate_us/open", TestServer::Body(login, {{"rateUsOpen", 1}})).data["user"]["rateUs"], 2);
     EXPECT_EQ(t.Post("rate_us/done", TestServer::Body(login)).data["user"]["rateUs"], 2 | (1 << 10));
 

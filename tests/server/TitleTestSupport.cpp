@@ -3,8 +3,11 @@
 #include <fstream>
 #include <random>
 
+#include "Script/Common/GamePopupManager.h"
 #include "Script/GameApp.h"
 #include "Script/GameServices.h"
+#include "Script/Lobby/UILobby.h"
+#include "Script/Lobby/UILobbyManager.h"
 #include "Script/Title/TitleLoading.h"
 #include "Script/Title/TitleManager.h"
 #include "platform/Settings.h"
@@ -152,6 +155,28 @@ int TitleFixture::Count(const std::string& path) const {
     int n = 0;
     for (const auto& p : web->paths) n += p == path ? 1 : 0;
     return n;
+}
+
+bool TitleFixture::FinishArrival(int maxFrames) {
+    return RunUntil(
+        [&] {
+            auto* manager = t->engine().FindObjectOfType<UILobbyManager>();
+            if (!manager) return false;
+            if (GamePopupManager* popups = GamePopupManager::Instance())
+                for (int id : {PopupId(GAME_UI_ID::UI_UNLOCK_CONTENTS), PopupId(GAME_UI_ID::UI_ACCOUNT_LEVEL_UP),
+                               PopupId(GAME_UI_ID::UI_STARTER_PACK), PopupId(GAME_UI_ID::UI_PREMIUM_PACK)})
+                    if (UIPopup* p = popups->GetPopup(id); p && popups->IsOpenedPopup(id)) p->Close();
+            if (!manager->IsFirstProcessDone()) return false;
+            // Then the home window's own start-of-lobby popups, each closed as it comes.
+            const UILobby* home = manager->m_UILobby.Get();
+            if (!home || !home->m_objLobbyBlock || !home->m_objLobbyBlock->activeSelf()) return true;
+            if (GamePopupManager* popups = GamePopupManager::Instance())
+                for (GAME_UI_ID id : {GAME_UI_ID::UI_RATE_US, GAME_UI_ID::UI_DAILY_BONUS, GAME_UI_ID::UI_WELCOME_BONUS,
+                                      GAME_UI_ID::UI_NOTICE})
+                    if (UIPopup* p = popups->GetPopup(PopupId(id)); p && popups->IsOpenedPopup(PopupId(id))) p->Close();
+            return false;
+        },
+        maxFrames);
 }
 
 }  // namespace server_test

@@ -89,6 +89,10 @@ public:
     void StartTitle();
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000);
     void WriteMaintenance(const Json& document);
+    // In the lobby: runs until its arrival sequence has ended, tapping through
+    // every unlock card and level-up it shows, and then the home window's
+    // start-of-lobby popups, each closed (false when it does not end).
+    bool FinishArrival(int maxFrames = 3000);
     // The game-server request paths (no identity or maintenance fetches), in order.
     std::vector<std::string> GamePaths() const;
     int Count(const std::string& path) const;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Script/Data/Engine/theManagerData.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataUnlockContents.h"
 #include "platform/Log.h"
@@ -121,7 +122,10 @@ Json LevelCheck(GameCall& call) {
     Player& p = *call.player;
     Account& a = p.account();
     Json list = Json::array();
+    // Each level's rewards are paid once: levels up to levelChecked were paid
+    // by an earlier check, and only levels the AccountLevel table holds pay.
     for (int32_t level = a.levelChecked + 1; level <= a.level; ++level) {
+        if (!call.services.content.HasLevel(level)) continue;
         std::vector<int32_t> granted;
         for (const ItemGrant& g : call.services.config.levelUpItems) {
             p.Grant(g.idx, g.count);
@@ -152,22 +156,18 @@ Json EnergyCharge(GameCall& call) {
     return Json{{"user", p.UserRoot()}, {"items", p.ChangedItems()}};
 }
 
-// Whether the account has reached the unlock row's condition.
-bool Reached(Player& p, const ServerContent& content, int32_t conditionType, int32_t value) {
-    using Condition = tamrelData::CommDefine::UnlockConditionType;
+// The unlock row's condition on the server's own record of the account:
+// its current stage, its level and its completed tutorials.
+bool Reached(Player& p, const ServerContent& content, const qlData::rtDataUnlockContents& row) {
+    qlData::UnlockConditionFacts facts;
     const Json& stage = p.StageState();
-    const auto* current = content.StageByIndex(stage["stageIdx"].get<int32_t>());
-    int32_t stageNum = current ? current->m_nStageNum : 1;
-    switch (static_cast<Condition>(conditionType)) {
-        case Condition::UCT_StagePlay:
-            return stageNum > value || (stageNum == value && stage["playCount"].get<int64_t>() > 0);
-        case Condition::UCT_StageClear:
-            return stageNum > value || (stageNum == value && stage.value("lastClear", false));
-        case Condition::UCT_TutorialComplete:
-            return value >= 0 && value < 63 && (p.account().tutorial & Bit(value)) != 0;
-        case Condition::UCT_Level: return p.account().level >= value;
-    }
-    return false;
+    if (const auto* current = content.StageByIndex(stage.value("stageIdx", 0))) facts.stageNum = current->m_nStageNum;
+    facts.level = p.account().level;
+    const int64_t tutorials = p.account().tutorial;
+    facts.isTutorialComplete = [tutorials](tamrelData::CommDefine::TutorialType type) {
+        return (tutorials & Bit(static_cast<int64_t>(type))) != 0;
+    };
+    return qlData::IsUnlockConditionHeld(row, facts, tamrelData::theManagerData::Method());
 }
 
 // The client reports a content as unlocked; it is, once the account reached its row's condition.
@@ -176,9 +176,9 @@ Json UnlockContents(GameCall& call) {
     Player& p = *call.player;
     const auto* row = call.services.content.UnlockRow(static_cast<int32_t>(type));
     if (!row) throw RequestError(code::kBadRequest, "no unlock row of that kind");
-    Require(
-        Reached(p, call.services.content, static_cast<int32_t>(row->m_eUnlockConditionType), row->m_nConditionValue),
-        code::kLocked, "the account has not reached the unlock's condition");
+    Require(Reached(p, call.services.content, *row), code::kLocked,
+            "the account has not reached the unlock's condition");
+    // A repeat changes nothing: the bit is already set.
     p.account().unlockContents |= Bit(type);
     return UserReply(p);
 }

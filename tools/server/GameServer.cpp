@@ -18,6 +18,7 @@
 #include "tools/server/GameRoutes.h"
 #include "tools/server/HttpListener.h"
 #include "tools/server/IdentityService.h"
+#include "tools/server/NoticeImages.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerClock.h"
 #include "tools/server/ServerContent.h"
@@ -209,6 +210,13 @@ bool GameServer::Start(std::string& error) {
         s.Install(*s.https);
         s.https->Get("/maintenance.json",
                      [&s](const httplib::Request& req, httplib::Response& res) { s.ServeMaintenance(req, res); });
+        s.https->Get(R"(/notice/([A-Za-z0-9_.-]{1,64}))", [](const httplib::Request& req, httplib::Response& res) {
+            if (auto image = NoticeImage(req.matches[1].str())) {
+                res.set_content(*image, "image/png");
+                return;
+            }
+            res.status = 404;
+        });
         errno = 0;
         s.httpsPort = s.options.httpsPort == 0
                           ? s.https->bind_to_any_port(s.options.host)

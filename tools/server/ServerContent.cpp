@@ -224,4 +224,8 @@ int32_t ServerContent::LevelForExp(int64_t exp) const {
 
 int32_t ServerContent::MaxLevel() const { return m_levels.back().first; }
 
+bool ServerContent::HasLevel(int32_t level) const {
+    return std::any_of(m_levels.begin(), m_levels.end(), [level](const auto& l) { return l.first == level; });
+}
+
 }  // namespace server

@@ -91,6 +91,8 @@ public:
     // account-level table (each row's accrued experience ends its level).
     int32_t LevelForExp(int64_t exp) const;
     int32_t MaxLevel() const;
+    // Whether the AccountLevel table has a row of that level.
+    bool HasLevel(int32_t level) const;
 
 private:
     ServerContent() = default;
