@@ -132,7 +132,7 @@ TEST(UpgradeTab, AShortPriceOpensTheNotEnoughPopupAndSendsNothing) {
     ASSERT_TRUE(u.popups->IsOpenedPopup(kNotEnough));
     auto* popup = dynamic_cast<UINotEnoughItem*>(u.popups->OpenPopup(kNotEnough));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->m_textCount->text(), "x50");  // price 200 - held 150
+    EXPECT_EQ(popup->GetCount(), 50);  // price 200 - held 150
 }
 
 TEST(UpgradeTab, ABuyMergesTheReplyAndARefusalShowsTheErrorBox) {
