@@ -11,49 +11,10 @@
 # and sqlite3. Writes equip-tab.png, equip-info.png and equip-leveldown.png,
 # each with FILE.widgets.txt beside it.
 set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$here/build/release}" && pwd)
-out=${2:-equip-shots}
-port=${EQUIP_SHOTS_PORT:-9428}
-https=$((port + 1))
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-work=$(mktemp -d)
-server_pid=
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-[ -n "${EQUIP_SHOTS_KEEP:-}" ] && trap - EXIT && echo "work: $work"
-
-sed -e "s|\"persistentData\": \"[^\"]*\"|\"persistentData\": \"$work/persistent\"|" \
-  -e "s|\"content\": \"[^\"]*\"|\"content\": \"$build/content\"|" \
-  -e "s|\"caBundle\": \"[^\"]*\"|\"caBundle\": \"$work/server/cert.pem\"|" \
-  -e "s|127.0.0.1:9218|127.0.0.1:$port|g" -e "s|127.0.0.1:9219|127.0.0.1:$https|g" \
-  "$here/config/settings.json" >"$work/settings.json"
-maintenance=$(grep -o '"maintenanceFile": "[^"]*"' "$here/config/server.json" | cut -d'"' -f4)
-sed -e "s|\"clientSettings\": \"[^\"]*\"|\"clientSettings\": \"$work/settings.json\"|" \
-  -e "s|\"maintenanceFile\": \"[^\"]*\"|\"maintenanceFile\": \"$here/config/$maintenance\"|" \
-  "$here/config/server.json" >"$work/server.json"
-
-"$build/tools/server/tamrel_server" --config "$work/server.json" --data "$work/server" --port "$port" \
-  --https-port "$https" >"$work/server.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 50); do [ -s "$work/server/cert.pem" ] && break; sleep 0.1; done
-kill -0 "$server_pid" 2>/dev/null || { cat "$work/server.log"; exit 1; }
-
-export SDL_RENDER_DRIVER=software
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-client() {
-  timeout 120 xvfb-run -a -s "-screen 0 1024x1024x24" "$build/app/tamrel_client" --settings "$work/settings.json" "$@"
-}
-
-# The new device's run makes the account (and plays the intro road).
-client --headless --frames 900 >"$work/first.log" 2>&1
-[ "$(sqlite3 "$work/server/game.db" "SELECT COUNT(*) FROM accounts;")" = 1 ] || { tail "$work/first.log"; exit 1; }
-# Every content unlocked (bits 1 to 14), so each tab and icon can be shown.
-sqlite3 "$work/server/game.db" "UPDATE accounts SET unlock_contents = 32766;"
+SHOTS_NAME=equip SHOTS_PORT=9428 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
+SHOTS_PORT_OVERRIDE=${EQUIP_SHOTS_PORT:-} SHOTS_KEEP=${EQUIP_SHOTS_KEEP:-}
+# shellcheck source=lib/window-shots.sh
+. "$(dirname "$0")/lib/window-shots.sh"
 
 # Both pack offers already used, so no offer stands in front of the tab.
 sqlite3 "$work/server/game.db" "UPDATE accounts SET state = json_set(state, '$.bm',

@@ -1,0 +1,50 @@
+# Shared by the window picture scripts: the paths, a private copy of the
+# client's and the server's settings on their own ports, the local server
+# started in the background (stopped on exit) and `client`, the window client
+# under Xvfb. Source it with SHOTS_NAME (the picture set: "lobby", "equip")
+# and SHOTS_PORT (its default port) set, and SHOTS_BUILD, SHOTS_OUT,
+# SHOTS_PORT_OVERRIDE and SHOTS_KEEP as the caller was given them (empty: the defaults).
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=$(cd "${SHOTS_BUILD:-$here/build/release}" && pwd)
+out=${SHOTS_OUT:-$SHOTS_NAME-shots}
+port=${SHOTS_PORT_OVERRIDE:-$SHOTS_PORT}
+https=$((port + 1))
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+work=$(mktemp -d)
+server_pid=
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+[ -n "${SHOTS_KEEP:-}" ] && trap - EXIT && echo "work: $work"
+
+sed -e "s|\"persistentData\": \"[^\"]*\"|\"persistentData\": \"$work/persistent\"|" \
+  -e "s|\"content\": \"[^\"]*\"|\"content\": \"$build/content\"|" \
+  -e "s|\"caBundle\": \"[^\"]*\"|\"caBundle\": \"$work/server/cert.pem\"|" \
+  -e "s|127.0.0.1:9218|127.0.0.1:$port|g" -e "s|127.0.0.1:9219|127.0.0.1:$https|g" \
+  "$here/config/settings.json" >"$work/settings.json"
+maintenance=$(grep -o '"maintenanceFile": "[^"]*"' "$here/config/server.json" | cut -d'"' -f4)
+sed -e "s|\"clientSettings\": \"[^\"]*\"|\"clientSettings\": \"$work/settings.json\"|" \
+  -e "s|\"maintenanceFile\": \"[^\"]*\"|\"maintenanceFile\": \"$here/config/$maintenance\"|" \
+  "$here/config/server.json" >"$work/server.json"
+
+"$build/tools/server/tamrel_server" --config "$work/server.json" --data "$work/server" --port "$port" \
+  --https-port "$https" >"$work/server.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 50); do [ -s "$work/server/cert.pem" ] && break; sleep 0.1; done
+kill -0 "$server_pid" 2>/dev/null || { cat "$work/server.log"; exit 1; }
+
+export SDL_RENDER_DRIVER=software
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+client() {
+  timeout 120 xvfb-run -a -s "-screen 0 1024x1024x24" "$build/app/tamrel_client" --settings "$work/settings.json" "$@"
+}
+
+# The new device's run makes the account (and plays the intro road).
+client --headless --frames 900 >"$work/first.log" 2>&1
+[ "$(sqlite3 "$work/server/game.db" "SELECT COUNT(*) FROM accounts;")" = 1 ] || { tail "$work/first.log"; exit 1; }
+# Every content unlocked (bits 1 to 14), so each tab and icon can be shown.
+sqlite3 "$work/server/game.db" "UPDATE accounts SET unlock_contents = 32766;"
