@@ -16,6 +16,7 @@
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/Stage/StageManager.h"
+#include "Script/Game/UI/StageZoneClearSkillOffer.h"
 #include "Script/Game/UI/UIGameBonusSkillSelect.h"
 #include "Script/Game/UI/UIGameBonusZone.h"
 #include "Script/Game/UI/UIGameContinue.h"
@@ -370,6 +371,8 @@ void StageGameManager::OpenZoneClear(std::function<void(SkillRow)> levelUp, Done
             if (self) self->OnNextSkillLevelUp();
         },
         [this] { UIUpdateExpCount(); }, std::move(next));
+    StageZoneClearSkillOffer::Attach(*popup, GameModeType::GM_Stage, GetZoneIndex(), GetUnitPlayer(),
+                                     m_GamePlayInfo.get(), &m_listUsableSkillPlayerInStage);
     popup->SetInfo(GameModeType::GM_Stage, GetZoneIndex(), GetUnitPlayer(), m_GamePlayInfo.get());
 }
 

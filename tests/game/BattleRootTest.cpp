@@ -1,15 +1,21 @@
 // The stage battle's root in its scene: the figures it turns the units'
 // reports into (kill experience, ultimate points, picked-up items), the music
-// ducked under popups, and the way back to the lobby.
+// ducked under popups, the way back to the lobby, and the zone-clear popup
+// dealing the stage skills in the real flow.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Script/Common/Option.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/FSM/Game/FSMStageGameManager.h"
 #include "Script/Game/Info/GamePlayInfo.h"
+#include "Script/Game/Skill/Skill.h"
+#include "Script/Game/UI/UIGameSkillSelectItem.h"
+#include "Script/Game/UI/UIGameZoneClear.h"
+#include "Script/Game/UI/UIGameZoneClearSkillSelect.h"
 #include "Script/Game/Unit/UnitPlayer.h"
 #include "StageBattleSceneSupport.h"
 #include "framework/ui/AudioManager.h"
@@ -130,6 +136,57 @@ TEST_F(BattleRootTest, GoingToTheLobbyWritesTheWayBackAndLoadsLoading) {
     EXPECT_EQ(player->GetGameToLobby(), GameToLobbyType::GTLT_FromStageGame);
     EXPECT_EQ(player->GetSceneFromScene(), SceneFromSceneType::SFST_GameToLobby);
     EXPECT_TRUE(scene.engine().Find("LoadingMarker"));
+}
+
+// The zone-clear popup in the battle: the gauge fills with the zone's
+// experience, then one offer of the stage's skills per level gained; each
+// pick levels the craft's skill, and the last one closes the popup and moves
+// the run on to the next zone.
+TEST_F(BattleRootTest, ZoneClearDealsTheStageSkillsOncePerLevelGained) {
+    StageGameManager& root = *scene.root;
+    UnitPlayer& craft = *root.GetUnitPlayer();
+    scene.ClearZoneWithLevels(2);
+    ASSERT_EQ(scene.State(), static_cast<int>(StageGameStateType::SGST_SkillLevelUp));
+    const auto offer = [&]() -> std::vector<UIGameSkillSelectItem*> {
+        std::vector<UIGameSkillSelectItem*> shown;
+        auto* popup = scene.engine().FindObjectOfType<UIGameZoneClear>();
+        if (!popup || !popup->IsOpened()) return shown;
+        auto* skills = popup->sceneObject()->GetComponentInChildren<UIGameZoneClearSkillSelect>(true);
+        for (UIGameSkillSelectItem* card : skills ? skills->GetSkillItems() : std::vector<UIGameSkillSelectItem*>{})
+            if (card->sceneObject()->activeInHierarchy() && card->GetDataPlayerSkill()) shown.push_back(card);
+        return shown;
+    };
+    const auto levels = [&craft] {
+        int32_t sum = 0;
+        for (const auto& skill : craft.GetSkillList()) sum += skill ? skill->GetSkillLevel() : 0;
+        return sum;
+    };
+    const int32_t levelsBefore = levels();
+    for (int pick = 0; pick < 2; ++pick) {
+        std::vector<UIGameSkillSelectItem*> cards;
+        for (int frame = 0; frame < 300 && cards.empty(); ++frame) {
+            scene.Step();
+            cards = offer();
+        }
+        scene.Step(30);  // every card of the offer has appeared
+        cards = offer();
+        ASSERT_FALSE(cards.empty()) << "offer " << pick + 1 << " is dealt";
+        EXPECT_LE(cards.size(), 3u);
+        for (UIGameSkillSelectItem* card : cards) {
+            const auto& usable = root.GetUsableSkillPlayerInStage();
+            const auto* row = card->GetDataPlayerSkill();
+            EXPECT_TRUE(std::any_of(usable.begin(), usable.end(), [row](const auto* u) {
+                return u->m_nGroupId == row->m_nGroupId;
+            })) << "a skill this stage allows";
+        }
+        cards.front()->OnClickSelect();
+        cards.back()->OnClickSelect();  // a second tap on the same offer is not taken
+        scene.Step();
+    }
+    EXPECT_EQ(levels() - levelsBefore, 2) << "two picks, one skill level each";
+    scene.Step(120);
+    EXPECT_TRUE(offer().empty()) << "the last pick closed the popup";
+    EXPECT_NE(scene.State(), static_cast<int>(StageGameStateType::SGST_SkillLevelUp)) << "the run moved on";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The stage battle as the player first meets it: the scene built as the
 // client builds it, the run started, and the frame where the craft has flown
 // in to its place drawn by the off-screen renderer with its widget list; then
-// the popup a result the server did not take brings up, over the battle.
+// the popup a result the server did not take brings up, over the battle;
+// and the zone-clear popup dealing the stage's skills after a zone.
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,29 @@ TEST_F(StageBattlePictures, RetryPopupOverTheBattle) {
     }
     EXPECT_TRUE(retryShown) << list;
     EXPECT_GT(texts, 2) << list;
+}
+
+TEST_F(StageBattlePictures, ZoneClearPopupDealsTheStageSkills) {
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(root);
+    scene.ClearZoneWithLevels(1);
+    ASSERT_EQ(scene.State(), static_cast<int>(StageGameStateType::SGST_SkillLevelUp));
+    test->StepSeconds(3.5f);  // the wait, the open, the gauge and the cards' appearance
+    std::vector<eng::DrawItem> items;
+    const std::string list = Picture("stage_zone_clear.png", items);
+    int cards = 0;
+    bool gauge = false, shuffle = false;
+    for (const eng::DrawItem& item : items) {
+        gauge |= NameHas(item, "Gauge");
+        shuffle |= NameHas(item, "ShuffleAds") || NameHas(item, "ShuffleRuby") || NameHas(item, "ShuffleFree");
+        if (item.kind == eng::DrawItem::Kind::Text && NameHas(item, "Name") && NameHas(item, "UIGameSkillSelectItem"))
+            cards += item.text.empty() ? 0 : 1;
+        if (item.kind == eng::DrawItem::Kind::Text && !item.text.empty())
+            EXPECT_EQ(item.text.find("$strKey"), std::string_view::npos) << item.text;
+    }
+    EXPECT_TRUE(gauge) << list;
+    EXPECT_TRUE(shuffle) << list;
+    EXPECT_GE(cards, 1) << list;
 }
 
 }  // namespace
