@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -92,6 +93,20 @@ TEST_F(StageBattlePictures, CraftInPlaceOverTheBackgroundWithTheTopBar) {
     EXPECT_TRUE(craft) << list;
     EXPECT_TRUE(background) << list;
     EXPECT_TRUE(bar) << list;
+
+    // The boss bars wait for the boss: none in the first zone, shown once the boss gauge opens.
+    const auto bossBars = [](const std::vector<eng::DrawItem>& drawn) {
+        return std::count_if(drawn.begin(), drawn.end(), [](const eng::DrawItem& item) {
+            return NameHas(item, "HpFill") || NameHas(item, "TimeFill");
+        });
+    };
+    EXPECT_EQ(bossBars(items), 0) << list;
+    root->UIShowBossGauge();
+    test->StepSeconds(0.4f);
+    EXPECT_EQ(bossBars(eng::BuildDrawList(test->engine())), 2);
+    root->UIHideBossGauge();
+    test->StepSeconds(0.4f);
+    EXPECT_EQ(bossBars(eng::BuildDrawList(test->engine())), 0);
 }
 
 TEST_F(StageBattlePictures, RetryPopupOverTheBattle) {
