@@ -1,6 +1,6 @@
 // The stage battle's root in its scene: the figures it turns the units'
 // reports into (kill experience, ultimate points, picked-up items), the music
-// ducked under popups, the way back to the lobby, and the zone-clear popup
+// ducked under popups, an app resume, the way back to the lobby, and the zone-clear popup
 // dealing the stage skills in the real flow.
 
 #include <gtest/gtest.h>
@@ -9,10 +9,12 @@
 #include <cmath>
 
 #include "Script/Common/Option.h"
+#include "Script/Common/QLSystem.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/FSM/Game/FSMStageGameManager.h"
 #include "Script/Game/Info/GamePlayInfo.h"
 #include "Script/Game/Skill/Skill.h"
+#include "Script/Game/UI/UIGameManager.h"
 #include "Script/Game/UI/UIGameSkillSelectItem.h"
 #include "Script/Game/UI/UIGameZoneClear.h"
 #include "Script/Game/UI/UIGameZoneClearSkillSelect.h"
@@ -126,6 +128,28 @@ TEST_F(BattleRootTest, MusicDucksUnderPopupsOnlyWithMusicOn) {
     scene.Step(90);
     EXPECT_NEAR(music->volume(), audio->GetBGMVolumeRate(), 1e-3);
     Option::g_fAudioBGMVolume = saved;
+}
+
+// The UI root's resume handling, counted.
+class ResumeCountingUI : public UIStageGameManager {
+public:
+    void OnApplicationPauseDone() override { ++resumes; }
+    int resumes = 0;
+};
+
+TEST_F(BattleRootTest, AnAppResumeReachesTheBattleThroughTheApplicationSystem) {
+    QLSystem* system = QLSystem::Instance();
+    ASSERT_TRUE(system);
+    system->Init();
+    auto* ui = scene.engine().CreateObject("ResumeCountingUI")->AddComponent<ResumeCountingUI>();
+    scene.root->m_UIGameManager = ui;
+    scene.engine().SetApplicationPaused(true);
+    EXPECT_EQ(ui->resumes, 0) << "going to the background is not a resume";
+    scene.engine().SetApplicationPaused(false);
+    EXPECT_EQ(ui->resumes, 1);
+    scene.engine().SetApplicationPaused(true);
+    scene.engine().SetApplicationPaused(false);
+    EXPECT_EQ(ui->resumes, 2) << "once per resume";
 }
 
 TEST_F(BattleRootTest, GoingToTheLobbyWritesTheWayBackAndLoadsLoading) {
