@@ -438,7 +438,7 @@ bool StageGameManager::SendZoneClear(const ZoneClearReport& r, std::function<voi
     if (!net) return false;
     const std::vector<SkillEntry> skills = SkillEntries(GetUnitPlayer());
     return net->sendGameStageZoneClear(
-        r.stageNum, r.zoneNum, r.zoneType, r.result, r.zoneMilliseconds, r.inGameLevel, r.exp, r.earnedExp, r.gold,
+        r.stageNum, r.zoneNum, r.zoneType, r.result, r.zoneMilliseconds, r.inGameLevel, r.earnedExp, r.exp, r.gold,
         r.remainHp, r.ultimate, AsList(skills), [done](const JsonPtr&) { done(true); },
         [done](int code, const JsonPtr& data) {
             // A refusal by the server's rules stands; only a request lost in transport is sent again.
