@@ -1,6 +1,6 @@
 // The stage battle's root in its scene: the figures it turns the units'
 // reports into (kill experience, ultimate points, picked-up items), the music
-// ducked under popups, an app resume, the way back to the lobby, and the zone-clear popup
+// ducked under popups, the airship's landing and take-off, an app resume, the way back to the lobby, and the zone-clear popup
 // dealing the stage skills in the real flow.
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "Script/Common/Option.h"
 #include "Script/Common/QLSystem.h"
 #include "Script/Data/rtDataUnit.h"
+#include "Script/Game/Airship/AirshipStage.h"
 #include "Script/Game/FSM/Game/FSMStageGameManager.h"
 #include "Script/Game/Info/GamePlayInfo.h"
 #include "Script/Game/Skill/Skill.h"
@@ -150,6 +151,29 @@ TEST_F(BattleRootTest, AnAppResumeReachesTheBattleThroughTheApplicationSystem) {
     scene.engine().SetApplicationPaused(true);
     scene.engine().SetApplicationPaused(false);
     EXPECT_EQ(ui->resumes, 2) << "once per resume";
+}
+
+TEST_F(BattleRootTest, TheAirshipLandsAndTakesOffOnItsClipEventsEveryTime) {
+    StageGameManager& root = *scene.root;
+    eng::SceneObject* airship = root.m_objAirShip.Get();
+    ASSERT_TRUE(airship) << "the scene builds the airship";
+    EXPECT_FALSE(airship->activeSelf()) << "hidden until a bonus zone";
+    EXPECT_EQ(airship->transform()->position(), root.GetLandingPosition());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        bool landed = false, gone = false;
+        root.OnStartLandingAirShip([&landed] { landed = true; });
+        EXPECT_TRUE(airship->activeSelf());
+        scene.test->StepSeconds(airship::kArriveEventSeconds - 0.1f);
+        EXPECT_FALSE(landed) << "the craft is still settling";
+        scene.test->StepSeconds(0.2f);
+        EXPECT_TRUE(landed);
+        EXPECT_EQ(root.GetUnitPlayer()->GetPosition(), root.GetLandingPosition());
+        root.OnStartFightAirShip([&gone] { gone = true; });
+        scene.test->StepSeconds(airship::kTakeOffSeconds + 0.1f);
+        EXPECT_TRUE(gone);
+        EXPECT_FALSE(airship->activeSelf());
+    }
 }
 
 TEST_F(BattleRootTest, GoingToTheLobbyWritesTheWayBackAndLoadsLoading) {

@@ -2,7 +2,8 @@
 // client builds it, the run started, and the frame where the craft has flown
 // in to its place drawn by the off-screen renderer with its widget list; then
 // the popup a result the server did not take brings up, over the battle;
-// and the zone-clear popup dealing the stage's skills after a zone.
+// the zone-clear popup dealing the stage's skills after a zone; and the
+// craft landed on the airship of a bonus zone.
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,25 @@ TEST_F(StageBattlePictures, ZoneClearPopupDealsTheStageSkills) {
     EXPECT_TRUE(gauge) << list;
     EXPECT_TRUE(shuffle) << list;
     EXPECT_GE(cards, 1) << list;
+}
+
+TEST_F(StageBattlePictures, CraftLandedOnTheAirship) {
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(scene.StepUntilState(StageGameStateType::SGST_Play, 6));
+    bool landed = false;
+    root->OnStartLandingAirShip([&landed] { landed = true; });
+    test->StepSeconds(1.7f);
+    ASSERT_TRUE(landed);
+    std::vector<eng::DrawItem> items;
+    const std::string list = Picture("stage_airship.png", items);
+    int airship = -1, craft = -1;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (NameHas(items[i], "AirShip")) airship = static_cast<int>(i);
+        if (NameHas(items[i], "Player_01") || NameHas(items[i], "Player_02")) craft = static_cast<int>(i);
+    }
+    ASSERT_GE(airship, 0) << list;
+    EXPECT_GT(craft, airship) << "the craft is drawn on the airship\n" << list;
 }
 
 }  // namespace
