@@ -415,7 +415,7 @@ void StageGameManager::OpenResult(const JsonPtr& reply, CommDefine::GameResultTy
 }
 
 void StageGameManager::OpenResultRetry(const std::string& error, Done retry, Done lobby) {
-    GamePopupManager::OnMessageBox(
+    UIMessageBoxGame* box = GamePopupManager::OnMessageBox(
         TamrelDataManager::ToLocalize("$strKey_UI_NOTICE"), error, "Retry", "Back to lobby",
         [retry = std::move(retry)](UIMessageBox*) {
             if (retry) retry();
@@ -424,6 +424,11 @@ void StageGameManager::OpenResultRetry(const std::string& error, Done retry, Don
             if (lobby) lobby();
         },
         MessageBoxType::MBT_Error, MessageBoxButtonType::MBBT_YesNo);
+    // Only its two answers leave it: a plain close would leave the run in its result.
+    if (box) {
+        box->SetExitActive(false);
+        box->SetDisableAndroidBackKey(true);
+    }
 }
 
 void StageGameManager::ShowLoading() { GamePopupManager::ShowLoading(false); }

@@ -130,6 +130,10 @@ TEST_F(StageBattlePictures, RetryPopupOverTheBattle) {
     }
     EXPECT_TRUE(retryShown) << list;
     EXPECT_GT(texts, 2) << list;
+    EXPECT_FALSE(
+        std::any_of(items.begin(), items.end(), [](const eng::DrawItem& item) { return NameHas(item, "Exit"); }))
+        << "only retry and back to lobby leave the box\n"
+        << list;
 }
 
 TEST_F(StageBattlePictures, ZoneClearPopupDealsTheStageSkills) {
