@@ -6,3 +6,5 @@
 inline constexpr int kLabelFontSize = 36;
 inline constexpr int kSmallLabelFontSize = 28;  // 17.5 pixels: version lines and the like
 inline constexpr int kHeadingFontSize = 64;
+// The smallest legible size (14.4 pixels at the default window): counts under item tiles.
+inline constexpr int kTileCountFontSize = 23;
