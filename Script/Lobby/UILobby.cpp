@@ -23,6 +23,9 @@
 #include "Script/Lobby/FlightLobbyMoving.h"
 #include "Script/Lobby/Notice/NoticeImageLoader.h"
 #include "Script/Lobby/Notice/UINotice.h"
+#include "Script/Lobby/Offer/UIFirstPurchase.h"
+#include "Script/Lobby/Offer/UIGrowthFund.h"
+#include "Script/Lobby/Offer/UIStarterPack.h"
 #include "Script/Lobby/UIContentsSort.h"
 #include "Script/Lobby/UILobbyStandInPopup.h"
 #include "Script/Lobby/UIStageProfile.h"
@@ -201,6 +204,18 @@ eng::Routine UILobby::coFirstProcess() {
     if (EventUpdateUI) EventUpdateUI();
 }
 
+namespace {
+// The home window's re-check of its icons, for the offer popups.
+std::function<void()> OpenContentsCallback(UILobby* lobby) {
+    eng::Ref<UILobby> self(lobby);
+    return [self] {
+        if (UILobby* l = self.Get()) l->OnUpdateOpenContents();
+    };
+}
+
+eng::Vector3 CraftPosition(const eng::Transform* craft) { return craft ? craft->position() : eng::Vector3::zero(); }
+}  // namespace
+
 UIPopup* UILobby::OpenLobbyPopup(int id, bool withLanguage, bool withShortCut) {
     GamePopupManager* popups = GamePopupManager::Instance();
     UIPopup* popup = popups ? popups->OpenPopup(id) : nullptr;
@@ -221,6 +236,15 @@ UIPopup* UILobby::OpenLobbyPopup(int id, bool withLanguage, bool withShortCut) {
     } else if (auto* membership = dynamic_cast<UIMembership*>(popup)) {
         membership->SetEvent(EventUpdateUI, EventChangeLanguage, EventShortCut);
         membership->SetInfo();
+    } else if (auto* gift = dynamic_cast<UIFirstPurchase*>(popup)) {
+        gift->SetEvent(EventUpdateUI, OpenContentsCallback(this), EventShortCut);
+        gift->SetInfo(transform(), CraftPosition(m_tranPlayerFlight.Get()));
+    } else if (auto* pack = dynamic_cast<UIBMContents*>(popup)) {
+        pack->SetEvent(EventUpdateUI, OpenContentsCallback(this));
+        pack->SetInfo(transform(), CraftPosition(m_tranPlayerFlight.Get()));
+    } else if (auto* fund = dynamic_cast<UIGrowthFund*>(popup)) {
+        fund->SetEvent(EventUpdateUI, EventChangeLanguage, EventShortCut);
+        fund->SetInfo();
     }
     return popup;
 }
@@ -257,7 +281,14 @@ eng::Routine UILobby::coOpenStarterPack() {
         if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
     });
     // The pack is offered even when the server did not record its opening.
-    co_await WaitClosed(OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STARTER_PACK), false, false));
+    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STARTER_PACK), false, false);
+    if (auto* starter = dynamic_cast<UIStarterPack*>(popup)) {
+        eng::Ref<UILobby> self(this);
+        starter->SetEvent(EventUpdateUI, OpenContentsCallback(this), [self] {
+            if (UILobby* l = self.Get()) l->OnOpenPremiumPack();
+        });
+    }
+    co_await WaitClosed(popup);
 }
 
 void UILobby::OnOpenPremiumPack() {
