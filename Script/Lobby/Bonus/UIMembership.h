@@ -39,8 +39,7 @@ public:
     void OnOpenItemDescription(int32_t itemIndex, int32_t count, const eng::Vector3& position, bool imageAndText);
     void OnPurchase(UIMembershipItem* card);
     void OnExtend(UIMembershipItem* card) { OnPurchase(card); }
-    void OnBuyShopItemResult(const std::shared_ptr<const qlData::rtDataShop>& row,
-                             std::vector<ChangeItemInfo> changes);
+    void OnBuyShopItemResult(const std::shared_ptr<const qlData::rtDataShop>& row, std::vector<ChangeItemInfo> changes);
     void OnClaim(UIMembershipItem* card);
 
     // The purchase reward without energy entries (a membership's maximum-energy rise is no reward).
