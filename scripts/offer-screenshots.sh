@@ -53,3 +53,6 @@ shot() {  # name frame taps-before-it [extra tap line]
 }
 shot premium 1150 0
 shot home 1495 4
+shot starter 1560 4 "1500 413 605"
+shot first 1560 4 "1500 413 680"
+shot fund 1560 4 "1500 319 130"
