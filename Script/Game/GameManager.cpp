@@ -209,6 +209,14 @@ void GameManager::GoToLobby() {
     eng::Engine::Get().LoadSceneNow("Loading");
 }
 
+void GameManager::AddSkillRowToPlayer(const qlData::rtDataSkill* row) {
+    UnitPlayer* player = GetUnitPlayer();
+    if (!row || !player || row->m_eSkillUseTargetType != CommDefine::SkillUseTargetType::SUTT_Player) return;
+    player->OnAddSkill(row);
+    if (row->m_eSkillType == CommDefine::SkillType::ST_UltimateLock)
+        if (UIGameManager* ui = m_UIGameManager.Get()) ui->SetUltimateLock(true);
+}
+
 void GameManager::OnApplicationPauseDone() {
     if (UIGameManager* ui = m_UIGameManager.Get()) ui->OnApplicationPauseDone();
 }

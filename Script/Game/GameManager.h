@@ -34,6 +34,7 @@ class UnitPlayer;
 class Skill;
 namespace qlData {
 class rtDataGameItem;
+class rtDataSkill;
 class rtDataSkillPlayer;
 }  // namespace qlData
 
@@ -92,6 +93,8 @@ public:
     void OnStartGetAllGameItem(Done done);
     void OnPopupOpen(UIPopup* popup);
     void OnPopupClose(UIPopup* popup);
+    // The skill adder: a player skill row goes to the craft (the ultimate lock also locks the ultimate button).
+    void AddSkillRowToPlayer(const qlData::rtDataSkill* row);
 
     StageBackground* GetStageBackground() const { return m_StageBackground.Get(); }
     const SkillPlayerList& GetUsableSkillPlayerInStage() const { return m_listUsableSkillPlayerInStage; }

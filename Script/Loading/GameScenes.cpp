@@ -6,6 +6,7 @@
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/StageGameManager.h"
+#include "Script/Game/TrialsMainGameManager.h"
 #include "Script/Game/UI/BattleUITemplates.h"
 #include "Script/Game/UI/UIGameManager.h"
 #include "Script/Intro/IntroManager.h"
@@ -116,16 +117,13 @@ void BuildLobbyScene(eng::Engine& engine) {
     root->SetActive(true);
 }
 
-void BuildBattleScene(eng::Engine& engine, const char* name) {
-    if (std::string(name) != "StageGame") {
-        engine.CreateObject(name);
-        eng::Log::Info(std::string("Scene ") + name + " started (the battle is not built yet)");
-        return;
-    }
-    BuildStageGameScene(engine);
-}
+namespace {
 
-void BuildStageGameScene(eng::Engine& engine) {
+// The battle camera, the background, the bullets, the mode's canvas, then the
+// root last and inactive until its references are set: its creation hook
+// reads them.
+template <class Root>
+Root* BuildBattle(eng::Engine& engine, tamrelData::CommDefine::GameModeType mode, const char* rootName) {
     // The battle camera, as the title sized the screen.
     eng::SceneObject* cameraObject = engine.CreateObject("GameCamera");
     cameraObject->transform()->SetPosition({0, 0, -10});
@@ -138,25 +136,57 @@ void BuildStageGameScene(eng::Engine& engine) {
     engine.CreateObject("BulletManager")->AddComponent<BulletManager>();
 
     // Kept where its template puts it: its camera looks far away from the battle's world.
-    const eng::Template* canvasTemplate =
-        Tamrel::g_res->GetUIPrefab(BattleCanvasPrefab(tamrelData::CommDefine::GameModeType::GM_Stage));
+    const eng::Template* canvasTemplate = Tamrel::g_res->GetUIPrefab(BattleCanvasPrefab(mode));
     eng::SceneObject* canvas = canvasTemplate ? canvasTemplate->Instantiate() : nullptr;
     auto* ui = canvas ? canvas->GetComponent<UIGameManager>() : nullptr;
-    if (!ui) eng::Log::Error("The stage battle's canvas could not be built");
+    if (!ui) eng::Log::Error(std::string("The battle canvas of ") + rootName + " could not be built");
 
-    // The root last and inactive until its references are set: its creation hook reads them.
-    eng::SceneObject* rootObject = engine.CreateObject("StageGameManager");
+    eng::SceneObject* rootObject = engine.CreateObject(rootName);
     rootObject->SetActive(false);
     eng::SceneObject* players = engine.CreateObject("Player", rootObject->transform());
     eng::SceneObject* monsters = engine.CreateObject("Monster", rootObject->transform());
-    auto* root = rootObject->AddComponent<StageGameManager>();
+    auto* root = rootObject->AddComponent<Root>();
     root->m_UIGameManager = ui;
     root->m_CameraControl = cameraControl;
     root->m_StageBackground = background;
     root->m_tranPlayer = players->transform();
     root->m_tranMonster = monsters->transform();
-    rootObject->SetActive(true);
+    return root;
+}
+
+}  // namespace
+
+void BuildBattleScene(eng::Engine& engine, const char* name) {
+    const std::string scene = name;
+    if (scene == "StageGame") {
+        BuildStageGameScene(engine);
+    } else if (scene == "TrialsMainGame") {
+        BuildTrialsMainGameScene(engine);
+    } else if (scene == "ChampionLeagueGame") {
+        BuildChampionLeagueGameScene(engine);
+    } else {
+        engine.CreateObject(name);
+        eng::Log::Error("No battle scene " + scene);
+    }
+}
+
+void BuildStageGameScene(eng::Engine& engine) {
+    auto* root = BuildBattle<StageGameManager>(engine, tamrelData::CommDefine::GameModeType::GM_Stage,
+                                               "StageGameManager");
+    root->sceneObject()->SetActive(true);
     eng::Log::Info("Scene StageGame built");
+}
+
+void BuildTrialsMainGameScene(eng::Engine& engine) {
+    auto* root = BuildBattle<TrialsMainGameManager>(engine, tamrelData::CommDefine::GameModeType::GM_TrialsMain,
+                                                    "TrialsMainGameManager");
+    root->sceneObject()->SetActive(true);
+    eng::Log::Info("Scene TrialsMainGame built");
+}
+
+void BuildChampionLeagueGameScene(eng::Engine& engine) {
+    engine.CreateObject("ChampionLeagueGame");
+    eng::Log::Info("Scene ChampionLeagueGame started (the battle is not built yet)");
 }
 
 }  // namespace game_scenes
