@@ -20,6 +20,7 @@
 #include "Script/Network/WebNetworkAnalytic.h"
 #include "framework/ui/AnimationEvent.h"
 #include "platform/Animation.h"
+#include "platform/Engine.h"
 
 namespace CommDefine = tamrelData::CommDefine;
 using battleroot::AsList;
@@ -32,6 +33,7 @@ namespace {
 
 constexpr float kDisappearWaitSeconds = 2.0f;
 constexpr float kAfterBossGaugeSeconds = 0.5f;
+constexpr float kTakeOffMostSeconds = 2.0f;
 
 const qlData::rtDataStageChampionLeague* LeagueStage() {
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
@@ -127,11 +129,21 @@ void ChampionLeagueGameManager::OnStartFightAirShip(const Done& done) {
     events->AddEventOnce("airship_takeoff", AniCallback([this] {
                              if (eng::SceneObject* airship = m_objAirShip.Get()) airship->SetActive(false);
                          }));
-    // The event name is the craft clip's own.
-    player->AddEventOnce("palyer_champion_takeoff", [done] {
-        if (UIScreenBlock* block = UIScreenBlock::Instance()) block->Hide();
-        if (done) done();
-    });
+    StartRoutine(coWaitPlayerTakeOff(done));
+}
+
+eng::Routine ChampionLeagueGameManager::coWaitPlayerTakeOff(Done done) {
+    // The craft's clip says when it has taken off (the event name is the clip's own); a
+    // craft whose clip lacks the event goes on after the longest take-off, never stuck.
+    auto tookOff = std::make_shared<bool>(false);
+    if (UnitPlayer* player = GetUnitPlayer()) player->AddEventOnce("palyer_champion_takeoff", [tookOff] { *tookOff = true; });
+    float waited = 0;
+    while (!*tookOff && waited < kTakeOffMostSeconds) {
+        co_await eng::NextFrame{};
+        waited += eng::Time().deltaTime;
+    }
+    if (UIScreenBlock* block = UIScreenBlock::Instance()) block->Hide();
+    if (done) done();
 }
 
 // ---- the league flow's world -------------------------------------------------------------

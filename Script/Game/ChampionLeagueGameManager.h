@@ -60,6 +60,7 @@ public:
 protected:
     void CollectPlayerSkill() override;
     eng::Routine coStartPlayerDisappear(Done done) override;
+    eng::Routine coWaitPlayerTakeOff(Done done);
 
     UIChampionLeagueGameManager* m_UIChampionLeagueGameManager = nullptr;
     FSMChampionLeagueGameManager* m_FSMChampionLeagueGameManager = nullptr;

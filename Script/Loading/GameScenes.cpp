@@ -5,6 +5,9 @@
 #include "Script/Game/Background/StageBackground.h"
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Camera/GameCameraControl.h"
+#include "Script/Game/Airship/AirshipCarryPath.h"
+#include "Script/Game/Airship/AirshipChampion.h"
+#include "Script/Game/ChampionLeagueGameManager.h"
 #include "Script/Game/StageGameManager.h"
 #include "Script/Game/TrialsMainGameManager.h"
 #include "Script/Game/UI/BattleUITemplates.h"
@@ -119,6 +122,9 @@ void BuildLobbyScene(eng::Engine& engine) {
 
 namespace {
 
+constexpr float kAirshipArriveSeconds = 2.0f;
+constexpr float kAirshipTakeOffSeconds = 1.0f;
+
 // The battle camera, the background, the bullets, the mode's canvas, then the
 // root last and inactive until its references are set: its creation hook
 // reads them.
@@ -185,8 +191,42 @@ void BuildTrialsMainGameScene(eng::Engine& engine) {
 }
 
 void BuildChampionLeagueGameScene(eng::Engine& engine) {
-    engine.CreateObject("ChampionLeagueGame");
-    eng::Log::Info("Scene ChampionLeagueGame started (the battle is not built yet)");
+    auto* root = BuildBattle<ChampionLeagueGameManager>(
+        engine, tamrelData::CommDefine::GameModeType::GM_ChampionLeague, "ChampionLeagueGameManager");
+    // The league airship: it carries the craft in on its arrival clip and takes off on "Close".
+    eng::SceneObject* airship = engine.CreateObject("AirShip");
+    eng::SceneObject* carry = engine.CreateObject("Move", airship->transform());
+    auto arrive = eng::AnimationClip::Make(AirshipCarryPath::kArriveState, kAirshipArriveSeconds);
+    arrive->AddEvent(0.0f, "OnAnimationEvent", std::string("airship_arrive_start"));
+    arrive->AddEvent(kAirshipArriveSeconds, "OnAnimationEvent", std::string("airship_arrive"));
+    auto wait = eng::AnimationClip::Make("Wait", 1.0f, eng::WrapMode::Loop);
+    auto takeOff = eng::AnimationClip::Make(AirshipCarryPath::kTakeOffState, kAirshipTakeOffSeconds);
+    takeOff->AddEvent(kAirshipTakeOffSeconds, "OnAnimationEvent", std::string("airship_takeoff"));
+    auto graph = std::make_shared<eng::AnimatorGraph>();
+    graph->AddState(AirshipCarryPath::kArriveState, arrive)
+        .AddState("Wait", wait)
+        .AddState(AirshipCarryPath::kTakeOffState, takeOff)
+        .AddParameter("Close", eng::AnimatorParameterType::Trigger);
+    graph->AddTransition({AirshipCarryPath::kArriveState, "Wait", {}, true, 1.0f});
+    graph->AddTransition({"", AirshipCarryPath::kTakeOffState, {{eng::AnimatorConditionMode::IsTrue, "Close", 0}}});
+    auto* animator = airship->AddComponent<eng::Animator>();
+    animator->SetController(graph);
+    auto* events = airship->AddComponent<AnimationEvent>();
+    auto* champion = airship->AddComponent<AirshipChampion>();
+    champion->m_tranMove = carry->transform();
+    auto* path = airship->AddComponent<AirshipCarryPath>();
+    path->m_animator = animator;
+    path->m_tranMove = carry->transform();
+    // From below the screen to where the stage's flight in ends, then off the top.
+    path->m_vFrom = {0, -14.0f, 0};
+    path->m_vDrop = {0, -3.0f, 0};
+    path->m_vAway = {0, 14.0f, 0};
+    root->m_objAirShip = airship;
+    root->m_aniAirShip = animator;
+    root->m_aniEventAirShip = events;
+    root->m_AirshipChampion = champion;
+    root->sceneObject()->SetActive(true);
+    eng::Log::Info("Scene ChampionLeagueGame built");
 }
 
 }  // namespace game_scenes

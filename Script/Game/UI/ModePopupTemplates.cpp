@@ -1,10 +1,18 @@
 #include "Script/Game/UI/ModePopupTemplates.h"
 
 #include "Script/Common/PopupWindow.h"
+#include "Script/Game/UI/UIGameChampionLeagueCondition.h"
+#include "Script/Game/UI/UIGameChampionLeagueConditionItem.h"
+#include "Script/Game/UI/UIGameChampionLeagueResult.h"
+#include "Script/Game/UI/UIGameChampionLeagueStartSkill.h"
+#include "Script/Game/UI/UIGameChampionLeagueStartSkillItem.h"
 #include "Script/Game/UI/UIGameTrialsMainStageCondition.h"
 #include "Script/Game/UI/UIGameTrialsMainStageConditionItem.h"
 #include "Script/Game/UI/UIGameTrialsMainStageResult.h"
+#include "framework/ui/UICountAnimation.h"
+#include "platform/Animation.h"
 #include "platform/Engine.h"
+#include "platform/Template.h"
 #include "platform/Resources.h"
 #include "platform/UI.h"
 #include "platform/UIRect.h"
@@ -101,6 +109,129 @@ void BuildTrialsResult(SceneObject& root) {
     popup->m_textLocalize.emplace_back(caption);
 }
 
+// ---- champion league ----
+
+void BuildLeagueConditionItem(SceneObject& root) {
+    eng::UIRect::Of(&root)->SetSize({600, 104});
+    auto* item = root.AddComponent<UIGameChampionLeagueConditionItem>();
+    MakeImage(root, "Back", {600, 104}, {}, kLine);
+    item->m_imgIcon = MakeImage(root, "Icon", {80, 80}, {-250, 0}, kIcon);
+    item->m_textTitle = Text(root, "Title", {46, 22}, {500, 44}, kSmallLabelFontSize);
+    item->m_textDescription = Text(root, "Description", {46, -22}, {500, 44}, kSmallLabelFontSize);
+}
+
+void BuildLeagueCondition(SceneObject& root) {
+    auto* popup = root.AddComponent<UIGameChampionLeagueCondition>();
+    SceneObject& window = Window(root, popup, "leaguecondition", {660, 700});
+    popup->m_textLocalize.emplace_back(Text(window, "Mission", {0, 290}, {600, 70}, kHeadingFontSize));
+    popup->m_textLocalize.emplace_back(Text(window, "Description", {0, 210}, {600, 60}, kSmallLabelFontSize));
+    popup->m_textLocalize.emplace_back(Text(window, "Condition", {0, 140}, {600, 60}));
+    popup->m_tranAdvantage = PopupPart(window, "Advantage", {600, 240}, {0, 50})->transform();
+    popup->m_textLocalize.emplace_back(Text(window, "TapToContinueText", {0, -290}, {600, 50}, kSmallLabelFontSize));
+    TapAnywhere(window, {660, 700}, popup, &UIGameChampionLeagueCondition::OnClickTapToContinue);
+}
+
+std::shared_ptr<eng::AnimationClip> Clip(const char* name, float seconds = 0.2f) {
+    return eng::AnimationClip::Make(name, seconds);
+}
+
+// A league card: the skill card's parts on a smaller card, so two rows of three fit the window.
+void BuildLeagueCard(SceneObject& root) {
+    const Vector2 size{200, 330};
+    eng::UIRect::Of(&root)->SetSize(size);
+    auto* card = root.AddComponent<UIGameChampionLeagueStartSkillItem>();
+    root.AddComponent<eng::Image>()->SetColor(eng::Color(0.18f, 0.22f, 0.32f));
+    eng::Ref<UIGameChampionLeagueStartSkillItem> self(card);
+    root.AddComponent<eng::Button>()->onClick().AddListener([self] {
+        if (UIGameChampionLeagueStartSkillItem* c = self.Get()) c->OnClickSelect();
+    });
+    auto* ani = root.AddComponent<eng::Animation>();
+    ani->SetAutoPlay(false);
+    ani->SetDefaultClip(Clip("SkillSelect_Item_Open"));
+    ani->AddClip(Clip(UIGameSkillSelectItem::kCloseClip));
+    card->m_ani = ani;
+    card->m_textSkillName = Text(root, "Name", {0, 125}, {190, 60}, 24);
+    card->m_imgSkillIcon = MakeImage(root, "Icon", {100, 100}, {0, 40}, eng::Color::white());
+    SceneObject* level = PopupPart(root, "Level", {150, 40}, {0, -35});
+    level->AddComponent<eng::Image>()->SetColor(eng::Color(0.05f, 0.05f, 0.08f, 0.8f));
+    card->m_objSkillLevel = level;
+    card->m_textSkillLevel = Text(*level, "Text", {}, {150, 40}, 22);
+    card->m_textSkillDescription = Text(root, "Description", {0, -110}, {185, 100}, 18);
+    SceneObject* selected = MakeImage(root, "Selected", size, {}, eng::Color(0.3f, 0.9f, 0.4f, 0.3f))->sceneObject();
+    card->m_arrObjSkillSelect.emplace_back(selected);
+}
+
+void BuildLeagueStartSkill(SceneObject& root) {
+    auto* popup = root.AddComponent<UIGameChampionLeagueStartSkill>();
+    SceneObject& window = Window(root, popup, "leaguestartskill", {700, 1060});
+    popup->m_nItemWidth = 215;
+    popup->m_nItemHeight = 345;
+    popup->m_textLocalize.emplace_back(Text(window, "Description", {0, 470}, {640, 60}));
+    popup->m_textSelectSkillCount = Text(window, "SelectCount", {0, 410}, {640, 50}, kSmallLabelFontSize);
+    SceneObject* cards = PopupPart(window, "Cards", {680, 700}, {0, 205});
+    popup->m_tranSkillSelectItemParent = cards;
+    popup->m_objSkillSelectItem = std::make_shared<eng::Template>("UIGameChampionLeagueStartSkillItem", BuildLeagueCard);
+    SceneObject* shuffle = PopupPart(window, "Shuffle", {700, 110}, {0, -440});
+    popup->m_objShuffle = shuffle;
+    eng::TextLabel* caption = nullptr;
+    popup->m_objShuffleFree =
+        Tap(*shuffle, "ShuffleFree", {-170, 0}, {300, 96}, static_cast<UIGameSkillSelect*>(popup), &UIGameSkillSelect::OnClickShuffleFree, &caption)
+            ->sceneObject();
+    caption->SetText("Free shuffle");
+    eng::Button* ruby =
+        Tap(*shuffle, "ShuffleRuby", {-170, 0}, {300, 96}, static_cast<UIGameSkillSelect*>(popup), &UIGameSkillSelect::OnClickShuffleRuby, &caption);
+    ruby->sceneObject()->GetComponent<eng::Image>()->SetColor(eng::Color(0.55f, 0.2f, 0.7f));
+    popup->m_objShuffleRuby = ruby->sceneObject();
+    eng::UIRect::Of(caption->sceneObject())->SetSize({180, 80});
+    eng::UIRect::Of(caption->sceneObject())->SetAnchoredPosition({-40, 0});
+    caption->SetText("Shuffle");
+    popup->m_arrTextRubyCount.emplace_back(Text(*ruby->sceneObject(), "Price", {100, 0}, {80, 60}, 28));
+    SceneObject* disabled = MakeImage(*shuffle, "ShuffleRubyDisable", {300, 96}, {-170, 0}, kLine)->sceneObject();
+    Text(*disabled, "Text", {-40, 0}, {180, 80})->SetText("Shuffle");
+    popup->m_arrTextRubyCount.emplace_back(Text(*disabled, "Price", {100, 0}, {80, 60}, 28));
+    popup->m_objShuffleRubyDisable = disabled;
+    eng::Button* select =
+        Tap(*shuffle, "Select", {170, 0}, {300, 96}, popup,
+            static_cast<void (UIGameChampionLeagueStartSkill::*)()>(&UIGameChampionLeagueStartSkill::OnClickSelect),
+            &caption);
+    popup->m_tranButtonSelect = select->transform();
+    popup->m_textLocalize.emplace_back(caption);
+}
+
+// A score part: its title, its count-up text and the animation before it counts.
+void ScorePart(SceneObject& window, const char* name, float y, UIGameChampionLeagueResult* popup,
+               eng::Ref<UICountAnimation>& count, eng::Ref<eng::Animation>& ani) {
+    SceneObject* part = PopupPart(window, name, {600, 110}, {0, y});
+    MakeImage(*part, "Back", {600, 110}, {}, kLine);
+    popup->m_textLocalize.emplace_back(Text(*part, "Title", {0, 25}, {560, 50}, kSmallLabelFontSize));
+    auto* counter = part->AddComponent<UICountAnimation>();
+    counter->m_textCount = Text(*part, "Count", {0, -25}, {560, 56});
+    count = counter;
+    auto* player = part->AddComponent<eng::Animation>();
+    player->SetAutoPlay(false);
+    player->SetDefaultClip(Clip("ResultPart_Open", 0.3f));
+    ani = player;
+}
+
+void BuildLeagueResult(SceneObject& root) {
+    auto* popup = root.AddComponent<UIGameChampionLeagueResult>();
+    SceneObject& window = Window(root, popup, "leagueresult", {680, 900});
+    popup->m_textLocalize.emplace_back(Text(window, "Title", {0, 380}, {620, 80}, kHeadingFontSize));
+    ScorePart(window, "DamageDealt", 230, popup, popup->m_UICountDamageDealt, popup->m_aniDamageDealt);
+    ScorePart(window, "DestroyedEnemies", 100, popup, popup->m_UICountDestroyedEnemies, popup->m_aniDestroyedEnemies);
+    ScorePart(window, "SurvivedTime", -30, popup, popup->m_UICountSurvivedTime, popup->m_aniSurvivedTime);
+    ScorePart(window, "TotalScore", -160, popup, popup->m_UICountTotalScore, popup->m_aniTotalScore);
+    eng::TextLabel* caption = nullptr;
+    eng::Button* enter =
+        Tap(window, "Confirm", {0, -340}, {360, 100}, popup, &UIGameChampionLeagueResult::OnClickBackToLobby, &caption);
+    popup->m_textLocalize.emplace_back(caption);
+    popup->m_objEnter = enter->sceneObject();
+    auto* appear = enter->sceneObject()->AddComponent<eng::Animation>();
+    appear->SetAutoPlay(false);
+    appear->SetDefaultClip(Clip("Confirm_Open"));
+    popup->m_aniEnter = appear;
+}
+
 }  // namespace
 
 void RegisterModePopupTemplates(eng::Resources& store) {
@@ -113,6 +244,11 @@ void RegisterModePopupTemplates(eng::Resources& store) {
         {"UI/Popup/UIGameTrialsMainStageResult", "UIGameTrialsMainStageResult", BuildTrialsResult},
         {"UI/Prefab/UI_GameTrialsMainStageConditionItem", "UI_GameTrialsMainStageConditionItem",
          BuildTrialsConditionItem},
+        {"UI/Popup/UIGameChampionLeagueCondition", "UIGameChampionLeagueCondition", BuildLeagueCondition},
+        {"UI/Popup/UIGameChampionLeagueStartSkill", "UIGameChampionLeagueStartSkill", BuildLeagueStartSkill},
+        {"UI/Popup/UIGameChampionLeagueResult", "UIGameChampionLeagueResult", BuildLeagueResult},
+        {"UI/Prefab/UI_GameChampionLeagueConditionItem", "UI_GameChampionLeagueConditionItem",
+         BuildLeagueConditionItem},
     };
     for (const auto& t : templates) {
         store.RegisterBuilder(t.builder, t.build);
