@@ -178,6 +178,9 @@ void BuildLeagueStartSkill(SceneObject& root) {
         Tap(*shuffle, "ShuffleFree", {-170, 0}, {300, 96}, static_cast<UIGameSkillSelect*>(popup), &UIGameSkillSelect::OnClickShuffleFree, &caption)
             ->sceneObject();
     caption->SetText("Free shuffle");
+    // The league has no ad shuffle: the offer's ad button stays hidden.
+    popup->m_objShuffleAds = PopupPart(*shuffle, "ShuffleAds", {300, 96}, {-170, 0});
+    popup->m_objShuffleAds->SetActive(false);
     eng::Button* ruby =
         Tap(*shuffle, "ShuffleRuby", {-170, 0}, {300, 96}, static_cast<UIGameSkillSelect*>(popup), &UIGameSkillSelect::OnClickShuffleRuby, &caption);
     ruby->sceneObject()->GetComponent<eng::Image>()->SetColor(eng::Color(0.55f, 0.2f, 0.7f));
@@ -190,8 +193,9 @@ void BuildLeagueStartSkill(SceneObject& root) {
     Text(*disabled, "Text", {-40, 0}, {180, 80})->SetText("Shuffle");
     popup->m_arrTextRubyCount.emplace_back(Text(*disabled, "Price", {100, 0}, {80, 60}, 28));
     popup->m_objShuffleRubyDisable = disabled;
+    // Outside the shuffle row, which shows only while a shuffle is offered.
     eng::Button* select =
-        Tap(*shuffle, "Select", {170, 0}, {300, 96}, popup,
+        Tap(window, "Select", {170, -440}, {300, 96}, popup,
             static_cast<void (UIGameChampionLeagueStartSkill::*)()>(&UIGameChampionLeagueStartSkill::OnClickSelect),
             &caption);
     popup->m_tranButtonSelect = select->transform();

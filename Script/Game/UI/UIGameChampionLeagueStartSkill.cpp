@@ -39,6 +39,9 @@ void UIGameChampionLeagueStartSkill::SetInfo(GameModeType mode, int32_t zoneInde
                                              int32_t selectCount) {
     m_bSetFirstSkillDone = false;
     UIGameChampionLeagueSkillSelect::SetInfo(mode, zoneIndex, player, record, usableSkills);
+    // The back key would start the run without its start skills.
+    SetDisableAndroidBackKey(true);
+    IUITools::SetActive(m_objShuffle, true);
     eng::Ref<UIGameChampionLeagueStartSkill> self(this);
     for (UIGameSkillSelectItem* item : m_listUISkillSelectItem)
         if (auto* card = dynamic_cast<UIGameChampionLeagueStartSkillItem*>(item))
