@@ -233,6 +233,7 @@ void ChampionLeagueGameManager::OpenLeagueResult(const JsonPtr& reply) {
     if (m_UIChampionLeagueGameManager) m_UIChampionLeagueGameManager->OnShowLastBlack();
     auto* popup = OpenPopup<UIGameChampionLeagueResult>(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_RESULT);
     if (!popup) return;
-    popup->SetEvent([this] { GameManager::GoToLobby(); });
+    // The popup's close leads back: the scene changes once that close has run.
+    popup->SetEvent([this] { LeaveForLobby(false); });
     popup->SetInfo(info);
 }

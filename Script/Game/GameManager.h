@@ -83,6 +83,9 @@ public:
     void OnPause(bool pause);
     // Writes the mode's way back, restores a changed time scale and loads "Loading" at once.
     virtual void GoToLobby();
+    // The same, with the scene change at the frame's end when not at once (for a caller
+    // that the scene change would destroy while it runs, such as a popup's close).
+    void LeaveForLobby(bool atOnce);
     virtual void OnApplicationPauseDone();
     void OnBossBattleStart(Unit* boss);
     virtual void OnStartPlayerAppear(Done done);
