@@ -9,6 +9,7 @@
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataGameInfo.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Background/StageBackground.h"
@@ -28,6 +29,7 @@
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "framework/core/SerializerJson.h"
+#include "framework/ui/UICountAnimation.h"
 #include "tests/pictures/PopupPictureCheck.h"
 
 namespace {
@@ -148,6 +150,125 @@ TEST_F(ModePopupPictures, LeagueResult) {
     bed.StepSeconds(4.0f);  // four parts of 0.3 s clips and 0.5 s counts, then the confirm button
     EXPECT_TRUE(popup->m_objEnter->activeSelf());
     popuppicture::Picture(bed, "league_126.png", popup);
+}
+
+}  // namespace
+
+namespace {
+
+// The league's start-skill popup's rules, on the popup the template builds.
+class LeagueStartSkillRules : public ModePopupPictures {
+protected:
+    std::vector<const qlData::rtDataSkillPlayer*> LeagueRows(size_t most) {
+        std::vector<const qlData::rtDataSkillPlayer*> rows;
+        for (const auto& entry : *QLDataManager::GetMethod()->GetTable(TABLE::ChampionLeagueSkillPlayer))
+            if (const auto* text = dynamic_cast<const qlData::rtDataChampionLeagueSkillPlayer*>(entry.second))
+                if (rows.size() < most && text->linkSkillPlayer.GetData())
+                    rows.push_back(text->linkSkillPlayer.GetData());
+        return rows;
+    }
+    UIGameChampionLeagueStartSkill* Open123(const std::vector<const qlData::rtDataSkillPlayer*>& usable, int32_t count) {
+        record.Init(nullptr, league);
+        auto* popup = Open<UIGameChampionLeagueStartSkill>(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_START_SKILL);
+        if (!popup) return nullptr;
+        popup->SetEvent([this](UIGameChampionLeagueStartSkill*, const auto& rows) { chosen = rows; },
+                        [this] { closed = true; });
+        popup->SetInfo(CD::GameModeType::GM_ChampionLeague, 1, nullptr, &record, &usable, count);
+        bed.StepSeconds(2.0f);
+        return popup;
+    }
+    bool Toast() {
+        const bool shown = GamePopupManager::Instance()->IsOpenedPopup(PopupId(GAME_UI_ID::UI_TOAST_MESSAGE));
+        GamePopupManager::Instance()->ClosePopup(PopupId(GAME_UI_ID::UI_TOAST_MESSAGE));
+        bed.StepSeconds(0.5f);
+        return shown;
+    }
+    ChampionLeagueGamePlayInfo record;
+    std::vector<const qlData::rtDataSkillPlayer*> chosen;
+    bool closed = false;
+};
+
+TEST_F(LeagueStartSkillRules, SelectUpToTheTotalConfirmOnlyWithAllAndReDealOnlyTheOthers) {
+    ASSERT_TRUE(loaded);
+    const auto usable = LeagueRows(8);
+    UIGameChampionLeagueStartSkill* popup = Open123(usable, 3);
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->GetTotalSelectableCount(), 3);
+    for (size_t i = 0; i < 3; ++i) popup->GetCard(i)->OnClickSelect();
+    EXPECT_EQ(popup->GetSelectCount(), 3);
+    EXPECT_EQ(popup->m_textSelectSkillCount->text(), "3/3 selected");
+    popup->GetCard(3)->OnClickSelect();  // past the total
+    EXPECT_TRUE(Toast());
+    EXPECT_FALSE(popup->GetCard(3)->IsSelected());
+    popup->GetCard(2)->OnClickSelect();  // deselecting always succeeds
+    EXPECT_EQ(popup->GetSelectCount(), 2);
+    popup->OnClickSelect();  // too few
+    EXPECT_TRUE(Toast());
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_FALSE(popup->IsClosing());
+
+    // A re-deal draws only for the four cards not selected, never from a selected card's group.
+    const auto* kept0 = popup->GetCard(0)->GetDataPlayerSkill();
+    const auto* kept1 = popup->GetCard(1)->GetDataPlayerSkill();
+    ASSERT_TRUE(popup->MakeSkillLevelUpList());
+    EXPECT_EQ(popup->GetUsableSkillLevel().size(), 4u);
+    for (const auto* row : popup->GetUsableSkillLevel()) {
+        EXPECT_NE(row->m_nGroupId, kept0->m_nGroupId);
+        EXPECT_NE(row->m_nGroupId, kept1->m_nGroupId);
+    }
+    EXPECT_EQ(popup->GetCard(0)->GetDataPlayerSkill(), kept0) << "the cards stay until the re-deal shows";
+
+    // After the last ruby price: no ruby button, the select button in the middle.
+    popup->UpdateShuffleRubyButton(static_cast<int32_t>(QLDataManager::m_GameSetting
+                                                            .m_arrShufflePayRubyCountForChampionLeague.size()));
+    EXPECT_FALSE(popup->m_objShuffleRuby->activeSelf());
+    EXPECT_FALSE(popup->m_objShuffleRubyDisable->activeSelf());
+    EXPECT_EQ(popup->m_tranButtonSelect->localPosition().x, 0);
+
+    popup->GetCard(4)->OnClickSelect();
+    popup->OnClickSelect();
+    EXPECT_EQ(chosen, (std::vector<const qlData::rtDataSkillPlayer*>{kept0, kept1, popup->GetCard(4)->GetDataPlayerSkill()}))
+        << "in card order";
+    bed.StepSeconds(1.0f);
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(LeagueStartSkillRules, FewerOfferableGroupsThanTheSettingStillConfirm) {
+    ASSERT_TRUE(loaded);
+    const auto usable = LeagueRows(2);
+    UIGameChampionLeagueStartSkill* popup = Open123(usable, 3);
+    ASSERT_TRUE(popup);
+    const auto dealt = static_cast<int32_t>(popup->GetUsableSkillLevel().size());
+    ASSERT_GT(dealt, 0);
+    ASSERT_LE(dealt, 2);
+    EXPECT_EQ(popup->GetTotalSelectableCount(), dealt) << "never more than the cards dealt";
+    for (int32_t i = 0; i < dealt; ++i) popup->GetCard(static_cast<size_t>(i))->OnClickSelect();
+    popup->OnClickSelect();
+    EXPECT_EQ(static_cast<int32_t>(chosen.size()), dealt);
+    bed.StepSeconds(1.0f);
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(ModePopupPictures, LeagueResultCountsThePartsInOrderAndAZeroPartWaits) {
+    ASSERT_TRUE(loaded);
+    GDChampionLeagueResultInfo info;
+    info.Decode(SerializerJson::ParseJson(
+        R"({"monsterBossDamagePoint":0,"monsterKillPointNormal":9000,"monsterKillPointElite":0,"survivedTimePoint":3600})"));
+    auto* popup = Open<UIGameChampionLeagueResult>(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_RESULT);
+    ASSERT_TRUE(popup);
+    popup->SetInfo(info);
+    EXPECT_FALSE(popup->m_objEnter->activeSelf());
+    // The open clip, the damage part's clip and its 0.2 s wait, then the destroyed part counts.
+    bed.StepSeconds(1.1f);
+    EXPECT_EQ(popup->m_UICountDamageDealt->GetCurCount(), 0);
+    EXPECT_GT(popup->m_UICountDestroyedEnemies->GetCurCount(), 0);
+    EXPECT_EQ(popup->m_UICountSurvivedTime->GetCurCount(), 0);
+    bed.StepSeconds(1.6f);
+    EXPECT_EQ(popup->m_UICountSurvivedTime->GetCurCount(), 3600);
+    EXPECT_FALSE(popup->m_objEnter->activeSelf());
+    bed.StepSeconds(1.5f);
+    EXPECT_EQ(popup->m_UICountTotalScore->GetCurCount(), 12600);
+    EXPECT_TRUE(popup->m_objEnter->activeSelf());
 }
 
 }  // namespace
