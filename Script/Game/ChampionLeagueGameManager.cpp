@@ -99,7 +99,8 @@ void ChampionLeagueGameManager::OnStartPlayerAppear(Done done) {
         return;
     }
     events->AddEventOnce("airship_arrive_start", AniCallback([this] {
-                             if (AirshipChampion* airship = m_AirshipChampion.Get()) airship->OnAttachPlayer(GetUnitPlayer());
+                             if (AirshipChampion* airship = m_AirshipChampion.Get())
+                                 airship->OnAttachPlayer(GetUnitPlayer());
                          }));
     events->AddEventOnce("airship_arrive", AniCallback([this, done] {
                              if (AirshipChampion* airship = m_AirshipChampion.Get()) airship->OnDetachPlayer();
@@ -136,7 +137,8 @@ eng::Routine ChampionLeagueGameManager::coWaitPlayerTakeOff(Done done) {
     // The craft's clip says when it has taken off (the event name is the clip's own); a
     // craft whose clip lacks the event goes on after the longest take-off, never stuck.
     auto tookOff = std::make_shared<bool>(false);
-    if (UnitPlayer* player = GetUnitPlayer()) player->AddEventOnce("palyer_champion_takeoff", [tookOff] { *tookOff = true; });
+    if (UnitPlayer* player = GetUnitPlayer())
+        player->AddEventOnce("palyer_champion_takeoff", [tookOff] { *tookOff = true; });
     float waited = 0;
     while (!*tookOff && waited < kTakeOffMostSeconds) {
         co_await eng::NextFrame{};
@@ -189,11 +191,10 @@ void ChampionLeagueGameManager::OpenLeagueStartSkill(int32_t count, std::functio
                 if (!challenge ||
                     challenge->m_eChallengeGameModeType != CommDefine::ChallengeGameModeType::CGT_ChampionLeague)
                     continue;
-                analytic->sendAnalyticClientUpgradeSkill(GameModeType::GM_ChampionLeague, 0, 0,
-                                                         m_GamePlayInfo->GetLevel(), 0, self->GetShuffleCount(),
-                                                         {self->GetUsableSkillLevel().begin(),
-                                                          self->GetUsableSkillLevel().end()},
-                                                         {rows.begin(), rows.end()}, challenge->m_nId);
+                analytic->sendAnalyticClientUpgradeSkill(
+                    GameModeType::GM_ChampionLeague, 0, 0, m_GamePlayInfo->GetLevel(), 0, self->GetShuffleCount(),
+                    {self->GetUsableSkillLevel().begin(), self->GetUsableSkillLevel().end()},
+                    {rows.begin(), rows.end()}, challenge->m_nId);
                 break;
             }
         },
@@ -214,8 +215,7 @@ void ChampionLeagueGameManager::OnPlayerSkillLevelUpEffect() {
     if (UnitPlayer* player = GetUnitPlayer()) player->OnShowSkillLevelUpEffect();
 }
 
-bool ChampionLeagueGameManager::SendLeagueResult(const LeagueResultReport& r,
-                                                 std::function<void(const JsonPtr&)> reply,
+bool ChampionLeagueGameManager::SendLeagueResult(const LeagueResultReport& r, std::function<void(const JsonPtr&)> reply,
                                                  std::function<void(const std::string&)> fail) {
     WebNetworkGame* net = WebNetworkGame::Instance();
     if (!net) return false;

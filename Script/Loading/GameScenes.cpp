@@ -2,11 +2,11 @@
 
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/ScreenCanvasFit.h"
+#include "Script/Game/Airship/AirshipCarryPath.h"
+#include "Script/Game/Airship/AirshipChampion.h"
 #include "Script/Game/Background/StageBackground.h"
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Camera/GameCameraControl.h"
-#include "Script/Game/Airship/AirshipCarryPath.h"
-#include "Script/Game/Airship/AirshipChampion.h"
 #include "Script/Game/ChampionLeagueGameManager.h"
 #include "Script/Game/StageGameManager.h"
 #include "Script/Game/TrialsMainGameManager.h"
@@ -177,8 +177,8 @@ void BuildBattleScene(eng::Engine& engine, const char* name) {
 }
 
 void BuildStageGameScene(eng::Engine& engine) {
-    auto* root = BuildBattle<StageGameManager>(engine, tamrelData::CommDefine::GameModeType::GM_Stage,
-                                               "StageGameManager");
+    auto* root =
+        BuildBattle<StageGameManager>(engine, tamrelData::CommDefine::GameModeType::GM_Stage, "StageGameManager");
     root->sceneObject()->SetActive(true);
     eng::Log::Info("Scene StageGame built");
 }
@@ -191,8 +191,8 @@ void BuildTrialsMainGameScene(eng::Engine& engine) {
 }
 
 void BuildChampionLeagueGameScene(eng::Engine& engine) {
-    auto* root = BuildBattle<ChampionLeagueGameManager>(
-        engine, tamrelData::CommDefine::GameModeType::GM_ChampionLeague, "ChampionLeagueGameManager");
+    auto* root = BuildBattle<ChampionLeagueGameManager>(engine, tamrelData::CommDefine::GameModeType::GM_ChampionLeague,
+                                                        "ChampionLeagueGameManager");
     // The league airship: it carries the craft in on its arrival clip and takes off on "Close".
     eng::SceneObject* airship = engine.CreateObject("AirShip");
     eng::SceneObject* carry = engine.CreateObject("Move", airship->transform());

@@ -167,7 +167,8 @@ protected:
                     rows.push_back(text->linkSkillPlayer.GetData());
         return rows;
     }
-    UIGameChampionLeagueStartSkill* Open123(const std::vector<const qlData::rtDataSkillPlayer*>& usable, int32_t count) {
+    UIGameChampionLeagueStartSkill* Open123(const std::vector<const qlData::rtDataSkillPlayer*>& usable,
+                                            int32_t count) {
         record.Init(nullptr, league);
         auto* popup = Open<UIGameChampionLeagueStartSkill>(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_START_SKILL);
         if (!popup) return nullptr;
@@ -219,15 +220,16 @@ TEST_F(LeagueStartSkillRules, SelectUpToTheTotalConfirmOnlyWithAllAndReDealOnlyT
     EXPECT_EQ(popup->GetCard(0)->GetDataPlayerSkill(), kept0) << "the cards stay until the re-deal shows";
 
     // After the last ruby price: no ruby button, the select button in the middle.
-    popup->UpdateShuffleRubyButton(static_cast<int32_t>(QLDataManager::m_GameSetting
-                                                            .m_arrShufflePayRubyCountForChampionLeague.size()));
+    popup->UpdateShuffleRubyButton(
+        static_cast<int32_t>(QLDataManager::m_GameSetting.m_arrShufflePayRubyCountForChampionLeague.size()));
     EXPECT_FALSE(popup->m_objShuffleRuby->activeSelf());
     EXPECT_FALSE(popup->m_objShuffleRubyDisable->activeSelf());
     EXPECT_EQ(popup->m_tranButtonSelect->localPosition().x, 0);
 
     popup->GetCard(4)->OnClickSelect();
     popup->OnClickSelect();
-    EXPECT_EQ(chosen, (std::vector<const qlData::rtDataSkillPlayer*>{kept0, kept1, popup->GetCard(4)->GetDataPlayerSkill()}))
+    EXPECT_EQ(chosen,
+              (std::vector<const qlData::rtDataSkillPlayer*>{kept0, kept1, popup->GetCard(4)->GetDataPlayerSkill()}))
         << "in card order";
     bed.StepSeconds(1.0f);
     EXPECT_TRUE(closed);

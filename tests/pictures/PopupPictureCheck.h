@@ -87,5 +87,4 @@ inline void Picture(battletest::BattleTestBed& bed, const std::string& file, UIP
     for (const std::string& line : bed.log().Texts(eng::LogLevel::Error)) ADD_FAILURE() << line;
 }
 
-
 }  // namespace popuppicture

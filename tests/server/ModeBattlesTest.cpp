@@ -105,9 +105,11 @@ TEST(ModeBattles, TrialsFromTheLobbyThroughItsPopupsAndTheServer) {
 
     // The run ends: the trials result, merged into the trials record, then popup 121.
     root->GetFSMGameManager()->OnChangeStateResult(CD::GameResultType::GRT_Fail);
-    ASSERT_TRUE(m.Run([] { return GamePopupManager::Instance()->IsOpenedPopup(
-                              PopupId(GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_RESULT)); },
-                      600));
+    ASSERT_TRUE(m.Run(
+        [] {
+            return GamePopupManager::Instance()->IsOpenedPopup(PopupId(GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_RESULT));
+        },
+        600));
     EXPECT_EQ(m.f.Count("game/trials_main_stage/result"), 1);
     EXPECT_EQ(m.f.Count("game/stage/result"), 0);
     const auto* info = PlayerGameInfo::Instance()->GetTrialsMainStageInfo();
@@ -124,8 +126,9 @@ TEST(ModeBattles, TheLeagueFromItsEntryThroughItsPopupsToTheScoredResult) {
     FSMGameManager* fsm = root->GetFSMGameManager();
     using S = ChampionLeagueGameStateType;
     // The airship carries the craft in; then the conditions.
-    ASSERT_TRUE(m.Run([] { return GamePopupManager::Instance()->IsOpenedPopup(
-                              PopupId(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_CONDITION)); }));
+    ASSERT_TRUE(m.Run([] {
+        return GamePopupManager::Instance()->IsOpenedPopup(PopupId(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_CONDITION));
+    }));
     EXPECT_EQ(fsm->GetActiveStateType(), static_cast<int>(S::CLGST_MissionCondition));
     GamePopupManager::Instance()->GetPopup(PopupId(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_CONDITION))->Close();
     UIGameChampionLeagueStartSkill* start = nullptr;

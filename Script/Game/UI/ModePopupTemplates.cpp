@@ -12,8 +12,8 @@
 #include "framework/ui/UICountAnimation.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
-#include "platform/Template.h"
 #include "platform/Resources.h"
+#include "platform/Template.h"
 #include "platform/UI.h"
 #include "platform/UIRect.h"
 
@@ -170,19 +170,20 @@ void BuildLeagueStartSkill(SceneObject& root) {
     popup->m_textSelectSkillCount = Text(window, "SelectCount", {0, 410}, {640, 50}, kSmallLabelFontSize);
     SceneObject* cards = PopupPart(window, "Cards", {680, 700}, {0, 205});
     popup->m_tranSkillSelectItemParent = cards;
-    popup->m_objSkillSelectItem = std::make_shared<eng::Template>("UIGameChampionLeagueStartSkillItem", BuildLeagueCard);
+    popup->m_objSkillSelectItem =
+        std::make_shared<eng::Template>("UIGameChampionLeagueStartSkillItem", BuildLeagueCard);
     SceneObject* shuffle = PopupPart(window, "Shuffle", {700, 110}, {0, -440});
     popup->m_objShuffle = shuffle;
     eng::TextLabel* caption = nullptr;
-    popup->m_objShuffleFree =
-        Tap(*shuffle, "ShuffleFree", {-170, 0}, {300, 96}, static_cast<UIGameSkillSelect*>(popup), &UIGameSkillSelect::OnClickShuffleFree, &caption)
-            ->sceneObject();
+    popup->m_objShuffleFree = Tap(*shuffle, "ShuffleFree", {-170, 0}, {300, 96}, static_cast<UIGameSkillSelect*>(popup),
+                                  &UIGameSkillSelect::OnClickShuffleFree, &caption)
+                                  ->sceneObject();
     caption->SetText("Free shuffle");
     // The league has no ad shuffle: the offer's ad button stays hidden.
     popup->m_objShuffleAds = PopupPart(*shuffle, "ShuffleAds", {300, 96}, {-170, 0});
     popup->m_objShuffleAds->SetActive(false);
-    eng::Button* ruby =
-        Tap(*shuffle, "ShuffleRuby", {-170, 0}, {300, 96}, static_cast<UIGameSkillSelect*>(popup), &UIGameSkillSelect::OnClickShuffleRuby, &caption);
+    eng::Button* ruby = Tap(*shuffle, "ShuffleRuby", {-170, 0}, {300, 96}, static_cast<UIGameSkillSelect*>(popup),
+                            &UIGameSkillSelect::OnClickShuffleRuby, &caption);
     ruby->sceneObject()->GetComponent<eng::Image>()->SetColor(eng::Color(0.55f, 0.2f, 0.7f));
     popup->m_objShuffleRuby = ruby->sceneObject();
     eng::UIRect::Of(caption->sceneObject())->SetSize({180, 80});

@@ -13,7 +13,8 @@ void UIGameChampionLeagueResult::SetLocalize() {
                           "$strKey_UI_Ingame_Champion_League_Damage_Dealt",
                           "$strKey_UI_Ingame_Champion_League_Destroyed Enemies",
                           "$strKey_UI_Ingame_Champion_League_Survived_Time",
-                          "$strKey_UI_Ingame_Champion_League_Total_Score", "$strKey_UI_Confirm"};
+                          "$strKey_UI_Ingame_Champion_League_Total_Score",
+                          "$strKey_UI_Confirm"};
     for (size_t i = 0; i < m_textLocalize.size() && i < std::size(keys); ++i)
         IUITools::SetLabelText(m_textLocalize[i], stagepopup::Text(keys[i]));
 }

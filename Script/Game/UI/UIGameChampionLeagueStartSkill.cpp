@@ -102,8 +102,8 @@ bool UIGameChampionLeagueStartSkill::MakeSkillLevelUpList() {
             if (candidate && !FindPreUsableSkillLevel(candidate)) m_listTempUsableSkillLevel.push_back(candidate);
         }
     if (m_listTempUsableSkillLevel.empty()) return false;
-    const int32_t count = std::min(static_cast<int32_t>(m_listTempUsableSkillLevel.size()),
-                                   std::max(0, kCardCount - m_nSelectCount));
+    const int32_t count =
+        std::min(static_cast<int32_t>(m_listTempUsableSkillLevel.size()), std::max(0, kCardCount - m_nSelectCount));
     m_listTempUsableRandomSkillLevel = TamrelFunction::RandomList(count, m_listTempUsableSkillLevel);
     m_listUsableSkillLevel = m_listTempUsableRandomSkillLevel;
     return true;

@@ -39,7 +39,8 @@ void UIGameTrialsMainStageCondition::SetInfo(const qlData::rtDataTrialsMainStage
         item->SetInfo(skills[i]);
         item->sceneObject()->SetActive(true);
     }
-    for (size_t i = skills.size(); i < m_listConditionItem.size(); ++i) IUITools::SetActive(m_listConditionItem[i], false);
+    for (size_t i = skills.size(); i < m_listConditionItem.size(); ++i)
+        IUITools::SetActive(m_listConditionItem[i], false);
 }
 
 void UIGameTrialsMainStageCondition::CloseAnimationComplete() {
