@@ -54,7 +54,7 @@ void ChampionLeagueGameManager::CreateGameModeInit() {
     m_FSMChampionLeagueGameManager->Init(static_cast<IGameFlowHost*>(this), static_cast<ILeagueFlowHost*>(this),
                                          m_ChampionLeagueGamePlayInfo);
     m_FSMChampionLeagueGameManager->SetEvent([this](bool pause) { OnPause(pause); },
-                                             [this] { GameManager::GoToLobby(); });
+                                             [this] { StageGameManager::GoToLobby(); });
     if (const qlData::rtDataSkill* penalty = GetLeaguePenaltySkill()) m_listDataSkillPanalty.push_back(penalty);
 }
 

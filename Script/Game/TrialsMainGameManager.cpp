@@ -31,7 +31,8 @@ void TrialsMainGameManager::CreateGameModeInit() {
     m_FSMGameManager = std::move(flow);
     m_FSMTrialsMainGameManager->Init(static_cast<IGameFlowHost*>(this), static_cast<ITrialsFlowHost*>(this),
                                      m_TrialsMainGamePlayInfo);
-    m_FSMTrialsMainGameManager->SetEvent([this](bool pause) { OnPause(pause); }, [this] { GameManager::GoToLobby(); });
+    m_FSMTrialsMainGameManager->SetEvent([this](bool pause) { OnPause(pause); },
+                                         [this] { StageGameManager::GoToLobby(); });
     // The trial's enemy skills go to every monster the zone runner spawns.
     if (const qlData::rtDataTrialsMainStage* trial = GetTrialsRow())
         for (const qlData::rtDataSkill* row : trial->linkSkill.ToList())
@@ -72,7 +73,7 @@ void TrialsMainGameManager::OpenResult(const JsonPtr& reply, CommDefine::GameRes
     player->UpdateMissionInfo(reply);
     auto* popup = OpenPopup<UIGameTrialsMainStageResult>(GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_RESULT);
     if (!popup) return;
-    popup->SetEvent([this] { GameManager::GoToLobby(); });
+    popup->SetEvent([this] { StageGameManager::GoToLobby(); });
     popup->SetInfo(*m_StageManager, *m_TrialsMainGamePlayInfo, result);
 }
 

@@ -48,7 +48,7 @@ void UIGameChampionLeagueCondition::SetInfo() {
 void UIGameChampionLeagueCondition::SetInfo(const qlData::rtDataSkill* penalty, const qlData::rtDataSkill* bonus) {
     MakeLines();
     const qlData::rtDataSkill* rows[] = {penalty, bonus};
-    for (size_t i = 0; i < m_listConditionItem.size(); ++i) {
+    for (size_t i = 0; i < m_listConditionItem.size() && i < std::size(rows); ++i) {
         UIGameChampionLeagueConditionItem* item = m_listConditionItem[i].Get();
         if (!item) continue;
         if (rows[i]) item->SetInfo(rows[i]);
