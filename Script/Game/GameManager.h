@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "Script/Common/ApplicationPauseDone.h"
 #include "Script/Data/CommDefine.h"
 #include "Script/Game/Stage/StageManagerSeams.h"
 #include "framework/ui/AnimationEvent.h"
@@ -38,7 +39,7 @@ class rtDataSkill;
 class rtDataSkillPlayer;
 }  // namespace qlData
 
-class GameManager : public eng::Component, public IStageGameManager {
+class GameManager : public IApplicationPauseDone, public IStageGameManager {
 public:
     using GameModeType = tamrelData::CommDefine::GameModeType;
     using Done = std::function<void()>;
@@ -86,7 +87,8 @@ public:
     // The same, with the scene change at the frame's end when not at once (for a caller
     // that the scene change would destroy while it runs, such as a popup's close).
     void LeaveForLobby(bool atOnce);
-    virtual void OnApplicationPauseDone();
+    // The application system's call after the app comes back from the background.
+    void OnApplicationPauseDone() override;
     void OnBossBattleStart(Unit* boss);
     virtual void OnStartPlayerAppear(Done done);
     void OnStartPlayerDisappear(Done done);

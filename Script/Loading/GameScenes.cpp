@@ -4,6 +4,7 @@
 #include "Script/Common/ScreenCanvasFit.h"
 #include "Script/Game/Airship/AirshipCarryPath.h"
 #include "Script/Game/Airship/AirshipChampion.h"
+#include "Script/Game/Airship/AirshipStage.h"
 #include "Script/Game/Background/StageBackground.h"
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Camera/GameCameraControl.h"
@@ -179,6 +180,7 @@ void BuildBattleScene(eng::Engine& engine, const char* name) {
 void BuildStageGameScene(eng::Engine& engine) {
     auto* root =
         BuildBattle<StageGameManager>(engine, tamrelData::CommDefine::GameModeType::GM_Stage, "StageGameManager");
+    airship::BuildStageAirship(engine, *root);
     root->sceneObject()->SetActive(true);
     eng::Log::Info("Scene StageGame built");
 }
