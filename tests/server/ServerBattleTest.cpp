@@ -414,13 +414,21 @@ TEST(ServerBattle, ATrialsStageAdvancesItsState) {
     // A death in zone 1, revived through the stage's revive request, then the zone again.
     PlayZone(t);
     ASSERT_EQ(t.Post("game/trials_main_stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 0, 2))).code, 0);
+    // The revive names the linked stage's number (stage row 101 is stage 1); another number changes nothing.
     Json revive{
         {"stageNum", 101}, {"zoneNum", 1}, {"zoneType", 0}, {"inGameLevel", 1}, {"inGameExp", 0},
         {"atk", 1},        {"hp", 1},      {"pay", 1},      {"contextId", ""},  {"arrActiveSkill", Json::array()}};
+    EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 8);
+    revive["stageNum"] = 1;
     Reply revived = t.Post("game/stage/rebirth", TestServer::Body(login, revive));
     ASSERT_EQ(revived.code, 0);
     EXPECT_EQ(revived.data["userGameStage"]["rebirthState"], 2);
 
+    // A zone clear naming another stage, or any gold, is refused and records nothing.
+    EXPECT_EQ(t.Post("game/trials_main_stage/zone_clear", TestServer::Body(login, ZoneClear(2, 1, 0))).code, 8);
+    EXPECT_EQ(t.Post("game/trials_main_stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 10))).code, 8);
+    EXPECT_EQ(t.Post("game/trials_main_stage/zone_clear", TestServer::Body(login, ZoneClear(1, 4, 0))).code, 8)
+        << "a zone outside the run";
     // Trials stage 1 plays stage row 101 (3 zones).
     for (int zone = 1; zone <= 3; ++zone) {
         PlayZone(t);

@@ -56,6 +56,15 @@ const qlData::rtDataStage* RunStage(GameCall& call, const Json& run) {
     return stage;
 }
 
+// The number of the stage the run plays: the stage's own, or a trials stage's linked stage.
+int64_t RunStageNumber(GameCall& call, const Json& run) {
+    if (run.value("mode", "") != kModeTrials) return RunStage(call, run)->m_nStageNum;
+    const auto* trials = call.services.content.Trials(static_cast<int32_t>(I(run, "index")));
+    const qlData::rtDataMode* stage = trials ? trials->linkStage.m_linkData : nullptr;
+    if (!stage) throw RequestError(code::kBadRequest, "the run's trials stage is gone");
+    return stage->m_nStageNum;
+}
+
 // The stage file the run plays: the stage's own, or a trials stage's linked stage.
 const StageTimeline& RunTimeline(GameCall& call, const Json& run) {
     const ServerContent& content = call.services.content;
@@ -188,8 +197,7 @@ Json StageRebirth(GameCall& call) {
     const RequestBody& b = call.body;
     const ServerConfig& config = call.services.config;
     int64_t stageNum = b.Int("stageNum", 0, kMaxIndex);
-    if (!trials && stageNum != RunStage(call, open)->m_nStageNum)
-        throw RequestError(code::kBadRequest, "not the run's stage");
+    if (stageNum != RunStageNumber(call, open)) throw RequestError(code::kBadRequest, "not the run's stage");
     int64_t zone = b.Int("zoneNum", 0, I(open, "maxZones"));
     b.Int("zoneType", 0, 1);
     b.Int("inGameLevel", 1, config.battle.maxRunLevel);
@@ -477,9 +485,11 @@ Json TrialsEnter(GameCall& call) {
 Json TrialsZoneClear(GameCall& call) {
     Player& p = *call.player;
     Json& run = RunOf(p, kModeTrials);
-    call.body.Int("stageNum", 0, kMaxIndex);
-    auto report = ReadZoneReport(call, run);
+    if (call.body.Int("stageNum", 0, kMaxIndex) != RunStageNumber(call, run))
+        throw RequestError(code::kBadRequest, "not the run's stage");
+    // A trial pays no gold: any reported is refused before the report is recorded.
     call.body.Int("gold", 0, 0);
+    auto report = ReadZoneReport(call, run);
     Json skills = ReadSkills(call.body);
     int32_t idx = static_cast<int32_t>(I(run, "index"));
     if (report && report->clear) {
