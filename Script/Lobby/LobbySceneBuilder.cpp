@@ -7,6 +7,7 @@
 #include "Script/Common/UIDragSnapper.h"
 #include "Script/Equip/EquipSceneBuilder.h"
 #include "Script/Equip/UIEquip.h"
+#include "Script/Lobby/League/LeagueSceneBuilder.h"
 #include "Script/Lobby/LobbyArrivalTemplates.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
@@ -486,6 +487,7 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     store.RegisterBuilder("UI_StageProfile", BuildStageCard);
     store.AddTemplate("UI/Prefab/UI_StageProfile", "UI_StageProfile");
     RegisterTrialsTemplates(store);
+    RegisterLeagueTemplates(store);
     store.RegisterBuilder("UIMenu", BuildMenu);
     store.AddTemplate("UI/Popup/UIMenu", "UIMenu");
     RegisterLobbyArrivalTemplates(store);
@@ -499,7 +501,6 @@ void RegisterLobbyTemplates(eng::Resources& store) {
         {GAME_UI_ID::UI_DAILY_BONUS, "UIDailyBonus"},
         {GAME_UI_ID::UI_WELCOME_BONUS, "UIWelcomeBonus"},
         {GAME_UI_ID::UI_PATROL_EARNING, "UIPatrolEarning"},
-        {GAME_UI_ID::UI_CHALLENGE_CHAMPION_LEAGUE, "UIChallengeChampionLeague"},
         {GAME_UI_ID::UI_MISSION, "UIMission"},
         {GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE, "UISevenDayChallenge"},
         {GAME_UI_ID::UI_STAGE_LIST, "UIStageList"},
