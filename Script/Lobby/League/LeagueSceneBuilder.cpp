@@ -80,11 +80,13 @@ SceneObject* Row(SceneObject& content, const char* name, Vector2 size) {
 }
 
 void FillRankRow(SceneObject& o, UIChallengeChampionLeagueRankListItem& row) {
-    row.m_objTop3 = Box(o, "Top3", {90, 70}, {-250, 0}, Color(0.55f, 0.45f, 0.15f));
-    row.m_imgTop3Rank = Label(*row.m_objTop3.Get(), "Medal", {90, 60}, {}, 22);
+    row.m_objTop3 = PopupPart(o, "Top3", {90, 70}, {-250, 0});
+    row.m_imgTop3Rank = Box(*row.m_objTop3.Get(), "Medal", {60, 60}, {}, Color(1, 1, 1))->GetComponent<eng::Image>();
+    row.m_textTop3Rank = Label(*row.m_objTop3.Get(), "MedalRank", {60, 50}, {});
+    row.m_textTop3Rank->SetColor(Color(0.1f, 0.1f, 0.12f));
     row.m_objOther = PopupPart(o, "Other", {90, 70}, {-250, 0});
     row.m_textRank = Label(*row.m_objOther.Get(), "Rank", {90, 60}, {});
-    row.m_imgProfile = Label(o, "Profile", {80, 60}, {-160, 0}, 22);
+    row.m_imgProfile = Box(o, "Profile", {60, 60}, {-160, 0}, Color(0.45f, 0.55f, 0.75f))->GetComponent<eng::Image>();
     row.m_textNickname = Label(o, "Nickname", {260, 60}, {0, 0});
     row.m_textScore = Label(o, "Score", {170, 60}, {210, 0});
 }
@@ -172,6 +174,7 @@ void BuildLeague(SceneObject& root) {
             ani->AddClip(eng::AnimationClip::Make(clip, 1.0f));
         ani->AddClip(eng::AnimationClip::Make("Box_Open", 1.0f));
         item->m_ani = ani;
+        item->m_imgBox = b->GetComponent<eng::Image>();
         item->m_textPlayCount = Label(*b, "PlayCount", {170, 44}, {0, -45}, 24);
         eng::Ref<UIChallengeChampionLeagueAttendRewardItem> box(item);
         Tap(*b, [box] {
@@ -241,15 +244,17 @@ UIChallengeChapmionLeagueRewardItem* MakeRewardRow(SceneObject& content) {
     constexpr float kCellGap = 85;
     for (size_t i = 0; i < UIChallengeChapmionLeagueRewardItem::kCells; ++i)
         row->m_UIRankRewardListItem[i] =
-            Label(*cells, "Reward_" + std::to_string(i), {84, 90}, {kCellGap * static_cast<float>(i), 0}, 22);
+            Label(*cells, "Reward_" + std::to_string(i), {84, 90}, {kCellGap * static_cast<float>(i), 0}, 24);
     return row;
 }
 
 UIChallengeChampionLeagueHOFItem* MakeHOFRow(SceneObject& content) {
     SceneObject* o = Row(content, "HOFRow", {620, kHOFRowHeight - 10});
     auto* row = o->AddComponent<UIChallengeChampionLeagueHOFItem>();
-    row->m_objTop3 = Box(*o, "Top3", {90, 70}, {-250, 0}, Color(0.55f, 0.45f, 0.15f));
-    row->m_imgTop3Rank = Label(*row->m_objTop3.Get(), "Medal", {90, 60}, {}, 22);
+    row->m_objTop3 = PopupPart(*o, "Top3", {90, 70}, {-250, 0});
+    row->m_imgTop3Rank = Box(*row->m_objTop3.Get(), "Medal", {60, 60}, {}, Color(1, 1, 1))->GetComponent<eng::Image>();
+    row->m_textTop3Rank = Label(*row->m_objTop3.Get(), "MedalRank", {60, 50}, {});
+    row->m_textTop3Rank->SetColor(Color(0.1f, 0.1f, 0.12f));
     row->m_objOther = PopupPart(*o, "Other", {90, 70}, {-250, 0});
     row->m_textRank = Label(*row->m_objOther.Get(), "Rank", {90, 60}, {});
     row->m_textNickname = Label(*o, "Nickname", {200, 60}, {-90, 0});
@@ -348,7 +353,7 @@ void BuildComplete(SceneObject& root) {
     popup->m_tranReward = PopupPart(*frame, "Reward", {0, 0}, {-240, -20});
     popup->m_makeTile = [](SceneObject& parent) {
         SceneObject* tile = Box(parent, "ResultTile", {110, 110}, {}, Color(0.3f, 0.3f, 0.45f));
-        return Label(*tile, "Text", {110, 100}, {}, 22);
+        return Label(*tile, "Text", {110, 100}, {}, 24);
     };
     popup->m_textLocalize.emplace_back(Label(*frame, "TapToClose", {580, 50}, {0, -330}));
     // A tap anywhere closes it.

@@ -18,6 +18,10 @@ void UIChallengeChampionLeagueAttendRewardItem::SetInfo(const qlData::rtDataCham
         else if (!m_bRewardable)
             ani->Play("Box_NotOpen_Idle");
     }
+    if (eng::Image* box = m_imgBox.Get())
+        box->SetColor(m_bRewarded     ? eng::Color(0.30f, 0.30f, 0.32f)
+                      : m_bRewardable ? eng::Color(0.95f, 0.70f, 0.15f)
+                                      : eng::Color(0.45f, 0.34f, 0.18f));
     IUITools::SetLabelText(
         m_textPlayCount,
         TamrelFunction::Format(TamrelDataManager::ToLocalize("$strKey_Challenge_Champion_League_Attend_Reward_Play"),

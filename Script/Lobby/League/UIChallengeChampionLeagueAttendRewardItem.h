@@ -18,6 +18,7 @@ class UIChallengeChampionLeagueAttendRewardItem : public eng::Component {
 public:
     eng::Ref<eng::Animation> m_ani;
     eng::Ref<eng::TextLabel> m_textPlayCount;
+    eng::Ref<eng::Image> m_imgBox;  // lit when it can be claimed, greyed once claimed
     std::function<void(UIChallengeChampionLeagueAttendRewardItem*)> EventShowRewardInfo;
     std::function<void(UIChallengeChampionLeagueAttendRewardItem*)> EventReward;
 

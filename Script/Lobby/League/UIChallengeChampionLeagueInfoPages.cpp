@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "Script/Common/UIFunction.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataGameInfo.h"
@@ -106,7 +105,8 @@ void UIChallengeChampionLeagueHOFItem::SetInfo(const GDRankInfo* row) {
     const int32_t rank = row->m_nRank;
     IUITools::SetActive(m_objTop3, rank < 4);
     IUITools::SetActive(m_objOther, rank > 3);
-    IUITools::SetLabelText(m_imgTop3Rank, rank < 4 ? UIFunction::GetTop3RankIcon(rank) : std::string());
+    if (eng::Image* medal = m_imgTop3Rank.Get()) medal->SetColor(league::RankColor(rank));
+    IUITools::SetLabelText(m_textTop3Rank, rank >= 1 && rank < 4 ? std::to_string(rank) : std::string());
     IUITools::SetLabelText(m_textRank, rank < 4 ? std::string() : std::to_string(rank));
     IUITools::SetLabelText(m_textNickname, row->m_strNickname);
     const auto* hof = dynamic_cast<const GDRankChampionLeagueHOFInfo*>(row);

@@ -34,7 +34,8 @@ class UIChallengeChampionLeagueHOFItem : public eng::Component {
 public:
     eng::Ref<eng::SceneObject> m_objTop3;
     eng::Ref<eng::SceneObject> m_objOther;
-    eng::Ref<eng::TextLabel> m_imgTop3Rank;
+    eng::Ref<eng::Image> m_imgTop3Rank;
+    eng::Ref<eng::TextLabel> m_textTop3Rank;
     eng::Ref<eng::TextLabel> m_textRank;
     eng::Ref<eng::TextLabel> m_textNickname;
     eng::Ref<eng::TextLabel> m_textRank_1;

@@ -1,6 +1,5 @@
 #include "Script/Lobby/League/UIChallengeChampionLeagueRankListItem.h"
 
-#include "Script/Common/UIFunction.h"
 #include "Script/Info/GDChampionLeagueInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/League/LeagueRules.h"
@@ -12,9 +11,10 @@ void UIChallengeChampionLeagueRankListItem::SetInfo(const GDRankInfo* row) {
     const int32_t rank = row->m_nRank;
     IUITools::SetActive(m_objTop3, rank < 4);
     IUITools::SetActive(m_objOther, rank > 3);
-    IUITools::SetLabelText(m_imgTop3Rank, rank < 4 ? UIFunction::GetTop3RankIcon(rank) : std::string());
+    // The medal (GetTop3RankIcon names its art): gold, silver or bronze with its number.
+    if (eng::Image* medal = m_imgTop3Rank.Get()) medal->SetColor(league::RankColor(rank));
+    IUITools::SetLabelText(m_textTop3Rank, rank >= 1 && rank < 4 ? std::to_string(rank) : std::string());
     IUITools::SetLabelText(m_textRank, rank < 4 ? std::string() : std::to_string(rank));
-    if (!row->m_strProfile.empty()) IUITools::SetLabelText(m_imgProfile, row->m_strProfile);
     IUITools::SetLabelText(m_textNickname, row->m_strNickname);
     IUITools::SetLabelText(m_textScore, TamrelFunction::FormatNumber(row->m_ulScore));
 }

@@ -12,9 +12,10 @@ class UIChallengeChampionLeagueRankListItem : public eng::Component {
 public:
     eng::Ref<eng::SceneObject> m_objTop3;
     eng::Ref<eng::SceneObject> m_objOther;
-    eng::Ref<eng::TextLabel> m_imgTop3Rank;  // the medal's sprite name stands in for its image
+    eng::Ref<eng::Image> m_imgTop3Rank;
+    eng::Ref<eng::TextLabel> m_textTop3Rank;  // the medal's number
     eng::Ref<eng::TextLabel> m_textRank;
-    eng::Ref<eng::TextLabel> m_imgProfile;
+    eng::Ref<eng::Image> m_imgProfile;
     eng::Ref<eng::TextLabel> m_textNickname;
     eng::Ref<eng::TextLabel> m_textScore;
 
