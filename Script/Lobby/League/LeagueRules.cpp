@@ -74,7 +74,8 @@ eng::Color RankColor(int32_t rank) {
 eng::Vector2 ResultTilePosition(size_t i) {
     constexpr size_t kPerLine = 5;
     constexpr float kGap = 120;
-    return {kGap * static_cast<float>(i % kPerLine), -kGap * static_cast<float>(i / kPerLine)};
+    const size_t line = i / kPerLine;
+    return {kGap * static_cast<float>(i % kPerLine), -kGap * static_cast<float>(line)};
 }
 
 }  // namespace league
