@@ -20,19 +20,22 @@ SHOTS_PORT_OVERRIDE=${LOBBY_SHOTS_PORT:-} SHOTS_KEEP=${LOBBY_SHOTS_KEEP:-}
 # the window's pixels from its lower left (450 x 800): the tab bar's buttons
 # sit at x = 45, 135, 225, 315, 405 and y = 37.
 arrival=1200
-# On arrival the home window shows the server's notices, and once every popup
-# has closed the lobby offers the premium pack: both are closed by their OK
-# (x 225, y 293) before the picture or the tab's tap.
+# On arrival the home window shows the daily bonus, closed by its close mark
+# (x 408, y 697), or on a later run the welcome bonus (close mark at x 408,
+# y 735), then the server's notices, closed by their OK (x 225, y 95), and
+# once every popup has closed the lobby offers the premium pack, closed by
+# its OK (x 225, y 293), before the picture or the tab's tap.
+close_x=408 close_y=697 welcome_y=735
 ok=293
-# The server's notices follow, closed by their OK (x 225, y 95).
 notice=95
 shot() {  # name [tab x] [premium: the pack is offered in this run] [y of the tap, the tab bar's by default] [then a tap at "x y"]
   local name=$1 x=${2:-} premium=${3:-} y=${4:-37} then=${5:-}
   local tap=$((arrival + 150))
   {
-    printf '%d down 0 225 %d\n%d up 0 225 %d\n' "$arrival" "$ok" $((arrival + 1)) "$ok"
+    printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$arrival" "$close_x" "$close_y" $((arrival + 1)) "$close_x" "$close_y"
     # The notices come after the day's popups, later on a first visit: two taps.
     printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 30)) "$notice" $((arrival + 31)) "$notice"
+    printf '%d down 0 %d %d\n%d up 0 %d %d\n' $((arrival + 50)) "$close_x" "$welcome_y" $((arrival + 51)) "$close_x" "$welcome_y"
     printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 70)) "$notice" $((arrival + 71)) "$notice"
     # The server keeps the pack open: it is offered in the first run only.
     if [ -n "$premium" ]; then
