@@ -8,6 +8,7 @@
 #include "Script/Equip/EquipSceneBuilder.h"
 #include "Script/Equip/UIEquip.h"
 #include "Script/Lobby/Bonus/BonusSceneBuilder.h"
+#include "Script/Lobby/League/LeagueSceneBuilder.h"
 #include "Script/Lobby/LobbyArrivalTemplates.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
@@ -500,6 +501,7 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     store.RegisterBuilder("UI_StageProfile", BuildStageCard);
     store.AddTemplate("UI/Prefab/UI_StageProfile", "UI_StageProfile");
     RegisterTrialsTemplates(store);
+    RegisterLeagueTemplates(store);
     store.RegisterBuilder("UIMenu", BuildMenu);
     store.AddTemplate("UI/Popup/UIMenu", "UIMenu");
     RegisterLobbyArrivalTemplates(store);
@@ -513,7 +515,6 @@ void RegisterLobbyTemplates(eng::Resources& store) {
         {GAME_UI_ID::UI_RATE_US, "UIRateUs"},
         {GAME_UI_ID::UI_EQUIP_MERGE, "UIEquipMerge"},
         {GAME_UI_ID::UI_PATROL_EARNING, "UIPatrolEarning"},
-        {GAME_UI_ID::UI_CHALLENGE_CHAMPION_LEAGUE, "UIChallengeChampionLeague"},
         {GAME_UI_ID::UI_MISSION, "UIMission"},
         {GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE, "UISevenDayChallenge"},
         {GAME_UI_ID::UI_STAGE_LIST, "UIStageList"},

@@ -21,6 +21,7 @@
 #include "Script/Lobby/Bonus/UIMembership.h"
 #include "Script/Lobby/Bonus/UIWelcomeBonus.h"
 #include "Script/Lobby/FlightLobbyMoving.h"
+#include "Script/Lobby/League/UIChallengeChampionLeague.h"
 #include "Script/Lobby/Notice/NoticeImageLoader.h"
 #include "Script/Lobby/Notice/UINotice.h"
 #include "Script/Lobby/Offer/UIFirstPurchase.h"
@@ -327,16 +328,29 @@ eng::Routine UILobby::coClickPatrol(bool bTutorialOpen) {
         standIn->EventGrowthFundUnlock = EventGrowthFundUnlock;
 }
 
-void UILobby::OnClickChallenge() {
-    const PlayerGameInfo* player = Player();
-    const GDChallengeInfoManager* challenges = player ? player->GetChallengeListInfo() : nullptr;
-    if (!challenges) return;
-    bool league = false;
-    for (const auto& challenge : challenges->m_listEventInfo)
-        league = league || (challenge && challenge->m_eChallengeGameModeType ==
-                                             tamrelData::CommDefine::ChallengeGameModeType::CGT_ChampionLeague);
-    if (!league) return;
-    OpenLobbyPopup(PopupId(GAME_UI_ID::UI_CHALLENGE_CHAMPION_LEAGUE), false, true);
+void UILobby::OnClickChallenge() { StartRoutine(coClickChallenge()); }
+
+eng::Routine UILobby::coClickChallenge() {
+    // The title's loading does not fetch the league's records (only the way back from a battle does):
+    // the first tap fetches the challenge list, the league counters and the ranking.
+    WebNetworkGame* client = WebNetworkGame::Instance();
+    if (!UIChallengeChampionLeague::FindLeagueChallenge() && client) {
+        GamePopupManager::ShowLoading(false);
+        co_await client->coSendChallengeInfo([](const JsonPtr& data) {
+            if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->SetChallengeInfo(data);
+        });
+        if ((client = WebNetworkGame::Instance()))
+            co_await client->coSendChallengeUserInfo([](const JsonPtr& data) {
+                if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
+            });
+        if ((client = WebNetworkGame::Instance()))
+            co_await client->coSendGetRankChampionLeague([](const JsonPtr& data) {
+                if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->SetRankChampionLeagueInfo(data);
+            });
+        GamePopupManager::HideLoading();
+    }
+    if (!UIChallengeChampionLeague::Open(EventUpdateUI, EventShortCut))
+        eng::Log::Warning("[UILobby] no champion league in the challenge list");
 }
 
 void UILobby::OnClickLobbyIcon(LobbyIconType eType) {

@@ -87,6 +87,7 @@ public:
     void OnOpenPremiumPack();
     eng::Routine coOpenStarterPack();
     eng::Routine coClickPatrol(bool bTutorialOpen);
+    eng::Routine coClickChallenge();
 
     // The icons' handlers, by kind.
     void OnClickLobbyIcon(LobbyIconType eType);

@@ -379,14 +379,21 @@ TEST(ServerBattle, TheLeagueCountsEntriesAndRanksByBestScore) {
     EXPECT_EQ(start, now / 604800 * 604800);
     EXPECT_EQ(end, start + 604800);
 
-    // After the turn: the reward of the rank reached, once; the hall of fame.
-    EXPECT_EQ(t.Post("rank/champion_league/reward", TestServer::Body(high)).code, 2600);
+    // After the turn: the reward of the rank reached, once (rank 0, nothing paid, otherwise); the hall of fame.
+    auto nothing = [&] {
+        const std::string before = t.Snapshot();
+        Reply none = t.Post("rank/champion_league/reward", TestServer::Body(high));
+        EXPECT_EQ(none.code, 0);
+        EXPECT_EQ(none.data["rank"], 0);
+        EXPECT_EQ(t.Snapshot(), before);
+    };
+    nothing();
     t.server().clock().Advance(604800000);
     Reply reward = t.Post("rank/champion_league/reward", TestServer::Body(high));
     ASSERT_EQ(reward.code, 0);
     EXPECT_EQ(reward.data["rank"], 1);
     EXPECT_EQ(CountOf(reward.data["items"], 2), 100 + 500);
-    EXPECT_EQ(t.Post("rank/champion_league/reward", TestServer::Body(high)).code, 2600);
+    nothing();
     Reply fame = t.Post("rank/champion_league_hof/get", TestServer::Body(low));
     ASSERT_EQ(fame.data["rankHOFList"].size(), 2u);
     EXPECT_EQ(fame.data["rankHOFList"][0]["rank_1"], 1);

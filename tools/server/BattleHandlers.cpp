@@ -33,7 +33,6 @@ constexpr size_t kMaxBonusItems = 16;
 constexpr size_t kContextBytes = 128;
 constexpr int64_t kMaxSkillLevel = 1000;
 constexpr int32_t kTrialsDifficultyInvalid = 1022;
-constexpr int32_t kRankRewardNotExist = 2600;
 constexpr int64_t kTrialsNone = 0, kTrialsSuccess = 1, kTrialsRewarded = 2;
 
 int64_t I(const Json& j, const char* key) { return j.at(key).get<int64_t>(); }
@@ -423,7 +422,10 @@ Json LeagueTurnReward(GameCall& call) {
     const ServerConfig& config = call.services.config;
     auto pending =
         PendingLeagueReward(call.services.db, p.account().id, LeagueTurn(call.now, config.battle.leagueTurnSeconds));
-    if (!pending) throw RequestError(kRankRewardNotExist, "no finished turn to reward");
+    // The league window asks on every opening: with no finished turn to pay the
+    // answer is rank 0, which the window takes as nothing to show (a refusal
+    // would put an error box over it each time).
+    if (!pending) return Json{{"rank", 0}};
     for (const Json& row : config.gameInfo.value("championLeagueRewardInfo", Json::array())) {
         int64_t start = row.value("startRanking", 0), end = row.value("endRanking", 0);
         if (pending->rank < start || (end != 0 && pending->rank > end)) continue;
