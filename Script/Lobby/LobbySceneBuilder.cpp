@@ -10,6 +10,8 @@
 #include "Script/Lobby/LobbyArrivalTemplates.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/Patrol/PatrolTemplates.h"
+#include "Script/Lobby/StagePrize/StagePrizeTemplates.h"
 #include "Script/Lobby/Trials/TrialsSceneBuilder.h"
 #include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UIContentsSort.h"
@@ -481,6 +483,8 @@ UILobbyManager* BuildLobbyScreens(SceneObject& root) {
     return manager;
 }
 
+UILobbyTopInfo* BuildLobbyTopInfo(SceneObject& root) { return BuildTopInfo(root); }
+
 void RegisterLobbyTemplates(eng::Resources& store) {
     RegisterEquipTemplates(store);
     store.RegisterBuilder("UI_StageProfile", BuildStageCard);
@@ -489,6 +493,8 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     store.RegisterBuilder("UIMenu", BuildMenu);
     store.AddTemplate("UI/Popup/UIMenu", "UIMenu");
     RegisterLobbyArrivalTemplates(store);
+    RegisterPatrolTemplates(store);
+    RegisterStagePrizeTemplates(store);
     const struct {
         GAME_UI_ID id;
         const char* name;

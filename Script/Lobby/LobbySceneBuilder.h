@@ -9,8 +9,11 @@ class Resources;
 class SceneObject;
 }  // namespace eng
 class UILobbyManager;
+class UILobbyTopInfo;
 
 // Builds the screens under the scene's root canvas and returns their manager.
 UILobbyManager* BuildLobbyScreens(eng::SceneObject& root);
+// A top bar like the lobby's, at the top of the parent (the stage list carries one).
+UILobbyTopInfo* BuildLobbyTopInfo(eng::SceneObject& root);
 // Registers the lobby's templates under "UI/Prefab/<name>" and "UI/Popup/<name>".
 void RegisterLobbyTemplates(eng::Resources& store);
