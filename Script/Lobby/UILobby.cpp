@@ -286,7 +286,6 @@ eng::Routine UILobby::coClickPatrol(bool bTutorialOpen) {
     if (auto* patrol = dynamic_cast<UIPatrolEarning*>(popup)) {
         // The patrol tutorial opens it without the growth-fund check on closing.
         patrol->SetEvent(EventUpdateUI, EventShortCut, bTutorialOpen ? nullptr : EventGrowthFundUnlock);
-        patrol->m_bRefreshPatrolQuick = false;
         patrol->SetInfo();
     }
 }

@@ -9,6 +9,7 @@
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Common/UINotEnoughPopups.h"
+#include "Script/Common/UISimpleItem.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataGameInfo.h"
 #include "Script/Data/rtDataMode.h"
@@ -167,6 +168,11 @@ TEST(LobbyPatrol, AClaimPaysTheServersListShowsItAndRefreshesTheLobby) {
     UIPatrolEarning* popup = l.OpenPatrol();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->m_rectTranClameOn->activeSelf());
+    // The accrued list is shown as tiles.
+    UIPatrolEarningList* list = popup->m_UIPatrolEarningList.Get();
+    ASSERT_EQ(list->GetDataCount(), 1);
+    ASSERT_EQ(list->m_listCell.size(), 1u);
+    EXPECT_TRUE(list->m_listCell[0]->sceneObject()->activeInHierarchy());
     const int64_t goldBefore = PlayerGameInfo::Instance()->GetItemCount(ItemType::IT_Currency, 4);
     popup->OnClickClaimOn();
     ASSERT_TRUE(l.f.RunUntil([&] { return l.Open(kReward); }, 300));

@@ -94,7 +94,7 @@ void BuildStageList(SceneObject& root) {
 
 UIStagePrizeBoxItem* BuildBox(SceneObject& parent, int slot) {
     const char* names[] = {"BoxPrevious", "BoxCurrent", "BoxNext"};
-    SceneObject* root = PopupPart(parent, names[slot], {300, 360});
+    SceneObject* root = PopupPart(parent, names[slot], {240, 360});
     auto* box = root->AddComponent<UIStagePrizeBoxItem>();
     auto* ani = root->AddComponent<eng::Animation>();
     ani->SetAutoPlay(false);
@@ -103,18 +103,18 @@ UIStagePrizeBoxItem* BuildBox(SceneObject& parent, int slot) {
     open->AddEvent(0.5f, "OnBoxOpenDone");
     ani->AddClip(open);
     box->m_ani = ani;
-    SceneObject* glow = PopupPart(*root, "RewardableEffect", {300, 300}, {0, 40});
+    SceneObject* glow = PopupPart(*root, "RewardableEffect", {240, 280}, {0, 40});
     glow->AddComponent<eng::Image>()->SetColor(Color(1, 0.9f, 0.3f, 0.35f));
     box->m_arrObjRewardableEffect.emplace_back(glow);
-    Picture(*root, "Body", {240, 180}, {0, 0}, Color(0.55f, 0.35f, 0.2f));
-    eng::Image* lid = Picture(*root, "Lid", {260, 70}, {0, 110}, Color(0.75f, 0.5f, 0.25f));
+    Picture(*root, "Body", {200, 170}, {0, 0}, Color(0.55f, 0.35f, 0.2f));
+    eng::Image* lid = Picture(*root, "Lid", {220, 70}, {0, 110}, Color(0.75f, 0.5f, 0.25f));
     box->m_arrObjBoxLid.emplace_back(lid->sceneObject());
     box->m_arrGraphicBoxLid.emplace_back(lid);
-    box->m_graphicItemBlackBox = Picture(*root, "BlackBox", {260, 250}, {0, 30}, Color(0, 0, 0, 0));
-    box->m_graphicItemBlackBody = Picture(*root, "BlackBody", {240, 180}, {0, 0}, Color(0, 0, 0, 0));
-    // The side boxes are drawn at 0.55: their labels are large enough to read 14 pixels there.
-    box->m_textStageNum = Label(*root, "StageNum", {300, 64}, {0, -125}, 52);
-    box->m_textZoneNum = Label(*root, "ZoneNum", {300, 60}, {0, -180}, 48);
+    box->m_graphicItemBlackBox = Picture(*root, "BlackBox", {220, 250}, {0, 30}, Color(0, 0, 0, 0));
+    box->m_graphicItemBlackBody = Picture(*root, "BlackBody", {200, 170}, {0, 0}, Color(0, 0, 0, 0));
+    // A side box is drawn at 0.55 of the row's 0.75: its labels still read 14 pixels at the default window.
+    box->m_textStageNum = Label(*root, "StageNum", {300, 70}, {0, -125}, 58);
+    box->m_textZoneNum = Label(*root, "ZoneNum", {300, 70}, {0, -190}, 58);
     return box;
 }
 
@@ -126,7 +126,9 @@ void BuildStagePrize(SceneObject& root) {
     eng::TextLabel* title = Label(*frame, "Title", {600, 70}, {0, 390}, kHeadingFontSize);
     title->SetColor(kTitle);
     popup->m_textLocalize.emplace_back(title);
+    // The boxes' row, drawn at 0.75 so the side boxes 350 apart stay inside the window.
     SceneObject* boxes = PopupPart(*frame, "Boxes", {700, 360}, {0, 170});
+    boxes->transform()->SetLocalScale({0.75f, 0.75f, 1});
     for (int s = 0; s < 3; ++s) popup->m_arrUIStagePrizeBoxItem[static_cast<size_t>(s)] = BuildBox(*boxes, s);
     popup->m_textLocalize.emplace_back(Label(*frame, "RewardTitle", {600, 50}, {0, -50}));
     popup->m_tranRewardGrid = PopupPart(*frame, "RewardGrid", {600, 130}, {0, -150});

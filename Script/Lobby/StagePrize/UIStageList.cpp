@@ -37,7 +37,10 @@ void UIStageList::SetInfo() {
     const GDUserGameStageInfo* progress = player ? player->GetUserGameStageInfo() : nullptr;
     const qlData::rtDataStage* selected = player ? player->GetSelectedStageData() : nullptr;
     if (!selected && progress) selected = progress->GetDataStage();
-    const std::vector<const qlData::rtDataStage*> rows = LobbyStageRows();
+    // The stage ladder only; the trials stages share the table.
+    std::vector<const qlData::rtDataStage*> rows;
+    for (const auto* row : LobbyStageRows())
+        if (row->m_eGameMode == tamrelData::CommDefine::GameModeType::GM_Stage) rows.push_back(row);
     eng::SceneObject* content = m_objListContent.Get();
     while (content && m_makeRow && m_listRow.size() < rows.size()) {
         UIStageListListItem* row = m_makeRow(*content);
