@@ -5,6 +5,7 @@
 #include "Script/Lobby/Patrol/PatrolTemplates.h"
 
 #include "Script/Common/PopupWindow.h"
+#include "Script/Common/SimpleItemTile.h"
 #include "Script/Common/UISimpleItem.h"
 #include "Script/Lobby/Patrol/UIPatrolEarning.h"
 #include "Script/Lobby/Patrol/UIPatrolEarningList.h"
@@ -21,7 +22,6 @@ using eng::SceneObject;
 using eng::Vector2;
 
 const Color kFrame{0.12f, 0.14f, 0.22f};
-const Color kTile{0.22f, 0.27f, 0.42f};
 const Color kTitle{1, 0.85f, 0.3f};
 const Color kOn{0.2f, 0.62f, 0.3f};
 const Color kOff{0.35f, 0.35f, 0.38f};
@@ -65,7 +65,7 @@ SceneObject* Button(SceneObject& parent, const char* name, Vector2 size, Vector2
 UIPatrolEarningList* BuildList(SceneObject& parent, Vector2 at) {
     SceneObject* o = PopupPart(parent, "List", {600, 260}, at);
     auto* list = o->AddComponent<UIPatrolEarningList>();
-    list->m_makeCell = [](SceneObject& under) { return BuildItemTile(under, "Cell"); };
+    list->m_makeCell = [](SceneObject& under) { return BuildSimpleItemTile(under, "Cell", {120, 120}); };
     return list;
 }
 
@@ -150,37 +150,6 @@ void BuildPatrolQuickEarning(SceneObject& root) {
 }
 
 }  // namespace
-
-UISimpleItem* BuildItemTile(SceneObject& parent, const char* name) {
-    SceneObject* root = PopupPart(parent, name, {120, 120});
-    auto* tile = root->AddComponent<UISimpleItem>();
-    SceneObject* currency = PopupPart(*root, "Currency", {120, 120});
-    tile->m_objCurrency = currency;
-    tile->m_imgCurencyFrame = Picture(*currency, "Frame", {120, 120}, {}, kTile);
-    tile->m_imgCurrencyIcon = Picture(*currency, "Icon", {70, 70}, {0, 12}, Color(0.95f, 0.78f, 0.2f));
-    SceneObject* chip = PopupPart(*root, "Chip", {120, 120});
-    tile->m_objChip = chip;
-    Picture(*chip, "Frame", {120, 120}, {}, kTile);
-    tile->m_imgChipIcon = Picture(*chip, "Icon", {70, 70}, {0, 12}, Color(0.55f, 0.8f, 0.95f));
-    SceneObject* equip = PopupPart(*root, "Equip", {120, 120});
-    tile->m_objEquip = equip;
-    tile->m_imgEquipFrame = Picture(*equip, "Frame", {120, 120}, {}, kTile);
-    tile->m_imgEquipIcon = Picture(*equip, "Icon", {70, 70}, {0, 12}, Color(0.8f, 0.6f, 0.95f));
-    tile->m_imgEquipCategory = Picture(*equip, "Type", {30, 30}, {-40, 40}, Color(1, 1, 1));
-    tile->m_imgEquipGradeLine = Picture(*equip, "GradeLine", {120, 6}, {0, -57}, Color(0.9f, 0.5f, 0.2f));
-    tile->m_textEquipGradeNumber = Label(*equip, "GradeNumber", {40, 30}, {40, 40}, kSmallLabelFontSize);
-    SceneObject* sclass = PopupPart(*equip, "SClass", {30, 30}, {40, -20});
-    tile->m_objEquipSClass = sclass;
-    SceneObject* exp = PopupPart(*root, "Exp", {120, 120});
-    tile->m_objExp = exp;
-    Picture(*exp, "Frame", {120, 120}, {}, kTile);
-    Picture(*exp, "Icon", {70, 70}, {0, 12}, Color(0.3f, 0.75f, 1.0f));
-    tile->m_imgRandomBox = Picture(*root, "RandomBox", {80, 80}, {0, 12}, Color(0.7f, 0.5f, 0.3f));
-    for (SceneObject* kind : {currency, chip, equip, exp})
-        tile->m_arrBuyCount.emplace_back(Label(*kind, "Count", {120, 34}, {0, -40}, kSmallLabelFontSize));
-    for (SceneObject* kind : {currency, chip, equip, exp, tile->m_imgRandomBox->sceneObject()}) kind->SetActive(false);
-    return tile;
-}
 
 void RegisterPatrolTemplates(eng::Resources& store) {
     store.RegisterBuilder("UIPatrolEarning", BuildPatrolEarning);

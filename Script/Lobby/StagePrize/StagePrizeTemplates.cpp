@@ -5,9 +5,9 @@
 #include "Script/Lobby/StagePrize/StagePrizeTemplates.h"
 
 #include "Script/Common/PopupWindow.h"
+#include "Script/Common/SimpleItemTile.h"
 #include "Script/Common/UISimpleItem.h"
 #include "Script/Lobby/LobbySceneBuilder.h"
-#include "Script/Lobby/Patrol/PatrolTemplates.h"
 #include "Script/Lobby/StagePrize/UIStageList.h"
 #include "Script/Lobby/StagePrize/UIStageListListItem.h"
 #include "Script/Lobby/StagePrize/UIStagePrize.h"
@@ -74,7 +74,7 @@ UIStageListListItem* BuildStageRow(SceneObject& parent) {
 void BuildStageList(SceneObject& root) {
     auto* popup = root.AddComponent<UIStageList>();
     SceneObject& canvas = PopupWindow(root, popup, "");
-    popup->m_UILobbyTopInfo = BuildLobbyTopInfo(canvas);
+    popup->m_UILobbyTopInfo = BuildTopInfo(canvas);
     SceneObject* frame = PopupPart(canvas, "Frame", {680, 1000}, {0, -60});
     frame->AddComponent<eng::Image>()->SetColor(kFrame);
     eng::TextLabel* title = Label(*frame, "Title", {600, 70}, {0, 445}, kHeadingFontSize);
@@ -134,7 +134,7 @@ void BuildStagePrize(SceneObject& root) {
     popup->m_tranRewardGrid = PopupPart(*frame, "RewardGrid", {600, 130}, {0, -150});
     eng::Ref<UIStagePrize> self(popup);
     popup->m_makeReward = [self](SceneObject& grid) {
-        UISimpleItem* cell = BuildItemTile(grid, "Reward");
+        UISimpleItem* cell = BuildSimpleItemTile(grid, "Reward", {120, 120});
         eng::Ref<UISimpleItem> ref(cell);
         cell->sceneObject()->AddComponent<eng::Button>()->onClick().AddListener([self, ref] {
             if (UIStagePrize* p = self.Get()) p->OnShowItemDescription(ref.Get());
