@@ -123,6 +123,8 @@ struct PatrolLobby {
 
 TEST(LobbyPatrol, TheAccruedTimeAndTheClaimFollowThePatrolsStart) {
     PatrolLobby l;
+    // The title's loading fetches no patrol record: the lobby asks for it once patrol is open.
+    EXPECT_EQ(l.f.Count("patrol/get_normal_info"), 1);
     struct Case {
         const char* name;
         int64_t ago;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ServerTestSupport.h"
 #include "tools/server/ServerClock.h"
 #include "tools/server/ServerDatabase.h"
@@ -101,16 +103,25 @@ TEST_F(PatrolFixture, TheAccruedListCountsWholeMinutesAtTheCurrentStageUpToADay)
 TEST_F(PatrolFixture, TheMembershipBonusIsPaidOnGoldAndExperience) {
     StartPatrolAt(1, false);
     const int64_t now = t.server().clock().Now();
-    // Membership 2 of the sample carries a patrol bonus of 20 (1/100000).
+    // Membership 2 of the sample carries the patrol bonus (1/100000) of its configuration.
+    int64_t bonus = 0;
+    const Json config = Json::parse(std::ifstream(t.configFile()));
+    for (const Json& m : config["gameInfo"]["membershipInfo"])
+        for (int i = 1; i <= 4 && m["idx"] == 2; ++i)
+            if (m["abilityType_" + std::to_string(i)] == 1)
+                bonus = m["abilityValue_" + std::to_string(i)].get<int64_t>();
+    ASSERT_GT(bonus, 0);
     const Json record = {{"idx", 2}, {"type", 2}, {"openAt", now}, {"endAt", now + 86400}, {"rewardNextAt", now}};
     Sql("UPDATE accounts SET state = json_set(state, '$.membership', json(?2)) WHERE login_id = ?1",
         {Json::array({record}).dump()});
     t.server().clock().Advance(24 * kHourMs);
-    const int64_t gold = 2 * 1440 * 10;  // 28800; the bonus is trunc(28800 x 20 x 0.00001) = 5
+    // The list holds the base amount; the claim adds trunc(amount x bonus x 0.00001), as the client shows it.
+    const int64_t gold = 2 * 1440 * 10;
     EXPECT_EQ(Count(Post("patrol/get_normal_info").data["arrRewardItem"], kGold), gold);
     Reply paid = Post("patrol/reward_normal");
     ASSERT_EQ(paid.code, 0);
-    EXPECT_EQ(Count(paid.data["items"], kGold), 1000 + gold + gold * 20 / 100000);
+    EXPECT_EQ(Count(paid.data["items"], kGold), 1000 + gold + gold * bonus / 100000);
+    EXPECT_EQ(paid.data["user"]["exp"], 2 * 1440 * 2 + 2 * 1440 * 2 * bonus / 100000);
 }
 
 TEST_F(PatrolFixture, PatrolLockedOrNotStartedHasNothingDue) {

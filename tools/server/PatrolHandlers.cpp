@@ -18,7 +18,7 @@ namespace server {
 namespace {
 
 constexpr int64_t kMinute = 60;
-constexpr int64_t kMaxSeconds = 24 * 60 * kMinute;
+constexpr int64_t kMaxSeconds = int64_t{24} * 60 * kMinute;
 // The base rewards are counted in steps of this length (the client asks again after each).
 constexpr int64_t kStepSeconds = 10 * kMinute;
 constexpr int64_t kClaimSeconds = 10 * kMinute;

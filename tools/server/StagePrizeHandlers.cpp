@@ -37,7 +37,7 @@ Json StagePrizeReward(GameCall& call) {
         if (!next && row->Index > claimed) next = row;
     }
     // Check: the row exists, is the next unclaimed milestone and is reached.
-    Require(prize != nullptr, kPrizeNotExist, "no such stage prize");
+    if (prize == nullptr) throw RequestError(kPrizeNotExist, "no such stage prize");
     Require(prize == next, kPrizeInvalid, "not the next stage prize");
     Require(Reached(call.services.content, progress, *prize), kPrizeInvalid, "the stage prize is not reached");
     // Apply.
