@@ -66,8 +66,9 @@ void UIDailyBonusDayRewardItem::OnClickOpenItemDescription() {
 
 // ---- day slot ----
 
-void UIDailyBonusDayItem::SetEvent(std::function<void()> evtUpdateUI, ItemDescriptionOpener evtOpenItemDescription,
-                                   std::function<void()> evtClose, std::function<void(bool)> evtScreenBlock) {
+void UIDailyBonusDayItem::SetEvent(std::function<void()> evtUpdateUI,
+                                   const ItemDescriptionOpener& evtOpenItemDescription, std::function<void()> evtClose,
+                                   std::function<void(bool)> evtScreenBlock) {
     EventUpdateUI = std::move(evtUpdateUI);
     EventCloseDailyBonusPopup = std::move(evtClose);
     EventScreenBlock = std::move(evtScreenBlock);
@@ -139,8 +140,9 @@ eng::Routine UIDailyBonusDayItem::coClaimEffect(JsonPtr reply) {
 
 // ---- track ----
 
-void UIDailyBonusDay::SetEvent(std::function<void()> evtUpdateUI, ItemDescriptionOpener evtOpenItemDescription,
-                               std::function<void()> evtClose, std::function<void(bool)> evtScreenBlock) {
+void UIDailyBonusDay::SetEvent(const std::function<void()>& evtUpdateUI,
+                               const ItemDescriptionOpener& evtOpenItemDescription,
+                               const std::function<void()>& evtClose, const std::function<void(bool)>& evtScreenBlock) {
     for (auto& slot : m_arrUIDailyBonusDayItem)
         if (UIDailyBonusDayItem* s = slot.Get())
             s->SetEvent(evtUpdateUI, evtOpenItemDescription, evtClose, evtScreenBlock);

@@ -30,7 +30,7 @@ public:
     void SetLocalize() override;
     void OnLanguageChange() override;
     void OnUpdateUI() override;
-    void SetEvent(std::function<void()> evtUpdateUI, std::function<void()> evtChangeLanguage,
+    void SetEvent(const std::function<void()>& evtUpdateUI, std::function<void()> evtChangeLanguage,
                   ShortCutCallback evtShortCut);
     void SetInfo();
     void SetMembershipInfo(UIMembershipItem* card);

@@ -40,8 +40,8 @@ eng::Vector3 UIMembershipItemReward::GetItemIconPosition() const {
 
 // ---- card ----
 
-void UIMembershipItem::SetEvent(CardEvent purchase, CardEvent extend, CardEvent claim, ItemDescriptionOpener tooltip,
-                                std::function<void()> evtUpdateUI) {
+void UIMembershipItem::SetEvent(CardEvent purchase, CardEvent extend, CardEvent claim,
+                                const ItemDescriptionOpener& tooltip, std::function<void()> evtUpdateUI) {
     EventClickPurchase = std::move(purchase);
     EventClickExtend = std::move(extend);
     EventClickClaim = std::move(claim);
