@@ -98,6 +98,9 @@ void AddShopRoutes(GameRoutes& routes);
 // The login bonuses' claims and the membership's daily reward.
 void AddBonusRoutes(GameRoutes& routes);
 void AddEquipRoutes(GameRoutes& routes);
+// Patrol (its information, claim and quick patrols) and the stage prizes.
+void AddPatrolRoutes(GameRoutes& routes);
+void AddStagePrizeRoutes(GameRoutes& routes);
 void AddNotServedRoutes(GameRoutes& routes);
 // The information requests, marked as reads.
 void MarkReadRoutes(GameRoutes& routes);

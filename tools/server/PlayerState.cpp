@@ -26,6 +26,9 @@ constexpr const char* kAccountColumns =
     "id, login_id, device_id, device_type, puid, nickname, country, level, exp, level_checked, tutorial, "
     "unlock_contents, rate_us, nickname_change_count, energy_next_charge, created_at, state";
 
+// ItemType IT_Exp: account experience, kept on the account, not as an item.
+constexpr int32_t kItemTypeExp = 101;
+
 // MembershipAbilityType MAT_MaxEnergy.
 constexpr int32_t kMaxEnergyAbility = 3;
 
@@ -251,6 +254,14 @@ void Player::ChargeEnergy() {
     energy->count += std::min(charges, room);
     energy->changed = true;
     next = energy->count >= max ? 0 : next + charges * period;
+}
+
+void Player::GrantReward(int32_t idx, int64_t count) {
+    const int32_t type = m_content.ItemType(idx);
+    if (type == kItemTypeExp)
+        AddExp(count);
+    else
+        Grant(idx, count, OwnedOneByOne(type) ? 1 : 0);
 }
 
 void Player::SpendEnergy(int64_t count) {
