@@ -218,10 +218,10 @@ public:
     }
     size_t EnemyBullets() const {
         size_t live = 0;
-        for (const PoolGroup* group : m_enemyGroups) live += group->m_listUseResource.size();
+        for (const PoolGroup* group : m_enemyGroups) live += group->UseCount();
         return live;
     }
-    size_t PlayerBullets() const { return m_playerGroup ? m_playerGroup->m_listUseResource.size() : 0; }
+    size_t PlayerBullets() const { return m_playerGroup ? m_playerGroup->UseCount() : 0; }
     const UnitManager& Units() const { return *m_units; }
     int Attackers() const { return m_bullets->GetActiveAttackerCount(); }
 
@@ -229,7 +229,7 @@ public:
         std::vector<PoolMark> marks;
         for (const std::string& name : ObjectPoolManager::Instance()->GetPoolGroupNames()) {
             PoolGroup* group = ObjectPoolManager::Instance()->GetPoolGroup(name);
-            marks.push_back({name, group->m_listUseResource.size() + group->m_stackUnuseResource.size()});
+            marks.push_back({name, group->UseCount() + group->m_stackUnuseResource.size()});
         }
         return marks;
     }
