@@ -4,6 +4,11 @@
 // and an optional factory for new ones. Objects are shared, so one that the
 // pool forgets (Remove) stays alive for whoever still holds it. The pool never
 // resets an object: a recycled one comes back as it was left.
+//
+// An object is never both in use and waiting: Pop refuses a factory's object
+// that is either, so recycling an active entry needs no search. A caller
+// walking the active list can recycle entries in place (RecycleAt) and close
+// the gaps once afterwards (Compact), keeping the order.
 
 #include <algorithm>
 #include <cstddef>
@@ -31,7 +36,7 @@ public:
             if (EventCreateClass) object = EventCreateClass();
             // A factory that hands back nothing, or an object already in use,
             // must not put one object in the active list twice.
-            if (!object || IsActive(object.get())) object = std::make_shared<T>();
+            if (!object || IsActive(object.get()) || IsWaiting(object.get())) object = std::make_shared<T>();
         }
         m_listActive.push_back(object);
         return object;
@@ -52,6 +57,27 @@ public:
         m_listActive.erase(m_listActive.begin() + static_cast<std::ptrdiff_t>(index));
     }
 
+    // Recycles the active entry at the index and leaves its slot empty (null) until Compact.
+    void RecycleAt(size_t index) {
+        if (index >= m_listActive.size() || !m_listActive[index]) return;
+        Recycle(m_listActive[index]);
+        m_listActive[index].reset();
+    }
+    // Closes the slots RecycleAt emptied, keeping the order of the rest.
+    void Compact() { std::erase(m_listActive, nullptr); }
+
+    // Room for this many objects in all, made now (with the factory) and waiting, so a
+    // steady use up to that many allocates nothing.
+    void Reserve(size_t count) {
+        m_listActive.reserve(count);
+        m_stackInactive.reserve(count);
+        while (m_listActive.size() + m_stackInactive.size() < count) {
+            Ptr object = EventCreateClass ? EventCreateClass() : nullptr;
+            if (!object || IsActive(object.get()) || IsWaiting(object.get())) object = std::make_shared<T>();
+            m_stackInactive.push_back(std::move(object));
+        }
+    }
+
     // Recycles every active entry in list order, so the last active ends on top.
     void Init() {
         for (auto& object : m_listActive) Recycle(object);
@@ -65,6 +91,7 @@ public:
     Ptr GetActiveFirst() const { return m_listActive.empty() ? nullptr : m_listActive.front(); }
     Ptr GetActiveAt(size_t index) const { return index < m_listActive.size() ? m_listActive[index] : nullptr; }
     int GetActiveCount() const { return static_cast<int>(m_listActive.size()); }
+    size_t GetMadeCount() const { return m_listActive.size() + m_stackInactive.size(); }
 
     std::function<Ptr()> EventCreateClass;
 
@@ -73,13 +100,13 @@ private:
         return std::any_of(m_listActive.begin(), m_listActive.end(),
                            [object](const Ptr& p) { return p.get() == object; });
     }
-    // Recycling an object that already waits on the stack does nothing, so it
-    // can never be handed out twice.
+    bool IsWaiting(const T* object) const {
+        return std::any_of(m_stackInactive.begin(), m_stackInactive.end(),
+                           [object](const Ptr& p) { return p.get() == object; });
+    }
+    // Only active entries are recycled, and an active object is never waiting (see Pop).
     void Recycle(const Ptr& object) {
-        if (!object) return;
-        bool waiting = std::any_of(m_stackInactive.begin(), m_stackInactive.end(),
-                                   [&object](const Ptr& p) { return p.get() == object.get(); });
-        if (!waiting) m_stackInactive.push_back(object);
+        if (object) m_stackInactive.push_back(object);
     }
 
     std::vector<Ptr> m_listActive;

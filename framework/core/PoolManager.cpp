@@ -78,6 +78,19 @@ Pool* PoolGroup::AddResource(const std::string& name) {
     return pool.get();
 }
 
+void PoolGroup::Reserve(const std::string& name, size_t count) {
+    m_listUseResource.reserve(count);
+    m_stackUnuseResource.reserve(count);
+    m_mapPoolOfObject.reserve(count);
+    for (size_t made = UseCount() + m_stackUnuseResource.size(); made < count; ++made) {
+        if (!m_bOverCreate && static_cast<int32_t>(made) >= m_nCreateMaxCount) break;
+        std::shared_ptr<Pool> pool = CreateResourcePool(name);
+        if (!pool) break;
+        Index(*pool);
+        PushUnuseResource(std::move(pool));
+    }
+}
+
 void PoolGroup::PopUseResource(const eng::SceneObject* object) {
     if (!object) return;
     // A match is confirmed on the live object, since a destroyed one's address may be reused.

@@ -74,6 +74,9 @@ public:
 
     // A parked instance, else a new one within the limit; null when refused.
     Pool* AddResource(const std::string& name);
+    // Makes parked instances until the group holds `count` (within its limit) and room to list
+    // that many, so taking and handing back up to that many allocates nothing.
+    void Reserve(const std::string& name, size_t count);
     // Parks the in-use instance of that scene object; nothing when none is listed.
     void PopUseResource(const eng::SceneObject* object);
     void PushUnuseResource(std::shared_ptr<Pool> pool);
@@ -154,6 +157,13 @@ public:
     }
     void SetAllUnuseResource() {
         for (const std::string& name : m_listGroupOrder) m_dicPoolGroup[name]->SetAllUnuseResource();
+    }
+    // The group of that name (made as AddResource makes it) holds at least `count` instances.
+    void Reserve(const std::string& name, size_t count) {
+        if (name.empty()) return;
+        PoolGroup* group = GetPoolGroup(name);
+        if (!group) group = CreatePoolGroup(name, 0, true, false).get();
+        if (group) group->Reserve(name, count);
     }
     PoolGroup* GetPoolGroup(const std::string& name) const {
         auto it = m_dicPoolGroup.find(name);

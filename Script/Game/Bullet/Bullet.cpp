@@ -43,8 +43,11 @@ float FileSpeed(float speed) { return InfoRanges::Clamp(speed, InfoRanges::kMaxS
 void Bullet::Awake() {
     iObject::Awake();
     m_arrCollider = sceneObject()->GetComponentsInChildren<iColliderObject>(true);
-    // The hit list holds the last unit hit: room for it is made once per object.
+    // The hit list holds the last unit hit: room for it is made once per object, and so are a
+    // few path cursors and skill counters, so a bullet's first firing allocates nothing.
     m_listHitUnit.reserve(1);
+    m_poolBulletPath.Reserve(kReservedCursors);
+    m_poolSkillInfo.Reserve(kReservedSkills);
 }
 
 float Bullet::DeltaTime() const { return eng::Time().deltaTime; }
