@@ -60,11 +60,15 @@ public:
         bool header = false;
         for (const Pair& pair : Pairs()) {
             for (const auto& [name, mean] : m_times) {
-                std::string family = name.substr(0, name.find('/'));
-                if (family != pair.full) continue;
-                std::string suffix = name.substr(family.size());
+                // A pair names a family ("BM_Name", every instance) or one instance's prefix ("BM_Name/4000").
+                const size_t slash = name.find('/');
+                const std::string family = name.substr(0, slash);
+                const bool one = pair.full.find('/') != std::string::npos;
+                if (one ? name.rfind(pair.full, 0) != 0 : family != pair.full) continue;
+                if (!mean.Known()) continue;
+                const std::string suffix = slash == std::string::npos ? std::string() : name.substr(slash);
                 auto raw = m_times.find(pair.raw + suffix);
-                if (raw == m_times.end()) continue;
+                if (raw == m_times.end() || !raw->second.Known()) continue;
                 if (!header) {
                     std::printf("\n%-44s %-36s %8s %s\n", "operation", "raw operation", "ratio", "goal");
                     header = true;
@@ -88,6 +92,8 @@ private:
         double aggregate = -1;
         double cv = -1;
         double Value() const { return aggregate >= 0 ? aggregate : sum / count; }
+        // Fits and their errors (the complexity aggregates) have no time of their own.
+        bool Known() const { return aggregate >= 0 || count > 0; }
     };
     static std::string Spread(const Mean& mean) {
         if (mean.cv < 0) return "-";

@@ -48,7 +48,8 @@ using tamrelData::CommDefine::AbilityType;
 using tamrelData::CommDefine::GameModeType;
 using tamrelData::rtDataEnum::TABLE;
 
-bench::Ratio g_stress("BM_BattleStress", "BM_FloorStress", 5);
+bench::Ratio g_stress("BM_BattleStress/500", "BM_FloorStress", 5);
+bench::Ratio g_heavy("BM_BattleStress/4000", "BM_FloorStress", 10);
 
 constexpr int kMonsters = 60;
 constexpr int kItems = 100;
