@@ -5,15 +5,17 @@
 // pool forgets (Remove) stays alive for whoever still holds it. The pool never
 // resets an object: a recycled one comes back as it was left.
 //
-// An object is never both in use and waiting: Pop refuses a factory's object
-// that is either, so recycling an active entry needs no search. A caller
-// walking the active list can recycle entries in place (RecycleAt) and close
-// the gaps once afterwards (Compact), keeping the order.
+// Each object the pool has seen keeps a note of whether it waits, so that
+// recycling one already waiting does nothing (it can never be handed out
+// twice) without a search of the stack. A caller walking the active list can
+// recycle entries in place (RecycleAt) and close the gaps once afterwards
+// (Compact), keeping the order.
 
 #include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 template <class T>
@@ -34,10 +36,11 @@ public:
             m_stackInactive.pop_back();
         } else {
             if (EventCreateClass) object = EventCreateClass();
-            // A factory that hands back nothing, or an object already in use,
-            // must not put one object in the active list twice.
+            // A factory that hands back nothing, or an object already in use or waiting,
+            // must not put one object in the lists twice.
             if (!object || IsActive(object.get()) || IsWaiting(object.get())) object = std::make_shared<T>();
         }
+        m_mapWaiting[object.get()] = false;
         m_listActive.push_back(object);
         return object;
     }
@@ -46,7 +49,10 @@ public:
     void Remove(const T* object) {
         auto it = std::find_if(m_listActive.begin(), m_listActive.end(),
                                [object](const Ptr& p) { return p.get() == object; });
-        if (it != m_listActive.end()) m_listActive.erase(it);
+        if (it != m_listActive.end()) {
+            m_listActive.erase(it);
+            m_mapWaiting.erase(object);
+        }
     }
     void Remove(const Ptr& object) { Remove(object.get()); }
 
@@ -71,9 +77,11 @@ public:
     void Reserve(size_t count) {
         m_listActive.reserve(count);
         m_stackInactive.reserve(count);
+        m_mapWaiting.reserve(count);
         while (m_listActive.size() + m_stackInactive.size() < count) {
             Ptr object = EventCreateClass ? EventCreateClass() : nullptr;
             if (!object || IsActive(object.get()) || IsWaiting(object.get())) object = std::make_shared<T>();
+            m_mapWaiting[object.get()] = true;
             m_stackInactive.push_back(std::move(object));
         }
     }
@@ -101,14 +109,19 @@ private:
                            [object](const Ptr& p) { return p.get() == object; });
     }
     bool IsWaiting(const T* object) const {
-        return std::any_of(m_stackInactive.begin(), m_stackInactive.end(),
-                           [object](const Ptr& p) { return p.get() == object; });
+        auto found = m_mapWaiting.find(object);
+        return found != m_mapWaiting.end() && found->second;
     }
-    // Only active entries are recycled, and an active object is never waiting (see Pop).
     void Recycle(const Ptr& object) {
-        if (object) m_stackInactive.push_back(object);
+        if (!object) return;
+        bool& waiting = m_mapWaiting[object.get()];
+        if (waiting) return;
+        waiting = true;
+        m_stackInactive.push_back(object);
     }
 
     std::vector<Ptr> m_listActive;
     std::vector<Ptr> m_stackInactive;
+    // Whether each object seen waits on the stack (an entry is made once per object).
+    std::unordered_map<const T*, bool> m_mapWaiting;
 };
