@@ -146,7 +146,8 @@ eng::Routine UIBMContents::coRewardEffect() {
 
 void UIBMContents::CloseAnimationComplete() {
     if (EventUpdateOpenContents) EventUpdateOpenContents();
-    if (!m_bReward && EventUpdateUI) EventUpdateUI();
+    // A close at the limit has refreshed the lobby already.
+    if (!m_bReward && !m_bLimitHandled && EventUpdateUI) EventUpdateUI();
 }
 
 void UIBMContents::CloseWindow() {
