@@ -1,6 +1,5 @@
 #include "Script/Lobby/Shop/UIShopPanels.h"
 
-#include "Script/Common/GameBoxes.h"
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/UIFunction.h"
 #include "Script/Common/UIItem.h"
@@ -26,6 +25,11 @@ using tamrelData::CommDefine::ShopSupplyType;
 namespace {
 
 std::string L(const std::string& key) { return TamrelDataManager::ToLocalize(key); }
+
+UIPopup* OpenShopPopup(int id) {
+    GamePopupManager* popups = GamePopupManager::Instance();
+    return popups ? popups->OpenPopup(id) : nullptr;
+}
 
 const GDUserShopInfo* ShopInfo() {
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
@@ -72,7 +76,7 @@ const qlData::rtDataItemRandomBox* BoxOf(const ShopRowRef& row) {
 void OpenProbability(const ShopRowRef& row) {
     const auto* box = BoxOf(row);
     if (!box) return;
-    auto* popup = dynamic_cast<UIShopProbability*>(GameBoxes::OpenPopup(PopupId(GAME_UI_ID::UI_SHOP_PROBABILITY)));
+    auto* popup = dynamic_cast<UIShopProbability*>(OpenShopPopup(PopupId(GAME_UI_ID::UI_SHOP_PROBABILITY)));
     const auto* list = QLDataManager::GetDataRandomBoxProbability(box->m_nGroupId);
     if (popup)
         popup->SetInfo(L(row->m_strViewName),
@@ -229,13 +233,13 @@ void UIShopCategoryDaily::OnClickDaily(size_t k) {
     const ItemType buy = TypeOf(card.m_dataShop->linkBuyItem);
     if (buy == ItemType::IT_Equip) {
         if (auto* popup = dynamic_cast<UIShopEquipItemInfo*>(
-                GameBoxes::OpenPopup(PopupId(GAME_UI_ID::UI_SHOP_EQUIP_ITEM_INFO)))) {
+                OpenShopPopup(PopupId(GAME_UI_ID::UI_SHOP_EQUIP_ITEM_INFO)))) {
             popup->EventBuyItem = EventBuyItem;
             popup->SetInfo(card.m_dataShop, card.m_dPayCount);
         }
         return;
     }
-    if (auto* popup = dynamic_cast<UIShopItemInfo*>(GameBoxes::OpenPopup(PopupId(GAME_UI_ID::UI_SHOP_ITEM_INFO)))) {
+    if (auto* popup = dynamic_cast<UIShopItemInfo*>(OpenShopPopup(PopupId(GAME_UI_ID::UI_SHOP_ITEM_INFO)))) {
         popup->EventBuyItem = EventBuyItem;
         popup->SetInfo(card.m_dataShop, entry.m_nDailyItemCount, card.m_dPayCount);
     }
@@ -324,7 +328,7 @@ void UIShopCategoryCrate::OnClickItemInfo() {
     const auto* featured = event ? dynamic_cast<const qlData::rtDataItemEquip*>(event->linkGainEquipItem_2) : nullptr;
     if (!featured) return;
     if (auto* popup = dynamic_cast<UIShopEventEquipItemInfo*>(
-            GameBoxes::OpenPopup(PopupId(GAME_UI_ID::UI_SHOP_EVENT_EQUIP_ITEM_INFO))))
+            OpenShopPopup(PopupId(GAME_UI_ID::UI_SHOP_EVENT_EQUIP_ITEM_INFO))))
         popup->SetInfo(featured);
 }
 

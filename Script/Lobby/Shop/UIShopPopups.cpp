@@ -70,14 +70,23 @@ void UIShopEventEquipItemInfo::SetInfo(const qlData::rtDataItemEquip* equip) {
 }
 
 void SortProbability(QLDataManager::RecordList<qlData::rtDataRandomBoxProbabilityInfo>& list) {
+    // An entry that is not equipment compares equal to every other, so it keeps its
+    // place; the equipment entries are sorted among the places they hold.
+    std::vector<size_t> places;
+    QLDataManager::RecordList<qlData::rtDataRandomBoxProbabilityInfo> equips;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (EquipOf(list[i]->m_nItemIndex)) {
+            places.push_back(i);
+            equips.push_back(list[i]);
+        }
     auto key = [](const auto& info) {
         const auto* equip = EquipOf(info->m_nItemIndex);
-        return equip ? shoprules::OddsKey{true, static_cast<int32_t>(equip->m_eEquipGrade),
-                                          static_cast<int32_t>(equip->m_eEquipType), info->m_nItemIndex}
-                     : shoprules::OddsKey{};
+        return shoprules::OddsKey{true, static_cast<int32_t>(equip->m_eEquipGrade),
+                                  static_cast<int32_t>(equip->m_eEquipType), info->m_nItemIndex};
     };
-    std::stable_sort(list.begin(), list.end(),
+    std::stable_sort(equips.begin(), equips.end(),
                      [&](const auto& a, const auto& b) { return shoprules::OddsBefore(key(a), key(b)); });
+    for (size_t k = 0; k < places.size(); ++k) list[places[k]] = equips[k];
 }
 
 void UIShopProbability::SetInfo(const std::string& strTitleName,

@@ -62,5 +62,5 @@ public:
                  const QLDataManager::RecordList<qlData::rtDataRandomBoxProbabilityInfo>& list);
 };
 
-// The list's order: a stable sort by grade (high first), type, index when both are equipment.
+// The list's order: equipment by grade (high first), type, index; every other entry keeps its place.
 void SortProbability(QLDataManager::RecordList<qlData::rtDataRandomBoxProbabilityInfo>& list);
