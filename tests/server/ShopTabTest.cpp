@@ -182,8 +182,8 @@ TEST(ShopTab, TheWalletCheckComesBeforeAnyRequest) {
         s.SetClientItem(kSilverKey, c.keys);
         s.SetClientItem(kRuby, c.rubies);
         // Free ruby rows are not in the shop dictionary.
-        const ShopRowRef row = c.row == 3001 ? ShopRowRef(QLDataManager::GetDataShopRubyFree(c.row))
-                                             : QLDataManager::GetShopData(c.row);
+        const ShopRowRef row =
+            c.row == 3001 ? ShopRowRef(QLDataManager::GetDataShopRubyFree(c.row)) : QLDataManager::GetShopData(c.row);
         ASSERT_TRUE(row);
         const int sends = s.f.Count("shop/buy");
         const qlData::rtDataItem* pay = c.row == 3811 ? ruby : row->linkPaymentItem;
@@ -322,8 +322,11 @@ TEST(ShopTab, TheGoldLadderOffersFreeThenAdAndResetsWithOneRequest) {
     s.Merge({{"userShop", {{"goldFreeIdx", 3301}}}});
     EXPECT_EQ(gold->m_listCards[0].m_dataShop->Index, 3303);
     // The reset time passed: one request while the tab shows, then the server's index.
-    s.Merge({{"user", {{"unlockContents", int64_t{1} << static_cast<int>(tamrelData::CommDefine::UnlockContentsType::UCT_Shop)}}}});
-    s.manager->OnShortCut(UnderMenuType::UMT_Shop, ShopCategoryType::SCT_Gold, tamrelData::CommDefine::UpgradeType::UT_Normal, 0);
+    s.Merge(
+        {{"user",
+          {{"unlockContents", int64_t{1} << static_cast<int>(tamrelData::CommDefine::UnlockContentsType::UCT_Shop)}}}});
+    s.manager->OnShortCut(UnderMenuType::UMT_Shop, ShopCategoryType::SCT_Gold,
+                          tamrelData::CommDefine::UpgradeType::UT_Normal, 0);
     const int before = s.f.Count("shop/getInfo/simple");
     s.Merge({{"userShop", {{"goldFreeRefreshAt", "2000-01-01T00:00:00Z"}}}});
     s.Frames(120);
