@@ -49,15 +49,14 @@ eng::TextLabel* Label(SceneObject& parent, const std::string& name, Vector2 size
 
 // A card of `texts` lines stacked from its top; its button at the bottom runs `tap`.
 UIShopCard Card(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, size_t texts,
-                std::function<void()> tap, const char* button = "Button") {
+                std::function<void()> tap, const char* button = "Button", float line = 44) {
     UIShopCard card;
     SceneObject* o = Part(parent, name, size, at, {0.5f, 1});
     o->AddComponent<eng::Image>()->SetColor(kCard);
     card.m_obj = o;
-    const float line = 44;
     for (size_t i = 0; i < texts; ++i)
         card.m_texts.emplace_back(Label(*o, "Text_" + std::to_string(i), {size.x - 16, line},
-                                        {0, size.y / 2 - 30 - line * static_cast<float>(i)}));
+                                        {0, size.y / 2 - 8 - line / 2 - line * static_cast<float>(i)}));
     if (tap) {
         SceneObject* b = Part(*o, button, {size.x - 30, 64}, {0, -size.y / 2 + 42});
         b->AddComponent<eng::Image>()->SetColor(kButton);
@@ -138,7 +137,8 @@ void BuildPanels(SceneObject& content, UIShop& window) {
                                                  special ? 3 : 2, special);
         crate->m_fListY = -230;
         crate->m_fItemHeight = 300;
-        crate->m_card = Card(*crate->sceneObject(), "Crate", {660, 300}, {0, crate->m_fListY}, 3, nullptr);
+        crate->m_card =
+            Card(*crate->sceneObject(), "Crate", {660, 300}, {0, crate->m_fListY}, 3, nullptr, "Button", 64);
         for (size_t i = 0; i < 2; ++i) {
             crate->m_arrButtons.push_back(
                 Card(*crate->sceneObject(), "Buy_" + std::to_string(i), {300, 130},
@@ -165,7 +165,7 @@ void BuildPanels(SceneObject& content, UIShop& window) {
     for (size_t i = 0; i < supply->m_arrCrate.size(); ++i) {
         auto& c = supply->m_arrCrate[i];
         c.m_card = Card(*supply->sceneObject(), i == 0 ? "SupplyNormal" : "SupplyHigh", {330, supply->m_fItemHeight},
-                        {i == 0 ? -170.0f : 170.0f, supply->m_fListY}, 4, nullptr);
+                        {i == 0 ? -170.0f : 170.0f, supply->m_fListY}, 4, nullptr, "Button", 64);
         SceneObject& card = *c.m_card.m_obj.Get();
         c.m_vBtnPos = {0, -300};
         auto button = [&](const char* name, std::function<void(UIShopCategorySupplyCrate&)> act) {
@@ -191,13 +191,15 @@ void BuildPanels(SceneObject& content, UIShop& window) {
     for (int i = 0; i < 3; ++i)
         ruby->m_listCards.push_back(
             Card(*ruby->sceneObject(), "Ruby_" + std::to_string(i), kCardSize, GridAt(ruby->m_fListY, i), 5,
-                 Tap<UIShopCategoryRuby>(ruby, [i](auto& p) { p.Buy(p.m_listCards[static_cast<size_t>(i)]); })));
+                 Tap<UIShopCategoryRuby>(ruby, [i](auto& p) { p.Buy(p.m_listCards[static_cast<size_t>(i)]); }),
+                 "Button", 64));
     auto* gold = Panel<UIShopCategoryGold>(content, "Gold", window, 6);
     gold->m_fListY = -215;
     for (int i = 0; i < 3; ++i)
         gold->m_listCards.push_back(
             Card(*gold->sceneObject(), "Gold_" + std::to_string(i), kCardSize, GridAt(gold->m_fListY, i), 5,
-                 Tap<UIShopCategoryGold>(gold, [i](auto& p) { p.Buy(p.m_listCards[static_cast<size_t>(i)]); })));
+                 Tap<UIShopCategoryGold>(gold, [i](auto& p) { p.Buy(p.m_listCards[static_cast<size_t>(i)]); }),
+                 "Button", 64));
 }
 
 void BuildItemInfo(SceneObject& root, UIShopItemInfo* popup, float height, bool buy) {

@@ -232,8 +232,8 @@ void UIShopCategoryDaily::OnClickDaily(size_t k) {
     }
     const ItemType buy = TypeOf(card.m_dataShop->linkBuyItem);
     if (buy == ItemType::IT_Equip) {
-        if (auto* popup = dynamic_cast<UIShopEquipItemInfo*>(
-                OpenShopPopup(PopupId(GAME_UI_ID::UI_SHOP_EQUIP_ITEM_INFO)))) {
+        if (auto* popup =
+                dynamic_cast<UIShopEquipItemInfo*>(OpenShopPopup(PopupId(GAME_UI_ID::UI_SHOP_EQUIP_ITEM_INFO)))) {
             popup->EventBuyItem = EventBuyItem;
             popup->SetInfo(card.m_dataShop, card.m_dPayCount);
         }
@@ -327,8 +327,8 @@ void UIShopCategoryCrate::OnClickItemInfo() {
     const auto* event = dynamic_cast<const qlData::rtDataShopEventChest*>(m_card.m_dataShop.get());
     const auto* featured = event ? dynamic_cast<const qlData::rtDataItemEquip*>(event->linkGainEquipItem_2) : nullptr;
     if (!featured) return;
-    if (auto* popup = dynamic_cast<UIShopEventEquipItemInfo*>(
-            OpenShopPopup(PopupId(GAME_UI_ID::UI_SHOP_EVENT_EQUIP_ITEM_INFO))))
+    if (auto* popup =
+            dynamic_cast<UIShopEventEquipItemInfo*>(OpenShopPopup(PopupId(GAME_UI_ID::UI_SHOP_EVENT_EQUIP_ITEM_INFO))))
         popup->SetInfo(featured);
 }
 
