@@ -130,7 +130,6 @@ SceneObject* MakeSmallButton(SceneObject& parent, const std::string& name, Vecto
     return o;
 }
 
-
 // ---- home window ----
 
 struct IconPlace {
