@@ -168,10 +168,11 @@ int32_t GuaranteedPick(const ServerContent& content, const std::vector<Probabili
     return meeting.back().idx;
 }
 
-void OpenCrate(GameCall& call, const Json& row, Json& shop, const Json& list, std::vector<Guarantee> guarantees) {
+void OpenCrate(GameCall& call, const Json& row, Json& shop, const Json& list,
+               const std::vector<Guarantee>& guarantees) {
     const ServerContent& content = call.services.content;
     const auto* box = dynamic_cast<const qlData::rtDataItemRandomBox*>(content.Item(row.value("indexBuyItem", 0)));
-    Require(box != nullptr, code::kShopItemInvalid, "the crate row sells no random box");
+    if (!box) throw RequestError(code::kShopItemInvalid, "the crate row sells no random box");
     const std::vector<ProbabilityEntry> group = ProbabilityGroup(call.services.config, box->m_nGroupId);
     Require(!group.empty(), code::kShopItemInvalid, "the crate's random box has no published odds");
     const int64_t opens =
@@ -179,12 +180,12 @@ void OpenCrate(GameCall& call, const Json& row, Json& shop, const Json& list, st
     const uint64_t seed = ShopMix(static_cast<uint64_t>(call.services.config.shopSeed) ^
                                   ShopMix(static_cast<uint64_t>(call.player->account().id)));
     int64_t draws = shop.value("drawCount", int64_t{0});
-    for (Guarantee& g : guarantees) shop[g.key] = Counter(&shop, g.key, list, g.rowKey);
+    for (const Guarantee& g : guarantees) shop[g.key] = Counter(&shop, g.key, list, g.rowKey);
     for (int64_t k = 0; k < opens; ++k) {
         const uint64_t value = ShopMix(seed ^ ShopMix(static_cast<uint64_t>(draws++)));
         int32_t idx = 0;
         // Every counter counts down; the first one at 0 gives its grade or item and starts over.
-        for (Guarantee& g : guarantees) {
+        for (const Guarantee& g : guarantees) {
             const int64_t left = shop[g.key].get<int64_t>() - 1;
             shop[g.key] = left;
             if (left > 0 || idx != 0) continue;

@@ -125,6 +125,7 @@ std::vector<DailySlot> DailyOffers(const ServerConfig& config, int64_t accountId
         if (pool.empty()) break;
         int64_t total = 0;
         for (const Json* row : pool) total += (*row)["appearRate"].get<int64_t>();
+        if (total <= 0) break;
         int64_t roll = static_cast<int64_t>(next() % static_cast<uint64_t>(total));
         size_t pick = 0;
         while (roll >= (*pool[pick])["appearRate"].get<int64_t>()) roll -= (*pool[pick++])["appearRate"].get<int64_t>();

@@ -17,7 +17,10 @@ inline constexpr float kGridRow = 310;
 
 // Column x and row y of grid slot i (three columns, centred).
 inline float GridX(int i) { return -kGridColumn + kGridColumn * static_cast<float>(i % 3); }
-inline float GridY(int i) { return -kGridRow * static_cast<float>(i / 3); }
+inline float GridY(int i) {
+    const int row = i / 3;
+    return -kGridRow * static_cast<float>(row);
+}
 
 // Panel heights: a grid panel reaches `margin` below its lowest row (the
 // widget parent at listY, the lowest row's y lowestRow, 0 for one row); a
