@@ -16,14 +16,14 @@ SHOTS_PORT_OVERRIDE=${SHOP_SHOTS_PORT:-} SHOTS_KEEP=${SHOP_SHOTS_KEEP:-}
 # shellcheck source=lib/window-shots.sh
 . "$(dirname "$0")/lib/window-shots.sh"
 
-# After arrival the notices (OK at 225, 293), the lobby's own notice board
-# (OK at 225, 95) and, in the first run only (the server keeps the pack
-# open), the premium pack offer (OK at 225, 293) are closed, then the Shop
-# tab (45, 37) is tapped. A tap at 225, 95 with nothing open lands on bare
-# lobby. Window pixels from the lower left (450 x 800).
-tab=1440
-first=("225 293 1200" "225 95 1300" "225 293 1360" "225 95 1400" "45 37 $tab")
-opening=("225 293 1200" "225 95 1300" "225 95 1400" "45 37 $tab")
+# On arrival the home window shows the daily bonus (close mark at 408, 697),
+# or on a later run the welcome bonus (close mark at 408, 735), then the
+# server's notices (OK at 225, 95) and, in the first run only (the server
+# keeps the pack open), the premium pack offer (OK at 225, 293); then the
+# Shop tab (45, 37) is tapped. Window pixels from the lower left (450 x 800).
+tab=1350
+first=("408 697 1200" "225 95 1230" "408 735 1250" "225 95 1270" "225 293 1300" "45 37 $tab")
+opening=("408 697 1200" "225 95 1230" "408 735 1250" "225 95 1270" "45 37 $tab")
 shot() {  # name frame [events...]: an event is "x y frame" (a tap) or "wheel x y notches frame"
   local name=$1 at=$2
   shift 2
@@ -63,7 +63,9 @@ slot_of() {  # equip|item: the first slot of that kind
 for kind in item equip; do
   k=$(slot_of "$kind")
   [ -n "$k" ] || { echo "no $kind slot today"; continue; }
-  read -r x y <<<"$(centre "$list" "Daily/Daily_$k/Button")"
+  at=$(centre "$list" "Daily/Daily_$k/Button")
+  [ -n "$at" ] || { echo "no button of slot $k in the widget list"; continue; }
+  read -r x y <<<"$at"
   shot "shop-$kind-info" $((tab + 120)) "${opening[@]}" "wheel 225 400 -2 $((tab + 30))" "$x $((y + 150)) $((tab + 60))"
 done
 
@@ -71,5 +73,7 @@ done
 # odds button is found in that picture's widget list and tapped in a second run.
 sed -i 's|"language": "English"|"language": "Korean"|' "$work/settings.json"
 shot shop-event-ko $((tab + 80)) "${opening[@]}" "wheel 225 400 -10 $((tab + 30))"
-read -r x y <<<"$(centre "$out/shop-event-ko.widgets.txt" "EventCrate/Probability")"
+at=$(centre "$out/shop-event-ko.widgets.txt" "EventCrate/Probability")
+[ -n "$at" ] || { echo "no odds button in the widget list"; exit 1; }
+read -r x y <<<"$at"
 shot shop-probability $((tab + 120)) "${opening[@]}" "wheel 225 400 -10 $((tab + 30))" "$x $y $((tab + 70))"
