@@ -21,9 +21,9 @@ SHOTS_PORT_OVERRIDE=${SHOP_SHOTS_PORT:-} SHOTS_KEEP=${SHOP_SHOTS_KEEP:-}
 # server's notices (OK at 225, 95) and, in the first run only (the server
 # keeps the pack open), the premium pack offer (OK at 225, 293); then the
 # Shop tab (45, 37) is tapped. Window pixels from the lower left (450 x 800).
-tab=1350
-first=("408 697 1200" "225 95 1230" "408 735 1250" "225 95 1270" "225 293 1300" "45 37 $tab")
-opening=("408 697 1200" "225 95 1230" "408 735 1250" "225 95 1270" "45 37 $tab")
+tab=1650
+first=("408 697 1500" "225 95 1530" "408 735 1550" "225 95 1570" "225 293 1600" "45 37 $tab")
+opening=("408 697 1500" "225 95 1530" "408 735 1550" "225 95 1570" "45 37 $tab")
 shot() {  # name frame [events...]: an event is "x y frame" (a tap) or "wheel x y notches frame"
   local name=$1 at=$2
   shift 2
