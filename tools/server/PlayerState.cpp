@@ -366,7 +366,7 @@ Json Player::ShopRoot() const {
     for (int i = 0; i < 5; ++i)
         daily.push_back(Json{{"dailyItemIdx", 0}, {"dailyItemCount", 0}, {"dailyOff", 0}, {"dailyBuy", false}});
     return Json{{"purchaseCount", purchases},
-                {"stagePackage", Json::array()},
+                {"stagePackage", shop ? shop->value("stagePackage", Json::array()) : Json::array()},
                 {"rubyFreeIdx", 0},
                 {"rubyFreeNextAt", ServerClock::Utc(m_now)},
                 {"rubyFreeRefreshAt", nextDay},
@@ -379,7 +379,7 @@ Json Player::ShopRoot() const {
                 {"supplyHighChestGainRemainCount", 0},
                 {"supplyHighChestFreeNextAt", ServerClock::Utc(m_now)},
                 {"supplyNormalChestFreeNextAt", ServerClock::Utc(m_now)},
-                {"rubyDouble", 0},
+                {"rubyDouble", shop ? shop->value("rubyDouble", int64_t{0}) : 0},
                 {"goldFreeIdx", 0},
                 {"goldFreeRefreshAt", nextDay},
                 {"energyPayIdx", ladder("energyPayIdx")},
@@ -420,7 +420,9 @@ Json Player::BMRoot() const {
 }
 
 Json Player::GrowthFundRoot() const {
-    Json root{{"grade", 0}};
+    const Json* fund =
+        m_account.state.is_object() && m_account.state.contains("fund") ? &m_account.state["fund"] : nullptr;
+    Json root{{"grade", fund ? fund->value("grade", int64_t{0}) : 0}};
     for (const char* track : {"Free", "Premium", "Special"})
         for (int i = 1; i <= 3; ++i) root[std::string("indexReward") + track + "_" + std::to_string(i)] = 0;
     return root;
