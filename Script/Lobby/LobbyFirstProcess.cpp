@@ -14,6 +14,7 @@
 #include "Script/Info/GDChampionLeagueInfo.h"
 #include "Script/Info/GDStageInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/CashPurchase.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
 #include "Script/Lobby/UIAccountLevelup.h"
 #include "Script/Lobby/UILobby.h"
@@ -113,6 +114,8 @@ eng::Routine UILobbyManager::coFirstProcess() {
         co_await coCheckTrialsMainStageSave();
     }
     IUITools::SetActive(m_objLobbyManagerBlock, true);
+    // Receipts paid for and not yet granted go first, before anything can be bought again.
+    if (Shop* shop = Shop::Instance()) co_await CashPurchase::coRedeemPending(*shop);
     co_await coFirstProcessEventGameResult();
     if (!fromTitle)
         if (MaintenanceSystem* maintenance = MaintenanceSystem::Instance())
