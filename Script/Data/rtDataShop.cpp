@@ -21,7 +21,7 @@ void rtDataShop::JsonDecode() {
     GetJsonItemLink("indexPaymentItem", linkPaymentItem);
     GetJsonItemLink("indexBuyItem", linkBuyItem);
     // The store product a money row is bought as; currency rows have none.
-    GetJsonValue("productId", m_strSKU);
+    GetJsonValue("sku", m_strSKU);
 }
 
 bool rtDataShop::OwnsAtLeast(const rtDataItem* item, double count) {

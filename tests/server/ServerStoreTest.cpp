@@ -21,7 +21,7 @@ using Login = TestServer::Login;
 constexpr int kRuby = 2;
 constexpr int kGold = 4;
 // The sample content's money rows.
-constexpr int kStarterPack = 3701, kRubyPack = 3201, kGoldMembership = 3502, kPremiumFund = 3801;
+constexpr int kStarterPack = 3901, kRubyPack = 3201, kGoldMembership = 3502, kPremiumFund = 3951;
 constexpr int64_t kDay = 86400;
 
 int64_t Count(const Reply& reply, int idx) {
@@ -77,8 +77,8 @@ TEST(ServerStore, TheStarterPackIsGrantedOnceThenEveryFlawedReceiptIsRefused) {
 
     // Another account with a receipt of its own, and a ruby pack receipt of ours, for the cross cases.
     Login other = s.t.SignInAndLogin("device-2");
-    Json othersReceipt = s.Purchase("ruby_100", &other);
-    Json rubyReceipt = s.Purchase("ruby_100");
+    Json othersReceipt = s.Purchase("ruby_pack_100", &other);
+    Json rubyReceipt = s.Purchase("ruby_pack_100");
     std::string keyError;
     server::Pkey foreignKey = server::LoadOrMakeEd25519(s.t.dataFolder() / "foreign.pem", keyError);
     auto edited = [&](const char* key, const Json& value) {
@@ -96,7 +96,7 @@ TEST(ServerStore, TheStarterPackIsGrantedOnceThenEveryFlawedReceiptIsRefused) {
     auto signedBy = [&](EVP_PKEY* key, int64_t purchasedAt) {
         server::StoreReceipt r;
         r.receiptId = server::RandomToken(16);
-        r.productId = "ruby_100";
+        r.productId = "ruby_pack_100";
         r.loginId = s.login.loginId;
         r.shopIndex = kRubyPack;
         r.purchasedAt = purchasedAt;
@@ -161,10 +161,10 @@ TEST(ServerStore, TheStoreChargesOnlyWhatThePurchaseRequestWouldGrant) {
         EXPECT_EQ(body.value("code", 0), c.code);
         EXPECT_EQ(s.t.Snapshot(), before);
     }
-    auto [status, body] = s.Store("purchase", {{"productId", "ruby_100"}}, nullptr);
+    auto [status, body] = s.Store("purchase", {{"productId", "ruby_pack_100"}}, nullptr);
     EXPECT_EQ(status, 200);
     Login nobody{"x", "not-a-token", Json()};
-    EXPECT_EQ(s.Store("purchase", {{"productId", "ruby_100"}}, &nobody).first, 401);
+    EXPECT_EQ(s.Store("purchase", {{"productId", "ruby_pack_100"}}, &nobody).first, 401);
 
     // An expired pack: opened, then its time passes between the charge and the redemption.
     s.OpenStarterPack();

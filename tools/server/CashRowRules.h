@@ -1,15 +1,14 @@
 #pragma once
-// Shop rows paid with money. The store role asks CheckCashRow before it
-// charges (nothing is written then); the purchase request, holding a verified
-// and unused receipt, checks again and applies the row in the same
-// transaction that records the receipt as redeemed.
+// Shop rows paid with money, sold as store product "sku". The store role
+// tries the sale before it charges, in a transaction it rolls back; the
+// purchase request, holding a verified and unused receipt, sells the row in
+// the same transaction that records the receipt as redeemed.
 //
 // Per category: the starter and premium packs sell once, while opened and
 // before their limit time; a membership opens or extends by its days; a
-// growth-fund track sells once (its bit of the fund's "grade"); a stage
-// package while the player has reached its stage and under its purchase
-// limit; a ruby row grants its bonus too the first time its "doubleId" is
-// bought.
+// growth-fund track sells once (its bit of the fund's "grade"); ruby rows and
+// stage packages by the shop tab's rules (the ruby bonus once per
+// "doubleId", a stage package while open and under its limit).
 
 #include <cstdint>
 #include <string>
@@ -18,9 +17,7 @@
 
 namespace server {
 
-class Player;
 struct GameCall;
-struct GameServices;
 
 struct ShopRowRef {
     std::string category;
@@ -34,8 +31,9 @@ ShopRowRef FindShopRow(const Json& shopInfo, int64_t idx);
 // The row that sells the store product; a null row when none does.
 ShopRowRef FindProductRow(const Json& shopInfo, const std::string& productId);
 
-// RequestError with the row's refusal code unless the player may buy it now.
-void CheckCashRow(Player& player, const GameServices& services, const ShopRowRef& row, int64_t now);
+// Sells the row to the call's player (no payment: the store was paid);
+// RequestError with the row's refusal code when it may not be bought now.
+void SellCashRow(GameCall& call, const ShopRowRef& row);
 
 // The purchase request for a money row: the body's "receipt" verified and
 // unused, the row's rules, then the grant, the redeemed record and the count.

@@ -9,6 +9,7 @@
 #include "tools/server/ServerContent.h"
 #include "tools/server/ServerCrypto.h"
 #include "tools/server/ServerDatabase.h"
+#include "tools/server/ShopOffers.h"
 
 namespace server {
 
@@ -348,6 +349,7 @@ Json& Player::ShopState() {
         shop["energyPayIdx"] = 0;
         shop["energyFreeIdx"] = 0;
         for (auto& [idx, ad] : shop["ads"].items()) ad["count"] = 0;
+        StartShopDayOver(shop);
         shop["dayResetAt"] = ServerClock::NextUtcMidnight(m_now);
     }
     return shop;
@@ -355,35 +357,10 @@ Json& Player::ShopState() {
 
 Json Player::ShopRoot() const {
     // Read without writing (the shop's reads run on a snapshot): a record of
-    // an earlier day shows the ladders started over.
+    // an earlier day shows the day values started over.
     const Json* shop =
         m_account.state.is_object() && m_account.state.contains("shop") ? &m_account.state["shop"] : nullptr;
-    const bool today = shop && shop->value("dayResetAt", int64_t{0}) > m_now;
-    auto ladder = [&](const char* key) { return today ? shop->value(key, 0) : 0; };
-    const int64_t purchases = shop ? shop->value("purchaseCount", int64_t{0}) : 0;
-    std::string nextDay = ServerClock::Utc(ServerClock::NextUtcMidnight(m_now));
-    Json daily = Json::array();
-    for (int i = 0; i < 5; ++i)
-        daily.push_back(Json{{"dailyItemIdx", 0}, {"dailyItemCount", 0}, {"dailyOff", 0}, {"dailyBuy", false}});
-    return Json{{"purchaseCount", purchases},
-                {"stagePackage", shop ? shop->value("stagePackage", Json::array()) : Json::array()},
-                {"rubyFreeIdx", 0},
-                {"rubyFreeNextAt", ServerClock::Utc(m_now)},
-                {"rubyFreeRefreshAt", nextDay},
-                {"dailyShop", daily},
-                {"dailyNext_at", nextDay},
-                {"eventChestGainRemainCount_1", 0},
-                {"eventChestGainCount_2", 0},
-                {"specialChestGainRemainCount", 0},
-                {"specialChestGainClassRemainCount", 0},
-                {"supplyHighChestGainRemainCount", 0},
-                {"supplyHighChestFreeNextAt", ServerClock::Utc(m_now)},
-                {"supplyNormalChestFreeNextAt", ServerClock::Utc(m_now)},
-                {"rubyDouble", shop ? shop->value("rubyDouble", int64_t{0}) : 0},
-                {"goldFreeIdx", 0},
-                {"goldFreeRefreshAt", nextDay},
-                {"energyPayIdx", ladder("energyPayIdx")},
-                {"energyFreeIdx", ladder("energyFreeIdx")}};
+    return UserShopRoot(shop, m_config, m_account.id, m_now);
 }
 
 Json Player::LeagueRoot() {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/Settings.h"
+#include "tools/server/ShopRules.h"
 
 namespace server {
 
@@ -107,6 +108,9 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
 
         c.gameInfo = Member(root, "gameInfo");
         c.shopInfo = Member(root, "shopInfo");
+        if (std::string shopError = CheckShopConfiguration(c.shopInfo); !shopError.empty())
+            throw ConfigError("\"shopInfo\": " + shopError);
+        if (root.contains("shopSeed")) c.shopSeed = Int(root, "shopSeed");
         for (const Json& key : Member(root, "shopSimpleKeys")) c.shopSimpleKeys.push_back(key.get<std::string>());
         c.notices = Member(root, "notices");
         c.offerOpenSeconds = Int(root, "offerOpenSeconds", 1);

@@ -110,6 +110,8 @@ struct ServerConfig {
     // Ad-paid shop rows: how many a row sells a day and the wait between two.
     int64_t shopAdDailyCap = 0;
     int64_t shopAdCooldownSeconds = 0;
+    // Seeds the shop's picks (the day's offers, crate draws).
+    int64_t shopSeed = 1;
 
     BattleRules battle;
 

@@ -12,6 +12,7 @@
 #include "tools/server/GameRoutes.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerContent.h"
+#include "tools/server/ShopOffers.h"
 
 namespace server {
 
@@ -60,25 +61,12 @@ const char* CheckLadder(const Json& shopInfo, const Json& row, Json& shop) {
     return key;
 }
 
-// An ad row's day count and wait, kept per row.
-void CheckAd(const ServerConfig& config, Json& shop, int64_t idx, int64_t now) {
-    Json& ad = shop["ads"][std::to_string(idx)];
-    if (!ad.is_object()) ad = Json{{"count", 0}, {"lastAt", 0}};
-    Require(ad["count"].get<int64_t>() < config.shopAdDailyCap, code::kShopEnergyDone,
-            "the ad row's daily count is used up");
-    const int64_t last = ad["lastAt"].get<int64_t>();
-    Require(last == 0 || now - last >= config.shopAdCooldownSeconds, code::kShopWaitTime,
-            "the ad row's wait has not passed");
-    ad["count"] = ad["count"].get<int64_t>() + 1;
-    ad["lastAt"] = now;
-}
-
 Json BuyShopItem(GameCall& call) {
     // Read.
     const int64_t shopIndex = call.body.Int("shopIndex", 1, INT32_MAX);
     const int64_t buyCount = call.body.Int("buyCount", INT32_MIN, INT32_MAX);
     const int64_t marketType = call.body.Int("shopMarketType", INT32_MIN, INT32_MAX);
-    Require(buyCount == 1, code::kBadRequest, "a shop row is bought one at a time");
+    Require(buyCount == 1, code::kShopItemInvalid, "a shop row is bought one at a time");
     Require(marketType == kShopMarketType, code::kBadRequest, "an unknown shop market");
 
     const ServerConfig& config = call.services.config;
@@ -93,30 +81,30 @@ Json BuyShopItem(GameCall& call) {
     const double price = row.value("paymentItemCount", 0.0);
     const auto payType = static_cast<ItemType>(content.ItemType(payIdx));
 
+    Json& shop = player.ShopState();
     // A row paid with money is sold only against the store's receipt.
     if (payType == ItemType::IT_Cash) return BuyCashRow(call, found);
-    // The shop tab's categories keep their own rules; until they are served only the energy ladders sell.
-    if (found.category != "shopEnergy") {
+    if (found.category == "shopEnergy") {
+        Require(buyIdx != 0 && content.Item(buyIdx) != nullptr && buyItemCount > 0, code::kShopItemInvalid,
+                "the row gives nothing");
+        const char* ladderKey = CheckLadder(config.shopInfo, row, shop);
+        if (payType == ItemType::IT_AD) CheckShopAdRow(config, shop, shopIndex, call.now);
+        const bool pays = payType != ItemType::IT_AD && payType != ItemType::IT_Free;
+        // A fractional price is rounded up: the server never sells below the row's price.
+        const auto cost = static_cast<int64_t>(std::ceil(price));
+        Require(!pays || content.Item(payIdx) != nullptr, code::kShopItemInvalid, "the row's payment is no item");
+        // Apply: Spend raises 2001 with the missing count before anything is granted.
+        if (pays) player.Spend(payIdx, cost);
+        player.Grant(buyIdx, buyItemCount);
+        // Energy at or over the maximum stops the recharge; below it the recharge keeps its time.
+        if (buyIdx == config.energyIdx) player.ChargeEnergy();
+        shop[ladderKey] = shopIndex;
+    } else if (!SellShopTabRow(call, found.category, row, shop)) {
+        // Memberships and packs have their own requests.
         eng::Log::Warning("[Server] shop/buy: row " + std::to_string(shopIndex) + " of \"" + found.category +
-                          "\" is not sold by this server yet");
+                          "\" is not sold by this request");
         Require(false, code::kShopItemInvalid, "the row's category is not sold here");
     }
-    Require(buyIdx != 0 && content.Item(buyIdx) != nullptr && buyItemCount > 0, code::kShopItemInvalid,
-            "the row gives nothing");
-    Json& shop = player.ShopState();
-    const char* ladderKey = CheckLadder(config.shopInfo, row, shop);
-    if (payType == ItemType::IT_AD) CheckAd(config, shop, shopIndex, call.now);
-    const bool pays = payType != ItemType::IT_AD && payType != ItemType::IT_Free;
-    // A fractional price is rounded up: the server never sells below the row's price.
-    const auto cost = static_cast<int64_t>(std::ceil(price));
-    Require(!pays || content.Item(payIdx) != nullptr, code::kShopItemInvalid, "the row's payment is no item");
-
-    // Apply: Spend raises 2001 with the missing count before anything is granted.
-    if (pays) player.Spend(payIdx, cost);
-    player.Grant(buyIdx, buyItemCount);
-    // Energy at or over the maximum stops the recharge; below it the recharge keeps its time.
-    if (buyIdx == config.energyIdx) player.ChargeEnergy();
-    shop[ladderKey] = shopIndex;
     shop["purchaseCount"] = shop["purchaseCount"].get<int64_t>() + 1;
     return Json{{"items", player.ChangedItems()}, {"userShop", player.ShopRoot()}};
 }

@@ -31,23 +31,31 @@ StoreRole::StoreRole(const GameServices& services, Pkey signingKey)
 StoreRole::Answer StoreRole::Purchase(const std::string& accessToken, const std::string& productId) {
     const int64_t now = m_services.clock.Now();
     std::lock_guard<std::mutex> lock(m_services.db.Lock());
-    DbTransaction tx(m_services.db);
     auto session = m_services.FindSession(accessToken, now);
     if (!session) return Refuse(401, "unknown or expired access token");
     ShopRowRef row = FindProductRow(m_services.config.shopInfo, productId);
     if (!row.row) return Refuse(404, "no shop row sells that product");
-    Player player(m_services.db, m_services.config, m_services.content, now);
-    if (!player.Load(session->accountId)) return Refuse(401, "the token's account is gone");
-    try {
-        // The purchase request's own checks; the account is not saved, so nothing is written.
-        CheckCashRow(player, m_services, row, now);
-    } catch (const RequestError& e) {
-        return Refuse(409, e.what(), e.code);
+    std::string loginId;
+    {
+        // The purchase request's own sale, tried and rolled back: the account is never saved.
+        DbTransaction probe(m_services.db);
+        Player player(m_services.db, m_services.config, m_services.content, now);
+        if (!player.Load(session->accountId)) return Refuse(401, "the token's account is gone");
+        loginId = player.account().loginId;
+        const Json empty = Json::object();
+        RequestBody body(empty);
+        GameCall call{body, m_services, now, now * 1000, &player, accessToken};
+        try {
+            SellCashRow(call, row);
+        } catch (const RequestError& e) {
+            return Refuse(409, e.what(), e.code);
+        }
     }
+    DbTransaction tx(m_services.db);
     StoreReceipt receipt;
     receipt.receiptId = RandomToken(kReceiptIdBytes);
     receipt.productId = productId;
-    receipt.loginId = player.account().loginId;
+    receipt.loginId = loginId;
     receipt.shopIndex = row.Index();
     receipt.purchasedAt = now;
     receipt.price = PriceText(row.row->value("paymentItemCount", 0.0));
