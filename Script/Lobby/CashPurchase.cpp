@@ -65,6 +65,11 @@ bool WriteFile(const std::vector<Json>& receipts) {
     return false;
 }
 
+bool RewardOpen() {
+    const GamePopupManager* popups = GamePopupManager::Instance();
+    return popups && popups->IsOpenedPopup(PopupId(GAME_UI_ID::UI_REWARD_ITEM));
+}
+
 std::string PriceText(const qlData::rtDataShop& row) {
     char amount[32];
     std::snprintf(amount, sizeof amount, "%.2f", static_cast<double>(row.m_fPaymentItemCount));
@@ -253,7 +258,7 @@ eng::Routine coRedeemPending(Shop& shop) {
         if (exchange->sent == Sent::Granted) {
             auto closed = std::make_shared<bool>(false);
             if (GamePopupManager::OnRewardItemShop(exchange->gained, [closed] { *closed = true; }))
-                while (!*closed) co_await eng::NextFrame{};
+                while (!*closed && RewardOpen()) co_await eng::NextFrame{};
         } else if (exchange->sent == Sent::RedeemedAlready) {
             ReloadShopState(shop);
         } else if (exchange->sent == Sent::Refused) {

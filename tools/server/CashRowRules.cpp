@@ -147,7 +147,14 @@ Json BuyCashRow(GameCall& call, const ShopRowRef& ref) {
     Require(!redeemed, code::kShopAlreadyBought, "the receipt was redeemed already");
 
     // Check and apply: the row's own rules, as when the store charged it; then the receipt is used up.
-    SellCashRow(call, ref);
+    try {
+        SellCashRow(call, ref);
+    } catch (const RequestError& e) {
+        // 80001 means this receipt was used, and its holder drops it; a row sold out
+        // for the account is a refusal of the receipt, which the store refunds.
+        if (e.code == code::kShopAlreadyBought) throw RequestError(code::kShopItemInvalid, e.what());
+        throw;
+    }
     call.services.db.Query(
         "INSERT INTO store_redeemed (receipt_id, account_id, shop_index, redeemed_at) VALUES (?1, ?2, ?3, ?4)",
         {checked->receiptId, player.account().id, shopIndex, call.now});
