@@ -15,7 +15,7 @@
 #include "Script/Info/GDStageInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/CashPurchase.h"
-#include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/UIAccountLevelup.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyIcon.h"

@@ -9,7 +9,8 @@
 #include "Script/Equip/UIEquip.h"
 #include "Script/Lobby/LobbyArrivalTemplates.h"
 #include "Script/Lobby/LobbyIcons.h"
-#include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/Shop/ShopSceneBuilder.h"
+#include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/Trials/TrialsSceneBuilder.h"
 #include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UIContentsSort.h"
@@ -195,18 +196,6 @@ UILobbyTopInfo* BuildTopInfo(SceneObject& root) {
         if (UILobbyTopInfo* t = self.Get()) t->OnClickMenu();
     });
     return top;
-}
-
-// ---- the stand-in tab windows ----
-
-template <class W>
-W* BuildStandInWindow(SceneObject& parent, const char* name, Color tint) {
-    SceneObject* o = Fill(parent, name);
-    o->AddComponent<eng::Image>()->SetColor(tint);
-    auto* window = o->AddComponent<W>();
-    window->m_textTitle = MakeLabel(*o, "Title", {600, 60}, {0, 420}, kTitleFont);
-    window->m_textInfo = MakeLabel(*o, "Info", {600, 50}, {0, 340}, kTextFont);
-    return window;
 }
 
 // ---- home window ----
@@ -464,7 +453,7 @@ void BuildStandInPopup(SceneObject& root, int id) {
 UILobbyManager* BuildLobbyScreens(SceneObject& root) {
     auto* manager = root.AddComponent<UILobbyManager>();
     SceneObject* windows = Fill(root, "Windows");
-    manager->m_UIShop = BuildStandInWindow<UIShop>(*windows, "Shop", Color(0.16f, 0.12f, 0.22f));
+    manager->m_UIShop = BuildShopWindow(*windows);
     manager->m_UIEquip = BuildEquipWindow(*windows);
     manager->m_UILobby = BuildHome(*windows);
     manager->m_UITrials = BuildTrialsWindow(*windows);
@@ -486,6 +475,7 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     store.RegisterBuilder("UI_StageProfile", BuildStageCard);
     store.AddTemplate("UI/Prefab/UI_StageProfile", "UI_StageProfile");
     RegisterTrialsTemplates(store);
+    RegisterShopTemplates(store);
     store.RegisterBuilder("UIMenu", BuildMenu);
     store.AddTemplate("UI/Popup/UIMenu", "UIMenu");
     RegisterLobbyArrivalTemplates(store);
