@@ -82,6 +82,7 @@ void LocalStore::Purchase(const StoreProduct& product, Done done) {
         m_queued.push_back([d = std::move(done), outcome] { d(outcome); });
         return;
     }
+    Log::Info("[Store] asking the store for " + product.productId);
     m_waiting = std::make_unique<Waiting>();
     m_waiting->product = product;
     m_waiting->done = std::move(done);
@@ -179,7 +180,7 @@ void LocalStore::ShowOverlay(const StoreProduct& product) {
     SceneObject* sheet = Part(*canvasObject, "Sheet", {640, 420}, {0, -300});
     sheet->AddComponent<Image>()->SetColor(Color(0.96f, 0.96f, 0.97f));
     Label(*sheet, "Title", {0, 140}, 36, "Store");
-    Label(*sheet, "Product", {0, 50}, 32, product.productId);
+    Label(*sheet, "Product", {0, 50}, 32, product.title.empty() ? product.productId : product.title);
     Label(*sheet, "Price", {0, -30}, 32, product.priceText);
     Label(*sheet, "Status", {0, -130}, 28, "Waiting for the store...");
     m_overlay = root;

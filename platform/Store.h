@@ -33,6 +33,8 @@ struct StoreOutcome {
 
 struct StoreProduct {
     std::string productId;
+    // The product's name as the player sees it.
+    std::string title;
     // The price as the player sees it ("USD 4.99").
     std::string priceText;
 };

@@ -74,7 +74,8 @@ std::string PriceText(const qlData::rtDataShop& row) {
     char amount[32];
     std::snprintf(amount, sizeof amount, "%.2f", static_cast<double>(row.m_fPaymentItemCount));
     const std::string price = row.m_strPrice.empty() ? std::string(amount) : row.m_strPrice;
-    return row.m_strPriceCurrencyCode.empty() ? price : row.m_strPriceCurrencyCode + " " + price;
+    // As the shop's price label shows it: the currency code, else the dollar sign.
+    return (row.m_strPriceCurrencyCode.empty() ? std::string("$") : row.m_strPriceCurrencyCode) + " " + price;
 }
 
 // How one send of a receipt ended.
@@ -202,7 +203,9 @@ void Start(Shop& shop, const Shop::ShopRow& row, int32_t buyCount) {
     if (!store) return;
     shop.m_bDoing = true;
     eng::Ref<Shop> self(&shop);
-    store->Purchase({row->m_strSKU, PriceText(*row)}, [self, row, buyCount](const eng::StoreOutcome& outcome) {
+    const std::string title =
+        row->m_strViewName.empty() ? row->m_strSKU : TamrelDataManager::ToLocalize(row->m_strViewName);
+    store->Purchase({row->m_strSKU, title, PriceText(*row)}, [self, row, buyCount](const eng::StoreOutcome& outcome) {
         Shop* s = self.Get();
         if (!s) return;
         switch (outcome.kind) {

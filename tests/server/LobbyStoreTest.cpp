@@ -115,7 +115,8 @@ TEST(LobbyStore, ScriptedStoreOutcomesLeaveTheShopAsThePlayerExpects) {
     buy(l.Row(kRubyPack));
     ASSERT_EQ(store->purchases.size(), 1u);
     EXPECT_EQ(store->purchases[0].productId, "ruby_pack_100");
-    EXPECT_EQ(store->purchases[0].priceText, "0.99");
+    EXPECT_EQ(store->purchases[0].priceText, "$ 0.99");
+    EXPECT_EQ(store->purchases[0].title, "Pouch of Rubies");
     const size_t events = l.f.boxes->events.size();
     store->Cancel();
     EXPECT_FALSE(l.shop->m_bDoing);
