@@ -17,9 +17,15 @@
 #include "Script/Info/GDStageInfo.h"
 #include "Script/Info/ItemInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/Bonus/UIDailyBonus.h"
+#include "Script/Lobby/Bonus/UIMembership.h"
+#include "Script/Lobby/Bonus/UIWelcomeBonus.h"
 #include "Script/Lobby/FlightLobbyMoving.h"
 #include "Script/Lobby/Notice/NoticeImageLoader.h"
 #include "Script/Lobby/Notice/UINotice.h"
+#include "Script/Lobby/Offer/UIFirstPurchase.h"
+#include "Script/Lobby/Offer/UIGrowthFund.h"
+#include "Script/Lobby/Offer/UIStarterPack.h"
 #include "Script/Lobby/UIContentsSort.h"
 #include "Script/Lobby/UILobbyStandInPopup.h"
 #include "Script/Lobby/UIStageProfile.h"
@@ -198,6 +204,18 @@ eng::Routine UILobby::coFirstProcess() {
     if (EventUpdateUI) EventUpdateUI();
 }
 
+namespace {
+// The home window's re-check of its icons, for the offer popups.
+std::function<void()> OpenContentsCallback(UILobby* lobby) {
+    eng::Ref<UILobby> self(lobby);
+    return [self] {
+        if (UILobby* l = self.Get()) l->OnUpdateOpenContents();
+    };
+}
+
+eng::Vector3 CraftPosition(const eng::Transform* craft) { return craft ? craft->position() : eng::Vector3::zero(); }
+}  // namespace
+
 UIPopup* UILobby::OpenLobbyPopup(int id, bool withLanguage, bool withShortCut) {
     GamePopupManager* popups = GamePopupManager::Instance();
     UIPopup* popup = popups ? popups->OpenPopup(id) : nullptr;
@@ -209,6 +227,24 @@ UIPopup* UILobby::OpenLobbyPopup(int id, bool withLanguage, bool withShortCut) {
         standIn->SetEvent(EventUpdateUI, withLanguage ? EventChangeLanguage : nullptr,
                           withShortCut ? EventShortCut : nullptr);
         standIn->SetInfo();
+    } else if (auto* welcome = dynamic_cast<UIWelcomeBonus*>(popup)) {
+        welcome->SetEvent(EventUpdateUI);
+        welcome->SetInfo();
+    } else if (auto* daily = dynamic_cast<UIDailyBonus*>(popup)) {
+        daily->SetEvent(EventUpdateUI);
+        daily->SetInfo();
+    } else if (auto* membership = dynamic_cast<UIMembership*>(popup)) {
+        membership->SetEvent(EventUpdateUI, EventChangeLanguage, EventShortCut);
+        membership->SetInfo();
+    } else if (auto* gift = dynamic_cast<UIFirstPurchase*>(popup)) {
+        gift->SetEvent(EventUpdateUI, OpenContentsCallback(this), EventShortCut);
+        gift->SetInfo(transform(), CraftPosition(m_tranPlayerFlight.Get()));
+    } else if (auto* pack = dynamic_cast<UIBMContents*>(popup)) {
+        pack->SetEvent(EventUpdateUI, OpenContentsCallback(this));
+        pack->SetInfo(transform(), CraftPosition(m_tranPlayerFlight.Get()));
+    } else if (auto* fund = dynamic_cast<UIGrowthFund*>(popup)) {
+        fund->SetEvent(EventUpdateUI, EventChangeLanguage, EventShortCut);
+        fund->SetInfo();
     }
     return popup;
 }
@@ -245,7 +281,14 @@ eng::Routine UILobby::coOpenStarterPack() {
         if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
     });
     // The pack is offered even when the server did not record its opening.
-    co_await WaitClosed(OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STARTER_PACK), false, false));
+    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STARTER_PACK), false, false);
+    if (auto* starter = dynamic_cast<UIStarterPack*>(popup)) {
+        eng::Ref<UILobby> self(this);
+        starter->SetEvent(EventUpdateUI, OpenContentsCallback(this), [self] {
+            if (UILobby* l = self.Get()) l->OnOpenPremiumPack();
+        });
+    }
+    co_await WaitClosed(popup);
 }
 
 void UILobby::OnOpenPremiumPack() {
@@ -428,6 +471,10 @@ void UILobby::PollWelcomeBonus() {
             *ok = true;
             if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateWelcomeBonuseInfo(data);
             if (UILobby* l = self.Get(); l && l->EventUpdateUI) l->EventUpdateUI();
+            // A day that opened while the popup is up plays its opening there.
+            if (GamePopupManager* popups = GamePopupManager::Instance())
+                for (UIPopup* open : popups->GetOpenedPopup())
+                    if (auto* w = dynamic_cast<UIWelcomeBonus*>(open)) w->OnPlayAniRewardOpen();
         },
         nullptr,
         [self, ok] {

@@ -157,8 +157,8 @@ TEST(LobbyStore, APendingReceiptIsRedeemedOnceAndARefusedOneRefunded) {
     EXPECT_EQ(l.Rows("SELECT COUNT(*) FROM store_redeemed"), 1);
 
     // Refused at redemption (the fund track was bought in between): shown, dropped, refunded.
-    const std::string first = l.Charge("fund_premium");
-    const std::string second = l.Charge("fund_premium");
+    const std::string first = l.Charge("fund_premium_1");
+    const std::string second = l.Charge("fund_premium_1");
     ASSERT_TRUE(CashPurchase::AddPending(first));
     ASSERT_TRUE(CashPurchase::AddPending(second));
     EXPECT_TRUE(l.Redeem());

@@ -259,8 +259,8 @@ TEST(ServerShopTab, TheConfigurationIsRefusedAtLoadForADuplicateIndexOrOddsNotAt
         const char* says;
     };
     const Case cases[] = {
-        {"a pack reusing a membership index", [](Json& c) { c["shopInfo"]["shopStarterPack"]["idx"] = 3501; },
-         "3501 is given twice"},
+        {"a pack reusing a membership index", [](Json& c) { c["shopInfo"]["shopStarterPack"]["idx"] = 3511; },
+         "3511 is given twice"},
         {"odds summing to 99%",
          [](Json& c) { c["shopInfo"]["randomBoxProbability"][0]["infos"][0]["probability"] = "39"; },
          "group 1 sums to 99.000%"},

@@ -21,7 +21,7 @@ using Login = TestServer::Login;
 constexpr int kRuby = 2;
 constexpr int kGold = 4;
 // The sample content's money rows.
-constexpr int kStarterPack = 3901, kRubyPack = 3201, kGoldMembership = 3502, kPremiumFund = 3951;
+constexpr int kStarterPack = 3501, kRubyPack = 3201, kGoldMembership = 3512, kPremiumFund = 3951;
 constexpr int64_t kDay = 86400;
 
 int64_t Count(const Reply& reply, int idx) {
@@ -52,7 +52,14 @@ struct StoreFixture {
         if (!receipt.is_null()) body["receipt"] = receipt;
         return t.Post("shop/buy", TestServer::Body(who ? *who : login, body));
     }
-    void OpenStarterPack() { ASSERT_EQ(t.Post("bm/starter_pack/open", TestServer::Body(login)).code, 0); }
+    // The starter pack offered to the account (as its opening request records it), until its limit.
+    void OpenStarterPack() {
+        const int64_t limit = t.server().clock().Now() + 259200;
+        t.server().database().Query(
+            "UPDATE accounts SET state = json_set(state, '$.bm', json_object('open', 4, 'use', 0, 'starterLimit', ?1, "
+            "'premiumLimit', 0)) WHERE login_id = ?2",
+            {limit, login.loginId});
+    }
     int64_t Redeemed() { return t.server().database().QueryOne("SELECT COUNT(*) FROM store_redeemed")->Int(0); }
     TestServer t;
     Login login;
@@ -70,7 +77,7 @@ TEST(ServerStore, TheStarterPackIsGrantedOnceThenEveryFlawedReceiptIsRefused) {
 
     Reply granted = s.Buy(kStarterPack, receipt);
     ASSERT_EQ(granted.code, 0);
-    EXPECT_EQ(Count(granted, kRuby), 100 + 500);
+    EXPECT_EQ(Count(granted, kRuby), 100 + 300);
     EXPECT_EQ(Count(granted, kGold), 1000 + 10000);
     EXPECT_EQ(granted.data["userBM"]["bmUse"].get<int64_t>() & (1 << 2), 1 << 2);
     EXPECT_EQ(granted.data["userShop"]["purchaseCount"], 1);
@@ -135,7 +142,7 @@ TEST(ServerStore, TheStarterPackIsGrantedOnceThenEveryFlawedReceiptIsRefused) {
     // The honest ruby receipt still redeems, with its first-purchase bonus.
     Reply ruby = s.Buy(kRubyPack, rubyReceipt);
     ASSERT_EQ(ruby.code, 0);
-    EXPECT_EQ(Count(ruby, kRuby), 600 + 100 + 100);
+    EXPECT_EQ(Count(ruby, kRuby), 400 + 100 + 100);
     EXPECT_EQ(ruby.data["userShop"]["rubyDouble"], 1 << 1);
     EXPECT_EQ(ruby.data["userShop"]["purchaseCount"], 2);
 }
@@ -195,11 +202,11 @@ TEST(ServerStore, MembershipAndFundRowsFollowTheirRules) {
     // Extended from its end, not from now: 30 + 30 days after the first purchase.
     EXPECT_EQ(endAt, now + 60 * kDay) << extended.data["arrMembership"].dump();
 
-    Reply fund = s.Buy(kPremiumFund, s.Purchase("fund_premium"));
+    Reply fund = s.Buy(kPremiumFund, s.Purchase("fund_premium_1"));
     ASSERT_EQ(fund.code, 0);
     EXPECT_EQ(fund.data["userGrowthFundReward"]["grade"], int64_t{1} << 11);
     // A track bought already is not charged again.
-    EXPECT_EQ(s.Store("purchase", {{"productId", "fund_premium"}}).second.value("code", 0), 80001);
+    EXPECT_EQ(s.Store("purchase", {{"productId", "fund_premium_1"}}).second.value("code", 0), 80001);
 }
 
 TEST(ServerStore, TwoClientsRedeemingOneReceiptGetOneGrant) {

@@ -180,6 +180,7 @@ Json UnlockContents(GameCall& call) {
             "the account has not reached the unlock's condition");
     // A repeat changes nothing: the bit is already set.
     p.account().unlockContents |= Bit(type);
+    OpenFundPageTrack(p, type);
     return UserReply(p);
 }
 

@@ -73,6 +73,8 @@ void SellMembership(GameCall& call, const ShopRowRef& ref) {
     Require(ApplyMembershipPurchase(*call.player, call.services.config, static_cast<int32_t>(ref.Index()), call.now),
             code::kShopItemInvalid, "no membership is sold by the row");
     GrantRowItems(*call.player, call.services.content, *ref.row);
+    // A larger energy maximum may restart the recharge.
+    call.player->ChargeEnergy();
 }
 
 void SellFundTrack(GameCall& call, const Json& row) {

@@ -92,6 +92,10 @@ void AddAccountRoutes(GameRoutes& routes);
 void AddInfoRoutes(GameRoutes& routes);
 void AddStageRoutes(GameRoutes& routes);
 void AddOfferRoutes(GameRoutes& routes);
+// The fund state's key of a track's last claimed index ("indexRewardPremium_2"); empty for no track.
+std::string GrowthFundIndexKey(int32_t grade);
+// A fund page's unlock opens that page's free track.
+void OpenFundPageTrack(Player& player, int64_t unlockType);
 void AddUpgradeRoutes(GameRoutes& routes);
 void AddChallengeRoutes(GameRoutes& routes);
 void AddShopRoutes(GameRoutes& routes);

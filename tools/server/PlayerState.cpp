@@ -396,12 +396,20 @@ Json Player::BMRoot() const {
                 {"PremiumPackBuyLimitedAt", ServerClock::Utc(value("premiumLimit", m_account.createdAt))}};
 }
 
+Json& Player::GrowthFundState() { return Section(m_account.state, "fund", Json{{"grade", 0}}); }
+
 Json Player::GrowthFundRoot() const {
     const Json* fund =
         m_account.state.is_object() && m_account.state.contains("fund") ? &m_account.state["fund"] : nullptr;
-    Json root{{"grade", fund ? fund->value("grade", int64_t{0}) : 0}};
+    auto value = [&](const std::string& key) {
+        return fund && fund->is_object() && fund->contains(key) ? (*fund)[key].get<int64_t>() : int64_t{0};
+    };
+    Json root{{"grade", value("grade")}};
     for (const char* track : {"Free", "Premium", "Special"})
-        for (int i = 1; i <= 3; ++i) root[std::string("indexReward") + track + "_" + std::to_string(i)] = 0;
+        for (int i = 1; i <= 3; ++i) {
+            const std::string key = std::string("indexReward") + track + "_" + std::to_string(i);
+            root[key] = value(key);
+        }
     return root;
 }
 
@@ -431,6 +439,8 @@ void Player::AddBaseRoots(Json& data) {
     data["userUpgrade"] = UpgradeRoot();
     data["userShop"] = ShopRoot();
     data["userDailyBonus"] = DailyBonusRoot();
+    // The welcome record too: a player back from the title has no other road to it before a battle.
+    data["UserWelcomeBounusDTO"] = WelcomeRoot();
     data["userChampionLeague"] = LeagueRoot();
     data["userBM"] = BMRoot();
     data["arrMembership"] = MembershipRoot();

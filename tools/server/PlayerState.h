@@ -93,6 +93,8 @@ public:
     Json& Run();  // null when no run is open
     // The offers' record: "open" and "use" bit sets (bit = the offer's kind) and the limit times.
     Json& BMState();
+    // The growth fund: "grade" (bit g = track g open) and each track's last claimed row index.
+    Json& GrowthFundState();
     // The shop's record: the energy ladders' positions, the purchase count and
     // the ad rows' counters ("ads": idx -> {"count", "lastAt"}); the day's
     // ladder positions and ad counts start over at the server's day boundary.

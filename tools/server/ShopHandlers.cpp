@@ -8,6 +8,7 @@
 
 #include "Script/Data/CommDefine.h"
 #include "platform/Log.h"
+#include "tools/server/BonusRules.h"
 #include "tools/server/CashRowRules.h"
 #include "tools/server/GameRoutes.h"
 #include "tools/server/PlayerState.h"
@@ -61,6 +62,31 @@ const char* CheckLadder(const Json& shopInfo, const Json& row, Json& shop) {
     return key;
 }
 
+// A membership row: paid like any row, then the membership opens for its days, or,
+// while it runs, its days are added to what is left.
+Json BuyMembership(GameCall& call, const Json& row, int32_t payIdx, double price) {
+    Player& player = *call.player;
+    const ServerContent& content = call.services.content;
+    const int32_t buyIdx = row.value("indexBuyItem", 0);
+    const int64_t buyItemCount = row.value("buyItemCount", int64_t{0});
+    const int32_t shopIdx = row.value("idx", 0);
+    Require(call.services.config.MembershipOfferOfShopRow(shopIdx) != nullptr, code::kShopItemInvalid,
+            "no membership is sold by the row");
+    Require(content.Item(payIdx) != nullptr, code::kShopItemInvalid, "the row's payment is no item");
+    Require(buyIdx == 0 || (content.Item(buyIdx) != nullptr && buyItemCount > 0), code::kShopItemInvalid,
+            "the row's reward is no item");
+    // Apply: Spend raises 2001 with the missing count before anything is granted.
+    player.Spend(payIdx, static_cast<int64_t>(std::ceil(price)));
+    if (buyIdx != 0) player.Grant(buyIdx, buyItemCount);
+    ApplyMembershipPurchase(player, call.services.config, shopIdx, call.now);
+    // A larger energy maximum may restart the recharge.
+    player.ChargeEnergy();
+    Json& shop = player.ShopState();
+    shop["purchaseCount"] = shop["purchaseCount"].get<int64_t>() + 1;
+    return Json{
+        {"items", player.ChangedItems()}, {"userShop", player.ShopRoot()}, {"arrMembership", player.MembershipRoot()}};
+}
+
 Json BuyShopItem(GameCall& call) {
     // Read.
     const int64_t shopIndex = call.body.Int("shopIndex", 1, INT32_MAX);
@@ -84,6 +110,7 @@ Json BuyShopItem(GameCall& call) {
     Json& shop = player.ShopState();
     // A row paid with money is sold only against the store's receipt.
     if (payType == ItemType::IT_Cash) return BuyCashRow(call, found);
+    if (found.category == "shopMembership") return BuyMembership(call, row, payIdx, price);
     if (found.category == "shopEnergy") {
         Require(buyIdx != 0 && content.Item(buyIdx) != nullptr && buyItemCount > 0, code::kShopItemInvalid,
                 "the row gives nothing");
@@ -100,7 +127,7 @@ Json BuyShopItem(GameCall& call) {
         if (buyIdx == config.energyIdx) player.ChargeEnergy();
         shop[ladderKey] = shopIndex;
     } else if (!SellShopTabRow(call, found.category, row, shop)) {
-        // Memberships and packs have their own requests.
+        // Packs have their own requests.
         eng::Log::Warning("[Server] shop/buy: row " + std::to_string(shopIndex) + " of \"" + found.category +
                           "\" is not sold by this request");
         Require(false, code::kShopItemInvalid, "the row's category is not sold here");
