@@ -115,7 +115,7 @@ ShopRowRef FindProductRow(const Json& shopInfo, const std::string& productId) {
 
 void SellCashRow(GameCall& call, const ShopRowRef& ref) {
     using tamrelData::CommDefine::ItemType;
-    Require(ref.row != nullptr, code::kShopItemInvalid, "no shop row has that index");
+    if (ref.row == nullptr) throw RequestError(code::kShopItemInvalid, "no shop row has that index");
     const Json& row = *ref.row;
     const auto payType = static_cast<ItemType>(call.services.content.ItemType(row.value("indexPaymentItem", 0)));
     Require(payType == ItemType::IT_Cash, code::kShopItemInvalid, "the row is not paid with money");
