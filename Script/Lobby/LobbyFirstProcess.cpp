@@ -14,6 +14,7 @@
 #include "Script/Info/GDChampionLeagueInfo.h"
 #include "Script/Info/GDStageInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/CashPurchase.h"
 #include "Script/Lobby/League/UIChallengeChampionLeague.h"
 #include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/UIAccountLevelup.h"
@@ -114,6 +115,8 @@ eng::Routine UILobbyManager::coFirstProcess() {
         co_await coCheckTrialsMainStageSave();
     }
     IUITools::SetActive(m_objLobbyManagerBlock, true);
+    // Receipts paid for and not yet granted go first, before anything can be bought again.
+    if (Shop* shop = Shop::Instance()) co_await CashPurchase::coRedeemPending(*shop);
     co_await coFirstProcessEventGameResult();
     if (!fromTitle)
         if (MaintenanceSystem* maintenance = MaintenanceSystem::Instance())

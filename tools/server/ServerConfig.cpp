@@ -89,6 +89,8 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         c.contentFolder = settings->GetPath("/folders/content");
 
         if (root.contains("identityKeyFile")) c.identityKeyFile = folder / root["identityKeyFile"].get<std::string>();
+        if (root.contains("storeKeyFile")) c.storeKeyFile = folder / root["storeKeyFile"].get<std::string>();
+        if (root.contains("storeCurrency")) c.storeCurrency = root["storeCurrency"].get<std::string>();
         c.maintenanceFile = folder / Member(root, "maintenanceFile").get<std::string>();
         c.accessTokenSeconds = Int(root, "accessTokenSeconds", 1);
         c.identityTokenSeconds = Int(root, "identityTokenSeconds", 1);

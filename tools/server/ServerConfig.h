@@ -91,6 +91,10 @@ struct ServerConfig {
     std::filesystem::path maintenanceFile;
     // Given in the settings; otherwise made in the data folder.
     std::filesystem::path identityKeyFile;
+    // The store role's signing key: given in the settings, otherwise made in the data folder.
+    std::filesystem::path storeKeyFile;
+    // The currency code the store role prices every product in.
+    std::string storeCurrency = "USD";
 
     int64_t accessTokenSeconds = 0;
     int64_t identityTokenSeconds = 0;

@@ -9,6 +9,7 @@
 #include "Script/Data/CommDefine.h"
 #include "platform/Log.h"
 #include "tools/server/BonusRules.h"
+#include "tools/server/CashRowRules.h"
 #include "tools/server/GameRoutes.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerContent.h"
@@ -31,23 +32,6 @@ Json ChargeEnergy(GameCall& call) {
     Require(player.Count(energyIdx) > before, code::kEnergyNotDue, "no energy charge is due");
     ItemRecord* energy = player.Find(energyIdx);
     return Json{{"items", Json::array({player.ItemJson(*energy)})}};
-}
-
-struct ShopRow {
-    std::string category;
-    const Json* row = nullptr;
-};
-
-// The row of that index in the server's shop configuration (arrays of rows and single rows alike).
-ShopRow FindRow(const Json& shopInfo, int64_t idx) {
-    if (!shopInfo.is_object()) return {};
-    for (const auto& [category, value] : shopInfo.items()) {
-        if (value.is_object() && value.value("idx", int64_t{0}) == idx) return {category, &value};
-        if (!value.is_array()) continue;
-        for (const Json& row : value)
-            if (row.is_object() && row.value("idx", int64_t{0}) == idx) return {category, &row};
-    }
-    return {};
 }
 
 // The ladder of one energy type in configuration order.
@@ -114,7 +98,7 @@ Json BuyShopItem(GameCall& call) {
     const ServerConfig& config = call.services.config;
     const ServerContent& content = call.services.content;
     Player& player = *call.player;
-    ShopRow found = FindRow(config.shopInfo, shopIndex);
+    ShopRowRef found = FindShopRow(config.shopInfo, shopIndex);
     if (!found.row) throw RequestError(code::kShopItemInvalid, "no shop row has that index");
     const Json& row = *found.row;
     const int32_t payIdx = row.value("indexPaymentItem", 0);
@@ -124,14 +108,8 @@ Json BuyShopItem(GameCall& call) {
     const auto payType = static_cast<ItemType>(content.ItemType(payIdx));
 
     Json& shop = player.ShopState();
-    // Check: a row paid with money needs a store receipt. The store road takes
-    // its place here: it verifies the receipt and then sells the row by the
-    // rules of its category below.
-    if (payType == ItemType::IT_Cash) {
-        eng::Log::Warning("[Server] shop/buy: row " + std::to_string(shopIndex) +
-                          " is paid with money and is not sold without a store receipt");
-        Require(false, code::kShopItemInvalid, "a money row is not sold without a store receipt");
-    }
+    // A row paid with money is sold only against the store's receipt.
+    if (payType == ItemType::IT_Cash) return BuyCashRow(call, found);
     if (found.category == "shopMembership") return BuyMembership(call, row, payIdx, price);
     if (found.category == "shopEnergy") {
         Require(buyIdx != 0 && content.Item(buyIdx) != nullptr && buyItemCount > 0, code::kShopItemInvalid,

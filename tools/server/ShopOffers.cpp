@@ -75,7 +75,8 @@ void Pay(GameCall& call, const Json& row, Json& shop, double price) {
         CheckShopAdRow(call.services.config, shop, idx, call.now);
         return;
     }
-    if (type == ItemType::IT_Free) return;
+    // A money row was paid at the store: its receipt was checked before the sale.
+    if (type == ItemType::IT_Free || type == ItemType::IT_Cash) return;
     const int32_t payIdx = row.value("indexPaymentItem", 0);
     Require(call.services.content.Item(payIdx) != nullptr, code::kShopItemInvalid, "the row's payment is no item");
     // A fractional price is rounded up: the server never sells below the row's price.
