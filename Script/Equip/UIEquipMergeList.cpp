@@ -216,6 +216,7 @@ void UIEquipMergeList::CalRectScroll() {
 }
 
 void UIEquipMergeList::Refill() {
+    CalScrollSize();
     CalRectScroll();
     SetRectPosition(0, 0);
     OnRefreshList();
