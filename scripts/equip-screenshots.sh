@@ -21,17 +21,22 @@ sqlite3 "$work/server/game.db" "UPDATE accounts SET state = json_set(state, '$.b
   json('{\"open\":12,\"use\":12,\"starterLimit\":0,\"premiumLimit\":0}'));"
 # More to show: spare weapons of three grades (one at level 3), chips and materials.
 account=$(sqlite3 "$work/server/game.db" "SELECT id FROM accounts;")
-for row in "101004 1 3" "101003 1 1" "101002 1 1" "102004 1 2" "2001 40 0" "2002 12 0" "3001 3 0"; do
+# Two more basic weapons (one at level 2) beside the worn one give the merge popup a main and two subs.
+for row in "101004 1 3" "101003 1 1" "101002 1 1" "102004 1 2" "101001 1 2" "101001 1 1" "2001 40 0" "2002 12 0" \
+  "3001 3 0"; do
   set -- $row
   type=$([ "$1" -ge 100000 ] && echo 6 || { [ "$1" -ge 3000 ] && echo 7 || echo 5; })
   sqlite3 "$work/server/game.db" "INSERT INTO items (account_id, idx, item_type, count, level, equiped)
     VALUES ($account, $1, $type, $2, $3, 0);"
 done
 
-# The lobby is reached by frame 900 with its start-up notice open; taps are in
-# the 450 x 800 window's pixels from the lower left: the notice's OK, the
-# Equip tab's button, the first slot of the equipment grid, and the detail
-# popup's level-down button. Each tap is a press and a release a frame later.
+# The lobby is reached by frame 900 and, on a first visit, opens the daily
+# bonus (OK at x 225, y 293) and then the server's notices (OK at x 225, y 94)
+# over the home window; taps are in the 450 x 800 window's pixels from the
+# lower left. Both are closed in turn (the notices' OK a second time later,
+# where nothing else takes a tap) before the Equip tab's button, the first
+# slot of the equipment grid and the detail popup's level-down button are
+# tapped. Each tap is a press and a release a frame later.
 arrival=900
 shot() {  # name frame taps... (each tap "frame x y")
   local name=$1 frame=$2
@@ -46,10 +51,15 @@ shot() {  # name frame taps... (each tap "frame x y")
   grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
   echo "equip-$name.png"
 }
-notice="$arrival 225 294"
-tab="$((arrival + 40)) 135 37"
-slot="$((arrival + 80)) 84 229"
-leveldown="$((arrival + 130)) 359 144"
-shot tab $((arrival + 80)) "$notice" "$tab"
-shot info $((arrival + 130)) "$notice" "$tab" "$slot"
-shot leveldown $((arrival + 180)) "$notice" "$tab" "$slot" "$leveldown"
+daily="$arrival 225 293"
+notice="$((arrival + 40)) 225 94"
+notice_again="$((arrival + 70)) 225 94"
+tab="$((arrival + 100)) 135 37"
+slot="$((arrival + 140)) 84 229"
+leveldown="$((arrival + 190)) 359 144"
+shot tab $((arrival + 140)) "$daily" "$notice" "$notice_again" "$tab"
+shot info $((arrival + 190)) "$daily" "$notice" "$notice_again" "$tab" "$slot"
+shot leveldown $((arrival + 240)) "$daily" "$notice" "$notice_again" "$tab" "$slot" "$leveldown"
+# The merge popup from the tab's merge button.
+merge="$((arrival + 140)) 393 307"
+shot merge $((arrival + 190)) "$daily" "$notice" "$notice_again" "$tab" "$merge"

@@ -19,18 +19,21 @@ SHOTS_PORT_OVERRIDE=${LOBBY_SHOTS_PORT:-} SHOTS_KEEP=${LOBBY_SHOTS_KEEP:-}
 # the window's pixels from its lower left (450 x 800): the tab bar's buttons
 # sit at x = 45, 135, 225, 315, 405 and y = 37.
 arrival=1200
-# On arrival the home window shows the server's notices, and once every popup
-# has closed the lobby offers the premium pack: both are closed by their OK
-# (x 225, y 293) before the picture or the tab's tap.
+# On a first visit the home window opens the daily bonus (OK at x 225, y 293),
+# then the server's notices (OK at x 225, y 94), and once every popup has
+# closed the lobby offers the premium pack (OK at y 293): each is closed in
+# turn before the picture or the tab's tap.
 ok=293
+notice_ok=94
 shot() {  # name [tab x] [premium: the pack is offered in this run] [y of the tap, the tab bar's by default] [then a tap at "x y"]
   local name=$1 x=${2:-} premium=${3:-} y=${4:-37} then=${5:-}
   local tap=$((arrival + 120))
   {
     printf '%d down 0 225 %d\n%d up 0 225 %d\n' "$arrival" "$ok" $((arrival + 1)) "$ok"
+    printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 40)) "$notice_ok" $((arrival + 41)) "$notice_ok"
     # The server keeps the pack open: it is offered in the first run only.
     if [ -n "$premium" ]; then
-      printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 60)) "$ok" $((arrival + 61)) "$ok"
+      printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 80)) "$ok" $((arrival + 81)) "$ok"
     fi
     if [ -n "$x" ]; then
       printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$tap" "$x" "$y" $((tap + 1)) "$x" "$y"

@@ -30,6 +30,8 @@ constexpr int kListColumns = 4;
 const Color kSlotColor{0.11f, 0.15f, 0.25f};
 const Color kLight{0.95f, 0.85f, 0.35f, 0.35f};
 const Color kDim{0, 0, 0, 0.55f};
+// The merge popups cover the lobby whole: nothing of it shows through.
+const Color kOpaquePanel{0.07f, 0.10f, 0.18f};
 constexpr const char* kEntryTemplate = "UI/Prefab/UIEquipMergeListItem";
 constexpr const char* kResultTileTemplate = "UI/Prefab/UIEquipMergeSuccessAllListItem";
 
@@ -92,7 +94,7 @@ void BuildMergeListItem(SceneObject& root) {
     entry->m_UIItemMaterial = MaterialTile(*body, kTile);
     entry->m_arrBlockImage = {Box(*body, "Block", kTile, {}, kDim)->sceneObject(),
                               Box(*body, "BlockGradeLine", {kTile.x, kTile.y - 6}, {0, 3}, kDim)->sceneObject()};
-    eng::TextLabel* equipped = Text(*body, "Equiped", {kTile.x, 30}, {0, -kTile.y / 2 - 2}, kSmallLabelFontSize);
+    eng::TextLabel* equipped = Text(*body, "Equiped", {kEntry.x, 30}, {0, -kTile.y / 2 - 18}, kSmallLabelFontSize);
     entry->m_objEquipedLabel = equipped->sceneObject();
     entry->m_textLocalize.emplace_back(equipped);
     entry->m_objNoti = Box(*body, "Noti", {22, 22}, {kTile.x / 2 - 8, kTile.y / 2 - 8}, kDot)->sceneObject();
@@ -156,6 +158,7 @@ UIEquipMergeSlotInfo* SlotPanel(SceneObject& frame) {
     flyer->m_rectTran = eng::UIRect::Of(moving);
     flyer->m_UIItemEquip = EquipTile(*moving, kTile);
     flyer->m_UIItemMaterial = MaterialTile(*moving, kTile);
+    panel->m_UIEquipMergeMovingItem = flyer;
     return panel;
 }
 
@@ -202,7 +205,7 @@ void BuildEquipMerge(SceneObject& root) {
     auto* popup = root.AddComponent<UIEquipMerge>();
     SceneObject& canvas = PopupWindow(root, popup, "equipmerge");
     SceneObject* frame = PopupPart(canvas, "Frame", {700, 1240}, {0, 0});
-    frame->AddComponent<eng::Image>()->SetColor(kPanel);
+    frame->AddComponent<eng::Image>()->SetColor(kOpaquePanel);
     SceneObject& f = *frame;
     eng::Ref<UIEquipMerge> self(popup);
     auto action = [&](eng::Button* b, void (UIEquipMerge::*call)()) {
@@ -309,7 +312,7 @@ void BuildEquipMergeSuccess(SceneObject& root) {
         if (UIEquipMergeSuccess* p = self.Get()) p->Close();
     });
     SceneObject* frame = PopupPart(canvas, "Frame", {680, 1000}, {0, 40});
-    frame->AddComponent<eng::Image>()->SetColor(kPanel);
+    frame->AddComponent<eng::Image>()->SetColor(kOpaquePanel);
     SceneObject& f = *frame;
     // The machine's clips play on their own object; the end clip's event reaches the popup from there.
     SceneObject* machine = PopupPart(f, "Machine", {300, 300}, {0, 260});
