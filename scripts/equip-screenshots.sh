@@ -3,7 +3,8 @@
 # new device's first run makes the account, the database gives it every
 # content unlocked, both pack offers used and a few more weapons, chips and
 # materials, then one run per picture taps through to it: the tab, the detail
-# popup of an owned weapon, and that weapon's level-down popup.
+# popup of an owned weapon, that weapon's level-down popup, and the merge
+# popups.
 #
 #   scripts/equip-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
@@ -60,6 +61,18 @@ leveldown="$((arrival + 190)) 359 144"
 shot tab $((arrival + 140)) "$daily" "$notice" "$notice_again" "$tab"
 shot info $((arrival + 190)) "$daily" "$notice" "$notice_again" "$tab" "$slot"
 shot leveldown $((arrival + 240)) "$daily" "$notice" "$notice_again" "$tab" "$slot" "$leveldown"
-# The merge popup from the tab's merge button.
+# The merge popup from the tab's merge button. Its list leads with the
+# mergeable items: the rare and the normal weapon, then the basics (level 2,
+# then the two at level 1). The level-2 basic is taken as main; the list then leads with it and
+# the other basics, and the first of those goes in as a sub (after the main's flight); for the
+# success popup the other one too, and the merge button. The success popup is
+# pictured in its idle clip, between 0.6 s and 1.4 s after the reply.
 merge="$((arrival + 140)) 393 307"
-shot merge $((arrival + 190)) "$daily" "$notice" "$notice_again" "$tab" "$merge"
+main="$((arrival + 180)) 275 293"
+sub1="$((arrival + 220)) 175 293"
+sub2="$((arrival + 260)) 275 293"
+mergebutton="$((arrival + 300)) 337 425"
+shot merge $((arrival + 170)) "$daily" "$notice" "$notice_again" "$tab" "$merge"
+shot merge-select $((arrival + 250)) "$daily" "$notice" "$notice_again" "$tab" "$merge" "$main" "$sub1"
+shot merge-success $((arrival + 360)) "$daily" "$notice" "$notice_again" "$tab" "$merge" "$main" "$sub1" "$sub2" \
+  "$mergebutton"

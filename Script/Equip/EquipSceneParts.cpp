@@ -36,6 +36,13 @@ eng::TextLabel* Text(SceneObject& parent, const char* name, Vector2 size, Vector
     return label;
 }
 
+eng::RichTextLabel* RichText(SceneObject& parent, const char* name, Vector2 size, Vector2 at, int font) {
+    auto* label = PopupPart(parent, name, size, at)->AddComponent<eng::RichTextLabel>();
+    label->SetFontSize(static_cast<float>(font));
+    label->SetRaycastTarget(false);
+    return label;
+}
+
 eng::Button* Button(SceneObject& parent, const char* name, Vector2 size, Vector2 at, eng::TextLabel** caption) {
     eng::Button* button = PopupButton(parent, name, at, caption);
     eng::UIRect::Of(button->sceneObject())->SetSize(size);

@@ -30,6 +30,9 @@ eng::SceneObject* Top(eng::SceneObject& parent, const char* name, eng::Vector2 s
 eng::Image* Box(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at, eng::Color color);
 eng::TextLabel* Text(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at,
                      int font = kLabelFontSize);
+// A label whose text may carry colour markup.
+eng::RichTextLabel* RichText(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at,
+                             int font = kSmallLabelFontSize);
 eng::Button* Button(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at,
                     eng::TextLabel** caption);
 

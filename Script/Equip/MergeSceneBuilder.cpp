@@ -175,27 +175,28 @@ UIEquipMergeResultInfo* ResultPreview(SceneObject& frame, eng::TextLabel** maxLe
     tile->m_arrRectTransInitAni = {eng::UIRect::Of(tile->m_imgFrameAdd->sceneObject()),
                                    eng::UIRect::Of(tile->m_imgIconAdd->sceneObject())};
     result->m_UIEquipMergeResultItem = tile;
-    SceneObject* texts = PopupPart(*o, "ResultText", {290, 200}, {0, -70});
+    SceneObject* texts = PopupPart(*o, "ResultText", {290, 210}, {0, -75});
     result->m_objResultTextInfo = texts;
-    result->m_textResultName = Text(*texts, "ResultName", {280, 40}, {0, 75}, kSmallLabelFontSize);
-    result->m_textMaxLevel = Text(*texts, "MaxLevel", {280, 34}, {0, 35}, kSmallLabelFontSize);
+    result->m_textResultName = Text(*texts, "ResultName", {280, 36}, {0, 85}, kSmallLabelFontSize);
+    result->m_textMaxLevel = Text(*texts, "MaxLevel", {280, 34}, {0, 45}, kSmallLabelFontSize);
     *maxLevelCaption = result->m_textMaxLevel.Get();
-    result->m_textValueName = Text(*texts, "ValueName", {280, 34}, {0, -40}, kSmallLabelFontSize);
+    result->m_textValueName = Text(*texts, "ValueName", {280, 34}, {0, -35}, kSmallLabelFontSize);
     // The before and after values move with their loop clips; a stop puts them back.
-    auto pair = [&](const char* name, float y, eng::Ref<eng::TextLabel>& before, eng::Ref<eng::TextLabel>& after) {
+    auto pair = [&](const char* name, float y, eng::Ref<eng::RichTextLabel>& before,
+                    eng::Ref<eng::RichTextLabel>& after) {
         SceneObject* row = PopupPart(*texts, name, {290, 34}, {0, y});
         SceneObject* moving = PopupPart(*row, "Values", {230, 34});
         eng::UIRect* rect = eng::UIRect::Of(moving);
         rect->SetAnchorMin({0, 0.5f});
         rect->SetAnchorMax({0, 0.5f});
         rect->SetAnchoredPosition(UIEquipMergeResultInfo::kTextRestPosition);
-        before = Text(*moving, "Before", {110, 34}, {-60, 0}, kSmallLabelFontSize);
-        after = Text(*moving, "After", {120, 34}, {60, 0}, kSmallLabelFontSize);
+        before = RichText(*moving, "Before", {100, 34}, {-55, 0});
+        after = RichText(*moving, "After", {100, 34}, {55, 0});
         result->m_arrAniText.emplace_back(Clips(*moving, {{"Crafting_Result_Text_Loop", 1.0f}}));
         result->m_arrRectTransText.emplace_back(rect);
     };
-    pair("MaxLevelValues", -12, result->m_textBeforeMaxlevel, result->m_textResultMaxlevel);
-    pair("AbilityValues", -87, result->m_textBeforeValue, result->m_textResultValue);
+    pair("MaxLevelValues", 0, result->m_textBeforeMaxlevel, result->m_textResultMaxlevel);
+    pair("AbilityValues", -80, result->m_textBeforeValue, result->m_textResultValue);
     return result;
 }
 
@@ -220,7 +221,7 @@ void BuildEquipMerge(SceneObject& root) {
     info->m_UIEquipMergeSlotInfo = SlotPanel(f);
     eng::TextLabel* maxLevelCaption = nullptr;
     info->m_UIEquipMergeResultInfo = ResultPreview(f, &maxLevelCaption);
-    info->m_textRequireMatInfo = Text(f, "RequireMatInfo", {560, 80}, {0, 120}, kSmallLabelFontSize);
+    info->m_textRequireMatInfo = RichText(f, "RequireMatInfo", {560, 70}, {0, 130});
     info->m_imgRequireMatType =
         Box(*info->m_textRequireMatInfo->sceneObject(), "Type", {40, 40}, {-300, 0}, Color(0.4f, 0.7f, 0.9f));
     eng::TextLabel* mergeAllOnText = nullptr;
@@ -231,7 +232,8 @@ void BuildEquipMerge(SceneObject& root) {
     allOff->sceneObject()->GetComponent<eng::Image>()->SetColor(Color(0.35f, 0.38f, 0.45f));
     eng::Button* merge = Button(f, "Merge", {260, 80}, {180, 40}, &mergeText);
     merge->sceneObject()->GetComponent<eng::Image>()->SetColor(Color(0.85f, 0.5f, 0.15f));
-    for (eng::TextLabel* caption : {mergeAllOnText, mergeAllOffText, mergeText}) caption->SetFontSize(kSmallLabelFontSize);
+    for (eng::TextLabel* caption : {mergeAllOnText, mergeAllOffText, mergeText})
+        caption->SetFontSize(kSmallLabelFontSize);
     info->m_objMergeAllButtonOn = allOn->sceneObject();
     info->m_objMergeAllButtonOff = allOff->sceneObject();
     info->m_objMergeButton = merge->sceneObject();
@@ -261,8 +263,8 @@ void BuildEquipMerge(SceneObject& root) {
     SceneObject* list = PopupPart(f, "Menu", {240, 7 * 64.0f}, {210, -80 - 7 * 32.0f});
     list->AddComponent<eng::Image>()->SetColor(Color(0.10f, 0.14f, 0.24f));
     menu->m_objMenu = list;
-    const MergeListShowType order[] = {MergeListShowType::MLST_ALL,      MergeListShowType::MLST_Weapon,
-                                       MergeListShowType::MLST_Shield,   MergeListShowType::MLST_Rader,
+    const MergeListShowType order[] = {MergeListShowType::MLST_ALL,       MergeListShowType::MLST_Weapon,
+                                       MergeListShowType::MLST_Shield,    MergeListShowType::MLST_Rader,
                                        MergeListShowType::MLST_Dispenser, MergeListShowType::MLST_Ecu,
                                        MergeListShowType::MLST_Booster};
     for (int i = 0; i < 7; ++i) {
@@ -280,8 +282,8 @@ void BuildEquipMerge(SceneObject& root) {
         menu->m_arrUIEquipMergeSortButton.emplace_back(button);
     }
     // The list under the menu, drawn first so the open menu covers it.
-    auto* mergeList = ScrollList<UIEquipMergeList>(f, "MergeList", {680, 520}, {0, -345}, kEntry, kListColumns,
-                                                   kEntryTemplate);
+    auto* mergeList =
+        ScrollList<UIEquipMergeList>(f, "MergeList", {680, 520}, {0, -345}, kEntry, kListColumns, kEntryTemplate);
     mergeList->sceneObject()->transform()->SetSiblingIndex(menuObject->transform()->GetSiblingIndex());
     popup->m_UIEquipMergeList = mergeList;
     popup->m_textLocalize = {myEquipment, mergeAllOnText, mergeAllOffText, mergeText, filterCaption, maxLevelCaption};
@@ -319,9 +321,9 @@ void BuildEquipMergeSuccess(SceneObject& root) {
     machine->AddComponent<eng::Image>()->SetColor(Color(0.16f, 0.20f, 0.32f));
     auto* relay = machine->AddComponent<UIEquipMergeSuccessAniEvent>();
     relay->m_popup = popup;
-    auto* clips = Clips(*machine, {{"Crafting_Success_Start", 0.6f},
-                                   {"Crafting_Success_Idle", 0.8f},
-                                   {"Crafting_Success_End_01", 0.5f}});
+    auto* clips =
+        Clips(*machine,
+              {{"Crafting_Success_Start", 0.6f}, {"Crafting_Success_Idle", 0.8f}, {"Crafting_Success_End_01", 0.5f}});
     auto end = eng::AnimationClip::Make("Crafting_Success_End", 0.5f);
     end->AddEvent(0.25f, "OnMergeSuccessEndAniEvent");
     clips->AddClip(end);
@@ -343,14 +345,13 @@ void BuildEquipMergeSuccess(SceneObject& root) {
     popup->m_objMergeResult = result;
     popup->m_textResultItemName = Text(*result, "Name", {580, 44}, {0, 95});
     eng::TextLabel* maxLevel = Text(*result, "MaxLevelCaption", {250, 40}, {-170, 35}, kSmallLabelFontSize);
-    popup->m_textItemMaxLevel = Text(*result, "MaxLevel", {150, 40}, {40, 35}, kSmallLabelFontSize);
-    popup->m_textResultItemMaxLevel = Text(*result, "ResultMaxLevel", {150, 40}, {200, 35}, kSmallLabelFontSize);
+    popup->m_textItemMaxLevel = RichText(*result, "MaxLevel", {150, 40}, {40, 35});
+    popup->m_textResultItemMaxLevel = RichText(*result, "ResultMaxLevel", {150, 40}, {200, 35});
     popup->m_textStateType = Text(*result, "StateType", {250, 40}, {-170, -30}, kSmallLabelFontSize);
-    popup->m_textItemStatusValue = Text(*result, "StatusValue", {150, 40}, {40, -30}, kSmallLabelFontSize);
-    popup->m_textResultItemStatusValue =
-        Text(*result, "ResultStatusValue", {150, 40}, {200, -30}, kSmallLabelFontSize);
-    popup->m_UIEquipMergeSucessAllList = ScrollList<UIEquipMergeSucessAllList>(
-        f, "ResultList", {620, 320}, {0, -170}, {150, 150}, 4, kResultTileTemplate);
+    popup->m_textItemStatusValue = RichText(*result, "StatusValue", {150, 40}, {40, -30});
+    popup->m_textResultItemStatusValue = RichText(*result, "ResultStatusValue", {150, 40}, {200, -30});
+    popup->m_UIEquipMergeSucessAllList = ScrollList<UIEquipMergeSucessAllList>(f, "ResultList", {620, 320}, {0, -170},
+                                                                               {150, 150}, 4, kResultTileTemplate);
     eng::TextLabel* tap = Text(f, "TapToCloseText", {600, 50}, {0, -450}, kSmallLabelFontSize);
     popup->m_textLocalize.push_back(maxLevel);
     popup->m_textLocalize.push_back(tap);

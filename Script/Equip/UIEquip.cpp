@@ -2,11 +2,11 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/UIFunction.h"
+#include "Script/Data/EquipMergeRule.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataEquip.h"
 #include "Script/Data/rtDataItem.h"
-#include "Script/Data/EquipMergeRule.h"
 #include "Script/Equip/UIEquipLists.h"
 #include "Script/Equip/UIEquipMerge.h"
 #include "Script/Equip/UIMyEquipInfo.h"
@@ -212,7 +212,8 @@ void UIEquip::OnEquipItem(const std::shared_ptr<ItemEquipInfo>& item) {
 
 void UIEquip::OnClickOpenEquipMerge() {
     GamePopupManager* popups = GamePopupManager::Instance();
-    auto* merge = popups ? dynamic_cast<UIEquipMerge*>(popups->OpenPopup(PopupId(GAME_UI_ID::UI_EQUIP_MERGE))) : nullptr;
+    auto* merge =
+        popups ? dynamic_cast<UIEquipMerge*>(popups->OpenPopup(PopupId(GAME_UI_ID::UI_EQUIP_MERGE))) : nullptr;
     if (!merge) return;
     eng::Ref<UIEquip> self(this);
     merge->SetEvent(

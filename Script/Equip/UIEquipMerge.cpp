@@ -102,7 +102,8 @@ void UIEquipMergeInfo::OnRemoveSubMergeItem(UIEquipMergeSlot* slot) {
     IUITools::SetActive(m_objMergeButton, false);
     IUITools::SetActive(m_textRequireMatInfo, false);
     if (UIEquipMergeResultInfo* result = m_UIEquipMergeResultInfo.Get()) result->OnStopAllSlotEquipedEffect();
-    if (UIEquipMergeSlotInfo* slots = m_UIEquipMergeSlotInfo.Get()) slots->OnRemoveMergeItemSubSlot(slot->m_eMergeSlotType);
+    if (UIEquipMergeSlotInfo* slots = m_UIEquipMergeSlotInfo.Get())
+        slots->OnRemoveMergeItemSubSlot(slot->m_eMergeSlotType);
     if (EventAllMergeItemSelected) EventAllMergeItemSelected(false);
 }
 
@@ -295,8 +296,8 @@ void UIEquipMerge::OnMergeEquipAll() {
     WebNetworkGame* client = WebNetworkGame::Instance();
     if (!client || client->IsDoingNetworkDataPacket(static_cast<int>(NPDT::NPDT_EquipMergeAll))) return;
     const UIEquipMergeList* list = m_UIEquipMergeList.Get();
-    auto [main, subs] = GetMergeAllItemInfo(list ? list->m_listItemEquipInfo : UIEquipMergeList::EquipList{},
-                                            EventIsEquipMergeable);
+    auto [main, subs] =
+        GetMergeAllItemInfo(list ? list->m_listItemEquipInfo : UIEquipMergeList::EquipList{}, EventIsEquipMergeable);
     eng::Ref<UIEquipMerge> self(this);
     client->sendEquipMergeAll(
         [self, main = main, subs = subs](const JsonPtr& data) {
@@ -351,9 +352,9 @@ void UIEquipMerge::EquipMergeSuccess(const JsonPtr& data, std::shared_ptr<ItemEq
 }
 
 void UIEquipMerge::SetLocalize() {
-    const char* keys[] = {"$strKey_Equip_Merge_My_Equipment", "$strKey_Equip_Merge_All", "$strKey_Equip_Merge_All",
-                          "$strKey_Equip_Merge_Merge",        "$strKey_Equip_Merge_Filter",
-                          "$strKey_Equip_Merge_Max_Level"};
+    const char* keys[] = {"$strKey_Equip_Merge_My_Equipment", "$strKey_Equip_Merge_All",
+                          "$strKey_Equip_Merge_All",          "$strKey_Equip_Merge_Merge",
+                          "$strKey_Equip_Merge_Filter",       "$strKey_Equip_Merge_Max_Level"};
     for (size_t i = 0; i < m_textLocalize.size() && i < std::size(keys); ++i)
         IUITools::SetLabelText(m_textLocalize[i], TamrelDataManager::ToLocalize(keys[i]));
 }

@@ -25,6 +25,7 @@ class rtDataEquipMerge;
 }
 namespace eng {
 class Image;
+class RichTextLabel;
 class TextLabel;
 }  // namespace eng
 
@@ -37,7 +38,7 @@ public:
     eng::Ref<eng::SceneObject> m_objMergeButton;
     eng::Ref<eng::SceneObject> m_objMergeAllButtonOn;
     eng::Ref<eng::SceneObject> m_objMergeAllButtonOff;
-    eng::Ref<eng::TextLabel> m_textRequireMatInfo;
+    eng::Ref<eng::RichTextLabel> m_textRequireMatInfo;
     eng::Ref<eng::Image> m_imgRequireMatType;
     std::function<void(bool)> EventAllMergeItemSelected;
     std::function<bool(EquipGrade)> EventIsExistMergeableEquip;

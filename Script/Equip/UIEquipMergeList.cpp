@@ -138,8 +138,7 @@ void UIEquipMergeList::Rebuild() {
 }
 
 int UIEquipMergeList::GetDataCount() {
-    const int64_t count =
-        static_cast<int64_t>(m_leadEquip.size() + m_restEquip.size()) + m_nMaterialUnitCount;
+    const int64_t count = static_cast<int64_t>(m_leadEquip.size() + m_restEquip.size()) + m_nMaterialUnitCount;
     return static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max()));
 }
 
@@ -238,8 +237,8 @@ void UIEquipMergeList::SetInfo(MergeListShowType filter) {
 
 void UIEquipMergeList::OnSelectedMainMergeEquipItem(std::shared_ptr<ItemEquipInfo> main) {
     m_itemEquipInfoMainMerge = std::move(main);
-    m_eSortType = m_itemEquipInfoMainMerge ? FilterOf(m_itemEquipInfoMainMerge->GetEquipType())
-                                           : MergeListShowType::MLST_None;
+    m_eSortType =
+        m_itemEquipInfoMainMerge ? FilterOf(m_itemEquipInfoMainMerge->GetEquipType()) : MergeListShowType::MLST_None;
     SortList();
     Refill();
 }

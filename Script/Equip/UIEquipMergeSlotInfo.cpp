@@ -167,7 +167,8 @@ void UIEquipMergeResultInfo::SetTextResultInfo(const qlData::rtDataItemEquip& ma
     const std::string after = TamrelDataManager::ToLocalize("$strKey_Equip_Merge_Status_Result_Value");
     IUITools::SetLabelText(m_textResultName, TamrelDataManager::ToLocalize(result.m_strViewName));
     IUITools::SetLabelText(m_textMaxLevel, TamrelDataManager::ToLocalize("$strKey_Equip_Merge_Max_Level"));
-    IUITools::SetLabelText(m_textBeforeMaxlevel, TamrelFunction::Format(before, QLDataManager::GetEquipMaxLevel(&main)));
+    IUITools::SetLabelText(m_textBeforeMaxlevel,
+                           TamrelFunction::Format(before, QLDataManager::GetEquipMaxLevel(&main)));
     IUITools::SetLabelText(m_textResultMaxlevel,
                            TamrelFunction::Format(after, QLDataManager::GetEquipMaxLevel(&result)));
     const AbilityType ability = result.GetEquipAbilityType();
@@ -282,8 +283,8 @@ eng::Routine UIEquipMergeSlotInfo::coAddItemToSlot(eng::Vector3 start, eng::Ref<
     for (const auto& light : m_arrLightEffect) IUITools::SetActive(light, true);
     const auto main = std::dynamic_pointer_cast<ItemEquipInfo>(item);
     for (int i = 0; i < m_nNeedMergeItemCount && i < static_cast<int>(m_arrUIEquipMergeSlotSub.size()); ++i)
-        if (UIEquipMergeSlot* sub = m_arrUIEquipMergeSlotSub[static_cast<size_t>(i)].Get(); sub && main &&
-                                                                                           m_dataEquipMerge)
+        if (UIEquipMergeSlot* sub = m_arrUIEquipMergeSlotSub[static_cast<size_t>(i)].Get();
+            sub && main && m_dataEquipMerge)
             sub->OnInitPreviewMaterialInfo(*main, *m_dataEquipMerge);
     if (done) done();
     m_bMovingItemEffect = false;

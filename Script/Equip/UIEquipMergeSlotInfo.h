@@ -13,8 +13,8 @@
 
 #include "Script/Common/UIItem.h"
 #include "framework/ui/Fader.h"
-#include "platform/Routine.h"
 #include "platform/Object.h"
+#include "platform/Routine.h"
 
 class ItemInfo;
 class ItemEquipInfo;
@@ -25,6 +25,7 @@ class rtDataItemEquip;
 namespace eng {
 class Animation;
 class Image;
+class RichTextLabel;
 class TextLabel;
 class UIRect;
 }  // namespace eng
@@ -101,10 +102,10 @@ public:
     eng::Ref<eng::TextLabel> m_textValueName;
     eng::Ref<eng::TextLabel> m_textMaxLevel;
     eng::Ref<eng::TextLabel> m_textResultName;
-    eng::Ref<eng::TextLabel> m_textBeforeValue;
-    eng::Ref<eng::TextLabel> m_textResultValue;
-    eng::Ref<eng::TextLabel> m_textBeforeMaxlevel;
-    eng::Ref<eng::TextLabel> m_textResultMaxlevel;
+    eng::Ref<eng::RichTextLabel> m_textBeforeValue;
+    eng::Ref<eng::RichTextLabel> m_textResultValue;
+    eng::Ref<eng::RichTextLabel> m_textBeforeMaxlevel;
+    eng::Ref<eng::RichTextLabel> m_textResultMaxlevel;
     std::vector<eng::Ref<eng::Animation>> m_arrAniText;
     std::vector<eng::Ref<eng::UIRect>> m_arrRectTransText;
 

@@ -57,7 +57,8 @@ void UIEquipMergeSucessAllList::SetInfo(const std::vector<ChangeItemInfo>& chang
     m_listItemEquipInfo.clear();
     if (const PlayerGameInfo* player = PlayerGameInfo::Instance()) {
         for (const ChangeItemInfo& change : changes)
-            if (auto item = std::dynamic_pointer_cast<ItemEquipInfo>(player->GetItemInfo(ItemType::IT_Equip, change.ulId)))
+            if (auto item =
+                    std::dynamic_pointer_cast<ItemEquipInfo>(player->GetItemInfo(ItemType::IT_Equip, change.ulId)))
                 m_listItemEquipInfo.push_back(std::move(item));
     }
     SortResult(m_listItemEquipInfo);
@@ -173,7 +174,8 @@ void UIEquipMergeSuccess::SetInfo(const std::shared_ptr<ItemEquipInfo>& main,
                            TamrelFunction::Format(after, m_dataEquipResult->GetBaseAbilityValue()));
     const AbilityType ability = m_dataEquipResult->GetEquipAbilityType();
     if (ability == AbilityType::AT_Attack)
-        IUITools::SetLabelText(m_textStateType, TamrelDataManager::ToLocalize("$strKey_Equip_Merge_Success_Status_Atk"));
+        IUITools::SetLabelText(m_textStateType,
+                               TamrelDataManager::ToLocalize("$strKey_Equip_Merge_Success_Status_Atk"));
     else if (ability == AbilityType::AT_Hp)
         IUITools::SetLabelText(m_textStateType, TamrelDataManager::ToLocalize("$strKey_Equip_Merge_Success_Status_Hp"));
 }

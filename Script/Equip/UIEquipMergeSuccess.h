@@ -20,6 +20,7 @@ class UIItemEquip;
 class UIItemMaterial;
 namespace eng {
 class Animation;
+class RichTextLabel;
 class TextLabel;
 }  // namespace eng
 namespace qlData {
@@ -78,11 +79,11 @@ public:
     std::vector<eng::Ref<UIEquipMergeSuccessMergeItem>> m_arrUIItemMergeSub;
     eng::Ref<eng::SceneObject> m_objMergeResult;
     eng::Ref<eng::TextLabel> m_textResultItemName;
-    eng::Ref<eng::TextLabel> m_textItemMaxLevel;
-    eng::Ref<eng::TextLabel> m_textResultItemMaxLevel;
+    eng::Ref<eng::RichTextLabel> m_textItemMaxLevel;
+    eng::Ref<eng::RichTextLabel> m_textResultItemMaxLevel;
     eng::Ref<eng::TextLabel> m_textStateType;
-    eng::Ref<eng::TextLabel> m_textItemStatusValue;
-    eng::Ref<eng::TextLabel> m_textResultItemStatusValue;
+    eng::Ref<eng::RichTextLabel> m_textItemStatusValue;
+    eng::Ref<eng::RichTextLabel> m_textResultItemStatusValue;
     eng::Ref<UIEquipMergeSucessAllList> m_UIEquipMergeSucessAllList;
     eng::Ref<eng::Animation> m_aniMerge;
     eng::Ref<eng::Animation> m_aniResultItem;

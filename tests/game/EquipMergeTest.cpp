@@ -66,9 +66,7 @@ protected:
             r.m_nSubEquipCount = count;
         });
     }
-    UIEquipMergeList* List() {
-        return (*m_engine)->CreateObject("MergeList")->AddComponent<UIEquipMergeList>();
-    }
+    UIEquipMergeList* List() { return (*m_engine)->CreateObject("MergeList")->AddComponent<UIEquipMergeList>(); }
 };
 
 TEST_F(EquipMergeTest, TheSetRuleComparesGradeGroupsTheOtherTypeAndGrade) {
@@ -267,6 +265,26 @@ TEST_F(EquipMergeTest, TheMergeAllResultRevealsGradeDownTypeUpLevelDown) {
     std::vector<uint64_t> ids;
     for (const auto& item : list) ids.push_back(item->GetItemUID());
     EXPECT_EQ(ids, (std::vector<uint64_t>{4, 3, 2, 1}));
+}
+
+TEST_F(EquipMergeTest, AMergedRecordTakesTheOptionsOfItsNewGrade) {
+    const auto* basic = Equip(1, ET::ET_Weapon, EG::EG_Basic, 1);
+    auto* normal = Add<qlData::rtDataItemEquip>(TABLE::ItemEquip, 2, [](auto& r) {
+        r.m_eItemType = CD::ItemType::IT_Equip;
+        r.m_eEquipType = ET::ET_Weapon;
+        r.m_eEquipGrade = EG::EG_Normal;
+        r.m_nGradeGroupId = 1;
+        r.m_eActiveOptionType = CD::ActiveOption::AO_AddActive;
+        r.m_eAbilityType = CD::AbilityType::AT_Hp;
+        r.m_nValue1 = 50;
+    });
+    QLDataManager::InitDataSetting();
+    auto item = Owned<ItemEquipInfo>(basic, 1);
+    EXPECT_EQ(item->GetAbilityInfo().Hp(), 0);
+    item->GetItemInfo()->m_nItemIndex = normal->Index;  // the merge reply's new "idx"
+    item->OnUpdateItem();
+    EXPECT_EQ(item->GetEquipGrade(), EG::EG_Normal);
+    EXPECT_EQ(item->GetAbilityInfo().Hp(), 50);
 }
 
 }  // namespace

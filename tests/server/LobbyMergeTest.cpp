@@ -86,8 +86,8 @@ struct MergeFixture {
         return ids;
     }
     int64_t DbIndex(uint64_t id) {
-        auto row = f.server->server().database().QueryOne("SELECT idx FROM items WHERE id = ?1",
-                                                          {static_cast<int64_t>(id)});
+        auto row =
+            f.server->server().database().QueryOne("SELECT idx FROM items WHERE id = ?1", {static_cast<int64_t>(id)});
         return row ? row->Int(0) : -1;
     }
     UIEquipMergeSuccess* Success() {

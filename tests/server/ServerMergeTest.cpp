@@ -46,10 +46,10 @@ struct Merge {
     // The record ids of the account's copies of an item, in the order granted.
     std::vector<int64_t> Ids(int idx) {
         std::vector<int64_t> ids;
-        for (const auto& row : t.server().database().Query(
-                 "SELECT items.id FROM items JOIN accounts ON accounts.id = items.account_id "
-                 "WHERE accounts.login_id = ?1 AND items.idx = ?2 ORDER BY items.id",
-                 {login.loginId, int64_t{idx}}))
+        for (const auto& row :
+             t.server().database().Query("SELECT items.id FROM items JOIN accounts ON accounts.id = items.account_id "
+                                         "WHERE accounts.login_id = ?1 AND items.idx = ?2 ORDER BY items.id",
+                                         {login.loginId, int64_t{idx}}))
             ids.push_back(row.Int(0));
         return ids;
     }
@@ -63,7 +63,8 @@ struct Merge {
     // The record's (idx, level, worn), or idx -1 when it is gone.
     std::tuple<int64_t, int64_t, bool> Record(int64_t id) {
         auto row = t.server().database().QueryOne("SELECT idx, level, equiped FROM items WHERE id = ?1", {id});
-        return row ? std::tuple{row->Int(0), row->Int(1), row->Int(2) != 0} : std::tuple{int64_t{-1}, int64_t{0}, false};
+        return row ? std::tuple{row->Int(0), row->Int(1), row->Int(2) != 0}
+                   : std::tuple{int64_t{-1}, int64_t{0}, false};
     }
     Reply Send(Json main, Json subs, Json materialIdx = 0, Json materialCount = 0) {
         return t.Post("equip/merge", TestServer::Body(login, {{"mainItemId", main},

@@ -72,8 +72,7 @@ private:
 };
 
 const qlData::rtDataItemEquip* EquipRow(const ServerContent& content, const ItemRecord& item) {
-    return item.type == kItemTypeEquip ? dynamic_cast<const qlData::rtDataItemEquip*>(content.Item(item.idx))
-                                       : nullptr;
+    return item.type == kItemTypeEquip ? dynamic_cast<const qlData::rtDataItemEquip*>(content.Item(item.idx)) : nullptr;
 }
 
 // The rule of a main item that the merge machine can serve, with the row it becomes.
@@ -263,8 +262,7 @@ Json MergeAll(GameCall& call) {
             std::vector<size_t> picked;
             size_t taken = pool ? pool->taken : 0;
             size_t beforeFirstPick = taken;
-            while (pool && static_cast<int>(picked.size()) < r.rule->m_nSubEquipCount &&
-                   taken < pool->entries.size()) {
+            while (pool && static_cast<int>(picked.size()) < r.rule->m_nSubEquipCount && taken < pool->entries.size()) {
                 const size_t at = pool->entries[pool->entries.size() - 1 - taken];
                 ++taken;
                 const Candidate& c = list[at];
