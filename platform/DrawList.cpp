@@ -100,6 +100,8 @@ private:
                 if (o->GetComponent<Selectable>()) item.role = "button";
                 item.sprite = image->sprite();
                 item.fillAmount = image->fillAmount();
+                if (const Material* m = image->material())
+                    item.grey = std::clamp(m->GetFloat("_EffectAmount"), 0.0f, 1.0f);
                 if (item.sprite) item.name = item.sprite->name();
             } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
                 item.role = "rawimage";

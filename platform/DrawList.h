@@ -36,6 +36,8 @@ struct DrawItem {
     bool placeholder = false;
     // The share drawn from the left edge, in [0, 1].
     float fillAmount = 1.0f;
+    // How far the picture is drawn in grey, in [0, 1]: its material's "_EffectAmount".
+    float grey = 0;
     // Text items: the text (valid until the scene changes), its size in screen
     // pixels, and whether it may carry markup tags.
     std::string_view text;

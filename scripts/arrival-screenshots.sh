@@ -75,6 +75,6 @@ first=${CARD_FRAME:-1150}
 cards=("$(tap $first 225 190)" "$(tap $((first + 100)) 225 190)" "$(tap $((first + 200)) 225 190)"
   "$(tap $((first + 300)) 225 190)" "$(tap $((first + 420)) 225 294)")
 shot unlock $((first + 40))
-shot notice $((first + 600)) "${cards[@]}" "$(tap $((first + 540)) 225 340)"
+shot notice $((first + 600)) "${cards[@]}" "$(tap $((first + 540)) 225 448)"
 shot levelup $((first + 780)) "${cards[@]}" "$(tap $((first + 540)) 225 94)"
 echo "pictures in $out"

@@ -37,8 +37,12 @@ void BuildMessageBox(SceneObject& root) {
     }
     box->m_textTitle = PopupLabel(*frame, "Title", {0, 190});
     box->m_textMessage = PopupLabel(*frame, "Message", {0, 40});
-    SceneObject* exit = PopupPart(*frame, "Exit", {80, 80}, {280, 200});
-    exit->AddComponent<eng::Image>();
+    // The close mark: a dark square inside the window's corner with its cross.
+    SceneObject* exit = PopupPart(*frame, "Exit", {64, 64}, {272, 200});
+    exit->AddComponent<eng::Image>()->SetColor(eng::Color(0.3f, 0.32f, 0.38f));
+    eng::TextLabel* cross = PopupLabel(*exit, "Mark");
+    eng::UIRect::Of(cross->sceneObject())->SetSize({56, 56});
+    cross->SetText("X");
     eng::Ref<UIMessageBoxGame> self(box);
     exit->AddComponent<eng::Button>()->onClick().AddListener([self] {
         if (UIMessageBoxGame* b = self.Get()) b->Close();
@@ -151,6 +155,16 @@ eng::Image* MakeImage(SceneObject& parent, const char* name, Vector2 size, Vecto
     return PopupPart(parent, name, size, at)->AddComponent<eng::Image>();
 }
 
+// A tile's count: light text on a dark strip along the tile's foot, so it
+// reads over any icon or frame.
+eng::TextLabel* TileCount(SceneObject& tile) {
+    MakeImage(tile, "CountBack", {140, 40}, {0, -50})->SetColor(eng::Color(0.05f, 0.06f, 0.1f, 0.85f));
+    eng::TextLabel* count = PopupLabel(tile, "Count", {0, -50});
+    eng::UIRect::Of(count->sceneObject())->SetSize({140, 40});
+    count->SetFontSize(kTileCountFontSize);
+    return count;
+}
+
 // The item tiles of every kind, as children of a result tile (the battle's
 // list cell has no material or mission-point tile).
 template <class Tile>
@@ -163,7 +177,7 @@ void BuildKindTiles(SceneObject& root, Tile* tile) {
     SceneObject* currency = PopupPart(root, "Currency", cell);
     auto* c = currency->AddComponent<UIItemCurrency>();
     base(*currency, c);
-    c->m_textCount = PopupLabel(*currency, "Count", {0, -55});
+    c->m_textCount = TileCount(*currency);
     tile->m_UIItemCurrency = c;
 
     SceneObject* equip = PopupPart(root, "Equip", cell);
@@ -181,7 +195,7 @@ void BuildKindTiles(SceneObject& root, Tile* tile) {
     auto* ch = chip->AddComponent<UIItemChip>();
     base(*chip, ch);
     ch->m_imgChipTypeIcon = MakeImage(*chip, "ChipType", {40, 40}, {-45, 45});
-    ch->m_textCount = PopupLabel(*chip, "Count", {0, -55});
+    ch->m_textCount = TileCount(*chip);
     tile->m_UIItemChip = ch;
 
     if constexpr (requires { tile->m_UIItemMaterial; }) {
@@ -189,21 +203,21 @@ void BuildKindTiles(SceneObject& root, Tile* tile) {
         auto* m = material->AddComponent<UIItemMaterial>();
         base(*material, m);
         m->m_imgGlowIcon = MakeImage(*material, "Glow", {120, 120});
-        m->m_textCount = PopupLabel(*material, "Count", {0, -55});
+        m->m_textCount = TileCount(*material);
         tile->m_UIItemMaterial = m;
     }
 
     SceneObject* exp = PopupPart(root, "Exp", cell);
     MakeImage(*exp, "Icon", {110, 110});
     auto* x = exp->AddComponent<UIItemExp>();
-    x->m_textCount = PopupLabel(*exp, "Count", {0, -55});
+    x->m_textCount = TileCount(*exp);
     tile->m_UIItemExp = x;
 
     if constexpr (requires { tile->m_UIItemMissionPoint; }) {
         SceneObject* point = PopupPart(root, "MissionPoint", cell);
         auto* mp = point->AddComponent<UIItemMissionPoint>();
         mp->m_imgIcon = MakeImage(*point, "Icon", {110, 110});
-        mp->m_textCount = PopupLabel(*point, "Count", {0, -55});
+        mp->m_textCount = TileCount(*point);
         tile->m_UIItemMissionPoint = mp;
     }
 }

@@ -4,14 +4,8 @@
 // the title; and every resume is passed on, once, to the battle scene root
 // when one is loaded.
 
+#include "Script/Common/ApplicationPauseDone.h"
 #include "framework/core/TamrelGameSystem.h"
-#include "platform/Object.h"
-
-// The battle scene root as the application system sees it.
-class IApplicationPauseDone : public eng::Component {
-public:
-    virtual void OnApplicationPauseDone() = 0;
-};
 
 class QLSystem : public TamrelGameSystem<QLSystem> {
 public:

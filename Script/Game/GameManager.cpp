@@ -9,6 +9,7 @@
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
+#include "Script/Game/Airship/AirshipStage.h"
 #include "Script/Game/Background/StageBackground.h"
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Camera/GameCameraControl.h"
@@ -274,6 +275,8 @@ eng::Routine GameManager::coStartPlayerDisappear(Done done) {
 eng::Routine GameManager::coStartLandingAirShip(Done done) {
     if (UIScreenBlock* block = UIScreenBlock::Instance()) block->Show();
     if (eng::SceneObject* airship = m_objAirShip.Get()) airship->SetActive(true);
+    // Each landing plays the arrival from its start, also after an earlier take-off.
+    if (eng::Animator* animator = m_aniAirShip.Get()) animator->Play(airship::kArriveState);
     co_await coFlyPlayer(m_vLandingPosition, kFlightSeconds, EaseType::linear);
     if (UnitPlayer* player = GetUnitPlayer()) player->SetWarp(m_vLandingPosition, player->GetDirection());
     AnimationEvent* events = m_aniEventAirShip.Get();
@@ -301,7 +304,7 @@ void GameManager::OnStartFightAirShip(const Done& done) {
         return;
     }
     if (UIScreenBlock* block = UIScreenBlock::Instance()) block->Show();
-    animator->SetTrigger("Close");
+    animator->SetTrigger(airship::kCloseTrigger);
     events->AddEventOnce("airship_takeoff", AniCallback([this, done] {
                              if (UIScreenBlock* block = UIScreenBlock::Instance()) block->Hide();
                              if (done) done();

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "Script/Common/ApplicationPauseDone.h"
 #include "Script/Data/CommDefine.h"
 #include "Script/Game/Stage/StageManagerSeams.h"
 #include "framework/ui/AnimationEvent.h"
@@ -37,7 +38,7 @@ class rtDataGameItem;
 class rtDataSkillPlayer;
 }  // namespace qlData
 
-class GameManager : public eng::Component, public IStageGameManager {
+class GameManager : public IApplicationPauseDone, public IStageGameManager {
 public:
     using GameModeType = tamrelData::CommDefine::GameModeType;
     using Done = std::function<void()>;
@@ -82,7 +83,8 @@ public:
     void OnPause(bool pause);
     // Writes the mode's way back, restores a changed time scale and loads "Loading" at once.
     virtual void GoToLobby();
-    virtual void OnApplicationPauseDone();
+    // The application system's call after the app comes back from the background.
+    void OnApplicationPauseDone() override;
     void OnBossBattleStart(Unit* boss);
     virtual void OnStartPlayerAppear(Done done);
     void OnStartPlayerDisappear(Done done);

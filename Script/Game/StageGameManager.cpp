@@ -16,6 +16,7 @@
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/Stage/StageManager.h"
+#include "Script/Game/UI/StageZoneClearSkillOffer.h"
 #include "Script/Game/UI/UIGameBonusSkillSelect.h"
 #include "Script/Game/UI/UIGameBonusZone.h"
 #include "Script/Game/UI/UIGameContinue.h"
@@ -370,6 +371,8 @@ void StageGameManager::OpenZoneClear(std::function<void(SkillRow)> levelUp, Done
             if (self) self->OnNextSkillLevelUp();
         },
         [this] { UIUpdateExpCount(); }, std::move(next));
+    StageZoneClearSkillOffer::Attach(*popup, GameModeType::GM_Stage, GetZoneIndex(), GetUnitPlayer(),
+                                     m_GamePlayInfo.get(), &m_listUsableSkillPlayerInStage);
     popup->SetInfo(GameModeType::GM_Stage, GetZoneIndex(), GetUnitPlayer(), m_GamePlayInfo.get());
 }
 
@@ -412,7 +415,7 @@ void StageGameManager::OpenResult(const JsonPtr& reply, CommDefine::GameResultTy
 }
 
 void StageGameManager::OpenResultRetry(const std::string& error, Done retry, Done lobby) {
-    GamePopupManager::OnMessageBox(
+    UIMessageBoxGame* box = GamePopupManager::OnMessageBox(
         TamrelDataManager::ToLocalize("$strKey_UI_NOTICE"), error, "Retry", "Back to lobby",
         [retry = std::move(retry)](UIMessageBox*) {
             if (retry) retry();
@@ -421,6 +424,11 @@ void StageGameManager::OpenResultRetry(const std::string& error, Done retry, Don
             if (lobby) lobby();
         },
         MessageBoxType::MBT_Error, MessageBoxButtonType::MBBT_YesNo);
+    // Only its two answers leave it: a plain close would leave the run in its result.
+    if (box) {
+        box->SetExitActive(false);
+        box->SetDisableAndroidBackKey(true);
+    }
 }
 
 void StageGameManager::ShowLoading() { GamePopupManager::ShowLoading(false); }
@@ -435,7 +443,7 @@ bool StageGameManager::SendZoneClear(const ZoneClearReport& r, std::function<voi
     if (!net) return false;
     const std::vector<SkillEntry> skills = SkillEntries(GetUnitPlayer());
     return net->sendGameStageZoneClear(
-        r.stageNum, r.zoneNum, r.zoneType, r.result, r.zoneMilliseconds, r.inGameLevel, r.exp, r.earnedExp, r.gold,
+        r.stageNum, r.zoneNum, r.zoneType, r.result, r.zoneMilliseconds, r.inGameLevel, r.earnedExp, r.exp, r.gold,
         r.remainHp, r.ultimate, AsList(skills), [done](const JsonPtr&) { done(true); },
         [done](int code, const JsonPtr& data) {
             // A refusal by the server's rules stands; only a request lost in transport is sent again.

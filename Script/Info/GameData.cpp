@@ -27,6 +27,7 @@ void GameData::UpdateBaseInfo(const JsonPtr& data) {
     m_infoUserUpgrade.Decode(data);
     m_infoUserShop.Decode(data);
     m_infoUserDailyBonus.Decode(data);
+    m_infoUserWelcomeBonus.Decode(data);
     m_infoUserChampionLeagueInfo.Decode(data);
     m_infoUserBM.Decode(data);
 }
@@ -34,6 +35,8 @@ void GameData::UpdateBaseInfo(const JsonPtr& data) {
 GDItemInfoManager::EditResult GameData::UpdateInfo(const JsonPtr& data) {
     UpdateBaseInfo(data);
     m_infoUserGrowthFund.Decode(data);
+    // A purchase or claim that touches a membership carries the new list; other replies leave it.
+    m_BMInfoManager.Decode(data);
     return m_ItemInfoManager.EditItemInfo(data);
 }
 

@@ -205,6 +205,9 @@ const GDUserShopInfo* PlayerGameInfo::GetShopInfo() const { return m_GameData ? 
 const GDUserDailyBonusInfo* PlayerGameInfo::GetUserDailyBonusInfo() const {
     return m_GameData ? &m_GameData->m_infoUserDailyBonus : nullptr;
 }
+void PlayerGameInfo::ResetDailyBonusDayCount() {
+    if (m_GameData) m_GameData->m_infoUserDailyBonus.ResetDailyBonusDayCount();
+}
 eng::DateTime PlayerGameInfo::GetDailyBonusNextRewardTime() const {
     return m_GameData ? m_GameData->m_infoUserDailyBonus.m_dateRewardNextAt : eng::DateTime{};
 }

@@ -203,6 +203,8 @@ public:
     void UpdateUserShop(const JsonPtr& data);
     const GDUserShopInfo* GetShopInfo() const;
     const GDUserDailyBonusInfo* GetUserDailyBonusInfo() const;
+    // The shown day count takes the latest (the popup has played the day's opening).
+    void ResetDailyBonusDayCount();
     eng::DateTime GetDailyBonusNextRewardTime() const;
     bool IsRemainDailyBonusReward() const;
     void UpdateWelcomeBonuseInfo(const JsonPtr& data);

@@ -2,6 +2,7 @@
 
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/ScreenCanvasFit.h"
+#include "Script/Game/Airship/AirshipStage.h"
 #include "Script/Game/Background/StageBackground.h"
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Camera/GameCameraControl.h"
@@ -155,6 +156,7 @@ void BuildStageGameScene(eng::Engine& engine) {
     root->m_StageBackground = background;
     root->m_tranPlayer = players->transform();
     root->m_tranMonster = monsters->transform();
+    airship::BuildStageAirship(engine, *root);
     rootObject->SetActive(true);
     eng::Log::Info("Scene StageGame built");
 }

@@ -86,6 +86,17 @@ void BuildAccountLevelup(SceneObject& root) {
     popup->m_textLocalize.back()->SetRaycastTarget(false);
 }
 
+// Places the part's top edge `down` below the top edge of its parent. Its
+// pivot stays at its centre, which the slot's title placing reads, unless
+// `growDown`: a part whose height follows its text keeps its top in place.
+void HangFromTop(SceneObject& part, float down, bool growDown = false) {
+    eng::UIRect* rect = eng::UIRect::Of(&part);
+    rect->SetAnchorMin({0.5f, 1});
+    rect->SetAnchorMax({0.5f, 1});
+    if (growDown) rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({0, -(down + (growDown ? 0 : rect->size().y * 0.5f))});
+}
+
 // One accordion slot: the closed look (title bar and preview) and the open
 // look (title bar and the scrolled full text), both hanging from the top.
 UINoticeListItem* BuildNoticeSlot(SceneObject& list, int index) {
@@ -97,7 +108,8 @@ UINoticeListItem* BuildNoticeSlot(SceneObject& list, int index) {
         SceneObject* o = PopupPart(*slot, lookName, {640, height});
         eng::UIRect::Of(o)->SetPivot({0.5f, 1});
         o->AddComponent<eng::Image>()->SetColor(Color(0.16f, 0.2f, 0.32f));
-        eng::Image* bar = Part(*o, "TitleBG", {640, 60}, {0, -30}, Color(0.22f, 0.3f, 0.5f));
+        eng::Image* bar = Part(*o, "TitleBG", {640, 60}, {}, Color(0.22f, 0.3f, 0.5f));
+        HangFromTop(*bar->sceneObject(), 0);
         item->m_arrTitleBG.emplace_back(bar);
         eng::TextLabel* version = PopupLabel(*bar->sceneObject(), "Version");
         version->SetFontSize(kSmallLabelFontSize);
@@ -109,7 +121,8 @@ UINoticeListItem* BuildNoticeSlot(SceneObject& list, int index) {
         item->m_arrTextVersion.emplace_back(version);
         eng::TextLabel* title = PopupLabel(*bar->sceneObject(), "Title");
         eng::UIRect* t = eng::UIRect::Of(title->sceneObject());
-        t->SetSize({300, 50});
+        // Wide enough for a title on one line from either title place.
+        t->SetSize({500, 50});
         t->SetAnchorMin({0, 0.5f});
         t->SetAnchorMax({0, 0.5f});
         t->SetAnchoredPosition({321, 0});
@@ -119,18 +132,24 @@ UINoticeListItem* BuildNoticeSlot(SceneObject& list, int index) {
     };
     auto [closed, openButton] = look("Closed", 110);
     item->m_rectTranCloseNotice = eng::UIRect::Of(closed);
-    item->m_textPreviewContents = PopupLabel(*closed, "Preview", {0, -85});
+    item->m_textPreviewContents = PopupLabel(*closed, "Preview");
     item->m_textPreviewContents->SetFontSize(kSmallLabelFontSize);
+    eng::UIRect::Of(item->m_textPreviewContents->sceneObject())->SetSize({600, 46});
+    HangFromTop(*item->m_textPreviewContents->sceneObject(), 62);
     auto [open, closeButton] = look("Open", 300);
     item->m_rectTranOpenNotice = eng::UIRect::Of(open);
-    SceneObject* viewport = PopupPart(*open, "Scroll", {600, 220}, {0, -175});
+    // The full text below the title bar, its lines from the top of the scrolled area.
+    SceneObject* viewport = PopupPart(*open, "Scroll", {600, 220});
+    HangFromTop(*viewport, 70);
     item->m_rectScroll = eng::UIRect::Of(viewport);
     SceneObject* content = PopupPart(*viewport, "Content", {600, 220});
+    HangFromTop(*content, 0, true);
     item->m_rectTranRect = eng::UIRect::Of(content);
     item->m_textContents = PopupLabel(*content, "Contents");
     item->m_textContents->SetFontSize(kSmallLabelFontSize);
     item->m_rectTranContents = eng::UIRect::Of(item->m_textContents->sceneObject());
     item->m_rectTranContents->SetSize({600, 200});
+    HangFromTop(*item->m_textContents->sceneObject(), 5, true);
     open->SetActive(false);
     slot->SetActive(false);
     eng::Ref<UINoticeListItem> self(item);

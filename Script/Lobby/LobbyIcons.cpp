@@ -1,9 +1,12 @@
 #include "Script/Lobby/LobbyIcons.h"
 
+#include "Script/Common/UIFunction.h"
 #include "Script/Info/GDRecord.h"
 #include "Script/Info/GDShopInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "framework/ui/IUITools.h"
 #include "platform/Log.h"
+#include "platform/UI.h"
 
 using tamrelData::CommDefine::BMType;
 using tamrelData::CommDefine::TutorialType;
@@ -45,6 +48,30 @@ void UIWelcomeBonusLobbyIcon::OnUpdateOpen() {
     const PlayerGameInfo* p = Player();
     const GDUserWelcomeBonusInfo* info = p ? p->GetUserWelcomeBonusInfo() : nullptr;
     Show(IsUnlockedContent() && info && ServerUtcNow() < info->m_dateEndAt);
+}
+
+void UIWelcomeBonusLobbyIcon::SetInfo() {
+    IUITools::SetLabelText(m_textRemainTime, "");
+    UILobbyIcon::SetInfo();
+    UpdateEndTime();
+}
+
+void UIWelcomeBonusLobbyIcon::Update() {
+    UILobbyIcon::Update();
+    UpdateEndTime();
+}
+
+void UIWelcomeBonusLobbyIcon::UpdateEndTime() {
+    if (!IsShown()) return;
+    const PlayerGameInfo* p = Player();
+    const GDUserWelcomeBonusInfo* info = p ? p->GetUserWelcomeBonusInfo() : nullptr;
+    const double left = info ? (info->m_dateEndAt - ServerUtcNow()).TotalSeconds() : 0;
+    if (left <= 0) {
+        Show(false);
+        return;
+    }
+    IUITools::SetLabelText(m_textRemainTime, UIFunction::FormatRemainTimeDefault(left));
+    IUITools::SetActive(m_textRemainTime, true);
 }
 
 bool UISevenDayChallengeLobbyIcon::IsNoti() { return Player() && Player()->GetSevenDayChallengeCompleteCount() > 0; }

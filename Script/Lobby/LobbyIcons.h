@@ -40,11 +40,19 @@ public:
 };
 
 // Unlocked and before the welcome period's end, whatever the red dot shows.
+// Counts down to the welcome period's end and hides itself there.
 class UIWelcomeBonusLobbyIcon : public UILobbyIcon {
 public:
+    eng::Ref<eng::TextLabel> m_textRemainTime;
+
     LobbyIconType GetLobbyIconType() const override { return LobbyIconType::LIT_WelcomBonus; }
     bool IsNoti() override;
     void OnUpdateOpen() override;
+    void SetInfo() override;
+    void Update() override;
+
+private:
+    void UpdateEndTime();
 };
 
 // Unlocked and before the challenge's end.

@@ -7,6 +7,7 @@
 #include "Script/Common/UIDragSnapper.h"
 #include "Script/Equip/EquipSceneBuilder.h"
 #include "Script/Equip/UIEquip.h"
+#include "Script/Lobby/Bonus/BonusSceneBuilder.h"
 #include "Script/Lobby/LobbyArrivalTemplates.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
@@ -128,75 +129,6 @@ SceneObject* MakeSmallButton(SceneObject& parent, const std::string& name, Vecto
     return o;
 }
 
-UILobbyTopInfo* BuildTopInfo(SceneObject& root) {
-    SceneObject* bar = UI(root, "TopInfo", {720, 100}, {0, -50}, {0.5f, 1});
-    bar->AddComponent<eng::Image>()->SetColor(kPanel);
-    auto* top = bar->AddComponent<UILobbyTopInfo>();
-    eng::Ref<UILobbyTopInfo> self(top);
-
-    // Portrait, nickname, level and experience.
-    SceneObject* profileRoot = UI(*bar, "Profile", {260, 100}, {-225, 0});
-    auto* profile = profileRoot->AddComponent<UILobbyTopInfoProfile>();
-    SceneObject* portrait = UI(*profileRoot, "Portrait", {76, 76}, {-85, 0});
-    profile->m_imgProfile = portrait->AddComponent<eng::Image>();
-    profile->m_imgProfile->SetColor(Color(0.55f, 0.6f, 0.75f));
-    OnClick(*portrait, [self] {
-        if (UILobbyTopInfo* t = self.Get()) t->OnClickProfile();
-    });
-    SceneObject* dot = UI(*portrait, "Noti", {18, 18}, {32, 32});
-    dot->AddComponent<eng::Image>()->SetColor(kDot);
-    profile->m_objNoti = dot;
-    profile->m_textNickname = MakeLabel(*profileRoot, "Nickname", {170, 36}, {42, 22}, kSmallFont);
-    top->m_UIProfile = profile;
-    SceneObject* expRoot = UI(*profileRoot, "ExpLevel", {170, 40}, {42, -20});
-    auto* exp = expRoot->AddComponent<UIUserExpLevel>();
-    exp->m_textLevel = MakeLabel(*expRoot, "Level", {70, 36}, {-50, 0}, kSmallFont);
-    MakeImage(*expRoot, "GaugeBack", {96, 14}, {35, 0}, Color(0.2f, 0.2f, 0.25f));
-    SceneObject* fill = UI(*expRoot, "Gauge", {96, 14}, {35, 0});
-    exp->m_imgExpGauge = fill->AddComponent<eng::Image>();
-    exp->m_imgExpGauge->SetColor(Color(0.3f, 0.75f, 1.0f));
-    exp->m_imgExpGauge->SetFillAmount(0);
-    exp->m_tranExpIconTarget = fill->transform();
-    top->m_UIUserExpLevel = exp;
-
-    // Energy with its countdown, or mithril on the upgrade tab.
-    // Each counter has its currency's icon beside it.
-    auto icon = [&](SceneObject& parent, const char* name, Vector2 at, Color tint) {
-        MakeImage(parent, name, {28, 28}, at, tint)->SetRaycastTarget(false);
-    };
-    icon(*bar, "GoldIcon", {130, 22}, Color(0.95f, 0.78f, 0.2f));
-    icon(*bar, "RubyIcon", {130, -22}, Color(0.9f, 0.2f, 0.35f));
-    SceneObject* energyRoot = UI(*bar, "Energy", {130, 90}, {0, 0});
-    icon(*energyRoot, "Icon", {-80, 20}, Color(0.35f, 0.85f, 0.3f));
-    auto* energy = energyRoot->AddComponent<UICountEnergy>();
-    energy->m_textEnergyCount = MakeRichLabel(*energyRoot, "Count", {130, 36}, {0, 20}, kSmallFont);
-    SceneObject* next = UI(*energyRoot, "NextTime", {130, 30}, {0, -20});
-    energy->m_objEnergyChargeNextTime = next;
-    energy->m_textEnergyChargeNextTime = MakeLabel(*next, "Text", {130, 30}, {}, kSmallFont);
-    top->m_UICountEnergy = energy;
-    auto* mithril = MakeCounter<UICountAnimation>(*bar, "Mithril", {0, 20});
-    icon(*mithril->sceneObject(), "Icon", {-80, 0}, Color(0.6f, 0.45f, 0.95f));
-    mithril->sceneObject()->SetActive(false);
-    top->m_UICountMithril = mithril;
-    OnClick(*MakeSmallButton(*bar, "BuyEnergy", {40, 36}, {86, 20}, "+"), [self] {
-        if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyEnergy();
-    });
-
-    // Gold and ruby, each with its shop shortcut.
-    top->m_UILobbyTopInfoCountGold = MakeCounter<UILobbyTopInfoCount>(*bar, "Gold", {202, 22});
-    OnClick(*MakeSmallButton(*bar, "BuyGold", {40, 36}, {280, 22}, "+"), [self] {
-        if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyGold();
-    });
-    top->m_UILobbyTopInfoCountRuby = MakeCounter<UILobbyTopInfoCount>(*bar, "Ruby", {202, -22});
-    OnClick(*MakeSmallButton(*bar, "BuyRuby", {40, 36}, {280, -22}, "+"), [self] {
-        if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyRuby();
-    });
-    OnClick(*MakeSmallButton(*bar, "Menu", {50, 80}, {330, 0}, "="), [self] {
-        if (UILobbyTopInfo* t = self.Get()) t->OnClickMenu();
-    });
-    return top;
-}
-
 // ---- the stand-in tab windows ----
 
 template <class W>
@@ -229,6 +161,16 @@ UILobbyIcon* BuildIcon(SceneObject& parent, UILobby* lobby, const IconPlace& pla
     icon->m_strNameKey = place.labelKey;
     SceneObject* dot = MakeImage(*o, "Noti", {22, 22}, {36, 40}, kDot)->sceneObject();
     icon->m_objNoti = dot;
+    if (auto* welcome = dynamic_cast<UIWelcomeBonusLobbyIcon*>(icon)) {
+        // The time left of the welcome period, on a plate over the icon's foot.
+        eng::Image* plate = MakeImage(*o, "RemainTime", {124, 26}, {0, -14}, Color(0, 0, 0, 0.6f));
+        plate->SetRaycastTarget(false);
+        // The text on the plate's own object, so the plate hides with it.
+        auto* time = plate->sceneObject()->AddComponent<eng::TextLabel>();
+        time->SetFontSize(kCompactCountFontSize);
+        time->SetRaycastTarget(false);
+        welcome->m_textRemainTime = time;
+    }
     eng::Ref<UILobby> home(lobby);
     const LobbyIconType type = place.type;
     OnClick(*o, [home, type] {
@@ -461,6 +403,75 @@ void BuildStandInPopup(SceneObject& root, int id) {
 
 }  // namespace
 
+UILobbyTopInfo* BuildTopInfo(SceneObject& root) {
+    SceneObject* bar = UI(root, "TopInfo", {720, 100}, {0, -50}, {0.5f, 1});
+    bar->AddComponent<eng::Image>()->SetColor(kPanel);
+    auto* top = bar->AddComponent<UILobbyTopInfo>();
+    eng::Ref<UILobbyTopInfo> self(top);
+
+    // Portrait, nickname, level and experience.
+    SceneObject* profileRoot = UI(*bar, "Profile", {260, 100}, {-225, 0});
+    auto* profile = profileRoot->AddComponent<UILobbyTopInfoProfile>();
+    SceneObject* portrait = UI(*profileRoot, "Portrait", {76, 76}, {-85, 0});
+    profile->m_imgProfile = portrait->AddComponent<eng::Image>();
+    profile->m_imgProfile->SetColor(Color(0.55f, 0.6f, 0.75f));
+    OnClick(*portrait, [self] {
+        if (UILobbyTopInfo* t = self.Get()) t->OnClickProfile();
+    });
+    SceneObject* dot = UI(*portrait, "Noti", {18, 18}, {32, 32});
+    dot->AddComponent<eng::Image>()->SetColor(kDot);
+    profile->m_objNoti = dot;
+    profile->m_textNickname = MakeLabel(*profileRoot, "Nickname", {170, 36}, {42, 22}, kSmallFont);
+    top->m_UIProfile = profile;
+    SceneObject* expRoot = UI(*profileRoot, "ExpLevel", {170, 40}, {42, -20});
+    auto* exp = expRoot->AddComponent<UIUserExpLevel>();
+    exp->m_textLevel = MakeLabel(*expRoot, "Level", {70, 36}, {-50, 0}, kSmallFont);
+    MakeImage(*expRoot, "GaugeBack", {96, 14}, {35, 0}, Color(0.2f, 0.2f, 0.25f));
+    SceneObject* fill = UI(*expRoot, "Gauge", {96, 14}, {35, 0});
+    exp->m_imgExpGauge = fill->AddComponent<eng::Image>();
+    exp->m_imgExpGauge->SetColor(Color(0.3f, 0.75f, 1.0f));
+    exp->m_imgExpGauge->SetFillAmount(0);
+    exp->m_tranExpIconTarget = fill->transform();
+    top->m_UIUserExpLevel = exp;
+
+    // Energy with its countdown, or mithril on the upgrade tab.
+    // Each counter has its currency's icon beside it.
+    auto icon = [&](SceneObject& parent, const char* name, Vector2 at, Color tint) {
+        MakeImage(parent, name, {28, 28}, at, tint)->SetRaycastTarget(false);
+    };
+    icon(*bar, "GoldIcon", {130, 22}, Color(0.95f, 0.78f, 0.2f));
+    icon(*bar, "RubyIcon", {130, -22}, Color(0.9f, 0.2f, 0.35f));
+    SceneObject* energyRoot = UI(*bar, "Energy", {130, 90}, {0, 0});
+    icon(*energyRoot, "Icon", {-80, 20}, Color(0.35f, 0.85f, 0.3f));
+    auto* energy = energyRoot->AddComponent<UICountEnergy>();
+    energy->m_textEnergyCount = MakeRichLabel(*energyRoot, "Count", {130, 36}, {0, 20}, kSmallFont);
+    SceneObject* next = UI(*energyRoot, "NextTime", {130, 30}, {0, -20});
+    energy->m_objEnergyChargeNextTime = next;
+    energy->m_textEnergyChargeNextTime = MakeLabel(*next, "Text", {130, 30}, {}, kSmallFont);
+    top->m_UICountEnergy = energy;
+    auto* mithril = MakeCounter<UICountAnimation>(*bar, "Mithril", {0, 20});
+    icon(*mithril->sceneObject(), "Icon", {-80, 0}, Color(0.6f, 0.45f, 0.95f));
+    mithril->sceneObject()->SetActive(false);
+    top->m_UICountMithril = mithril;
+    OnClick(*MakeSmallButton(*bar, "BuyEnergy", {40, 36}, {86, 20}, "+"), [self] {
+        if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyEnergy();
+    });
+
+    // Gold and ruby, each with its shop shortcut.
+    top->m_UILobbyTopInfoCountGold = MakeCounter<UILobbyTopInfoCount>(*bar, "Gold", {202, 22});
+    OnClick(*MakeSmallButton(*bar, "BuyGold", {40, 36}, {280, 22}, "+"), [self] {
+        if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyGold();
+    });
+    top->m_UILobbyTopInfoCountRuby = MakeCounter<UILobbyTopInfoCount>(*bar, "Ruby", {202, -22});
+    OnClick(*MakeSmallButton(*bar, "BuyRuby", {40, 36}, {280, -22}, "+"), [self] {
+        if (UILobbyTopInfo* t = self.Get()) t->OnClickBuyRuby();
+    });
+    OnClick(*MakeSmallButton(*bar, "Menu", {50, 80}, {330, 0}, "="), [self] {
+        if (UILobbyTopInfo* t = self.Get()) t->OnClickMenu();
+    });
+    return top;
+}
+
 UILobbyManager* BuildLobbyScreens(SceneObject& root) {
     auto* manager = root.AddComponent<UILobbyManager>();
     SceneObject* windows = Fill(root, "Windows");
@@ -489,6 +500,7 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     store.RegisterBuilder("UIMenu", BuildMenu);
     store.AddTemplate("UI/Popup/UIMenu", "UIMenu");
     RegisterLobbyArrivalTemplates(store);
+    RegisterBonusTemplates(store);
     const struct {
         GAME_UI_ID id;
         const char* name;
@@ -496,15 +508,12 @@ void RegisterLobbyTemplates(eng::Resources& store) {
         {GAME_UI_ID::UI_SETTING, "UISetting"},
         {GAME_UI_ID::UI_RATE_US, "UIRateUs"},
         {GAME_UI_ID::UI_EQUIP_MERGE, "UIEquipMerge"},
-        {GAME_UI_ID::UI_DAILY_BONUS, "UIDailyBonus"},
-        {GAME_UI_ID::UI_WELCOME_BONUS, "UIWelcomeBonus"},
         {GAME_UI_ID::UI_PATROL_EARNING, "UIPatrolEarning"},
         {GAME_UI_ID::UI_CHALLENGE_CHAMPION_LEAGUE, "UIChallengeChampionLeague"},
         {GAME_UI_ID::UI_MISSION, "UIMission"},
         {GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE, "UISevenDayChallenge"},
         {GAME_UI_ID::UI_STAGE_LIST, "UIStageList"},
         {GAME_UI_ID::UI_STAGE_PRIZE, "UIStagePrize"},
-        {GAME_UI_ID::UI_MEMBERSHIP, "UIMembership"},
         {GAME_UI_ID::UI_FIRST_PURCHASE, "UIFirstPurchase"},
         {GAME_UI_ID::UI_STARTER_PACK, "UIStarterPack"},
         {GAME_UI_ID::UI_PREMIUM_PACK, "UIPremiumPack"},

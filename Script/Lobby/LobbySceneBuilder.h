@@ -9,8 +9,11 @@ class Resources;
 class SceneObject;
 }  // namespace eng
 class UILobbyManager;
+class UILobbyTopInfo;
 
 // Builds the screens under the scene's root canvas and returns their manager.
 UILobbyManager* BuildLobbyScreens(eng::SceneObject& root);
+// The top bar across the top of the parent (the lobby's own, or a popup's copy).
+UILobbyTopInfo* BuildTopInfo(eng::SceneObject& parent);
 // Registers the lobby's templates under "UI/Prefab/<name>" and "UI/Popup/<name>".
 void RegisterLobbyTemplates(eng::Resources& store);

@@ -17,6 +17,9 @@
 #include "Script/Info/GDStageInfo.h"
 #include "Script/Info/ItemInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/Bonus/UIDailyBonus.h"
+#include "Script/Lobby/Bonus/UIMembership.h"
+#include "Script/Lobby/Bonus/UIWelcomeBonus.h"
 #include "Script/Lobby/FlightLobbyMoving.h"
 #include "Script/Lobby/Notice/NoticeImageLoader.h"
 #include "Script/Lobby/Notice/UINotice.h"
@@ -209,6 +212,15 @@ UIPopup* UILobby::OpenLobbyPopup(int id, bool withLanguage, bool withShortCut) {
         standIn->SetEvent(EventUpdateUI, withLanguage ? EventChangeLanguage : nullptr,
                           withShortCut ? EventShortCut : nullptr);
         standIn->SetInfo();
+    } else if (auto* welcome = dynamic_cast<UIWelcomeBonus*>(popup)) {
+        welcome->SetEvent(EventUpdateUI);
+        welcome->SetInfo();
+    } else if (auto* daily = dynamic_cast<UIDailyBonus*>(popup)) {
+        daily->SetEvent(EventUpdateUI);
+        daily->SetInfo();
+    } else if (auto* membership = dynamic_cast<UIMembership*>(popup)) {
+        membership->SetEvent(EventUpdateUI, EventChangeLanguage, EventShortCut);
+        membership->SetInfo();
     }
     return popup;
 }
@@ -428,6 +440,10 @@ void UILobby::PollWelcomeBonus() {
             *ok = true;
             if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateWelcomeBonuseInfo(data);
             if (UILobby* l = self.Get(); l && l->EventUpdateUI) l->EventUpdateUI();
+            // A day that opened while the popup is up plays its opening there.
+            if (GamePopupManager* popups = GamePopupManager::Instance())
+                for (UIPopup* open : popups->GetOpenedPopup())
+                    if (auto* w = dynamic_cast<UIWelcomeBonus*>(open)) w->OnPlayAniRewardOpen();
         },
         nullptr,
         [self, ok] {

@@ -153,6 +153,10 @@ void Painter::PaintQuad(Engine& engine, const DrawItem& item) {
         // No picture yet: a shape in the name's colour, tinted by the widget's.
         Color c = PlaceholderColor(item.name);
         c = {c.r * item.color.r, c.g * item.color.g, c.b * item.color.b, item.color.a};
+        if (item.grey > 0) {
+            const float lum = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+            c = {c.r + (lum - c.r) * item.grey, c.g + (lum - c.g) * item.grey, c.b + (lum - c.b) * item.grey, c.a};
+        }
         float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
         if (f <= 0) return;
         auto q = item.corners;

@@ -29,6 +29,7 @@ sed -e "s|\"persistentData\": \"[^\"]*\"|\"persistentData\": \"$work/persistent\
 maintenance=$(grep -o '"maintenanceFile": "[^"]*"' "$here/config/server.json" | cut -d'"' -f4)
 sed -e "s|\"clientSettings\": \"[^\"]*\"|\"clientSettings\": \"$work/settings.json\"|" \
   -e "s|\"maintenanceFile\": \"[^\"]*\"|\"maintenanceFile\": \"$here/config/$maintenance\"|" \
+  -e "s|127.0.0.1:9219|127.0.0.1:$https|g" \
   "$here/config/server.json" >"$work/server.json"
 
 "$build/tools/server/tamrel_server" --config "$work/server.json" --data "$work/server" --port "$port" \

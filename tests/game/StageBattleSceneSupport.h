@@ -12,7 +12,10 @@
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataMode.h"
+#include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Background/BackgroundTemplates.h"
+#include "Script/Game/FSM/Game/FSMStageGameManager.h"
+#include "Script/Game/Info/GamePlayInfo.h"
 #include "Script/Game/Level/Levelnfo.h"
 #include "Script/Game/StageGameManager.h"
 #include "Script/Game/UI/BattleUITemplates.h"
@@ -75,6 +78,27 @@ public:
 
     eng::Engine& engine() { return test->engine(); }
     void Step(int frames = 1) { test->Step(frames); }
+
+    int State() const { return root->GetFSMGameManager()->GetActiveStateType(); }
+    // Steps frames until the flow stands in the state; false when `seconds` pass first.
+    bool StepUntilState(StageGameStateType state, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (State() == static_cast<int>(state)) return true;
+            Step();
+        }
+        return State() == static_cast<int>(state);
+    }
+    // The run in play, with enough pending experience for `levels` run levels,
+    // sent to the skill level-up state as a cleared zone does.
+    void ClearZoneWithLevels(int levels) {
+        if (!StepUntilState(StageGameStateType::SGST_Play, 6)) return;
+        GamePlayInfo& record = *root->GetGamePlayInfo();
+        // The experience at which the level `levels - 1` above the current one is complete.
+        const auto* last = GamePlayInfo::GetSkillLevelGaugeData(record.GetLevel() + levels - 1);
+        const int32_t need = (last ? last->m_nAccrueExp : record.GetMaxExp()) - record.GetExp();
+        record.AddGetExp(need + 1);
+        root->GetFSMGameManager()->OnChangeStateSkillLevelUp();
+    }
 
     std::unique_ptr<eng::test::TestEngine> test;
     bool loaded = false;

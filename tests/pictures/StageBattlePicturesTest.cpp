@@ -1,10 +1,13 @@
 // The stage battle as the player first meets it: the scene built as the
 // client builds it, the run started, and the frame where the craft has flown
 // in to its place drawn by the off-screen renderer with its widget list; then
-// the popup a result the server did not take brings up, over the battle.
+// the popup a result the server did not take brings up, over the battle;
+// the zone-clear popup dealing the stage's skills after a zone; and the
+// craft landed on the airship of a bonus zone.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +94,20 @@ TEST_F(StageBattlePictures, CraftInPlaceOverTheBackgroundWithTheTopBar) {
     EXPECT_TRUE(craft) << list;
     EXPECT_TRUE(background) << list;
     EXPECT_TRUE(bar) << list;
+
+    // The boss bars wait for the boss: none in the first zone, shown once the boss gauge opens.
+    const auto bossBars = [](const std::vector<eng::DrawItem>& drawn) {
+        return std::count_if(drawn.begin(), drawn.end(), [](const eng::DrawItem& item) {
+            return NameHas(item, "HpFill") || NameHas(item, "TimeFill");
+        });
+    };
+    EXPECT_EQ(bossBars(items), 0) << list;
+    root->UIShowBossGauge();
+    test->StepSeconds(0.4f);
+    EXPECT_EQ(bossBars(eng::BuildDrawList(test->engine())), 2);
+    root->UIHideBossGauge();
+    test->StepSeconds(0.4f);
+    EXPECT_EQ(bossBars(eng::BuildDrawList(test->engine())), 0);
 }
 
 TEST_F(StageBattlePictures, RetryPopupOverTheBattle) {
@@ -113,6 +130,52 @@ TEST_F(StageBattlePictures, RetryPopupOverTheBattle) {
     }
     EXPECT_TRUE(retryShown) << list;
     EXPECT_GT(texts, 2) << list;
+    EXPECT_FALSE(
+        std::any_of(items.begin(), items.end(), [](const eng::DrawItem& item) { return NameHas(item, "Exit"); }))
+        << "only retry and back to lobby leave the box\n"
+        << list;
+}
+
+TEST_F(StageBattlePictures, ZoneClearPopupDealsTheStageSkills) {
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(root);
+    scene.ClearZoneWithLevels(1);
+    ASSERT_EQ(scene.State(), static_cast<int>(StageGameStateType::SGST_SkillLevelUp));
+    test->StepSeconds(3.5f);  // the wait, the open, the gauge and the cards' appearance
+    std::vector<eng::DrawItem> items;
+    const std::string list = Picture("stage_zone_clear.png", items);
+    int cards = 0;
+    bool gauge = false, shuffle = false;
+    for (const eng::DrawItem& item : items) {
+        gauge |= NameHas(item, "Gauge");
+        shuffle |= NameHas(item, "ShuffleAds") || NameHas(item, "ShuffleRuby") || NameHas(item, "ShuffleFree");
+        if (item.kind == eng::DrawItem::Kind::Text && NameHas(item, "Name") && NameHas(item, "UIGameSkillSelectItem"))
+            cards += item.text.empty() ? 0 : 1;
+        if (item.kind == eng::DrawItem::Kind::Text && !item.text.empty())
+            EXPECT_EQ(item.text.find("$strKey"), std::string_view::npos) << item.text;
+    }
+    EXPECT_TRUE(gauge) << list;
+    EXPECT_TRUE(shuffle) << list;
+    EXPECT_GE(cards, 1) << list;
+}
+
+TEST_F(StageBattlePictures, CraftLandedOnTheAirship) {
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(scene.StepUntilState(StageGameStateType::SGST_Play, 6));
+    bool landed = false;
+    root->OnStartLandingAirShip([&landed] { landed = true; });
+    test->StepSeconds(1.7f);
+    ASSERT_TRUE(landed);
+    std::vector<eng::DrawItem> items;
+    const std::string list = Picture("stage_airship.png", items);
+    int airship = -1, craft = -1;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (NameHas(items[i], "AirShip")) airship = static_cast<int>(i);
+        if (NameHas(items[i], "Player_01") || NameHas(items[i], "Player_02")) craft = static_cast<int>(i);
+    }
+    ASSERT_GE(airship, 0) << list;
+    EXPECT_GT(craft, airship) << "the craft is drawn on the airship\n" << list;
 }
 
 }  // namespace

@@ -143,6 +143,39 @@ TEST(ServerBonuses, TheMembershipRewardPaysOncePerDayWhileItRuns) {
     ExpectRefused(t, "bm/membership/reward", TestServer::Body(login, {{"membershipIdx", 1}}), 2900);
 }
 
+TEST(ServerBonuses, TheRubyMembershipRowIsSoldThroughTheShopAndTheMoneyRowIsNot) {
+    TestServer t(LongSessions);
+    Login login = t.SignInAndLogin("device-1");
+    auto rubies = [&](int64_t count) {
+        t.server().database().Query("UPDATE items SET count = ?1 WHERE idx = 2", {count});
+    };
+    auto buy = [&](int shopIndex) {
+        return TestServer::Body(login, {{"shopIndex", shopIndex}, {"buyCount", 1}, {"shopMarketType", 1}});
+    };
+    // The silver row costs 300 rubies and gives 300; the gold row is paid with money.
+    rubies(299);
+    ExpectRefused(t, "shop/buy", buy(3511), 2001);
+    ExpectRefused(t, "shop/buy", buy(3512), 80000);
+
+    rubies(300);
+    const int64_t now = t.server().clock().Now();
+    Reply bought = t.Post("shop/buy", buy(3511));
+    ASSERT_EQ(bought.code, 0);
+    EXPECT_EQ(Count(bought.data["items"], 2), 300);  // paid 300, given 300
+    ASSERT_EQ(bought.data["arrMembership"].size(), 1u);
+    const Json& record = bought.data["arrMembership"][0];
+    EXPECT_EQ(record["indexMembership"], 1);
+    EXPECT_EQ(Seconds(record["endAt"]) - Seconds(record["openAt"]), 30 * 86400);
+    EXPECT_LE(Seconds(record["rewardNextAt"]), now);
+
+    // With 3 days left the same row extends it: 3 + 30 days from now.
+    t.server().clock().Advance(27 * kDayMs);
+    Reply extended = t.Post("shop/buy", buy(3511));
+    ASSERT_EQ(extended.code, 0);
+    const int64_t later = t.server().clock().Now();
+    EXPECT_EQ(Seconds(extended.data["arrMembership"][0]["endAt"]), later + 33 * 86400);
+}
+
 namespace fs = std::filesystem;
 
 TEST(ServerBonuses, APurchaseOpensTheMembershipAndAnExtensionAddsToTheTimeLeft) {

@@ -96,10 +96,7 @@ Json MembershipReward(GameCall& call) {
 }  // namespace
 
 bool ApplyMembershipPurchase(Player& player, const ServerConfig& config, int32_t shopIdx, int64_t now) {
-    const Json* offer = nullptr;
-    const Json& offers = config.gameInfo.value("membershipInfo", Json::array());
-    for (const Json& o : offers)
-        if (o.is_object() && o.value("indexShopMembership", 0) == shopIdx) offer = &o;
+    const Json* offer = config.MembershipOfferOfShopRow(shopIdx);
     if (!offer) return false;
     const auto idx = offer->value("idx", 0);
     const int64_t days = std::max<int64_t>(0, offer->value("useDay", 0));

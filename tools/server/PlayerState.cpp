@@ -465,6 +465,8 @@ void Player::AddBaseRoots(Json& data) {
     data["userUpgrade"] = UpgradeRoot();
     data["userShop"] = ShopRoot();
     data["userDailyBonus"] = DailyBonusRoot();
+    // The welcome record too: a player back from the title has no other road to it before a battle.
+    data["UserWelcomeBounusDTO"] = WelcomeRoot();
     data["userChampionLeague"] = LeagueRoot();
     data["userBM"] = BMRoot();
     data["arrMembership"] = MembershipRoot();

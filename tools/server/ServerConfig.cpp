@@ -174,6 +174,14 @@ const Json* RowOf(const Json& root, const char* list, int32_t idx) {
 
 const Json* ServerConfig::MembershipOffer(int32_t idx) const { return RowOf(gameInfo, "membershipInfo", idx); }
 
+const Json* ServerConfig::MembershipOfferOfShopRow(int32_t shopIdx) const {
+    auto offers = gameInfo.find("membershipInfo");
+    if (offers == gameInfo.end() || !offers->is_array()) return nullptr;
+    for (const Json& offer : *offers)
+        if (offer.is_object() && offer.value("indexShopMembership", 0) == shopIdx) return &offer;
+    return nullptr;
+}
+
 const Json* ServerConfig::MembershipShopRow(int32_t idx) const { return RowOf(shopInfo, "shopMembership", idx); }
 
 }  // namespace server

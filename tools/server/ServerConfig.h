@@ -112,6 +112,8 @@ struct ServerConfig {
     // The membership offer ("gameInfo.membershipInfo") or its shop row
     // ("shopInfo.shopMembership") of an index; null when there is none.
     const Json* MembershipOffer(int32_t idx) const;
+    // The membership offer sold by that shop row; null when none.
+    const Json* MembershipOfferOfShopRow(int32_t shopIdx) const;
     const Json* MembershipShopRow(int32_t idx) const;
 
     // Reads the file; nullopt with the reason when a value is missing or wrong.

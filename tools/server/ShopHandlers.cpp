@@ -8,6 +8,7 @@
 
 #include "Script/Data/CommDefine.h"
 #include "platform/Log.h"
+#include "tools/server/BonusRules.h"
 #include "tools/server/GameRoutes.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerContent.h"
@@ -89,6 +90,31 @@ void CheckAd(const ServerConfig& config, Json& shop, int64_t idx, int64_t now) {
     ad["lastAt"] = now;
 }
 
+// A membership row: paid like any row, then the membership opens for its days, or,
+// while it runs, its days are added to what is left.
+Json BuyMembership(GameCall& call, const Json& row, int32_t payIdx, double price) {
+    Player& player = *call.player;
+    const ServerContent& content = call.services.content;
+    const int32_t buyIdx = row.value("indexBuyItem", 0);
+    const int64_t buyItemCount = row.value("buyItemCount", int64_t{0});
+    const int32_t shopIdx = row.value("idx", 0);
+    Require(call.services.config.MembershipOfferOfShopRow(shopIdx) != nullptr, code::kShopItemInvalid,
+            "no membership is sold by the row");
+    Require(content.Item(payIdx) != nullptr, code::kShopItemInvalid, "the row's payment is no item");
+    Require(buyIdx == 0 || (content.Item(buyIdx) != nullptr && buyItemCount > 0), code::kShopItemInvalid,
+            "the row's reward is no item");
+    // Apply: Spend raises 2001 with the missing count before anything is granted.
+    player.Spend(payIdx, static_cast<int64_t>(std::ceil(price)));
+    if (buyIdx != 0) player.Grant(buyIdx, buyItemCount);
+    ApplyMembershipPurchase(player, call.services.config, shopIdx, call.now);
+    // A larger energy maximum may restart the recharge.
+    player.ChargeEnergy();
+    Json& shop = player.ShopState();
+    shop["purchaseCount"] = shop["purchaseCount"].get<int64_t>() + 1;
+    return Json{
+        {"items", player.ChangedItems()}, {"userShop", player.ShopRoot()}, {"arrMembership", player.MembershipRoot()}};
+}
+
 Json BuyShopItem(GameCall& call) {
     // Read.
     const int64_t shopIndex = call.body.Int("shopIndex", 1, INT32_MAX);
@@ -115,6 +141,7 @@ Json BuyShopItem(GameCall& call) {
                           " is paid with money and is not sold without a store receipt");
         Require(false, code::kShopItemInvalid, "a money row is not sold here");
     }
+    if (found.category == "shopMembership") return BuyMembership(call, row, payIdx, price);
     // The shop tab's categories keep their own rules; until they are served only the energy ladders sell.
     if (found.category != "shopEnergy") {
         eng::Log::Warning("[Server] shop/buy: row " + std::to_string(shopIndex) + " of \"" + found.category +

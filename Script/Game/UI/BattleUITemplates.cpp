@@ -153,7 +153,9 @@ void BuildBarCommon(SceneObject& bar, UIGamePlayInfo* info) {
     Img(*lock, "Cover", {300, 40}, {}, Color(0.2f, 0.2f, 0.2f, 0.85f));
     info->m_objUltimateLock = lock;
 
+    // Hidden until a boss zone's gauge opens.
     SceneObject* boss = Part(bar, "Boss", {600, 80}, {0, -120});
+    boss->SetActive(false);
     eng::Ref<SceneObject> bossRef(boss);
     info->m_anievtGauge->AddEvent("boss_gauge_visible", AniCallback([bossRef] {
                                       if (SceneObject* b = bossRef.Get()) b->SetActive(true);

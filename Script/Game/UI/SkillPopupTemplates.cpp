@@ -126,36 +126,8 @@ void BuildBonusSkillSelect(SceneObject& root) {
     popup->m_textLocalize.emplace_back(Label(canvas, "TitleBonus", {280, 70}, {-110, 360}, 44));
     popup->m_textLocalize.emplace_back(Label(canvas, "TitleSkill", {280, 70}, {110, 360}, 44));
     popup->m_textLocalize.emplace_back(Label(canvas, "Subtitle", {600, 44}, {0, 305}, 26));
-    SceneObject* cards = UI(canvas, "Cards", {700, 420}, {0, 40});
-    popup->m_tranSkillSelectItemParent = cards;
-    popup->m_objSkillSelectItem = std::make_shared<eng::Template>("UIGameSkillSelectItem", BuildSkillCard);
-    SceneObject* shuffle = UI(canvas, "Shuffle", {700, 120}, {0, -260});
-    popup->m_objShuffle = shuffle;
-    eng::TextLabel* caption = nullptr;
-    popup->m_objShuffleFree =
-        Button(*shuffle, "ShuffleFree", {0, 0}, popup, &UIGameSkillSelect::OnClickShuffleFree, &caption);
-    popup->m_textLocalize.emplace_back(caption);
-    eng::UIRect::Of(caption->sceneObject())->SetAnchoredPosition({-70, 0});
-    popup->m_textLocalize.emplace_back(Label(*popup->m_objShuffleFree.Get(), "Shuffle", {180, 80}, {50, 0}, 30));
-    SceneObject* ads = Button(*shuffle, "ShuffleAds", {0, 0}, popup, &UIGameSkillSelect::OnClickShuffleAds, &caption);
-    popup->m_objShuffleAds = ads;
-    popup->m_textLocalize.emplace_back(caption);
-    eng::UIRect::Of(caption->sceneObject())->SetAnchoredPosition({30, 0});
-    popup->m_arrAdsIcon.emplace_back(Panel(*ads, "AdIcon", {50, 50}, {-140, 0}, Color(1, 1, 1, 1)));
-    SceneObject* ruby = Button(*shuffle, "ShuffleRuby", {0, 0}, popup, &UIGameSkillSelect::OnClickShuffleRuby, &caption,
-                               Color(0.55f, 0.20f, 0.70f, 1));
-    popup->m_objShuffleRuby = ruby;
-    popup->m_textLocalize.emplace_back(caption);
-    eng::UIRect::Of(caption->sceneObject())->SetAnchoredPosition({-50, 0});
-    eng::UIRect::Of(caption->sceneObject())->SetSize({220, 80});
-    Panel(*ruby, "RubyIcon", {30, 30}, {85, 0}, Color(0.95f, 0.35f, 0.55f, 1));
-    popup->m_arrTextRubyCount.emplace_back(Label(*ruby, "Price", {70, 60}, {135, 0}, 28));
-    SceneObject* disabled = UI(*shuffle, "ShuffleRubyDisable", {360, 96});
-    disabled->AddComponent<eng::Image>()->SetColor(Color(0.35f, 0.35f, 0.38f, 1));
-    popup->m_textLocalize.emplace_back(Label(*disabled, "Text", {220, 80}, {-50, 0}, 30));
-    Panel(*disabled, "RubyIcon", {30, 30}, {85, 0}, Color(0.6f, 0.5f, 0.55f, 1));
-    popup->m_arrTextRubyCount.emplace_back(Label(*disabled, "Price", {70, 60}, {135, 0}, 28));
-    popup->m_objShuffleRubyDisable = disabled;
+    BuildSkillOfferPart(*UI(canvas, "Cards", {700, 420}, {0, 40}), *UI(canvas, "Shuffle", {700, 120}, {0, -260}),
+                        *popup, popup->m_textLocalize);
 }
 
 SceneObject* BuildCardAt(SceneObject& parent) {
@@ -183,6 +155,39 @@ void BuildDoubleLevelUp(SceneObject& root) {
 }
 
 }  // namespace
+
+void BuildSkillOfferPart(SceneObject& cards, SceneObject& shuffle, UIGameSkillSelect& offer,
+                         std::vector<eng::Ref<eng::TextLabel>>& captions) {
+    UIGameSkillSelect* popup = &offer;
+    popup->m_tranSkillSelectItemParent = &cards;
+    popup->m_objSkillSelectItem = std::make_shared<eng::Template>("UIGameSkillSelectItem", BuildSkillCard);
+    popup->m_objShuffle = &shuffle;
+    eng::TextLabel* caption = nullptr;
+    popup->m_objShuffleFree =
+        Button(shuffle, "ShuffleFree", {0, 0}, popup, &UIGameSkillSelect::OnClickShuffleFree, &caption);
+    captions.emplace_back(caption);
+    eng::UIRect::Of(caption->sceneObject())->SetAnchoredPosition({-70, 0});
+    captions.emplace_back(Label(*popup->m_objShuffleFree.Get(), "Shuffle", {180, 80}, {50, 0}, 30));
+    SceneObject* ads = Button(shuffle, "ShuffleAds", {0, 0}, popup, &UIGameSkillSelect::OnClickShuffleAds, &caption);
+    popup->m_objShuffleAds = ads;
+    captions.emplace_back(caption);
+    eng::UIRect::Of(caption->sceneObject())->SetAnchoredPosition({30, 0});
+    popup->m_arrAdsIcon.emplace_back(Panel(*ads, "AdIcon", {50, 50}, {-140, 0}, Color(1, 1, 1, 1)));
+    SceneObject* ruby = Button(shuffle, "ShuffleRuby", {0, 0}, popup, &UIGameSkillSelect::OnClickShuffleRuby, &caption,
+                               Color(0.55f, 0.20f, 0.70f, 1));
+    popup->m_objShuffleRuby = ruby;
+    captions.emplace_back(caption);
+    eng::UIRect::Of(caption->sceneObject())->SetAnchoredPosition({-50, 0});
+    eng::UIRect::Of(caption->sceneObject())->SetSize({220, 80});
+    Panel(*ruby, "RubyIcon", {30, 30}, {85, 0}, Color(0.95f, 0.35f, 0.55f, 1));
+    popup->m_arrTextRubyCount.emplace_back(Label(*ruby, "Price", {70, 60}, {135, 0}, 28));
+    SceneObject* disabled = UI(shuffle, "ShuffleRubyDisable", {360, 96});
+    disabled->AddComponent<eng::Image>()->SetColor(Color(0.35f, 0.35f, 0.38f, 1));
+    captions.emplace_back(Label(*disabled, "Text", {220, 80}, {-50, 0}, 30));
+    Panel(*disabled, "RubyIcon", {30, 30}, {85, 0}, Color(0.6f, 0.5f, 0.55f, 1));
+    popup->m_arrTextRubyCount.emplace_back(Label(*disabled, "Price", {70, 60}, {135, 0}, 28));
+    popup->m_objShuffleRubyDisable = disabled;
+}
 
 void RegisterSkillPopupTemplates(eng::Resources& store) {
     const struct {

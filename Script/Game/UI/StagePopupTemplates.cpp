@@ -6,11 +6,13 @@
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/UIItem.h"
 #include "Script/Common/UIResultListItem.h"
+#include "Script/Game/UI/SkillPopupTemplates.h"
 #include "Script/Game/UI/UIGameBonusZone.h"
 #include "Script/Game/UI/UIGameBonusZoneItem.h"
 #include "Script/Game/UI/UIGameContinue.h"
 #include "Script/Game/UI/UIGameResult.h"
 #include "Script/Game/UI/UIGameZoneClear.h"
+#include "Script/Game/UI/UIGameZoneClearSkillSelect.h"
 #include "framework/ui/AnimationEvent.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
@@ -186,20 +188,42 @@ void BuildContinue(SceneObject& root) {
     Label(*exit->sceneObject(), "Mark", {}, {60, 60})->SetText("X");
 }
 
-template <class P>
-void BuildZoneClear(SceneObject& root) {
-    auto* popup = root.AddComponent<P>();
-    SceneObject& window = Window(root, popup, "zoneclear", {640, 560});
+// The zone-clear part: titles, level, gauge and experience text, `top` above the panel's centre.
+SceneObject& ZoneClearPart(SceneObject& root, UIGameZoneClear* popup, Vector2 panel, float top) {
+    SceneObject& window = Window(root, popup, "zoneclear", panel);
     // The skill part's clips on the same player: its open ends by showing the offer.
     popup->m_aniOpenClose->AddClip(PopupClip(UIGameZoneClear::kPopupOpenClip, "OnSkillSelectOpen"));
     popup->m_aniOpenClose->AddClip(PopupClip(UIGameZoneClear::kMainCloseClip, "OnCloseAnimationComplete"));
     popup->m_aniOpenClose->AddClip(PopupClip(UIGameZoneClear::kPopupCloseClip, "OnCloseAnimationComplete"));
-    popup->m_textLocalize.emplace_back(Label(window, "Zone", {-120, 190}, {260, 80}, kHeadingFontSize));
-    popup->m_textLocalize.emplace_back(Label(window, "Clear", {120, 190}, {260, 80}, kHeadingFontSize));
-    popup->m_textLevel = Label(window, "Level", {0, 70});
-    MakeImage(window, "GaugeBack", {520, 44}, {0, -10}, eng::Color(0.05f, 0.06f, 0.1f));
-    popup->m_imgExpGauge = MakeImage(window, "Gauge", {520, 44}, {0, -10}, eng::Color(0.3f, 0.78f, 1.0f));
-    popup->m_textExp = Label(window, "Exp", {0, -80});
+    popup->m_textLocalize.emplace_back(Label(window, "Zone", {-120, top + 190}, {260, 80}, kHeadingFontSize));
+    popup->m_textLocalize.emplace_back(Label(window, "Clear", {120, top + 190}, {260, 80}, kHeadingFontSize));
+    popup->m_textLevel = Label(window, "Level", {0, top + 70});
+    MakeImage(window, "GaugeBack", {520, 44}, {0, top - 10}, eng::Color(0.05f, 0.06f, 0.1f));
+    popup->m_imgExpGauge = MakeImage(window, "Gauge", {520, 44}, {0, top - 10}, eng::Color(0.3f, 0.78f, 1.0f));
+    popup->m_textExp = Label(window, "Exp", {0, top - 80});
+    return window;
+}
+
+// The stage and trials popup: the zone-clear part on top, the skill offer's
+// cards below it and its shuffle buttons at the bottom.
+void BuildZoneClear(SceneObject& root) {
+    auto* popup = root.AddComponent<UIGameZoneClear>();
+    SceneObject& window = ZoneClearPart(root, popup, {700, 1140}, 300);
+    SceneObject* cards = PopupPart(window, "Cards", {700, 420}, {0, -40});
+    SceneObject* shuffle = PopupPart(window, "Shuffle", {700, 120}, {0, -460});
+    popup->m_objShuffle = shuffle;
+    shuffle->SetActive(false);
+    auto* skills = PopupPart(window, "Skills", {0, 0})->AddComponent<UIGameZoneClearSkillSelect>();
+    skills->m_UIGameZoneClear = popup;
+    skills->m_objScreenBlock = popup->m_objScreenBlock;
+    // The offer's captions are the popup's, after the two titles.
+    BuildSkillOfferPart(*cards, *shuffle, *skills, popup->m_textLocalize);
+}
+
+// The league popup: its offer is the league's own, the shuffle area holds its captions.
+void BuildChampionLeagueZoneClear(SceneObject& root) {
+    auto* popup = root.AddComponent<UIGameChampionLeagueZoneClear>();
+    SceneObject& window = ZoneClearPart(root, popup, {640, 560}, 0);
     popup->m_objShuffle = PopupPart(window, "Shuffle", {640, 100}, {0, -210});
     popup->m_objShuffle->SetActive(false);
     const float xs[] = {-240, -80, 80, 240};
@@ -280,9 +304,8 @@ void RegisterStagePopupTemplates(eng::Resources& store) {
     } templates[] = {
         {"UI/Popup/UIGameBonusZone", "UIGameBonusZone", BuildBonusZone},
         {"UI/Popup/UIGameContinue", "UIGameContinue", BuildContinue},
-        {"UI/Popup/UIGameZoneClear", "UIGameZoneClear", BuildZoneClear<UIGameZoneClear>},
-        {"UI/Popup/UIGameChampionLeagueZoneClear", "UIGameChampionLeagueZoneClear",
-         BuildZoneClear<UIGameChampionLeagueZoneClear>},
+        {"UI/Popup/UIGameZoneClear", "UIGameZoneClear", BuildZoneClear},
+        {"UI/Popup/UIGameChampionLeagueZoneClear", "UIGameChampionLeagueZoneClear", BuildChampionLeagueZoneClear},
         {"UI/Popup/UIGameResult", "UIGameResult", BuildResult},
         {"UI/Prefab/UI_GameResultListItem", "UI_GameResultListItem", BuildResultSlot},
     };

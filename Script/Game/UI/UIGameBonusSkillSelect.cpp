@@ -1,22 +1,9 @@
 #include "Script/Game/UI/UIGameBonusSkillSelect.h"
 
-#include "Script/Common/GamePopupManager.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Game/UI/UIGameStageSkillDoubleLevelUp.h"
 #include "framework/ui/IUITools.h"
-
-namespace {
-
-UIGameStageSkillDoubleLevelUp* OpenDoubleLevelUp() {
-    if (UIGameBonusSkillSelect::s_OpenDoubleLevelUp) return UIGameBonusSkillSelect::s_OpenDoubleLevelUp();
-    GamePopupManager* manager = GamePopupManager::Instance();
-    return manager ? dynamic_cast<UIGameStageSkillDoubleLevelUp*>(
-                         manager->OpenPopup(PopupId(GAME_UI_ID::UI_GAME_SKILL_DOUBLE_LEVEL_UP)))
-                   : nullptr;
-}
-
-}  // namespace
 
 const std::vector<int32_t>& UIGameBonusSkillSelect::GetShuffleRubyCount() const {
     return QLDataManager::m_GameSetting.m_arrShufflePayRubyCount;
@@ -49,7 +36,7 @@ void UIGameBonusSkillSelect::OnClickSkillSelectItem(UIGameSkillSelectItem* item)
     const qlData::rtDataSkillPlayer* picked = m_dataSkillPlayerSelect;
     SendAnalyticClientUpgradeSkill(false);
     if (CheckSkillDoubleLevelUpable(picked)) {
-        if (UIGameStageSkillDoubleLevelUp* popup = OpenDoubleLevelUp()) {
+        if (UIGameStageSkillDoubleLevelUp* popup = UIGameStageSkillDoubleLevelUp::OpenPopup()) {
             eng::Ref<UIGameBonusSkillSelect> self(this);
             popup->SetEvent(EventPlayerSkillLevelUp, EventStartPlay, [self](const qlData::rtDataSkillPlayer* row) {
                 if (UIGameBonusSkillSelect* p = self.Get()) p->SendAnalyticClientUpgradeDoubleSkill(row);

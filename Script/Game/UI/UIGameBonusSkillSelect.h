@@ -10,8 +10,6 @@
 #include "Script/Game/UI/UIGameStageSkillSelect.h"
 #include "framework/ui/UIPopupID.h"
 
-class UIGameStageSkillDoubleLevelUp;
-
 class UIGameBonusSkillSelect : public UIGameStageSkillSelect {
 public:
     std::function<void()> EventStartPlay;
@@ -28,9 +26,6 @@ public:
     void SetInfo(GameModeType mode, int32_t zoneIndex, UnitPlayer* player, GamePlayInfo* record,
                  const SkillRowList* usableSkills) override;
     void OnClickSkillSelectItem(UIGameSkillSelectItem* item) override;
-
-    // Opens the double level-up popup; tests and the battle flow may put their own opener here.
-    static inline std::function<UIGameStageSkillDoubleLevelUp*()> s_OpenDoubleLevelUp;
 
 protected:
     void OpenAnimationComplete() override { OnSkillSelectOpen(); }

@@ -21,6 +21,14 @@ bool AdFree() {
 
 }  // namespace
 
+UIGameStageSkillDoubleLevelUp* UIGameStageSkillDoubleLevelUp::OpenPopup() {
+    if (s_Open) return s_Open();
+    GamePopupManager* manager = GamePopupManager::Instance();
+    return manager ? dynamic_cast<UIGameStageSkillDoubleLevelUp*>(
+                         manager->OpenPopup(PopupId(GAME_UI_ID::UI_GAME_SKILL_DOUBLE_LEVEL_UP)))
+                   : nullptr;
+}
+
 void UIGameStageSkillDoubleLevelUp::SetLocalize() {
     static const char* const kKeys[] = {"$strKey_UI_Ingame_Skill_Double_LevelUp_Title",
                                         "$strKey_UI_Ingame_Skill_Double_LevelUp_DoubleUpgrade",

@@ -33,6 +33,10 @@ public:
     void SetLocalize() override;
     void OnUpdateUI() override {}
 
+    // Opens popup 113 through the popup manager; tests may put their own opener in s_Open.
+    static UIGameStageSkillDoubleLevelUp* OpenPopup();
+    static inline std::function<UIGameStageSkillDoubleLevelUp*()> s_Open;
+
     void SetEvent(SkillEvent levelUp, std::function<void()> nextZone, SkillEvent analytics);
     void SetInfo(const qlData::rtDataSkillPlayer* picked, StageGamePlayInfo* record);
     void OnClickDoubleLevelUp();

@@ -135,9 +135,14 @@ void UINotice::SetInfo() {
             slot->SetInfo((*list)[i]);
             slot->sceneObject()->SetActive(true);
         }
+    UINoticeListItem* first = nullptr;
     for (auto& slot : m_arrUINoticeListItem)
-        if (UINoticeListItem* s = slot.Get()) s->OnCalRectSize();
-    OnOpenCloseNotice(m_arrUINoticeListItem.front().Get(), false);
+        if (UINoticeListItem* s = slot.Get()) {
+            s->OnCalRectSize();
+            if (!first && s->m_info) first = s;
+        }
+    // Fewer notices than slots leave the first slots empty: the header shows the first one held.
+    OnOpenCloseNotice(first, false);
 }
 
 void UINotice::OnOpenCloseNotice(UINoticeListItem* uiItem, bool bOpen) {
@@ -146,6 +151,8 @@ void UINotice::OnOpenCloseNotice(UINoticeListItem* uiItem, bool bOpen) {
         UINoticeListItem* s = slot.Get();
         if (!s) continue;
         s->OnOpenCloseNotice(s == uiItem && bOpen);
+        // A slot without a notice takes no room in the list.
+        if (!s->sceneObject()->activeSelf()) continue;
         s->SetLocalPosition(at);
         at = s->GetLastPosition();
     }
