@@ -50,7 +50,7 @@ void UIEquipMergeInfo::SetInfo() {
     if (UIEquipMergeSlotInfo* slots = m_UIEquipMergeSlotInfo.Get()) slots->SetInfo();
 }
 
-void UIEquipMergeInfo::OnAddMainMergeItem(const eng::Vector3& position, std::shared_ptr<ItemEquipInfo> item,
+void UIEquipMergeInfo::OnAddMainMergeItem(const eng::Vector3& position, const std::shared_ptr<ItemEquipInfo>& item,
                                           std::function<void()> landed) {
     if (!item) return;
     const qlData::rtDataEquipMerge* rule = QLDataManager::GetDataEquipMerge(item->GetDataItemEquip());
@@ -322,8 +322,8 @@ void UIEquipMerge::OnMergeFailed() {
     m_successOpened = nullptr;
 }
 
-void UIEquipMerge::EquipMergeSuccess(const JsonPtr& data, std::shared_ptr<ItemEquipInfo> main,
-                                     std::vector<std::shared_ptr<ItemInfo>> subs, bool all) {
+void UIEquipMerge::EquipMergeSuccess(const JsonPtr& data, const std::shared_ptr<ItemEquipInfo>& main,
+                                     const std::vector<std::shared_ptr<ItemInfo>>& subs, bool all) {
     GamePopupManager* popups = GamePopupManager::Instance();
     PlayerGameInfo* player = PlayerGameInfo::Instance();
     if (!popups || !player) return;

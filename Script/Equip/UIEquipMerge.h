@@ -45,7 +45,7 @@ public:
 
     void SetInfo();
     // Shows the rule's requirement, then flies the item into the main slot.
-    void OnAddMainMergeItem(const eng::Vector3& position, std::shared_ptr<ItemEquipInfo> item,
+    void OnAddMainMergeItem(const eng::Vector3& position, const std::shared_ptr<ItemEquipInfo>& item,
                             std::function<void()> landed);
     void OnAddSubMergeItem(const eng::Vector3& position, int order, std::shared_ptr<ItemInfo> item);
     void OnRemoveSubMergeItem(UIEquipMergeSlot* slot);
@@ -108,8 +108,8 @@ public:
     void OnChangeShowMergeList(MergeListShowType type);
     // Popup 130 opens with the pre-merge items, then the reply is merged into the player, the
     // lobby refreshes, and 130's effect starts last.
-    void EquipMergeSuccess(const JsonPtr& data, std::shared_ptr<ItemEquipInfo> main,
-                           std::vector<std::shared_ptr<ItemInfo>> subs, bool all);
+    void EquipMergeSuccess(const JsonPtr& data, const std::shared_ptr<ItemEquipInfo>& main,
+                           const std::vector<std::shared_ptr<ItemInfo>>& subs, bool all);
 
     // What merge-all's result shows: the first mergeable item of grade up to
     // rare in the list's order as main, the following ones as subs (at most 6).

@@ -209,7 +209,8 @@ void UIEquipMergeList::CalRectScroll() {
     if (!content) return;
     const int count = GetDataCount();
     const int columns = std::max(m_nHorizontalCount, 1);
-    float height = static_cast<float>(count / columns) * static_cast<float>(m_nItemHeight);
+    const int fullRows = count / columns;  // whole rows; a part row adds one below
+    float height = static_cast<float>(fullRows) * static_cast<float>(m_nItemHeight);
     if (count % columns > 0) height += static_cast<float>(m_nItemHeight);
     content->SetSize({Tamrel::GetResolutionScreenWidth(), height + 15});
 }

@@ -199,7 +199,7 @@ void UIEquipMergeResultInfo::OnStopAllSlotEquipedEffect() {
 
 // ---- slot panel ----
 
-void UIEquipMergeSlotInfo::SetEvent(std::function<void(UIEquipMergeSlot*)> evtUnSelectMergeItem) {
+void UIEquipMergeSlotInfo::SetEvent(const std::function<void(UIEquipMergeSlot*)>& evtUnSelectMergeItem) {
     if (UIEquipMergeSlot* main = m_UIEquipMergeSlotMain.Get()) main->EventUnSelectMergeItem = evtUnSelectMergeItem;
     for (const auto& sub : m_arrUIEquipMergeSlotSub)
         if (UIEquipMergeSlot* s = sub.Get()) s->EventUnSelectMergeItem = evtUnSelectMergeItem;

@@ -140,7 +140,7 @@ public:
     // Waited after the main item lands before the previews show.
     static constexpr float kMainSettleSeconds = 0.1f;
 
-    void SetEvent(std::function<void(UIEquipMergeSlot*)> evtUnSelectMergeItem);
+    void SetEvent(const std::function<void(UIEquipMergeSlot*)>& evtUnSelectMergeItem);
     void SetInfo();
     // Without a usable merge rule nothing happens and `done` is never called.
     void OnAddMergeItemMainSlot(const eng::Vector3& start, std::shared_ptr<ItemEquipInfo> item, Done done);

@@ -138,23 +138,24 @@ Json Merge(GameCall& call) {
 
     const ItemRecord* main = own(mainId);
     const qlData::rtDataItemEquip* mainRow = main ? EquipRow(content, *main) : nullptr;
-    Require(mainRow != nullptr, code::kItemInvalid, "the main item is not the player's equipment");
+    if (mainRow == nullptr) throw RequestError(code::kItemInvalid, "the main item is not the player's equipment");
     const MergeTables tables;
     const qlData::rtDataEquipMerge* rule = tables.Rule(*mainRow);
-    Require(rule != nullptr, kMergeConditionInvalid, "the main item's type and grade have no merge rule");
+    if (rule == nullptr)
+        throw RequestError(kMergeConditionInvalid, "the main item's type and grade have no merge rule");
     Require(qlData::IsMergeRuleUsable(*rule), kMergeConditionInvalid,
             "the merge rule asks for more sub items than the machine has slots");
     const qlData::rtDataItemEquip* next = tables.Next(*mainRow);
-    Require(next != nullptr, kMergeConditionInvalid, "the main item's grade group has no next grade");
+    if (next == nullptr) throw RequestError(kMergeConditionInvalid, "the main item's grade group has no next grade");
 
     std::vector<ConsumedSub> consumed;
     std::unordered_set<int64_t> seen{mainId};
     for (int64_t id : subs) {
         Require(seen.insert(id).second, code::kItemInvalid, "a sub item is the main item or named twice");
         const ItemRecord* sub = own(id);
-        Require(sub != nullptr, code::kItemInvalid, "a sub item is not the player's");
+        if (sub == nullptr) throw RequestError(code::kItemInvalid, "a sub item is not the player's");
         const qlData::rtDataItemEquip* row = EquipRow(content, *sub);
-        Require(row != nullptr, kMergeOnlyEquip, "a sub item id names no equipment");
+        if (row == nullptr) throw RequestError(kMergeOnlyEquip, "a sub item id names no equipment");
         Require(qlData::IsMergeSubCandidate(*rule, *mainRow, *row), kMergeGradeNotFit,
                 "a sub item does not fit the merge rule");
         consumed.push_back({id, row, sub->level});
@@ -162,8 +163,8 @@ Json Merge(GameCall& call) {
     std::map<int32_t, int64_t> units;
     if (materialCount > 0) {
         const auto* row = dynamic_cast<const qlData::rtDataItemMaterial*>(content.Item(materialIdx));
-        Require(row != nullptr && content.ItemType(materialIdx) == kItemTypeMaterial, kMergeOnlyEquip,
-                "the sub material index names no material");
+        if (row == nullptr || content.ItemType(materialIdx) != kItemTypeMaterial)
+            throw RequestError(kMergeOnlyEquip, "the sub material index names no material");
         Require(qlData::IsMergeSubCandidate(*rule, *mainRow, *row), kMergeGradeNotFit,
                 "the sub material does not fit the merge rule");
         const int64_t held = player.Count(materialIdx);
