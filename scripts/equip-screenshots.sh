@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the Equip tab in the real window against the local server: a
 # new device's first run makes the account, the database gives it every
-# content unlocked, both pack offers used and a few more weapons, chips and
-# materials, then one run per picture taps through to it: the tab, the detail
+# content unlocked and a few more weapons, chips and materials, then one run per picture taps through to it: the tab, the detail
 # popup of an owned weapon, that weapon's level-down popup, and the merge
 # popups.
 #
@@ -17,9 +16,6 @@ SHOTS_PORT_OVERRIDE=${EQUIP_SHOTS_PORT:-} SHOTS_KEEP=${EQUIP_SHOTS_KEEP:-}
 # shellcheck source=lib/window-shots.sh
 . "$(dirname "$0")/lib/window-shots.sh"
 
-# Both pack offers already used, so no offer stands in front of the tab.
-sqlite3 "$work/server/game.db" "UPDATE accounts SET state = json_set(state, '$.bm',
-  json('{\"open\":12,\"use\":12,\"starterLimit\":0,\"premiumLimit\":0}'));"
 # More to show: spare weapons of three grades (one at level 3), chips and materials.
 account=$(sqlite3 "$work/server/game.db" "SELECT id FROM accounts;")
 # Two more basic weapons (one at level 2) beside the worn one give the merge popup a main and two subs.
@@ -31,14 +27,14 @@ for row in "101004 1 3" "101003 1 1" "101002 1 1" "102004 1 2" "101001 1 2" "101
     VALUES ($account, $1, $type, $2, $3, 0);"
 done
 
-# The lobby is reached by frame 900 and, on a first visit, opens the daily
-# bonus (OK at x 225, y 293) and then the server's notices (OK at x 225, y 94)
-# over the home window; taps are in the 450 x 800 window's pixels from the
-# lower left. Both are closed in turn (the notices' OK a second time later,
-# where nothing else takes a tap) before the Equip tab's button, the first
-# slot of the equipment grid and the detail popup's level-down button are
-# tapped. Each tap is a press and a release a frame later.
-arrival=900
+# Taps are in the 450 x 800 window's pixels from the lower left. On a first
+# visit the lobby offers the premium pack (OK at 225, 293), then opens the
+# daily bonus (its X at 409, 697), the welcome bonus (X at 409, 734) and the
+# server's notices (OK at 225, 95), as the bonus pictures find them; all are
+# closed in turn before the Equip tab's button, the first slot of the
+# equipment grid and the detail popup's level-down button are tapped. Each
+# tap is a press and a release a frame later.
+arrival=1500
 shot() {  # name frame taps... (each tap "frame x y")
   local name=$1 frame=$2
   shift 2
@@ -52,27 +48,25 @@ shot() {  # name frame taps... (each tap "frame x y")
   grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
   echo "equip-$name.png"
 }
-daily="$arrival 225 293"
-notice="$((arrival + 40)) 225 94"
-notice_again="$((arrival + 70)) 225 94"
-tab="$((arrival + 100)) 135 37"
-slot="$((arrival + 140)) 84 229"
-leveldown="$((arrival + 190)) 359 144"
-shot tab $((arrival + 140)) "$daily" "$notice" "$notice_again" "$tab"
-shot info $((arrival + 190)) "$daily" "$notice" "$notice_again" "$tab" "$slot"
-shot leveldown $((arrival + 240)) "$daily" "$notice" "$notice_again" "$tab" "$slot" "$leveldown"
+arrivals=("1200 225 293" "1310 409 697" "1410 409 734" "1460 225 95")
+tab="$((arrival + 30)) 135 37"
+slot="$((arrival + 70)) 84 229"
+leveldown="$((arrival + 120)) 359 144"
+shot tab $((arrival + 70)) "${arrivals[@]}" "$tab"
+shot info $((arrival + 120)) "${arrivals[@]}" "$tab" "$slot"
+shot leveldown $((arrival + 170)) "${arrivals[@]}" "$tab" "$slot" "$leveldown"
 # The merge popup from the tab's merge button. Its list leads with the
 # mergeable items: the rare and the normal weapon, then the basics (level 2,
 # then the two at level 1). The level-2 basic is taken as main; the list then leads with it and
 # the other basics, and the first of those goes in as a sub (after the main's flight); for the
 # success popup the other one too, and the merge button. The success popup is
 # pictured in its idle clip, between 0.6 s and 1.4 s after the reply.
-merge="$((arrival + 140)) 393 307"
-main="$((arrival + 180)) 275 293"
-sub1="$((arrival + 220)) 175 293"
-sub2="$((arrival + 260)) 275 293"
-mergebutton="$((arrival + 300)) 337 425"
-shot merge $((arrival + 170)) "$daily" "$notice" "$notice_again" "$tab" "$merge"
-shot merge-select $((arrival + 250)) "$daily" "$notice" "$notice_again" "$tab" "$merge" "$main" "$sub1"
-shot merge-success $((arrival + 360)) "$daily" "$notice" "$notice_again" "$tab" "$merge" "$main" "$sub1" "$sub2" \
+merge="$((arrival + 70)) 393 307"
+main="$((arrival + 110)) 275 293"
+sub1="$((arrival + 150)) 175 293"
+sub2="$((arrival + 190)) 275 293"
+mergebutton="$((arrival + 230)) 337 425"
+shot merge $((arrival + 100)) "${arrivals[@]}" "$tab" "$merge"
+shot merge-select $((arrival + 180)) "${arrivals[@]}" "$tab" "$merge" "$main" "$sub1"
+shot merge-success $((arrival + 290)) "${arrivals[@]}" "$tab" "$merge" "$main" "$sub1" "$sub2" \
   "$mergebutton"

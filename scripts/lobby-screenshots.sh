@@ -15,26 +15,23 @@ SHOTS_PORT_OVERRIDE=${LOBBY_SHOTS_PORT:-} SHOTS_KEEP=${LOBBY_SHOTS_KEEP:-}
 # shellcheck source=lib/window-shots.sh
 . "$(dirname "$0")/lib/window-shots.sh"
 
-# The lobby is reached well before frame 1200 of a known device. Taps are in
-# the window's pixels from its lower left (450 x 800): the tab bar's buttons
-# sit at x = 45, 135, 225, 315, 405 and y = 37.
-arrival=1200
-# On a first visit the home window opens the daily bonus (OK at x 225, y 293),
-# then the server's notices (OK at x 225, y 94), and once every popup has
-# closed the lobby offers the premium pack (OK at y 293): each is closed in
-# turn before the picture or the tab's tap.
-ok=293
-notice_ok=94
-shot() {  # name [tab x] [premium: the pack is offered in this run] [y of the tap, the tab bar's by default] [then a tap at "x y"]
-  local name=$1 x=${2:-} premium=${3:-} y=${4:-37} then=${5:-}
-  local tap=$((arrival + 120))
+# Taps are in the window's pixels from its lower left (450 x 800): the tab
+# bar's buttons sit at x = 45, 135, 225, 315, 405 and y = 37. On a first visit
+# the lobby offers the premium pack (OK at 225, 293; the server keeps it open,
+# so it is offered in the first run only and the tap finds nothing later),
+# then opens the daily bonus (its X at 409, 697), the welcome bonus (X at 409,
+# 734) and the server's notices (OK at 225, 95), as the bonus pictures find
+# them: all are closed in turn before the picture or the tab's tap.
+arrivals=("1200 225 293" "1310 409 697" "1410 409 734" "1460 225 95")
+clear=1500
+shot() {  # name [tab x] [unused] [y of the tap, the tab bar's by default] [then a tap at "x y"]
+  local name=$1 x=${2:-} y=${4:-37} then=${5:-}
+  local tap=$((clear + 20)) step at sx sy
   {
-    printf '%d down 0 225 %d\n%d up 0 225 %d\n' "$arrival" "$ok" $((arrival + 1)) "$ok"
-    printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 40)) "$notice_ok" $((arrival + 41)) "$notice_ok"
-    # The server keeps the pack open: it is offered in the first run only.
-    if [ -n "$premium" ]; then
-      printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 80)) "$ok" $((arrival + 81)) "$ok"
-    fi
+    for step in "${arrivals[@]}"; do
+      read -r at sx sy <<<"$step"
+      printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$at" "$sx" "$sy" $((at + 1)) "$sx" "$sy"
+    done
     if [ -n "$x" ]; then
       printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$tap" "$x" "$y" $((tap + 1)) "$x" "$y"
     fi
@@ -42,14 +39,14 @@ shot() {  # name [tab x] [premium: the pack is offered in this run] [y of the ta
       printf '%d down 0 %s\n%d up 0 %s\n' $((tap + 40)) "$then" $((tap + 41)) "$then"
     fi
   } >"$work/script.txt"
-  local at=$((tap + 40))
+  at=$((tap + 40))
   [ -n "$then" ] && at=$((tap + 80))
   client --window --frames $((at + 20)) --input-script "$work/script.txt" \
     --screenshot "$out/lobby-$name.png" --screenshot-frame "$at" >"$work/$name.log" 2>&1
   grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
   echo "lobby-$name.png"
 }
-shot home "" premium
+shot home
 shot shop 45
 shot equip 135
 shot trials 315
