@@ -113,7 +113,7 @@ TEST(LobbyMerge, AMergeShowsThePreMergeItemsThenTheResult) {
     ASSERT_TRUE(m.Tap(main));
     EXPECT_EQ(m.List().m_eSortType, MergeListShowType::MLST_Weapon);
     EXPECT_EQ(m.merge->m_eSortType, MergeListShowType::MLST_ALL);
-    eng::TextLabel* requirement = m.merge->m_UIEquipMergeInfo->m_textRequireMatInfo.Get();
+    eng::RichTextLabel* requirement = m.merge->m_UIEquipMergeInfo->m_textRequireMatInfo.Get();
     ASSERT_TRUE(requirement->sceneObject()->activeInHierarchy());
     EXPECT_EQ(requirement->text().find("$strKey"), std::string::npos) << requirement->text();
     // The chosen main cannot be tapped again; both other basics go in as subs.
