@@ -17,11 +17,11 @@ SHOTS_PORT_OVERRIDE=${BONUS_SHOTS_PORT:-} SHOTS_KEEP=${BONUS_SHOTS_KEEP:-}
 . "$(dirname "$0")/lib/window-shots.sh"
 
 # Taps in the window's pixels from its lower left (450 x 800). On arrival the
-# lobby offers the premium pack first (OK at 225, 293), then opens the daily
+# lobby offers the premium pack first (its X at 412, 731), then opens the daily
 # bonus (its X at 409, 697), the welcome bonus (X at 409, 734) and the notices
 # (OK at 225, 95); the membership icon sits in the icon row at 255, 110.
 steps=(
-  "1200 225 293"
+  "1200 412 731"
   "1310 409 697"
   "1410 409 734"
   "1460 225 95"

@@ -13,5 +13,4 @@ class UISimpleItem;
 // The groups and the count label as children of the tile's object, wired into its item component.
 void BuildSimpleItemParts(eng::SceneObject& tile, UISimpleItem& item, eng::Vector2 size);
 // A child of the parent of that size at that position from its centre, with its item component.
-UISimpleItem* BuildSimpleItemTile(eng::SceneObject& parent, const char* name, eng::Vector2 size,
-                                  eng::Vector2 at = {});
+UISimpleItem* BuildSimpleItemTile(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at = {});

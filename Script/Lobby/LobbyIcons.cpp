@@ -1,6 +1,8 @@
 #include "Script/Lobby/LobbyIcons.h"
 
 #include "Script/Common/UIFunction.h"
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataProgress.h"
 #include "Script/Info/GDRecord.h"
 #include "Script/Info/GDShopInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
@@ -87,14 +89,63 @@ void UIFirstPurchaseLobbyIcon::OnUpdateOpen() {
          p->IsTutorialComplete(TutorialType::TT_Start));
 }
 
-void UIStarterPackLobbyIcon::OnUpdateOpen() {
-    const PlayerGameInfo* p = Player();
-    Show(p && PackShown(BMType::BMT_StarterPack, p->GetStarterPackEndTime()));
+void UIPackLobbyIcon::OnUpdateOpen() {
+    m_bOpen = PackShown(GetBMType(), GetEndTime());
+    Show(m_bOpen);
 }
 
-void UIPremiumPackLobbyIcon::OnUpdateOpen() {
+void UIPackLobbyIcon::SetInfo() {
+    UILobbyIcon::SetInfo();
+    IUITools::SetLabelText(m_textEndTime, "");
+}
+
+void UIPackLobbyIcon::Update() {
+    UILobbyIcon::Update();
+    if (!m_bOpen) return;
+    const double left = (GetEndTime() - ServerUtcNow()).TotalSeconds();
+    if (left <= 0) {
+        // Once: the flag stays down until the icon is opened again.
+        m_bOpen = false;
+        Show(false);
+        if (EventUpdateUI) EventUpdateUI();
+        return;
+    }
+    IUITools::SetLabelText(m_textEndTime, UIFunction::FormatRemainTimeDefault(left));
+    IUITools::SetActive(m_textEndTime, true);
+}
+
+eng::DateTime UIStarterPackLobbyIcon::GetEndTime() const {
+    return Player() ? Player()->GetStarterPackEndTime() : eng::DateTime{};
+}
+
+eng::DateTime UIPremiumPackLobbyIcon::GetEndTime() const {
+    return Player() ? Player()->GetPremiumPackEndTime() : eng::DateTime{};
+}
+
+void UIGrowthFundLobbyIcon::SetInfo() {
+    m_bAllRewarded = true;
+    m_bRemainRewardable = false;
     const PlayerGameInfo* p = Player();
-    Show(p && PackShown(BMType::BMT_PremiumPack, p->GetPremiumPackEndTime()));
+    const auto* method = QLDataManager::GetMethod();
+    const auto* table = method ? method->GetTable(tamrelData::rtDataEnum::TABLE::GrowthFundReward) : nullptr;
+    if (p && table) {
+        for (const auto& [index, data] : *table) {
+            const auto* row = dynamic_cast<const qlData::rtDataGrowthFundReward*>(data);
+            if (!row || p->IsGrowthFundRewarded(row)) continue;
+            m_bAllRewarded = false;
+            if (p->IsPurchaseGrowthFund(row->m_eGrowthFundGradeType) && p->GetOrgMyLevel() >= row->m_nLevel) {
+                m_bRemainRewardable = true;
+                break;
+            }
+        }
+    }
+    OnUpdateOpen();
+    UILobbyIcon::SetInfo();
+}
+
+void UIGrowthFundLobbyIcon::OnUpdateOpen() {
+    m_bActive = IsUnlockedContent() && !m_bAllRewarded;
+    Show(m_bActive);
 }
 
 bool UIChallengeLobbyIcon::IsNoti() { return Player() && Player()->IsChampionLeagueRewardNoti(); }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Script/Lobby/UILobbyIcon.h"
+#include "platform/DateTime.h"
 
 class UIDailyBonusLobbyIcon : public UILobbyIcon {
 public:
@@ -71,25 +72,57 @@ public:
     void OnUpdateOpen() override;
 };
 
-// Shown while the pack is open, not used and before its end time.
-class UIStarterPackLobbyIcon : public UILobbyIcon {
+// A pack's icon: shown while the pack is open, not used and before its end
+// time, with the time left; at the end it hides and refreshes the lobby once.
+class UIPackLobbyIcon : public UILobbyIcon {
+public:
+    eng::Ref<eng::TextLabel> m_textEndTime;
+    bool m_bOpen = true;
+
+    bool IsNoti() override { return false; }
+    void OnUpdateOpen() override;
+    void SetInfo() override;
+    void Update() override;
+
+protected:
+    virtual tamrelData::CommDefine::BMType GetBMType() const = 0;
+    virtual eng::DateTime GetEndTime() const = 0;
+};
+
+class UIStarterPackLobbyIcon : public UIPackLobbyIcon {
 public:
     LobbyIconType GetLobbyIconType() const override { return LobbyIconType::LIT_StarterPack; }
-    bool IsNoti() override { return false; }
-    void OnUpdateOpen() override;
+
+protected:
+    tamrelData::CommDefine::BMType GetBMType() const override {
+        return tamrelData::CommDefine::BMType::BMT_StarterPack;
+    }
+    eng::DateTime GetEndTime() const override;
 };
 
-class UIPremiumPackLobbyIcon : public UILobbyIcon {
+class UIPremiumPackLobbyIcon : public UIPackLobbyIcon {
 public:
     LobbyIconType GetLobbyIconType() const override { return LobbyIconType::LIT_PremiumPack; }
-    bool IsNoti() override { return false; }
-    void OnUpdateOpen() override;
+
+protected:
+    tamrelData::CommDefine::BMType GetBMType() const override {
+        return tamrelData::CommDefine::BMType::BMT_PremiumPack;
+    }
+    eng::DateTime GetEndTime() const override;
 };
 
+// Shown while its content is unlocked and a fund reward is left; the red dot
+// while a reward can be claimed now.
 class UIGrowthFundLobbyIcon : public UILobbyIcon {
 public:
+    bool m_bAllRewarded = false;
+    bool m_bRemainRewardable = false;
+    bool m_bActive = false;
+
     LobbyIconType GetLobbyIconType() const override { return LobbyIconType::LIT_GrowthFund; }
-    bool IsNoti() override { return false; }
+    bool IsNoti() override { return m_bRemainRewardable; }
+    void SetInfo() override;
+    void OnUpdateOpen() override;
 };
 
 class UIChallengeLobbyIcon : public UILobbyIcon {

@@ -8,9 +8,13 @@
 #include "Script/Equip/EquipSceneBuilder.h"
 #include "Script/Equip/UIEquip.h"
 #include "Script/Lobby/Bonus/BonusSceneBuilder.h"
+#include "Script/Lobby/League/LeagueSceneBuilder.h"
 #include "Script/Lobby/LobbyArrivalTemplates.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/Offer/OfferSceneBuilder.h"
+#include "Script/Lobby/Patrol/PatrolTemplates.h"
+#include "Script/Lobby/StagePrize/StagePrizeTemplates.h"
 #include "Script/Lobby/Trials/TrialsSceneBuilder.h"
 #include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UIContentsSort.h"
@@ -161,16 +165,18 @@ UILobbyIcon* BuildIcon(SceneObject& parent, UILobby* lobby, const IconPlace& pla
     icon->m_strNameKey = place.labelKey;
     SceneObject* dot = MakeImage(*o, "Noti", {22, 22}, {36, 40}, kDot)->sceneObject();
     icon->m_objNoti = dot;
-    if (auto* welcome = dynamic_cast<UIWelcomeBonusLobbyIcon*>(icon)) {
-        // The time left of the welcome period, on a plate over the icon's foot.
+    auto timePlate = [&] {
+        // The time left, on a plate over the icon's foot.
         eng::Image* plate = MakeImage(*o, "RemainTime", {124, 26}, {0, -14}, Color(0, 0, 0, 0.6f));
         plate->SetRaycastTarget(false);
         // The text on the plate's own object, so the plate hides with it.
         auto* time = plate->sceneObject()->AddComponent<eng::TextLabel>();
         time->SetFontSize(kCompactCountFontSize);
         time->SetRaycastTarget(false);
-        welcome->m_textRemainTime = time;
-    }
+        return time;
+    };
+    if (auto* welcome = dynamic_cast<UIWelcomeBonusLobbyIcon*>(icon)) welcome->m_textRemainTime = timePlate();
+    if (auto* pack = dynamic_cast<UIPackLobbyIcon*>(icon)) pack->m_textEndTime = timePlate();
     eng::Ref<UILobby> home(lobby);
     const LobbyIconType type = place.type;
     OnClick(*o, [home, type] {
@@ -497,10 +503,14 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     store.RegisterBuilder("UI_StageProfile", BuildStageCard);
     store.AddTemplate("UI/Prefab/UI_StageProfile", "UI_StageProfile");
     RegisterTrialsTemplates(store);
+    RegisterLeagueTemplates(store);
     store.RegisterBuilder("UIMenu", BuildMenu);
     store.AddTemplate("UI/Popup/UIMenu", "UIMenu");
     RegisterLobbyArrivalTemplates(store);
     RegisterBonusTemplates(store);
+    RegisterOfferTemplates(store);
+    RegisterPatrolTemplates(store);
+    RegisterStagePrizeTemplates(store);
     const struct {
         GAME_UI_ID id;
         const char* name;
@@ -508,16 +518,8 @@ void RegisterLobbyTemplates(eng::Resources& store) {
         {GAME_UI_ID::UI_SETTING, "UISetting"},
         {GAME_UI_ID::UI_RATE_US, "UIRateUs"},
         {GAME_UI_ID::UI_EQUIP_MERGE, "UIEquipMerge"},
-        {GAME_UI_ID::UI_PATROL_EARNING, "UIPatrolEarning"},
-        {GAME_UI_ID::UI_CHALLENGE_CHAMPION_LEAGUE, "UIChallengeChampionLeague"},
         {GAME_UI_ID::UI_MISSION, "UIMission"},
         {GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE, "UISevenDayChallenge"},
-        {GAME_UI_ID::UI_STAGE_LIST, "UIStageList"},
-        {GAME_UI_ID::UI_STAGE_PRIZE, "UIStagePrize"},
-        {GAME_UI_ID::UI_FIRST_PURCHASE, "UIFirstPurchase"},
-        {GAME_UI_ID::UI_STARTER_PACK, "UIStarterPack"},
-        {GAME_UI_ID::UI_PREMIUM_PACK, "UIPremiumPack"},
-        {GAME_UI_ID::UI_GROWTH_FUND, "UIGrowthFund"},
         {GAME_UI_ID::UI_NOTICE, "UINotice"},
     };
     for (const auto& s : standIns) {

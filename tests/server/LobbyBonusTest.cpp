@@ -11,6 +11,7 @@
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataProgress.h"
 #include "Script/Info/GDBMInfo.h"
+#include "Script/Info/GDRecord.h"
 #include "Script/Info/GDShopInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/Bonus/UIDailyBonus.h"
@@ -24,7 +25,6 @@
 #include "Script/Lobby/UIUnderMenu.h"
 #include "TitleTestSupport.h"
 #include "framework/core/SerializerJson.h"
-#include "Script/Info/GDRecord.h"
 #include "platform/DateTimeText.h"
 #include "platform/DrawList.h"
 #include "platform/UI.h"
@@ -52,9 +52,10 @@ struct BonusLobby {
         for (const auto& [path, value] : state)
             db.Query("UPDATE accounts SET state = json_set(state, ?1, json(?2)) WHERE login_id = ?3",
                      {path, value.dump(), login});
-        db.Query("UPDATE items SET count = ?1 WHERE idx = ?2 AND account_id = "
-                 "(SELECT id FROM accounts WHERE login_id = ?3)",
-                 {rubies, int64_t{kRubyIdx}, login});
+        db.Query(
+            "UPDATE items SET count = ?1 WHERE idx = ?2 AND account_id = "
+            "(SELECT id FROM accounts WHERE login_id = ?3)",
+            {rubies, int64_t{kRubyIdx}, login});
         EnterLobby();
         manager = f.t->engine().FindObjectOfType<UILobbyManager>();
     }
@@ -100,7 +101,8 @@ struct BonusLobby {
             if (under(items[i])) first = i;
         ASSERT_LT(first, items.size());
         EXPECT_GT(first, 0u) << "nothing of the lobby under the popup";
-        const float scale = static_cast<float>(e.display().OutputHeight()) / static_cast<float>(e.display().screenHeight);
+        const float scale =
+            static_cast<float>(e.display().OutputHeight()) / static_cast<float>(e.display().screenHeight);
         int texts = 0;
         for (size_t i = first; i < items.size(); ++i) {
             const eng::DrawItem& item = items[i];
@@ -140,8 +142,9 @@ int64_t FarFuture() { return 4'000'000'000; }
 
 TEST(LobbyBonus, ClaimingOneOfTwoOpenDailyRewardsKeepsThePopupAndTheLastClosesIt) {
     // Day 7 of the track and 7 accumulated days: the day reward and the first chest are both open.
-    BonusLobby lobby({{"$.daily", Json{{"day", 7}, {"accum", 7}, {"dayReward", true}, {"accumReward", true},
-                                       {"nextAt", FarFuture()}}}});
+    BonusLobby lobby(
+        {{"$.daily",
+          Json{{"day", 7}, {"accum", 7}, {"dayReward", true}, {"accumReward", true}, {"nextAt", FarFuture()}}}});
     auto* popup = lobby.OpenFromIcon<UIDailyBonus>(LobbyIconType::LIT_DailyBonus, GAME_UI_ID::UI_DAILY_BONUS);
     ASSERT_TRUE(popup);
     lobby.ExpectSeen(popup);
@@ -195,8 +198,8 @@ TEST(LobbyBonus, AWelcomeDayIsClaimedOnceAndTheNextCountsDown) {
     ASSERT_EQ(list->GetDataCount(), 7);
     auto row = [&](int day) -> UIWelcomeBonusListItem* {
         for (int i = 0; i < list->GetItemCount(); ++i)
-            if (auto* r = dynamic_cast<UIWelcomeBonusListItem*>(list->GetItem(i)); r && r->m_data &&
-                                                                                   r->m_data->m_nRewardDay == day)
+            if (auto* r = dynamic_cast<UIWelcomeBonusListItem*>(list->GetItem(i));
+                r && r->m_data && r->m_data->m_nRewardDay == day)
                 return r;
         return nullptr;
     };
@@ -300,9 +303,9 @@ TEST(LobbyBonus, AMembershipCardTurnsBackToPurchaseWhenItsTimeRunsOut) {
     UIMembershipItem* silver = popup->m_UIMembershipItemSilver.Get();
     // A record ending two seconds from now.
     const std::string end = eng::ToIsoString(ServerUtcNow().Add(eng::TimeSpan(0, 0, 2)));
-    PlayerGameInfo::Instance()->SetBMInfo(SerializerJson::ParseJson(
-        R"({"arrMembership":[{"indexMembership":1,"membershipType":1,"rewardNextAt":")" + end +
-        R"(","openAt":"2000-01-01T00:00:00Z","endAt":")" + end + R"("}]})"));
+    PlayerGameInfo::Instance()->SetBMInfo(
+        SerializerJson::ParseJson(R"({"arrMembership":[{"indexMembership":1,"membershipType":1,"rewardNextAt":")" +
+                                  end + R"(","openAt":"2000-01-01T00:00:00Z","endAt":")" + end + R"("}]})"));
     popup->SetInfo();
     EXPECT_TRUE(silver->m_objExtend->activeSelf());
     EXPECT_TRUE(silver->m_objClameOff->activeSelf());

@@ -446,12 +446,12 @@ TEST(LobbyShell, TheFirstProcessOffersTheBonusesOncePerSceneAndNoticesOnlyWithTh
 }
 
 TEST(LobbyShell, ThePremiumPackIsOfferedOnlyWhileItsFirstItemIsHeld) {
-    // Without rubies (the premium row's first item) no request is sent when the popups close.
+    // Without the premium row's first item (the starter weapon) no request is sent when the popups close.
     {
         LobbyFixture l([](Json& config) {
             Json kept = Json::array();
             for (auto& item : config["starterItems"])
-                if (item["idx"] != 2) kept.push_back(item);
+                if (item["idx"] != 101001) kept.push_back(item);
             config["starterItems"] = kept;
         });
         l.Merge({{"userBM", {{"bmOpen", 0}}}});

@@ -88,12 +88,19 @@ void AddAccountRoutes(GameRoutes& routes);
 void AddInfoRoutes(GameRoutes& routes);
 void AddStageRoutes(GameRoutes& routes);
 void AddOfferRoutes(GameRoutes& routes);
+// The fund state's key of a track's last claimed index ("indexRewardPremium_2"); empty for no track.
+std::string GrowthFundIndexKey(int32_t grade);
+// A fund page's unlock opens that page's free track.
+void OpenFundPageTrack(Player& player, int64_t unlockType);
 void AddUpgradeRoutes(GameRoutes& routes);
 void AddChallengeRoutes(GameRoutes& routes);
 void AddShopRoutes(GameRoutes& routes);
 // The login bonuses' claims and the membership's daily reward.
 void AddBonusRoutes(GameRoutes& routes);
 void AddEquipRoutes(GameRoutes& routes);
+// Patrol (its information, claim and quick patrols) and the stage prizes.
+void AddPatrolRoutes(GameRoutes& routes);
+void AddStagePrizeRoutes(GameRoutes& routes);
 void AddNotServedRoutes(GameRoutes& routes);
 // The information requests, marked as reads.
 void MarkReadRoutes(GameRoutes& routes);

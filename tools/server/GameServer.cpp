@@ -162,6 +162,8 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     AddShopRoutes(impl->routes);
     AddBonusRoutes(impl->routes);
     AddEquipRoutes(impl->routes);
+    AddPatrolRoutes(impl->routes);
+    AddStagePrizeRoutes(impl->routes);
     AddNotServedRoutes(impl->routes);
     MarkReadRoutes(impl->routes);
     return std::unique_ptr<GameServer>(new GameServer(std::move(impl)));

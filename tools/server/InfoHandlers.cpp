@@ -41,17 +41,6 @@ Json ShopSimpleInfo(GameCall& call) {
 
 Json WelcomeBonus(GameCall& call) { return Json{{"UserWelcomeBounusDTO", call.player->WelcomeRoot()}}; }
 
-Json PatrolRoot(const GameCall& call) {
-    std::string now = ServerClock::Utc(call.now);
-    return Json{{"normalStartAt", now},
-                {"normalBaseRewardStartAt", now},
-                {"normalRandomRewardStartAt", now},
-                {"normalEndAt", now},
-                {"quickEnergyCount", 0},
-                {"quickAdsCount", 0},
-                {"quickNextRefreshAt", ServerClock::Utc(ServerClock::NextUtcMidnight(call.now))}};
-}
-
 // The league's period is the turn its scores are kept in (RankList.h).
 Json Challenges(GameCall& call) {
     Json list = Json::array();
@@ -99,12 +88,6 @@ void AddInfoRoutes(GameRoutes& routes) {
         return Json{{"userDailyBonus", call.player->DailyBonusRoot()}};
     });
     routes.Add("welcome_bonus/getInfo", "NPDT_GetWelcomeBonusInfo", WelcomeBonus);
-    routes.Add("patrol/get_normal_info", "NPDT_GetPatrolInfo", [](GameCall& call) {
-        return Json{{"userPatrol", PatrolRoot(call)}, {"arrRewardItem", Json::array()}};
-    });
-    routes.Add("patrol/get_quick_info", "NPDT_GetPatrolQuickInfo", [](GameCall& call) {
-        return Json{{"userPatrol", PatrolRoot(call)}, {"arrRewardItem", Json::array()}};
-    });
     routes.Add("challenge/info/get", "NPDT_ChallengeInfo", Challenges);
     routes.Add("challenge/user_info/get", "NPDT_ChallengeUserInfo", [](GameCall& call) {
         return Json{{"userChampionLeague", call.player->LeagueRoot()}};

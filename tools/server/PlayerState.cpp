@@ -27,6 +27,9 @@ constexpr const char* kAccountColumns =
     "id, login_id, device_id, device_type, puid, nickname, country, level, exp, level_checked, tutorial, "
     "unlock_contents, rate_us, nickname_change_count, energy_next_charge, created_at, state";
 
+// ItemType IT_Exp: account experience, kept on the account, not as an item.
+constexpr int32_t kItemTypeExp = 101;
+
 // MembershipAbilityType MAT_MaxEnergy.
 constexpr int32_t kMaxEnergyAbility = 3;
 
@@ -266,6 +269,14 @@ void Player::ChargeEnergy() {
     next = energy->count >= max ? 0 : next + charges * period;
 }
 
+void Player::GrantReward(int32_t idx, int64_t count) {
+    const int32_t type = m_content.ItemType(idx);
+    if (type == kItemTypeExp)
+        AddExp(count);
+    else
+        Grant(idx, count, OwnedOneByOne(type) ? 1 : 0);
+}
+
 void Player::SpendEnergy(int64_t count) {
     ChargeEnergy();
     Spend(m_config.energyIdx, count);
@@ -432,10 +443,20 @@ Json Player::BMRoot() const {
                 {"PremiumPackBuyLimitedAt", ServerClock::Utc(value("premiumLimit", m_account.createdAt))}};
 }
 
+Json& Player::GrowthFundState() { return Section(m_account.state, "fund", Json{{"grade", 0}}); }
+
 Json Player::GrowthFundRoot() const {
-    Json root{{"grade", 0}};
+    const Json* fund =
+        m_account.state.is_object() && m_account.state.contains("fund") ? &m_account.state["fund"] : nullptr;
+    auto value = [&](const std::string& key) {
+        return fund && fund->is_object() && fund->contains(key) ? (*fund)[key].get<int64_t>() : int64_t{0};
+    };
+    Json root{{"grade", value("grade")}};
     for (const char* track : {"Free", "Premium", "Special"})
-        for (int i = 1; i <= 3; ++i) root[std::string("indexReward") + track + "_" + std::to_string(i)] = 0;
+        for (int i = 1; i <= 3; ++i) {
+            const std::string key = std::string("indexReward") + track + "_" + std::to_string(i);
+            root[key] = value(key);
+        }
     return root;
 }
 

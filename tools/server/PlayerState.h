@@ -76,6 +76,9 @@ public:
     // Adds to the item's record (a new record for kinds owned one by one).
     // The index must name an item row.
     ItemRecord& Grant(int32_t idx, int64_t count, int32_t level = 0, bool equiped = false);
+    // A reward of any kind: account experience is added as experience,
+    // equipment comes at level 1, anything else is granted as counted.
+    void GrantReward(int32_t idx, int64_t count);
     // Takes `count` away; 2001 with the missing amount when too few are owned.
     // A count of 0 or less takes nothing.
     void Spend(int32_t idx, int64_t count);
@@ -98,6 +101,8 @@ public:
     Json& Run();  // null when no run is open
     // The offers' record: "open" and "use" bit sets (bit = the offer's kind) and the limit times.
     Json& BMState();
+    // The growth fund: "grade" (bit g = track g open) and each track's last claimed row index.
+    Json& GrowthFundState();
     // The shop's record: the energy ladders' positions, the purchase count and
     // the ad rows' counters ("ads": idx -> {"count", "lastAt"}); the day's
     // ladder positions and ad counts start over at the server's day boundary.

@@ -126,6 +126,21 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         c.profilePayCount = Int(setting, "profilePayItemCount");
         c.nicknameFreeChanges = Int(setting, "profileNicknameChageFreeCount");
 
+        const Json& patrolSetting = Member(c.gameInfo, "patrolSetting");
+        PatrolRules& pr = c.patrol;
+        pr.stageAddCount = Int(patrolSetting, "rewardStageAddCount");
+        pr.goldConst = Int(patrolSetting, "rewardItemConst_1");
+        pr.expConst = Int(patrolSetting, "rewardItemConst_2");
+        pr.quickPayIdx = static_cast<int32_t>(Int(patrolSetting, "quickPayItemIndex_1", 1));
+        pr.quickPayCount = Int(patrolSetting, "quickPayItemCount_1");
+        const Json& patrol = Member(root, "patrol");
+        pr.quickMinutes = Int(patrol, "quickMinutes", 1);
+        pr.quickAdsCount = Int(patrol, "quickAdsCount");
+        pr.quickEnergyCount = Int(patrol, "quickEnergyCount");
+        pr.randomIntervalMinutes = Int(patrol, "randomIntervalMinutes", 1);
+        for (const Json& r : Member(patrol, "randomItems"))
+            pr.randomItems.push_back({static_cast<int32_t>(Int(r, "idx", 1)), Int(r, "count", 1), Int(r, "weight", 1)});
+
         const Json& battle = Member(root, "battle");
         BattleRules& b = c.battle;
         b.goldPerZoneCap = Int(battle, "goldPerZoneCap");

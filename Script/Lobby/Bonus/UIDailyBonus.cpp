@@ -23,7 +23,7 @@ void UIDailyBonus::SetLocalize() {
         IUITools::SetLabelText(m_textLocalize[i], TamrelDataManager::ToLocalize(keys[i]));
 }
 
-void UIDailyBonus::SetEvent(std::function<void()> evtUpdateUI) {
+void UIDailyBonus::SetEvent(const std::function<void()>& evtUpdateUI) {
     eng::Ref<UIDailyBonus> self(this);
     ItemDescriptionOpener tooltip = [self](int32_t item, int32_t count, const eng::Vector3& at, bool image) {
         if (UIDailyBonus* p = self.Get()) UIFunction::OnOpenItemDescription(item, count, p->transform(), at, image);

@@ -19,7 +19,7 @@ public:
     int GetPopupID() override { return PopupId(GAME_UI_ID::UI_DAILY_BONUS); }
     void SetLocalize() override;
     void OnUpdateUI() override { SetInfo(); }
-    void SetEvent(std::function<void()> evtUpdateUI);
+    void SetEvent(const std::function<void()>& evtUpdateUI);
     void SetInfo();
     void Update() override;
     void OpenAnimation() override;

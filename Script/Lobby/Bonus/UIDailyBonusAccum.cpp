@@ -76,8 +76,10 @@ eng::Routine UIDailyBonusAccumItem::coClaimEffect(JsonPtr reply) {
 
 // ---- track ----
 
-void UIDailyBonusAccum::SetEvent(std::function<void()> evtUpdateUI, ItemDescriptionOpener evtOpenItemDescription,
-                                 std::function<void()> evtClose, std::function<void(bool)> evtScreenBlock) {
+void UIDailyBonusAccum::SetEvent(const std::function<void()>& evtUpdateUI,
+                                 const ItemDescriptionOpener& evtOpenItemDescription,
+                                 const std::function<void()>& evtClose,
+                                 const std::function<void(bool)>& evtScreenBlock) {
     for (auto& slot : m_arrUIDailyBonusAccumItem) {
         UIDailyBonusAccumItem* chest = slot.Get();
         if (!chest) continue;

@@ -51,8 +51,8 @@ public:
     // With a width, each chest stands over its day's place on the gauge.
     float m_fGaugeWidth = 0;
 
-    void SetEvent(std::function<void()> evtUpdateUI, ItemDescriptionOpener evtOpenItemDescription,
-                  std::function<void()> evtClose, std::function<void(bool)> evtScreenBlock);
+    void SetEvent(const std::function<void()>& evtUpdateUI, const ItemDescriptionOpener& evtOpenItemDescription,
+                  const std::function<void()>& evtClose, const std::function<void(bool)>& evtScreenBlock);
     void SetInfo(int32_t accumulatedDays, bool claimable);
     // The accumulated rows with start < day <= end, in the data index's order.
     void InitData(int32_t start, int32_t end);

@@ -38,8 +38,8 @@ void UIDailyBonusDayRewardItem::OwnMaterials() {
     for (auto& ref : m_arrImgGrayScale) {
         eng::Image* image = ref.Get();
         if (!image) continue;
-        auto own = image->material() ? std::make_shared<eng::Material>(*image->material())
-                                     : std::make_shared<eng::Material>();
+        auto own =
+            image->material() ? std::make_shared<eng::Material>(*image->material()) : std::make_shared<eng::Material>();
         image->SetMaterial(own);
         UIFunction::ChangeGrayScale(image, 0.0f);
     }
@@ -66,8 +66,9 @@ void UIDailyBonusDayRewardItem::OnClickOpenItemDescription() {
 
 // ---- day slot ----
 
-void UIDailyBonusDayItem::SetEvent(std::function<void()> evtUpdateUI, ItemDescriptionOpener evtOpenItemDescription,
-                                   std::function<void()> evtClose, std::function<void(bool)> evtScreenBlock) {
+void UIDailyBonusDayItem::SetEvent(std::function<void()> evtUpdateUI,
+                                   const ItemDescriptionOpener& evtOpenItemDescription, std::function<void()> evtClose,
+                                   std::function<void(bool)> evtScreenBlock) {
     EventUpdateUI = std::move(evtUpdateUI);
     EventCloseDailyBonusPopup = std::move(evtClose);
     EventScreenBlock = std::move(evtScreenBlock);
@@ -78,9 +79,9 @@ void UIDailyBonusDayItem::SetEvent(std::function<void()> evtUpdateUI, ItemDescri
 void UIDailyBonusDayItem::SetInfo(const qlData::rtDataDailyBonus* row, int32_t reachedDay, bool claimable) {
     m_dataDailyBonus = row;
     if (!row) return;
-    IUITools::SetLabelText(m_textDayInfo,
-                           textformat::Format(TamrelDataManager::ToLocalize("$strKey_Daily_Bonus_Day_Nnmber"),
-                                              row->m_nRewardDay));
+    IUITools::SetLabelText(
+        m_textDayInfo,
+        textformat::Format(TamrelDataManager::ToLocalize("$strKey_Daily_Bonus_Day_Nnmber"), row->m_nRewardDay));
     const bonus::DailySlotState state = bonus::DailySlotStateOf(row->m_nRewardDay, reachedDay, claimable);
     m_bBeforeReward = state.before;
     m_bTodayReward = state.today;
@@ -139,10 +140,12 @@ eng::Routine UIDailyBonusDayItem::coClaimEffect(JsonPtr reply) {
 
 // ---- track ----
 
-void UIDailyBonusDay::SetEvent(std::function<void()> evtUpdateUI, ItemDescriptionOpener evtOpenItemDescription,
-                               std::function<void()> evtClose, std::function<void(bool)> evtScreenBlock) {
+void UIDailyBonusDay::SetEvent(const std::function<void()>& evtUpdateUI,
+                               const ItemDescriptionOpener& evtOpenItemDescription,
+                               const std::function<void()>& evtClose, const std::function<void(bool)>& evtScreenBlock) {
     for (auto& slot : m_arrUIDailyBonusDayItem)
-        if (UIDailyBonusDayItem* s = slot.Get()) s->SetEvent(evtUpdateUI, evtOpenItemDescription, evtClose, evtScreenBlock);
+        if (UIDailyBonusDayItem* s = slot.Get())
+            s->SetEvent(evtUpdateUI, evtOpenItemDescription, evtClose, evtScreenBlock);
 }
 
 void UIDailyBonusDay::SetInfo(int32_t reachedDay, bool claimable) {

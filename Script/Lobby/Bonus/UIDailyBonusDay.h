@@ -60,7 +60,7 @@ public:
     std::function<void()> EventCloseDailyBonusPopup;
     std::function<void(bool)> EventScreenBlock;
 
-    void SetEvent(std::function<void()> evtUpdateUI, ItemDescriptionOpener evtOpenItemDescription,
+    void SetEvent(std::function<void()> evtUpdateUI, const ItemDescriptionOpener& evtOpenItemDescription,
                   std::function<void()> evtClose, std::function<void(bool)> evtScreenBlock);
     void SetInfo(const qlData::rtDataDailyBonus* row, int32_t reachedDay, bool claimable);
     void OnPlayAniRewardDayOpen(int32_t day);
@@ -75,8 +75,8 @@ public:
     std::vector<const qlData::rtDataDailyBonus*> m_listDailyBonusDayReward;
     std::vector<eng::Ref<UIDailyBonusDayItem>> m_arrUIDailyBonusDayItem;
 
-    void SetEvent(std::function<void()> evtUpdateUI, ItemDescriptionOpener evtOpenItemDescription,
-                  std::function<void()> evtClose, std::function<void(bool)> evtScreenBlock);
+    void SetEvent(const std::function<void()>& evtUpdateUI, const ItemDescriptionOpener& evtOpenItemDescription,
+                  const std::function<void()>& evtClose, const std::function<void(bool)>& evtScreenBlock);
     void SetInfo(int32_t reachedDay, bool claimable);
     void OnPlayAniRewardDayOpen(int32_t day);
 };

@@ -42,7 +42,7 @@ void UIMembership::OnUpdateUI() {
     if (UILobbyTopInfo* top = m_UILobbyTopInfo.Get()) top->SetInfo();
 }
 
-void UIMembership::SetEvent(std::function<void()> evtUpdateUI, std::function<void()> evtChangeLanguage,
+void UIMembership::SetEvent(const std::function<void()>& evtUpdateUI, std::function<void()> evtChangeLanguage,
                             ShortCutCallback evtShortCut) {
     EventUpdateUI = evtUpdateUI;
     EventShortCut = std::move(evtShortCut);

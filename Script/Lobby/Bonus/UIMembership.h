@@ -30,7 +30,7 @@ public:
     void SetLocalize() override;
     void OnLanguageChange() override;
     void OnUpdateUI() override;
-    void SetEvent(std::function<void()> evtUpdateUI, std::function<void()> evtChangeLanguage,
+    void SetEvent(const std::function<void()>& evtUpdateUI, std::function<void()> evtChangeLanguage,
                   ShortCutCallback evtShortCut);
     void SetInfo();
     void SetMembershipInfo(UIMembershipItem* card);
@@ -39,8 +39,7 @@ public:
     void OnOpenItemDescription(int32_t itemIndex, int32_t count, const eng::Vector3& position, bool imageAndText);
     void OnPurchase(UIMembershipItem* card);
     void OnExtend(UIMembershipItem* card) { OnPurchase(card); }
-    void OnBuyShopItemResult(const std::shared_ptr<const qlData::rtDataShop>& row,
-                             std::vector<ChangeItemInfo> changes);
+    void OnBuyShopItemResult(const std::shared_ptr<const qlData::rtDataShop>& row, std::vector<ChangeItemInfo> changes);
     void OnClaim(UIMembershipItem* card);
 
     // The purchase reward without energy entries (a membership's maximum-energy rise is no reward).

@@ -40,8 +40,8 @@ eng::Vector3 UIMembershipItemReward::GetItemIconPosition() const {
 
 // ---- card ----
 
-void UIMembershipItem::SetEvent(CardEvent purchase, CardEvent extend, CardEvent claim, ItemDescriptionOpener tooltip,
-                                std::function<void()> evtUpdateUI) {
+void UIMembershipItem::SetEvent(CardEvent purchase, CardEvent extend, CardEvent claim,
+                                const ItemDescriptionOpener& tooltip, std::function<void()> evtUpdateUI) {
     EventClickPurchase = std::move(purchase);
     EventClickExtend = std::move(extend);
     EventClickClaim = std::move(claim);
@@ -51,9 +51,12 @@ void UIMembershipItem::SetEvent(CardEvent purchase, CardEvent extend, CardEvent 
 }
 
 void UIMembershipItem::SetLocalize() {
-    const char* keys[] = {"$strKey_Membership_Daily_Reward", "$strKey_Membership_Purchase_Reward",
-                          "$strKey_UI_Purchase",             "$strKey_Membership_Time_Extend",
-                          "$strKey_UI_Claim",                "$strKey_UI_Claim",
+    const char* keys[] = {"$strKey_Membership_Daily_Reward",
+                          "$strKey_Membership_Purchase_Reward",
+                          "$strKey_UI_Purchase",
+                          "$strKey_Membership_Time_Extend",
+                          "$strKey_UI_Claim",
+                          "$strKey_UI_Claim",
                           "$strKey_Membership_Ad_Free"};
     for (size_t i = 0; i < m_textLocalize.size() && i < std::size(keys); ++i)
         IUITools::SetLabelText(m_textLocalize[i], TamrelDataManager::ToLocalize(keys[i]));

@@ -65,7 +65,7 @@ public:
     CardEvent EventClickClaim;
     std::function<void()> EventUpdateUI;
 
-    void SetEvent(CardEvent purchase, CardEvent extend, CardEvent claim, ItemDescriptionOpener tooltip,
+    void SetEvent(CardEvent purchase, CardEvent extend, CardEvent claim, const ItemDescriptionOpener& tooltip,
                   std::function<void()> evtUpdateUI);
     void SetLocalize() override;
     void SetInfo(std::shared_ptr<const qlData::rtDataMembership> data, std::shared_ptr<GDMembershipInfo> info);

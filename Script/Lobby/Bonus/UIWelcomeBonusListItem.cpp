@@ -63,7 +63,8 @@ void UIWelcomeBonusItem::OnClickOpenItemDescription() {
 
 // ---- day row ----
 
-void UIWelcomeBonusListItem::SetEvent(std::function<void()> evtUpdateUI, ItemDescriptionOpener evtOpenItemDescription,
+void UIWelcomeBonusListItem::SetEvent(std::function<void()> evtUpdateUI,
+                                      const ItemDescriptionOpener& evtOpenItemDescription,
                                       std::function<void(bool)> evtScreenBlock) {
     EventUpdateUI = std::move(evtUpdateUI);
     EventScreenBlock = std::move(evtScreenBlock);

@@ -63,7 +63,7 @@ public:
     std::function<void()> EventUpdateUI;
     std::function<void(bool)> EventScreenBlock;
 
-    void SetEvent(std::function<void()> evtUpdateUI, ItemDescriptionOpener evtOpenItemDescription,
+    void SetEvent(std::function<void()> evtUpdateUI, const ItemDescriptionOpener& evtOpenItemDescription,
                   std::function<void(bool)> evtScreenBlock);
     void SetLocalize() override;
     void SetInfo(const qlData::rtDataWelcomeBonus* row);

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Pictures of the offer popups in the real window against the local server,
+# each with its widget list: the starter pack with its first-purchase block
+# (the account has never bought) and its cash price, the premium pack as the
+# lobby offers it on arrival, the first-purchase gift with its claim (one
+# purchase recorded), and the growth fund with two pages open (two tabs) and
+# a claimable free reward.
+#
+#   scripts/offer-screenshots.sh [BUILD_DIR] [OUT_DIR]
+#
+# BUILD_DIR defaults to build/release, OUT_DIR to offer-shots. Needs xvfb-run
+# and sqlite3. Writes offer-premium.png, offer-starter.png, offer-first.png
+# and offer-fund.png.
+set -euo pipefail
+SHOTS_NAME=offer SHOTS_PORT=9434 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
+SHOTS_PORT_OVERRIDE=${OFFER_SHOTS_PORT:-} SHOTS_KEEP=${OFFER_SHOTS_KEEP:-}
+# shellcheck source=lib/window-shots.sh
+. "$(dirname "$0")/lib/window-shots.sh"
+
+db() { sqlite3 "$work/server/game.db" "$1"; }
+# The starter pack open for three days, its first item held once, the fund's
+# first two pages with their free tracks, and the account at level 5.
+db "UPDATE accounts SET level = 5, level_checked = 5,
+      state = json_set(state, '$.bm', json('{\"open\": 4, \"use\": 0, \"starterLimit\": ' || (strftime('%s','now') + 259200) || ', \"premiumLimit\": 0}'),
+                              '$.fund', json('{\"grade\": 6}'));"
+db "INSERT INTO items (account_id, idx, item_type, count, level, equiped) SELECT id, 101003, 6, 1, 1, 0 FROM accounts;"
+
+# Taps in the window's pixels from its lower left (450 x 800). On arrival the
+# lobby offers the premium pack (its X at 412, 731), then opens the daily
+# bonus (X at 409, 697), the welcome bonus (X at 409, 734) and the notices
+# (OK at 225, 95). The pack icons sit in the icon columns.
+steps=(
+  "1200 412 731"
+  "1310 409 697"
+  "1410 409 734"
+  "1460 225 95"
+)
+shot() {  # name frame taps-before-it [extra tap line]
+  local name=$1 frame=$2 taps=$3 extra=${4:-} i
+  : >"$work/script.txt"
+  for ((i = 0; i < taps; i++)); do
+    read -r at x y <<<"${steps[$i]}"
+    printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$at" "$x" "$y" $((at + 1)) "$x" "$y" >>"$work/script.txt"
+  done
+  if [ -n "$extra" ]; then
+    read -r at x y <<<"$extra"
+    printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$at" "$x" "$y" $((at + 1)) "$x" "$y" >>"$work/script.txt"
+  fi
+  client --window --frames $((frame + 10)) --input-script "$work/script.txt" \
+    --screenshot "$out/offer-$name.png" --screenshot-frame "$frame" >"$work/$name.log" 2>&1
+  grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
+  echo "offer-$name.png"
+}
+shot premium 1150 0
+shot home 1495 4
+shot starter 1560 4 "1500 413 605"
+shot first 1560 4 "1500 413 680"
+shot fund 1560 4 "1500 319 130"
