@@ -1,6 +1,7 @@
 #include "tools/server/PlayerState.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Script/Data/rtDataMission.h"
 #include "Script/Data/rtDataMode.h"
@@ -130,8 +131,9 @@ void Player::Save() {
     if (!m_itemsLoaded) return;
     for (const ItemRecord& item : m_items) {
         if (!item.changed) continue;
-        m_db.Query("UPDATE items SET count = ?2, level = ?3, equiped = ?4 WHERE id = ?1",
-                   {item.id, item.count, int64_t{item.level}, int64_t{item.equiped ? 1 : 0}});
+        // A merge changes a record's template index in place.
+        m_db.Query("UPDATE items SET idx = ?5, count = ?2, level = ?3, equiped = ?4 WHERE id = ?1",
+                   {item.id, item.count, int64_t{item.level}, int64_t{item.equiped ? 1 : 0}, int64_t{item.idx}});
     }
 }
 
@@ -174,6 +176,17 @@ void Player::Remove(int64_t id) {
         items.erase(it);
         return;
     }
+}
+
+void Player::Remove(const std::vector<int64_t>& ids) {
+    if (ids.empty()) return;
+    const std::unordered_set<int64_t> gone(ids.begin(), ids.end());
+    std::vector<ItemRecord>& items = Items();
+    std::erase_if(items, [&](const ItemRecord& item) {
+        if (!gone.contains(item.id)) return false;
+        m_db.Query("DELETE FROM items WHERE id = ?1 AND account_id = ?2", {item.id, m_account.id});
+        return true;
+    });
 }
 
 int64_t Player::Count(int32_t idx) {
