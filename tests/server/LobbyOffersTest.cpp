@@ -1,8 +1,8 @@
 // The starter pack in the real lobby against the local server: its merge
 // preview over the sample content, its closing at a limit already past, and
 // the premium pack offered after a purchase only from the automatic opening.
-// The packs are money rows the store has not granted yet: a purchase here is
-// the shop's answer handed to the popup as the shop hands it.
+// A purchase here is the shop's answer handed to the popup as the shop hands
+// it (the store road has its own tests).
 
 #include <gtest/gtest.h>
 
