@@ -372,10 +372,13 @@ void BuildGrowthFund(SceneObject& root) {
         SceneObject* on = PopupPart(*tabs, onName.c_str(), {kTabWidth, 56});
         Box(*on, Color(0.85f, 0.62f, 0.18f))->SetRaycastTarget(false);
         Text(*on, kLabelFontSize, Color(0.08f, 0.08f, 0.1f))->SetText(std::to_string(page));
-        auto* ani = on->AddComponent<eng::Animation>();
+        // On the tab itself, so the off clip's end reaches the tab, which hides the on look.
+        auto* ani = o->AddComponent<eng::Animation>();
         ani->SetAutoPlay(false);
-        for (const char* clip : {"GrowthFund_UnderMenu_On", "GrowthFund_UnderMenu_Off"})
-            ani->AddClip(eng::AnimationClip::Make(clip, 0.2f));
+        ani->AddClip(eng::AnimationClip::Make("GrowthFund_UnderMenu_On", 0.2f));
+        auto offClip = eng::AnimationClip::Make("GrowthFund_UnderMenu_Off", 0.2f);
+        offClip->AddEvent(0.2f, "OnTapOffDone");
+        ani->AddClip(offClip);
         tap->m_objTapOn = on;
         tap->m_aniTapOn = ani;
         popup->m_arrUIGrowthFundTapOff.emplace_back(tap);

@@ -2,6 +2,18 @@
 
 #include "framework/ui/IUITools.h"
 
+void UIGrowthFundTap::Awake() {
+    static const bool registered = [] {
+        eng::AnimationMethods::Register<UIGrowthFundTap>("OnTapOffDone", &UIGrowthFundTap::OnTapOffDone);
+        return true;
+    }();
+    (void)registered;
+}
+
+void UIGrowthFundTap::OnTapOffDone() {
+    if (!m_bSelected) IUITools::SetActive(m_objTapOn, false);
+}
+
 void UIGrowthFundTap::OnSelect(bool show, bool selected) {
     IUITools::SetActive(m_objWindow, selected);
     if (show) {

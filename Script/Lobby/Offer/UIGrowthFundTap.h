@@ -19,5 +19,8 @@ public:
     tamrelData::CommDefine::GrowthFundPageNumType m_eGrowthFundPageNumType{};
     bool m_bSelected = false;
 
+    void Awake() override;
     void OnSelect(bool show, bool selected);
+    // The end of the off clip: the on look goes once the tab is no longer selected.
+    void OnTapOffDone();
 };
