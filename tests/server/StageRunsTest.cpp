@@ -38,9 +38,9 @@ using Paths = std::vector<std::string>;
 // What the run does at the continue popup (116) and whether it leaves by the pause popup (117).
 struct Plan {
     const char* name;
-    int deathsBeforeRevive = 0;  // craft deaths answered with "Ruby" before the rest are given up ("Exit")
-    int deaths = 0;              // deaths the run forces (at the start of a zone's play)
-    bool surrender = false;      // taps "GoToLobby" in the pause popup once the first zone plays
+    std::vector<std::string> revives;  // the continue popup's button for each death in turn; "Exit" after them
+    int deaths = 0;                    // deaths the run forces (early in a zone's play)
+    bool surrender = false;            // taps "GoToLobby" in the pause popup once the first zone plays
 };
 
 class StageRun {
@@ -136,8 +136,9 @@ public:
         } else if (open(GAME_UI_ID::UI_GAME_PAUSE)) {
             Tap(PopupId(GAME_UI_ID::UI_GAME_PAUSE), "GoToLobby");
         } else if (open(GAME_UI_ID::UI_GAME_CONTINUE)) {
-            if (m_revives < m_plan.deathsBeforeRevive) {
-                if (Tap(PopupId(GAME_UI_ID::UI_GAME_CONTINUE), "Ruby")) ++m_revives;
+            if (m_revives < static_cast<int>(m_plan.revives.size())) {
+                if (Tap(PopupId(GAME_UI_ID::UI_GAME_CONTINUE), m_plan.revives[static_cast<size_t>(m_revives)]))
+                    ++m_revives;
             } else {
                 Tap(PopupId(GAME_UI_ID::UI_GAME_CONTINUE), "Exit");
             }
@@ -156,11 +157,13 @@ public:
                 auto* ui = f.t->engine().FindObjectOfType<UIGameManager>();
                 EXPECT_TRUE(ui && TapIn(ui->sceneObject(), "Pause")) << "the top bar's pause button";
             } else if (m_forcedDeaths < m_plan.deaths && m_playFrames++ > 60) {
-                // A death at the start of a zone's play.
+                // A lethal hit early in a zone's play, again each frame while a revive's shield refuses it.
                 if (UnitPlayer* craft = root.GetUnitPlayer(); craft && !craft->IsDead()) {
-                    ++m_forcedDeaths;
-                    m_playFrames = 0;
                     craft->OnHit(UnitType::UT_Monster, CD::MonsterType::MT_Normal, 1e9f, false, true, false);
+                    if (craft->IsDead()) {
+                        ++m_forcedDeaths;
+                        m_playFrames = 0;
+                    }
                 }
             }
         }
@@ -199,6 +202,15 @@ public:
         return out;
     }
 
+    // The account's count of a currency on the server.
+    int64_t ServerCount(int idx) {
+        auto row = f.server->server().database().QueryOne(
+            "SELECT COALESCE(SUM(i.count), 0) FROM items i JOIN accounts a ON a.id = i.account_id "
+            "WHERE a.login_id = ?1 AND i.idx = ?2",
+            {f.identity->m_userId, static_cast<int64_t>(idx)});
+        return row ? row->Int(0) : -1;
+    }
+
     Json Stored(const std::string& path) {
         auto rows = f.server->server().database().Query(
             "SELECT json_extract(state, ?1) FROM accounts WHERE login_id = ?2", {path, f.identity->m_userId});
@@ -222,6 +234,7 @@ public:
     SceneFromSceneType m_sceneFrom = SceneFromSceneType::SFST_TitleToLobby;
 };
 
+constexpr int kGoldIdx = 4;
 const std::string kZone = "game/stage/zone_clear", kRevive = "game/stage/rebirth", kResult = "game/stage/result",
                   kSurrender = "game/stage/surrender";
 
@@ -238,19 +251,24 @@ TEST(StageRuns, TheStageEndingsFromPlayToTheLobby) {
     revived.insert(revived.end(), fiveZones.begin(), fiveZones.end());
     revived.push_back(kResult);
     const Case cases[] = {
-        {{"a clear"}, clear, true},
-        {{"a death, a ruby revive, then the clear", 1, 1}, revived, true},
-        {{"the surrender from the pause popup", 0, 0, true}, {kSurrender}, false},
+        {{"a clear", {}, 0, false}, clear, true},
+        {{"a death, a ruby revive, then the clear", {"Ruby"}, 1}, revived, true},
+        // The revive declined: the failed zone is reported before the result.
+        {{"a death with the revive declined", {}, 1, false}, {kZone, kResult}, false},
+        {{"the surrender from the pause popup", {}, 0, true}, {kSurrender}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plan.name);
         StageRun run(c.plan);
+        const int64_t goldBefore = run.ServerCount(kGoldIdx);
         ASSERT_TRUE(run.Play());
         EXPECT_EQ(run.RunPaths(), c.expected);
         EXPECT_EQ(run.m_wayBack, GameToLobbyType::GTLT_FromStageGame);
         EXPECT_EQ(run.m_sceneFrom, SceneFromSceneType::SFST_GameToLobby);
         EXPECT_EQ(run.m_resultSeen, c.expected.back() == kResult);
-        if (c.cleared) EXPECT_EQ(run.Stored("$.stage.stageIdx"), 2) << "the clear advances the stage";
+        EXPECT_EQ(run.Stored("$.stage.stageIdx"), c.cleared ? 2 : 1) << "only a clear advances the stage";
+        // The gold popup 118 showed is what the server granted.
+        if (run.m_resultSeen) EXPECT_EQ(run.ServerCount(kGoldIdx) - goldBefore, run.m_shownGold);
     }
 }
 
