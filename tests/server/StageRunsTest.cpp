@@ -7,22 +7,29 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataMode.h"
 #include "Script/Game/FSM/Game/FSMStageGameManager.h"
+#include "Script/Game/FSM/Game/FSMTrialsMainGameManager.h"
 #include "Script/Game/Info/StageGamePlayInfo.h"
+#include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/StageGameManager.h"
 #include "Script/Game/UI/BattleUITemplates.h"
+#include "Script/Game/UI/ModePopupTemplates.h"
 #include "Script/Game/UI/SkillPopupTemplates.h"
 #include "Script/Game/UI/StagePopupTemplates.h"
 #include "Script/Game/UI/UIGameManager.h"
 #include "Script/Game/UI/UIGameResult.h"
 #include "Script/Game/UI/UIGameSkillSelectItem.h"
+#include "Script/Game/Unit/UnitManager.h"
 #include "Script/Game/Unit/UnitPlayer.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/LobbyManager.h"
+#include "Script/Lobby/Trials/UITrialsMainStageEnter.h"
 #include "TitleTestSupport.h"
 #include "platform/Log.h"
 #include "tests/support/ProtocolTestServer.h"
@@ -41,6 +48,14 @@ struct Plan {
     std::vector<std::string> revives;  // the continue popup's button for each death in turn; "Exit" after them
     int deaths = 0;                    // deaths the run forces (early in a zone's play)
     bool surrender = false;            // taps "GoToLobby" in the pause popup once the first zone plays
+    bool holdBoss = false;             // keeps the boss and the craft whole until the boss timer runs out
+};
+
+// Which battle the run plays: the stage from the lobby's play, or another mode from its own start.
+struct Mode {
+    std::string scene = "StageGame";
+    std::string requests = "game/stage/";  // the battle's request paths start so
+    std::function<void()> start;           // empty: the lobby's play
 };
 
 class StageRun {
@@ -57,6 +72,7 @@ public:
         RegisterBattleUITemplates(store);
         RegisterSkillPopupTemplates(store);
         RegisterStagePopupTemplates(store);
+        RegisterModePopupTemplates(store);
         f.server->SignInAndLogin("title-device-1");
         f.StartTitle();
         EXPECT_TRUE(f.RunUntil([&] { return Scene() == "Lobby"; }, 4000));
@@ -70,6 +86,23 @@ public:
     ~StageRun() { eng::Log::RemoveSink(m_sink); }
     StageRun(const StageRun&) = delete;
     StageRun& operator=(const StageRun&) = delete;
+
+    // In the lobby at stage 3, where the first trial is open.
+    void OpenTrials() {
+        f.server->server().database().Query("UPDATE accounts SET state = json_set(state, '$.stage.stageIdx', 3)");
+        PlayerGameInfo::Instance()->UpdateGameInfo(
+            std::make_shared<Json>(Json{{"userGameStage", {{"stageIdx", 3}}}, {"userBM", {{"bmOpen", 12}}}}));
+        const auto* trial = dynamic_cast<const qlData::rtDataTrialsMainStage*>(
+            QLDataManager::GetMethod()->GetData(tamrelData::rtDataEnum::TABLE::TrialsMainStage, 1));
+        ASSERT_TRUE(trial);
+        m_mode = {"TrialsMainGame", "game/trials_main_stage/", [trial] {
+                      auto* enter = dynamic_cast<UITrialsMainStageEnter*>(
+                          GamePopupManager::Instance()->OpenPopup(PopupId(GAME_UI_ID::UI_TRIALS_MAIN_STAGE_ENTER)));
+                      ASSERT_TRUE(enter);
+                      enter->SetInfo(trial, nullptr);
+                      enter->OnGamePlayStart();
+                  }};
+    }
 
     std::string Scene() const { return f.t->engine().ActiveSceneName(); }
 
@@ -151,7 +184,13 @@ public:
             TapCard(PopupId(GAME_UI_ID::UI_GAME_ZONE_CLEAR));
         } else if (open(GAME_UI_ID::UI_GAME_BONUS_SKILL_SELECT)) {
             TapCard(PopupId(GAME_UI_ID::UI_GAME_BONUS_SKILL_SELECT));
-        } else if (state == static_cast<int>(S::SGST_Play)) {
+        } else if (open(GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_RESULT)) {
+            Tap(PopupId(GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_RESULT), "Lobby");
+        } else if (open(GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_CONDITION)) {
+            Tap(PopupId(GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_CONDITION), "TapToContinue");
+        } else if (state == (m_mode.scene == "StageGame" ? static_cast<int>(S::SGST_Play)
+                                                         : static_cast<int>(TrialsMainGameStateType::TMGST_Play))) {
+            if (m_plan.holdBoss) HoldBoss(root);
             if (m_plan.surrender && !m_paused) {
                 m_paused = true;
                 auto* ui = f.t->engine().FindObjectOfType<UIGameManager>();
@@ -169,13 +208,29 @@ public:
         }
     }
 
+    // Puts the boss and the craft back to full hit points, so only the boss timer ends the zone.
+    static void HoldBoss(StageGameManager& root) {
+        const UnitManager* units = root.GetUnitManager();
+        // The craft's enemies are the monsters.
+        const Unit::UnitList* monsters = units ? units->GetEnemyListByUnitType(UnitType::UT_Player) : nullptr;
+        if (!monsters) return;
+        for (Unit* unit : *monsters)
+            if (auto* actor = dynamic_cast<UnitActor*>(unit);
+                actor && actor->GetUnitInfo() && unit->GetMonsterType() == CD::MonsterType::MT_Boss)
+                actor->GetUnitInfo()->SetHP(actor->GetUnitInfo()->GetMaxHp());
+        if (UnitPlayer* craft = root.GetUnitPlayer()) craft->SetHP(root.GetPlayerMaxHp());
+    }
+
     // Plays from the lobby's play until the lobby again (false on an error box or when it does not end).
     bool Play(int maxFrames = 40000) {
         auto* lobby = f.t->engine().FindObjectOfType<LobbyManager>();
-        if (!lobby) return false;
+        if (!lobby && !m_mode.start) return false;
         m_before = f.GamePaths().size();
-        lobby->OnStageGameStart();
-        for (int i = 0; i < maxFrames && Scene() != "StageGame"; ++i) Frame();
+        if (m_mode.start)
+            m_mode.start();
+        else
+            lobby->OnStageGameStart();
+        for (int i = 0; i < maxFrames && Scene() != m_mode.scene; ++i) Frame();
         auto* root = f.t->engine().FindObjectOfType<StageGameManager>();
         if (!root) return false;
         for (int i = 0; i < maxFrames; ++i) {
@@ -186,7 +241,7 @@ public:
                 m_sceneFrom = PlayerGameInfo::Instance()->GetSceneFromScene();
             }
             if (Scene() == "Lobby") return true;
-            if (Scene() == "StageGame") Drive(*root);
+            if (Scene() == m_mode.scene) Drive(*root);
             Frame();
         }
         ADD_FAILURE() << "the run did not end; last request " << (f.GamePaths().empty() ? "" : f.GamePaths().back());
@@ -198,7 +253,7 @@ public:
         const Paths all = f.GamePaths();
         Paths out;
         for (size_t i = m_before; i < all.size(); ++i)
-            if (all[i].rfind("game/stage/", 0) == 0 && all[i] != "game/stage/enter") out.push_back(all[i]);
+            if (all[i].rfind(m_mode.requests, 0) == 0 && all[i] != m_mode.requests + "enter") out.push_back(all[i]);
         return out;
     }
 
@@ -223,6 +278,7 @@ public:
 
     TitleFixture f;
     Plan m_plan;
+    Mode m_mode;
     int m_sink = 0;
     std::string m_lastDefaultError = "no request named", m_lastRefusal = "no refusal logged";
     size_t m_before = 0, m_seenEvents = 0;
@@ -251,11 +307,13 @@ TEST(StageRuns, TheStageEndingsFromPlayToTheLobby) {
     revived.insert(revived.end(), fiveZones.begin(), fiveZones.end());
     revived.push_back(kResult);
     const Case cases[] = {
-        {{"a clear", {}, 0, false}, clear, true},
-        {{"a death, a ruby revive, then the clear", {"Ruby"}, 1}, revived, true},
+        {{"a clear", {}, 0, false, false}, clear, true},
+        {{"a death, a ruby revive, then the clear", {"Ruby"}, 1, false, false}, revived, true},
         // The revive declined: the failed zone is reported before the result.
-        {{"a death with the revive declined", {}, 1, false}, {kZone, kResult}, false},
-        {{"the surrender from the pause popup", {}, 0, true}, {kSurrender}, false},
+        {{"a death with the revive declined", {}, 1, false, false}, {kZone, kResult}, false},
+        // The boss timer ends the boss zone with the craft alive: the result, then the failed zone.
+        {{"the boss timer runs out", {}, 0, false, true}, {kZone, kZone, kZone, kZone, kResult, kZone}, false},
+        {{"the surrender from the pause popup", {}, 0, true, false}, {kSurrender}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plan.name);
@@ -265,11 +323,22 @@ TEST(StageRuns, TheStageEndingsFromPlayToTheLobby) {
         EXPECT_EQ(run.RunPaths(), c.expected);
         EXPECT_EQ(run.m_wayBack, GameToLobbyType::GTLT_FromStageGame);
         EXPECT_EQ(run.m_sceneFrom, SceneFromSceneType::SFST_GameToLobby);
-        EXPECT_EQ(run.m_resultSeen, c.expected.back() == kResult);
+        EXPECT_EQ(run.m_resultSeen, std::find(c.expected.begin(), c.expected.end(), kResult) != c.expected.end());
         EXPECT_EQ(run.Stored("$.stage.stageIdx"), c.cleared ? 2 : 1) << "only a clear advances the stage";
         // The gold popup 118 showed is what the server granted.
         if (run.m_resultSeen) EXPECT_EQ(run.ServerCount(kGoldIdx) - goldBefore, run.m_shownGold);
     }
+}
+
+TEST(StageRuns, ATrialsClearFromItsEnterPopupToTheLobby) {
+    StageRun run({"a trials clear", {}, 0, false, false});
+    run.OpenTrials();
+    ASSERT_TRUE(run.Play());
+    const std::string zone = "game/trials_main_stage/zone_clear";
+    EXPECT_EQ(run.RunPaths(), (Paths{zone, zone, zone, "game/trials_main_stage/result"}));
+    EXPECT_EQ(run.m_wayBack, GameToLobbyType::GTLT_FromTrialsMainGame);
+    EXPECT_EQ(run.m_sceneFrom, SceneFromSceneType::SFST_GameToLobby);
+    EXPECT_EQ(run.f.Count("game/stage/zone_clear"), 0);
 }
 
 }  // namespace
