@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataMode.h"
+#include "Script/Game/FSM/Game/FSMChampionLeagueGameManager.h"
 #include "Script/Game/FSM/Game/FSMStageGameManager.h"
 #include "Script/Game/FSM/Game/FSMTrialsMainGameManager.h"
 #include "Script/Game/Info/StageGamePlayInfo.h"
@@ -22,12 +24,15 @@
 #include "Script/Game/UI/ModePopupTemplates.h"
 #include "Script/Game/UI/SkillPopupTemplates.h"
 #include "Script/Game/UI/StagePopupTemplates.h"
+#include "Script/Game/UI/UIGameChampionLeagueStartSkill.h"
+#include "Script/Game/UI/UIGameChampionLeagueStartSkillItem.h"
 #include "Script/Game/UI/UIGameManager.h"
 #include "Script/Game/UI/UIGameResult.h"
 #include "Script/Game/UI/UIGameSkillSelectItem.h"
 #include "Script/Game/Unit/UnitManager.h"
 #include "Script/Game/Unit/UnitPlayer.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/ChampionLeague/ChampionLeagueEntry.h"
 #include "Script/Lobby/LobbyManager.h"
 #include "Script/Lobby/Trials/UITrialsMainStageEnter.h"
 #include "TitleTestSupport.h"
@@ -54,6 +59,7 @@ struct Plan {
 // Which battle the run plays: the stage from the lobby's play, or another mode from its own start.
 struct Mode {
     std::string scene = "StageGame";
+    int playState = static_cast<int>(StageGameStateType::SGST_Play);
     std::string requests = "game/stage/";  // the battle's request paths start so
     std::function<void()> start;           // empty: the lobby's play
 };
@@ -95,13 +101,36 @@ public:
         const auto* trial = dynamic_cast<const qlData::rtDataTrialsMainStage*>(
             QLDataManager::GetMethod()->GetData(tamrelData::rtDataEnum::TABLE::TrialsMainStage, 1));
         ASSERT_TRUE(trial);
-        m_mode = {"TrialsMainGame", "game/trials_main_stage/", [trial] {
+        m_mode = {"TrialsMainGame", static_cast<int>(TrialsMainGameStateType::TMGST_Play), "game/trials_main_stage/",
+                  [trial] {
                       auto* enter = dynamic_cast<UITrialsMainStageEnter*>(
                           GamePopupManager::Instance()->OpenPopup(PopupId(GAME_UI_ID::UI_TRIALS_MAIN_STAGE_ENTER)));
                       ASSERT_TRUE(enter);
                       enter->SetInfo(trial, nullptr);
                       enter->OnGamePlayStart();
                   }};
+    }
+
+    void OpenLeague() {
+        f.server->server().database().Query("UPDATE accounts SET state = json_set(state, '$.stage.stageIdx', 3)");
+        PlayerGameInfo::Instance()->UpdateGameInfo(
+            std::make_shared<Json>(Json{{"userGameStage", {{"stageIdx", 3}}}, {"userBM", {{"bmOpen", 12}}}}));
+        m_mode = {"ChampionLeagueGame", static_cast<int>(ChampionLeagueGameStateType::CLGST_Play),
+                  "game/champion_league/", [] { EXPECT_TRUE(championleague::EnterChampionLeague()); }};
+    }
+
+    // Popup 123: once its cards are dealt, taps as many as it asks for, then "Select".
+    void PickLeagueStartSkills() {
+        auto* popup = dynamic_cast<UIGameChampionLeagueStartSkill*>(
+            GamePopupManager::Instance()->GetPopup(PopupId(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_START_SKILL)));
+        if (!popup || !popup->IsOpenDone() || m_startSkillFrames++ < 90) return;
+        if (!m_startSkillsPicked) {
+            m_startSkillsPicked = true;
+            for (int32_t i = 0; i < popup->GetTotalSelectableCount(); ++i)
+                if (UIGameChampionLeagueStartSkillItem* card = popup->GetCard(static_cast<size_t>(i)))
+                    if (auto* b = card->sceneObject()->GetComponent<eng::Button>()) b->Click();
+        }
+        Tap(PopupId(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_START_SKILL), "Select");
     }
 
     std::string Scene() const { return f.t->engine().ActiveSceneName(); }
@@ -158,7 +187,8 @@ public:
         if (GamePopupManager::IsOpenedLoading()) return;
         auto open = [&](GAME_UI_ID id) { return popups->IsOpenedPopup(PopupId(id)); };
         const int state = root.GetFSMGameManager()->GetActiveStateType();
-        using S = StageGameStateType;
+        for (UIPopup* shown : popups->GetOpenedPopup())
+            if (shown) m_popupsSeen.insert(shown->GetPopupID());
         if (open(GAME_UI_ID::UI_GAME_RESULT)) {
             if (!m_resultSeen) {
                 m_resultSeen = true;
@@ -184,12 +214,18 @@ public:
             TapCard(PopupId(GAME_UI_ID::UI_GAME_ZONE_CLEAR));
         } else if (open(GAME_UI_ID::UI_GAME_BONUS_SKILL_SELECT)) {
             TapCard(PopupId(GAME_UI_ID::UI_GAME_BONUS_SKILL_SELECT));
+        } else if (open(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_RESULT)) {
+            m_resultSeen = true;
+            Tap(PopupId(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_RESULT), "Confirm");
+        } else if (open(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_START_SKILL)) {
+            PickLeagueStartSkills();
+        } else if (open(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_CONDITION)) {
+            Tap(PopupId(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_CONDITION), "TapToContinue");
         } else if (open(GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_RESULT)) {
             Tap(PopupId(GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_RESULT), "Lobby");
         } else if (open(GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_CONDITION)) {
             Tap(PopupId(GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_CONDITION), "TapToContinue");
-        } else if (state == (m_mode.scene == "StageGame" ? static_cast<int>(S::SGST_Play)
-                                                         : static_cast<int>(TrialsMainGameStateType::TMGST_Play))) {
+        } else if (state == m_mode.playState) {
             if (m_plan.holdBoss) HoldBoss(root);
             if (m_plan.surrender && !m_paused) {
                 m_paused = true;
@@ -279,6 +315,9 @@ public:
     TitleFixture f;
     Plan m_plan;
     Mode m_mode;
+    std::set<int> m_popupsSeen;  // every popup id the run showed
+    int m_startSkillFrames = 0;
+    bool m_startSkillsPicked = false;
     int m_sink = 0;
     std::string m_lastDefaultError = "no request named", m_lastRefusal = "no refusal logged";
     size_t m_before = 0, m_seenEvents = 0;
@@ -337,8 +376,26 @@ TEST(StageRuns, ATrialsClearFromItsEnterPopupToTheLobby) {
     const std::string zone = "game/trials_main_stage/zone_clear";
     EXPECT_EQ(run.RunPaths(), (Paths{zone, zone, zone, "game/trials_main_stage/result"}));
     EXPECT_EQ(run.m_wayBack, GameToLobbyType::GTLT_FromTrialsMainGame);
+    for (GAME_UI_ID id :
+         {GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_CONDITION, GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_RESULT})
+        EXPECT_TRUE(run.m_popupsSeen.count(PopupId(id))) << PopupId(id);
     EXPECT_EQ(run.m_sceneFrom, SceneFromSceneType::SFST_GameToLobby);
     EXPECT_EQ(run.f.Count("game/stage/zone_clear"), 0);
+}
+
+TEST(StageRuns, ALeagueRunToTheCraftsDeathAndTheLobby) {
+    StageRun run({"a league run to death", {}, 1, false, false});
+    run.OpenLeague();
+    ASSERT_TRUE(run.Play());
+    EXPECT_EQ(run.RunPaths(), (Paths{"game/champion_league/result"}));
+    EXPECT_TRUE(run.m_resultSeen) << "popup 126";
+    EXPECT_EQ(run.f.Count("game/champion_league/enter"), 1);
+    for (GAME_UI_ID id :
+         {GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_CONDITION, GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_START_SKILL})
+        EXPECT_TRUE(run.m_popupsSeen.count(PopupId(id))) << PopupId(id);
+    EXPECT_EQ(run.f.Count("game/stage/zone_clear"), 0);
+    EXPECT_EQ(run.m_wayBack, GameToLobbyType::GTLT_FromChampionLeague);
+    EXPECT_EQ(run.m_sceneFrom, SceneFromSceneType::SFST_GameToLobby);
 }
 
 }  // namespace
