@@ -98,6 +98,8 @@ void AddShopRoutes(GameRoutes& routes);
 // The login bonuses' claims and the membership's daily reward.
 void AddBonusRoutes(GameRoutes& routes);
 void AddEquipRoutes(GameRoutes& routes);
+// The mission claims and resets (MissionHandlers.cpp).
+void AddMissionRoutes(GameRoutes& routes);
 void AddNotServedRoutes(GameRoutes& routes);
 // The information requests, marked as reads.
 void MarkReadRoutes(GameRoutes& routes);

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "tools/server/BonusRules.h"
 #include "tools/server/GameRoutes.h"
+#include "tools/server/MissionCounter.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerContent.h"
 
@@ -165,6 +166,7 @@ Json BuyShopItem(GameCall& call) {
     if (buyIdx == config.energyIdx) player.ChargeEnergy();
     shop[ladderKey] = shopIndex;
     shop["purchaseCount"] = shop["purchaseCount"].get<int64_t>() + 1;
+    CountShopPurchase(player, mission::kShopCategoryEnergy);
     return Json{{"items", player.ChangedItems()}, {"userShop", player.ShopRoot()}};
 }
 
