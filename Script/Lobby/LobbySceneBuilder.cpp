@@ -11,6 +11,7 @@
 #include "Script/Lobby/LobbyArrivalTemplates.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/Mission/MissionSceneBuilder.h"
 #include "Script/Lobby/Offer/OfferSceneBuilder.h"
 #include "Script/Lobby/Trials/TrialsSceneBuilder.h"
 #include "Script/Lobby/Trials/UITrials.h"
@@ -505,6 +506,7 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     RegisterLobbyArrivalTemplates(store);
     RegisterBonusTemplates(store);
     RegisterOfferTemplates(store);
+    RegisterMissionTemplates(store);
     const struct {
         GAME_UI_ID id;
         const char* name;

@@ -20,6 +20,7 @@
 #include "Script/Lobby/Bonus/UIDailyBonus.h"
 #include "Script/Lobby/Bonus/UIMembership.h"
 #include "Script/Lobby/Bonus/UIWelcomeBonus.h"
+#include "Script/Lobby/Mission/UIMission.h"
 #include "Script/Lobby/FlightLobbyMoving.h"
 #include "Script/Lobby/Notice/NoticeImageLoader.h"
 #include "Script/Lobby/Notice/UINotice.h"
@@ -227,6 +228,9 @@ UIPopup* UILobby::OpenLobbyPopup(int id, bool withLanguage, bool withShortCut) {
         standIn->SetEvent(EventUpdateUI, withLanguage ? EventChangeLanguage : nullptr,
                           withShortCut ? EventShortCut : nullptr);
         standIn->SetInfo();
+    } else if (auto* missions = dynamic_cast<UIMission*>(popup)) {
+        missions->SetEvent(EventUpdateUI, EventShortCut);
+        missions->SetInfo();
     } else if (auto* welcome = dynamic_cast<UIWelcomeBonus*>(popup)) {
         welcome->SetEvent(EventUpdateUI);
         welcome->SetInfo();
