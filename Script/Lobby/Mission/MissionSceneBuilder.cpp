@@ -33,7 +33,7 @@ const Color kDot{0.9f, 0.2f, 0.2f};
 
 constexpr int kRows = 6;
 constexpr float kRowWidth = 640;
-constexpr float kRowHeight = 104;
+constexpr float kRowHeight = 120;
 constexpr float kBarWidth = 500;
 
 SceneObject* Part(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {}) {
@@ -96,16 +96,17 @@ UIMissionListItem* BuildRow(SceneObject& parent, int index, bool achievement) {
     // The point plate at the left, the description and gauge in the middle, the button at the right.
     SceneObject* point = Box(*o, "Point", {80, 80}, {-270, 0}, Color(0.3f, 0.34f, 0.5f))->sceneObject();
     row->m_textPoint = Text(*point, "Text", {76, 40}, {}, kLabelFontSize);
-    const float middle = achievement ? -70.0f : -20.0f;
-    const float width = achievement ? 300.0f : 400.0f;
-    row->m_textDescription = Text(*o, "Description", {width, 40}, {middle, 22}, kSmallLabelFontSize);
-    row->m_imgGauge = Gauge(*o, "Gauge", {width, 26}, {middle, -22});
-    row->m_textGauge = Text(*o, "GaugeText", {width, 26}, {middle, -22}, kSmallLabelFontSize);
+    // Room for a description of two lines over the gauge.
+    const float middle = achievement ? -75.0f : -20.0f;
+    const float width = achievement ? 280.0f : 400.0f;
+    row->m_textDescription = Text(*o, "Description", {width, 58}, {middle, 22}, kSmallLabelFontSize);
+    row->m_imgGauge = Gauge(*o, "Gauge", {width, 26}, {middle, -36});
+    row->m_textGauge = Text(*o, "GaugeText", {width, 26}, {middle, -36}, kSmallLabelFontSize);
     if (achievement) {
         for (int k = 0; k < 2; ++k) {
             const std::string tile = "Reward" + std::to_string(k + 1);
             row->m_arrUISimpleItem[static_cast<size_t>(k)] =
-                BuildSimpleItemTile(*o, tile.c_str(), {64, 64}, {120.0f + 68.0f * static_cast<float>(k), 0});
+                BuildSimpleItemTile(*o, tile.c_str(), {52, 52}, {115.0f + 56.0f * static_cast<float>(k), 0});
         }
     }
     eng::Ref<UIMissionListItem> self(row);
@@ -154,7 +155,7 @@ UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type)
     const bool points = type != MissionType::MT_Achievement;
     float top = 390;
     if (points) {
-        SceneObject* bar = Part(*page, "PointBar", {kRowWidth, 140}, {0, 370});
+        SceneObject* bar = Part(*page, "PointBar", {kRowWidth, 140}, {0, 400});
         auto* info = bar->AddComponent<UIMissionAccruPointInfo>();
         info->m_eMissionType = static_cast<int32_t>(type);
         SceneObject* medal = Box(*bar, "Medal", {90, 90}, {-270, 0}, Color(0.85f, 0.65f, 0.2f))->sceneObject();
@@ -167,9 +168,9 @@ UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type)
         info->m_fGap = 140;
         info->m_buildChest = BuildChest;
         list->m_UIMissionAccruPointInfo = info;
-        list->m_textTime = Text(*page, "ResetIn", {kRowWidth, 34}, {0, 280}, kSmallLabelFontSize);
+        list->m_textTime = Text(*page, "ResetIn", {kRowWidth, 34}, {0, 310}, kSmallLabelFontSize);
         list->m_textTime->SetColor(Color(0.6f, 0.9f, 1.0f));
-        top = 210;
+        top = 240;
     }
     SceneObject* rows = Part(*page, "Rows", {kRowWidth, 0}, {0, top});
     for (int i = 0; i < kRows; ++i) list->m_arrRow.emplace_back(BuildRow(*rows, i, !points));
@@ -194,17 +195,17 @@ void BuildMission(SceneObject& root) {
                 {"TabWeekly", MissionType::MT_Weekly, popup->m_UIMissionWeeklyList.Get()},
                 {"TabAchievement", MissionType::MT_Achievement, popup->m_UIMissionAchievementList.Get()}};
     for (int i = 0; i < 3; ++i) {
-        SceneObject* o = Part(*frame, tabs[i].name, {210, 80}, {-215.0f + 215.0f * static_cast<float>(i), 445});
+        SceneObject* o = Part(*frame, tabs[i].name, {222, 80}, {-224.0f + 224.0f * static_cast<float>(i), 445});
         o->AddComponent<eng::Image>()->SetColor(kCard);
         auto* tap = o->AddComponent<UIMissionTap>();
         tap->m_eMissionType = tabs[i].type;
         tap->m_objPage = tabs[i].page->sceneObject();
-        SceneObject* selected = Box(*o, "Selected", {210, 80}, {}, Color(0.3f, 0.4f, 0.65f))->sceneObject();
+        SceneObject* selected = Box(*o, "Selected", {222, 80}, {}, Color(0.3f, 0.4f, 0.65f))->sceneObject();
         tap->m_objSelected = selected;
         // Both captions are the tab's name: one on the plain tab, one on its selected face.
-        popup->m_textLocalize.emplace_back(Text(*o, "Text", {200, 70}, {}, kSmallLabelFontSize));
-        popup->m_textLocalize.emplace_back(Text(*selected, "Text", {200, 70}, {}, kSmallLabelFontSize));
-        tap->m_imgNoti = Box(*o, "Noti", {22, 22}, {92, 28}, kDot)->sceneObject();
+        popup->m_textLocalize.emplace_back(Text(*o, "Text", {218, 70}, {}, kSmallLabelFontSize));
+        popup->m_textLocalize.emplace_back(Text(*selected, "Text", {218, 70}, {}, kSmallLabelFontSize));
+        tap->m_imgNoti = Box(*o, "Noti", {22, 22}, {98, 28}, kDot)->sceneObject();
         eng::Ref<UIMissionTap> self(tap);
         OnClick(o->AddComponent<eng::Button>(), [self] {
             if (UIMissionTap* t = self.Get()) t->OnClick();

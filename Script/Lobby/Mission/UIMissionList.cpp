@@ -4,8 +4,8 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/UIFunction.h"
-#include "Script/Data/rtDataMission.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataMission.h"
 #include "Script/Info/GDRecord.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/Mission/MissionRules.h"
