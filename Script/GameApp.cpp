@@ -10,6 +10,7 @@
 #include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Bullet/BeamMissileTemplates.h"
 #include "Script/Game/UI/BattleUITemplates.h"
+#include "Script/Game/UI/ModePopupTemplates.h"
 #include "Script/Game/UI/SkillPopupTemplates.h"
 #include "Script/Game/UI/StagePopupTemplates.h"
 #include "Script/Game/Unit/BattleUnitTemplates.h"
@@ -88,6 +89,7 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     RegisterBattleUITemplates(engine->resources());
     RegisterSkillPopupTemplates(engine->resources());
     RegisterStagePopupTemplates(engine->resources());
+    RegisterModePopupTemplates(engine->resources());
     InstallGameServices();
     return engine;
 }

@@ -7,8 +7,11 @@
 #   scripts/lobby-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
 # BUILD_DIR defaults to build/release, OUT_DIR to lobby-shots. Needs xvfb-run
-# and sqlite3. Writes lobby-home.png, lobby-<tab>.png and lobby-energy.png (with FILE.widgets.txt
-# beside each when the client writes widget lists).
+# and sqlite3. Writes lobby-home.png, lobby-<tab>.png, lobby-energy.png,
+# lobby-league.png and lobby-league-info.png, and the patrol and stage popups
+# (lobby-patrol.png, lobby-patrol-quick.png, lobby-stage-prize.png,
+# lobby-stage-list.png), with FILE.widgets.txt beside each when the client
+# writes widget lists.
 set -euo pipefail
 SHOTS_NAME=lobby SHOTS_PORT=9418 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${LOBBY_SHOTS_PORT:-} SHOTS_KEEP=${LOBBY_SHOTS_KEEP:-}
@@ -19,18 +22,26 @@ SHOTS_PORT_OVERRIDE=${LOBBY_SHOTS_PORT:-} SHOTS_KEEP=${LOBBY_SHOTS_KEEP:-}
 # the window's pixels from its lower left (450 x 800): the tab bar's buttons
 # sit at x = 45, 135, 225, 315, 405 and y = 37.
 arrival=1200
-# On arrival the home window shows the server's notices, and once every popup
-# has closed the lobby offers the premium pack: both are closed by their OK
-# (x 225, y 293) before the picture or the tab's tap.
+# On arrival the home window shows the daily bonus, closed by its close mark
+# (x 408, y 697), or on a later run the welcome bonus (close mark at x 408,
+# y 735), then the server's notices, closed by their OK (x 225, y 95), and
+# once every popup has closed the lobby offers the premium pack, closed by
+# its OK (x 225, y 293), before the picture or the tab's tap.
+close_x=408 close_y=697 welcome_y=735
 ok=293
+notice=95
 shot() {  # name [tab x] [premium: the pack is offered in this run] [y of the tap, the tab bar's by default] [then a tap at "x y"]
   local name=$1 x=${2:-} premium=${3:-} y=${4:-37} then=${5:-}
-  local tap=$((arrival + 120))
+  local tap=$((arrival + 150))
   {
-    printf '%d down 0 225 %d\n%d up 0 225 %d\n' "$arrival" "$ok" $((arrival + 1)) "$ok"
+    printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$arrival" "$close_x" "$close_y" $((arrival + 1)) "$close_x" "$close_y"
+    # The notices come after the day's popups, later on a first visit: two taps.
+    printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 30)) "$notice" $((arrival + 31)) "$notice"
+    printf '%d down 0 %d %d\n%d up 0 %d %d\n' $((arrival + 50)) "$close_x" "$welcome_y" $((arrival + 51)) "$close_x" "$welcome_y"
+    printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 70)) "$notice" $((arrival + 71)) "$notice"
     # The server keeps the pack open: it is offered in the first run only.
     if [ -n "$premium" ]; then
-      printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 60)) "$ok" $((arrival + 61)) "$ok"
+      printf '%d down 0 225 %d\n%d up 0 225 %d\n' $((arrival + 100)) "$ok" $((arrival + 101)) "$ok"
     fi
     if [ -n "$x" ]; then
       printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$tap" "$x" "$y" $((tap + 1)) "$x" "$y"
@@ -56,3 +67,49 @@ shot upgrade-panel 405 "" 37 "100 162"
 shot lobby 225
 # The energy purchase over the lobby: the top bar's energy button (287, 781).
 shot energy 287 "" 781
+# The league window from the home window's challenge icon (381, 130), with a
+# ranking this turn (two other pilots and the account) and four league plays,
+# so the first attendance box can be claimed; then its rank-reward information
+# from the window's reward button (119, 659).
+turn=$(( $(date +%s) / 604800 ))
+sqlite3 "$work/server/game.db" <<SQL
+INSERT INTO accounts (login_id, device_id, puid, nickname, created_at) VALUES
+  ('shots-a', 'shots-a', 'shots-a', 'Vega', 0), ('shots-b', 'shots-b', 'shots-b', '<color=red>Ace</color>', 0);
+INSERT INTO league_scores (account_id, turn, best_score, updated_at)
+  SELECT id, $turn, CASE login_id WHEN 'shots-a' THEN 1250400 WHEN 'shots-b' THEN 980000 ELSE 45210 END, 0 FROM accounts;
+UPDATE accounts SET state = json_set(state, '\$.league.playCount', 4) WHERE login_id NOT LIKE 'shots-%';
+SQL
+shot league 381 "" 130
+shot league-info 381 "" 130 "119 659"
+# The patrol and stage popups on the lobby tab: a patrol started three hours
+# ago (its list is fetched while loading), and stage 1 with zone 3 cleared, so
+# its first prize can be claimed (both written while no client runs). The
+# home window's icons sit at y = 130:
+# the prizes at x = 69, patrol at x = 194; the stage card at (225, 375).
+now=$(date +%s)
+sqlite3 "$work/server/game.db" "UPDATE accounts SET state = json_set(state, '$.patrol', \
+  json('{\"startAt\": $((now - 3 * 3600)), \"quickAds\": 0, \"quickEnergy\": 0, \"quickRefreshAt\": 0}'), \
+  '$.stage.zoneCount', 3);"
+# The arrival's daily bonus (its OK at 225, 293), then its notice (OK at 225, 95) are
+# closed first; the pack is not offered again.
+popup_shot() {  # name "x y" [then "x y"]
+  local name=$1 first=$2 then=${3:-} at=$((arrival + 160))
+  {
+    printf '%d down 0 225 %d\n%d up 0 225 %d\n' "$arrival" "$ok" $((arrival + 1)) "$ok"
+    printf '%d down 0 225 95\n%d up 0 225 95\n' $((arrival + 60)) $((arrival + 61))
+    printf '%d down 0 %s\n%d up 0 %s\n' $((arrival + 120)) "$first" $((arrival + 121)) "$first"
+    if [ -n "$then" ]; then
+      printf '%d down 0 %s\n%d up 0 %s\n' $((arrival + 170)) "$then" $((arrival + 171)) "$then"
+      at=$((arrival + 220))
+    fi
+  } >"$work/script.txt"
+  client --window --frames $((at + 20)) --input-script "$work/script.txt" \
+    --screenshot "$out/lobby-$name.png" --screenshot-frame "$at" >"$work/$name.log" 2>&1
+  grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
+  echo "lobby-$name.png"
+}
+popup_shot patrol "194 130"
+# Popup 140's quick patrol button (window pixels: -150, -465 from the centre of the 720-wide design).
+popup_shot patrol-quick "194 130" "131 109"
+popup_shot stage-prize "69 130"
+popup_shot stage-list "225 375"

@@ -201,13 +201,26 @@ void GameManager::OnPause(bool pause) {
     if (BulletManager* bullets = BulletManager::Instance()) bullets->OnPause(pause);
 }
 
-void GameManager::GoToLobby() {
+void GameManager::GoToLobby() { LeaveForLobby(true); }
+
+void GameManager::LeaveForLobby(bool atOnce) {
     SetGameToLobby();
     PlayerGameInfo::Instance()->SetSceneFromScene(SceneFromSceneType::SFST_GameToLobby);
     // The time-scale skill puts back the scale it found, whichever mode ends here.
     if (UnitPlayer* player = GetUnitPlayer())
         if (Skill* speed = player->GetSkill(CommDefine::SkillType::ST_SpeedHack)) speed->OnForceEnd();
-    eng::Engine::Get().LoadSceneNow("Loading");
+    if (atOnce)
+        eng::Engine::Get().LoadSceneNow("Loading");
+    else
+        eng::Engine::Get().LoadScene("Loading");
+}
+
+void GameManager::AddSkillRowToPlayer(const qlData::rtDataSkill* row) {
+    UnitPlayer* player = GetUnitPlayer();
+    if (!row || !player || row->m_eSkillUseTargetType != CommDefine::SkillUseTargetType::SUTT_Player) return;
+    player->OnAddSkill(row);
+    if (row->m_eSkillType == CommDefine::SkillType::ST_UltimateLock)
+        if (UIGameManager* ui = m_UIGameManager.Get()) ui->SetUltimateLock(true);
 }
 
 void GameManager::OnApplicationPauseDone() {

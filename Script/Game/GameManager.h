@@ -35,6 +35,7 @@ class UnitPlayer;
 class Skill;
 namespace qlData {
 class rtDataGameItem;
+class rtDataSkill;
 class rtDataSkillPlayer;
 }  // namespace qlData
 
@@ -83,6 +84,9 @@ public:
     void OnPause(bool pause);
     // Writes the mode's way back, restores a changed time scale and loads "Loading" at once.
     virtual void GoToLobby();
+    // The same, with the scene change at the frame's end when not at once (for a caller
+    // that the scene change would destroy while it runs, such as a popup's close).
+    void LeaveForLobby(bool atOnce);
     // The application system's call after the app comes back from the background.
     void OnApplicationPauseDone() override;
     void OnBossBattleStart(Unit* boss);
@@ -94,6 +98,8 @@ public:
     void OnStartGetAllGameItem(Done done);
     void OnPopupOpen(UIPopup* popup);
     void OnPopupClose(UIPopup* popup);
+    // The skill adder: a player skill row goes to the craft (the ultimate lock also locks the ultimate button).
+    void AddSkillRowToPlayer(const qlData::rtDataSkill* row);
 
     StageBackground* GetStageBackground() const { return m_StageBackground.Get(); }
     const SkillPlayerList& GetUsableSkillPlayerInStage() const { return m_listUsableSkillPlayerInStage; }

@@ -8,6 +8,7 @@
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/Background/StageBackground.h"
+#include "Script/Game/BattleRootSupport.h"
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/FSM/Game/FSMStageGameManager.h"
@@ -39,45 +40,17 @@
 namespace CommDefine = tamrelData::CommDefine;
 using tamrelData::rtDataEnum::TABLE;
 
+using battleroot::AsList;
+using battleroot::OpenPopup;
+using battleroot::SkillEntries;
+using battleroot::SkillEntry;
+
 namespace {
 
 // The craft's row without an equipped flight item.
 constexpr int32_t kDefaultPlayerRow = 1000;
 // Fades of the music the flow starts: the old one out in 0.5 s, the new one at once.
 constexpr float kBGMFadeOut = 0.5f;
-
-// One skill of the craft as the run reports list it.
-struct SkillEntry final : IActiveSkillInfo {
-    explicit SkillEntry(const Skill& skill)
-        : index(skill.GetSkillIndex()), level(skill.GetSkillLevel()), category(skill.GetSkillCategory()) {}
-    int32_t index, level;
-    CommDefine::SkillCategory category;
-    int32_t GetSkillIndex() const override { return index; }
-    int32_t GetSkillLevel() const override { return level; }
-    CommDefine::SkillCategory GetSkillCategory() const override { return category; }
-};
-
-std::vector<SkillEntry> SkillEntries(const UnitPlayer* craft) {
-    std::vector<SkillEntry> list;
-    if (craft)
-        for (const auto& skill : craft->GetSkillList())
-            if (skill) list.emplace_back(*skill);
-    return list;
-}
-
-ActiveSkillList AsList(const std::vector<SkillEntry>& entries) {
-    ActiveSkillList list;
-    for (const SkillEntry& e : entries) list.push_back(&e);
-    return list;
-}
-
-template <class P>
-P* OpenPopup(GAME_UI_ID id) {
-    GamePopupManager* popups = GamePopupManager::Instance();
-    P* popup = popups ? dynamic_cast<P*>(popups->OpenPopup(PopupId(id))) : nullptr;
-    if (!popup) eng::Log::Error("Battle popup " + std::to_string(PopupId(id)) + " could not be opened");
-    return popup;
-}
 
 }  // namespace
 
@@ -355,7 +328,7 @@ void StageGameManager::OpenStartSkillSelect(std::function<void(SkillRow)> levelU
         return;
     }
     popup->SetEvent(std::move(levelUp), std::move(start));
-    popup->SetInfo(GameModeType::GM_Stage, GetZoneIndex(), GetUnitPlayer(), m_GamePlayInfo.get(),
+    popup->SetInfo(GetGameModeType(), GetZoneIndex(), GetUnitPlayer(), m_GamePlayInfo.get(),
                    &m_listUsableSkillPlayerInStage);
 }
 
@@ -371,9 +344,9 @@ void StageGameManager::OpenZoneClear(std::function<void(SkillRow)> levelUp, Done
             if (self) self->OnNextSkillLevelUp();
         },
         [this] { UIUpdateExpCount(); }, std::move(next));
-    StageZoneClearSkillOffer::Attach(*popup, GameModeType::GM_Stage, GetZoneIndex(), GetUnitPlayer(),
-                                     m_GamePlayInfo.get(), &m_listUsableSkillPlayerInStage);
-    popup->SetInfo(GameModeType::GM_Stage, GetZoneIndex(), GetUnitPlayer(), m_GamePlayInfo.get());
+    StageZoneClearSkillOffer::Attach(*popup, GetGameModeType(), GetZoneIndex(), GetUnitPlayer(), m_GamePlayInfo.get(),
+                                     &m_listUsableSkillPlayerInStage);
+    popup->SetInfo(GetGameModeType(), GetZoneIndex(), GetUnitPlayer(), m_GamePlayInfo.get());
 }
 
 void StageGameManager::OpenBonusZone(std::function<void(const qlData::rtDataBonusZone*, int32_t)> claim) {
@@ -395,7 +368,7 @@ void StageGameManager::OpenContinue(Done rebirth, Done gameOver) {
     UnitPlayer* p = GetUnitPlayer();
     popup->SetEvent([rebirth = std::move(rebirth)](SkillRebirth*) { rebirth(); }, std::move(gameOver));
     const std::vector<SkillEntry> skills = SkillEntries(p);
-    popup->SetInfo(GameModeType::GM_Stage, GetZoneIndex(),
+    popup->SetInfo(GetGameModeType(), GetZoneIndex(),
                    IsBossZone() ? CommDefine::ZoneType::ZT_Boss : CommDefine::ZoneType::ZT_Normal, m_GamePlayInfo.get(),
                    p, p ? dynamic_cast<SkillRebirth*>(p->GetSkill(SkillType::ST_Rebirth)) : nullptr, AsList(skills));
 }

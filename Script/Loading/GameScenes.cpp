@@ -2,11 +2,15 @@
 
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/ScreenCanvasFit.h"
+#include "Script/Game/Airship/AirshipCarryPath.h"
+#include "Script/Game/Airship/AirshipChampion.h"
 #include "Script/Game/Airship/AirshipStage.h"
 #include "Script/Game/Background/StageBackground.h"
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Camera/GameCameraControl.h"
+#include "Script/Game/ChampionLeagueGameManager.h"
 #include "Script/Game/StageGameManager.h"
+#include "Script/Game/TrialsMainGameManager.h"
 #include "Script/Game/UI/BattleUITemplates.h"
 #include "Script/Game/UI/UIGameManager.h"
 #include "Script/Intro/IntroManager.h"
@@ -117,16 +121,16 @@ void BuildLobbyScene(eng::Engine& engine) {
     root->SetActive(true);
 }
 
-void BuildBattleScene(eng::Engine& engine, const char* name) {
-    if (std::string(name) != "StageGame") {
-        engine.CreateObject(name);
-        eng::Log::Info(std::string("Scene ") + name + " started (the battle is not built yet)");
-        return;
-    }
-    BuildStageGameScene(engine);
-}
+namespace {
 
-void BuildStageGameScene(eng::Engine& engine) {
+constexpr float kAirshipArriveSeconds = 2.0f;
+constexpr float kAirshipTakeOffSeconds = 1.0f;
+
+// The battle camera, the background, the bullets, the mode's canvas, then the
+// root last and inactive until its references are set: its creation hook
+// reads them.
+template <class Root>
+Root* BuildBattle(eng::Engine& engine, tamrelData::CommDefine::GameModeType mode, const char* rootName) {
     // The battle camera, as the title sized the screen.
     eng::SceneObject* cameraObject = engine.CreateObject("GameCamera");
     cameraObject->transform()->SetPosition({0, 0, -10});
@@ -139,26 +143,92 @@ void BuildStageGameScene(eng::Engine& engine) {
     engine.CreateObject("BulletManager")->AddComponent<BulletManager>();
 
     // Kept where its template puts it: its camera looks far away from the battle's world.
-    const eng::Template* canvasTemplate =
-        Tamrel::g_res->GetUIPrefab(BattleCanvasPrefab(tamrelData::CommDefine::GameModeType::GM_Stage));
+    const eng::Template* canvasTemplate = Tamrel::g_res->GetUIPrefab(BattleCanvasPrefab(mode));
     eng::SceneObject* canvas = canvasTemplate ? canvasTemplate->Instantiate() : nullptr;
     auto* ui = canvas ? canvas->GetComponent<UIGameManager>() : nullptr;
-    if (!ui) eng::Log::Error("The stage battle's canvas could not be built");
+    if (!ui) eng::Log::Error(std::string("The battle canvas of ") + rootName + " could not be built");
 
-    // The root last and inactive until its references are set: its creation hook reads them.
-    eng::SceneObject* rootObject = engine.CreateObject("StageGameManager");
+    eng::SceneObject* rootObject = engine.CreateObject(rootName);
     rootObject->SetActive(false);
     eng::SceneObject* players = engine.CreateObject("Player", rootObject->transform());
     eng::SceneObject* monsters = engine.CreateObject("Monster", rootObject->transform());
-    auto* root = rootObject->AddComponent<StageGameManager>();
+    auto* root = rootObject->AddComponent<Root>();
     root->m_UIGameManager = ui;
     root->m_CameraControl = cameraControl;
     root->m_StageBackground = background;
     root->m_tranPlayer = players->transform();
     root->m_tranMonster = monsters->transform();
+    return root;
+}
+
+}  // namespace
+
+void BuildBattleScene(eng::Engine& engine, const char* name) {
+    const std::string scene = name;
+    if (scene == "StageGame") {
+        BuildStageGameScene(engine);
+    } else if (scene == "TrialsMainGame") {
+        BuildTrialsMainGameScene(engine);
+    } else if (scene == "ChampionLeagueGame") {
+        BuildChampionLeagueGameScene(engine);
+    } else {
+        engine.CreateObject(name);
+        eng::Log::Error("No battle scene " + scene);
+    }
+}
+
+void BuildStageGameScene(eng::Engine& engine) {
+    auto* root =
+        BuildBattle<StageGameManager>(engine, tamrelData::CommDefine::GameModeType::GM_Stage, "StageGameManager");
     airship::BuildStageAirship(engine, *root);
-    rootObject->SetActive(true);
+    root->sceneObject()->SetActive(true);
     eng::Log::Info("Scene StageGame built");
+}
+
+void BuildTrialsMainGameScene(eng::Engine& engine) {
+    auto* root = BuildBattle<TrialsMainGameManager>(engine, tamrelData::CommDefine::GameModeType::GM_TrialsMain,
+                                                    "TrialsMainGameManager");
+    root->sceneObject()->SetActive(true);
+    eng::Log::Info("Scene TrialsMainGame built");
+}
+
+void BuildChampionLeagueGameScene(eng::Engine& engine) {
+    auto* root = BuildBattle<ChampionLeagueGameManager>(engine, tamrelData::CommDefine::GameModeType::GM_ChampionLeague,
+                                                        "ChampionLeagueGameManager");
+    // The league airship: it carries the craft in on its arrival clip and takes off on "Close".
+    eng::SceneObject* airship = engine.CreateObject("AirShip");
+    eng::SceneObject* carry = engine.CreateObject("Move", airship->transform());
+    auto arrive = eng::AnimationClip::Make(AirshipCarryPath::kArriveState, kAirshipArriveSeconds);
+    arrive->AddEvent(0.0f, "OnAnimationEvent", std::string("airship_arrive_start"));
+    arrive->AddEvent(kAirshipArriveSeconds, "OnAnimationEvent", std::string("airship_arrive"));
+    auto wait = eng::AnimationClip::Make("Wait", 1.0f, eng::WrapMode::Loop);
+    auto takeOff = eng::AnimationClip::Make(AirshipCarryPath::kTakeOffState, kAirshipTakeOffSeconds);
+    takeOff->AddEvent(kAirshipTakeOffSeconds, "OnAnimationEvent", std::string("airship_takeoff"));
+    auto graph = std::make_shared<eng::AnimatorGraph>();
+    graph->AddState(AirshipCarryPath::kArriveState, arrive)
+        .AddState("Wait", wait)
+        .AddState(AirshipCarryPath::kTakeOffState, takeOff)
+        .AddParameter("Close", eng::AnimatorParameterType::Trigger);
+    graph->AddTransition({AirshipCarryPath::kArriveState, "Wait", {}, true, 1.0f});
+    graph->AddTransition({"", AirshipCarryPath::kTakeOffState, {{eng::AnimatorConditionMode::IsTrue, "Close", 0}}});
+    auto* animator = airship->AddComponent<eng::Animator>();
+    animator->SetController(graph);
+    auto* events = airship->AddComponent<AnimationEvent>();
+    auto* champion = airship->AddComponent<AirshipChampion>();
+    champion->m_tranMove = carry->transform();
+    auto* path = airship->AddComponent<AirshipCarryPath>();
+    path->m_animator = animator;
+    path->m_tranMove = carry->transform();
+    // From below the screen to where the stage's flight in ends, then off the top.
+    path->m_vFrom = {0, -14.0f, 0};
+    path->m_vDrop = {0, -3.0f, 0};
+    path->m_vAway = {0, 14.0f, 0};
+    root->m_objAirShip = airship;
+    root->m_aniAirShip = animator;
+    root->m_aniEventAirShip = events;
+    root->m_AirshipChampion = champion;
+    root->sceneObject()->SetActive(true);
+    eng::Log::Info("Scene ChampionLeagueGame built");
 }
 
 }  // namespace game_scenes

@@ -21,6 +21,8 @@ void BuildLobbyScene(eng::Engine& engine);
 void BuildBattleScene(eng::Engine& engine, const char* name);
 // The stage battle: its camera, background, bullet manager, battle canvas and root.
 void BuildStageGameScene(eng::Engine& engine);
+void BuildTrialsMainGameScene(eng::Engine& engine);
+void BuildChampionLeagueGameScene(eng::Engine& engine);
 void RegisterAppFlowAssets(eng::Resources& store);
 
 }  // namespace game_scenes

@@ -14,7 +14,9 @@
 #include "Script/Info/GDChampionLeagueInfo.h"
 #include "Script/Info/GDStageInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
-#include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/CashPurchase.h"
+#include "Script/Lobby/League/UIChallengeChampionLeague.h"
+#include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/UIAccountLevelup.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyIcon.h"
@@ -113,6 +115,8 @@ eng::Routine UILobbyManager::coFirstProcess() {
         co_await coCheckTrialsMainStageSave();
     }
     IUITools::SetActive(m_objLobbyManagerBlock, true);
+    // Receipts paid for and not yet granted go first, before anything can be bought again.
+    if (Shop* shop = Shop::Instance()) co_await CashPurchase::coRedeemPending(*shop);
     co_await coFirstProcessEventGameResult();
     if (!fromTitle)
         if (MaintenanceSystem* maintenance = MaintenanceSystem::Instance())
@@ -247,24 +251,10 @@ eng::Routine UILobbyManager::coFirstProcessEventGameResult() {
         OnGotoUnderMenu(UnderMenuType::UMT_Trials, tamrelData::CommDefine::ShopCategoryType::SCT_None,
                         tamrelData::CommDefine::UpgradeType::UT_Normal);
     } else if (from == GameToLobbyType::GTLT_FromChampionLeague) {
-        const GDChallengeInfoManager* list = player->GetChallengeListInfo();
-        const GDChallengeInfo* league = nullptr;
-        if (list)
-            for (const auto& c : list->m_listEventInfo)
-                if (c &&
-                    c->m_eChallengeGameModeType == tamrelData::CommDefine::ChallengeGameModeType::CGT_ChampionLeague) {
-                    league = c.get();
-                    break;
-                }
+        const GDChallengeInfo* league = UIChallengeChampionLeague::FindLeagueChallenge();
         const TimeManager* clock = TimeManager::Instance();
         const bool started = league && clock && (league->m_dateStart - clock->GetCurUtcTime()).TotalSeconds() <= 0;
-        GamePopupManager* popups = GamePopupManager::Instance();
-        if (started && popups)
-            if (auto* popup = dynamic_cast<UILobbyStandInPopup*>(
-                    popups->OpenPopup(PopupId(GAME_UI_ID::UI_CHALLENGE_CHAMPION_LEAGUE)))) {
-                popup->SetEvent(UpdateUICallback(), nullptr, ShortCutCallbackOf());
-                popup->SetInfo();
-            }
+        if (started) UIChallengeChampionLeague::Open(UpdateUICallback(), ShortCutCallbackOf());
     }
     co_await eng::NextFrame{};
 }

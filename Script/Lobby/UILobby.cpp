@@ -20,13 +20,17 @@
 #include "Script/Lobby/Bonus/UIDailyBonus.h"
 #include "Script/Lobby/Bonus/UIMembership.h"
 #include "Script/Lobby/Bonus/UIWelcomeBonus.h"
-#include "Script/Lobby/Mission/UIMission.h"
 #include "Script/Lobby/FlightLobbyMoving.h"
+#include "Script/Lobby/League/UIChallengeChampionLeague.h"
+#include "Script/Lobby/Mission/UIMission.h"
 #include "Script/Lobby/Notice/NoticeImageLoader.h"
 #include "Script/Lobby/Notice/UINotice.h"
 #include "Script/Lobby/Offer/UIFirstPurchase.h"
 #include "Script/Lobby/Offer/UIGrowthFund.h"
 #include "Script/Lobby/Offer/UIStarterPack.h"
+#include "Script/Lobby/Patrol/UIPatrolEarning.h"
+#include "Script/Lobby/StagePrize/UIStageList.h"
+#include "Script/Lobby/StagePrize/UIStagePrize.h"
 #include "Script/Lobby/UIContentsSort.h"
 #include "Script/Lobby/UILobbyStandInPopup.h"
 #include "Script/Lobby/UIStageProfile.h"
@@ -327,20 +331,36 @@ eng::Routine UILobby::coClickPatrol(bool bTutorialOpen) {
     }
     if (waited) GamePopupManager::HideLoading();
     UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_PATROL_EARNING), false, true);
-    if (auto* standIn = dynamic_cast<UILobbyStandInPopup*>(popup); standIn && !bTutorialOpen)
-        standIn->EventGrowthFundUnlock = EventGrowthFundUnlock;
+    if (auto* patrol = dynamic_cast<UIPatrolEarning*>(popup)) {
+        // The patrol tutorial opens it without the growth-fund check on closing.
+        patrol->SetEvent(EventUpdateUI, EventShortCut, bTutorialOpen ? nullptr : EventGrowthFundUnlock);
+        patrol->SetInfo();
+    }
 }
 
-void UILobby::OnClickChallenge() {
-    const PlayerGameInfo* player = Player();
-    const GDChallengeInfoManager* challenges = player ? player->GetChallengeListInfo() : nullptr;
-    if (!challenges) return;
-    bool league = false;
-    for (const auto& challenge : challenges->m_listEventInfo)
-        league = league || (challenge && challenge->m_eChallengeGameModeType ==
-                                             tamrelData::CommDefine::ChallengeGameModeType::CGT_ChampionLeague);
-    if (!league) return;
-    OpenLobbyPopup(PopupId(GAME_UI_ID::UI_CHALLENGE_CHAMPION_LEAGUE), false, true);
+void UILobby::OnClickChallenge() { StartRoutine(coClickChallenge()); }
+
+eng::Routine UILobby::coClickChallenge() {
+    // The title's loading does not fetch the league's records (only the way back from a battle does):
+    // the first tap fetches the challenge list, the league counters and the ranking.
+    WebNetworkGame* client = WebNetworkGame::Instance();
+    if (!UIChallengeChampionLeague::FindLeagueChallenge() && client) {
+        GamePopupManager::ShowLoading(false);
+        co_await client->coSendChallengeInfo([](const JsonPtr& data) {
+            if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->SetChallengeInfo(data);
+        });
+        if ((client = WebNetworkGame::Instance()))
+            co_await client->coSendChallengeUserInfo([](const JsonPtr& data) {
+                if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
+            });
+        if ((client = WebNetworkGame::Instance()))
+            co_await client->coSendGetRankChampionLeague([](const JsonPtr& data) {
+                if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->SetRankChampionLeagueInfo(data);
+            });
+        GamePopupManager::HideLoading();
+    }
+    if (!UIChallengeChampionLeague::Open(EventUpdateUI, EventShortCut))
+        eng::Log::Warning("[UILobby] no champion league in the challenge list");
 }
 
 void UILobby::OnClickLobbyIcon(LobbyIconType eType) {
@@ -349,7 +369,7 @@ void UILobby::OnClickLobbyIcon(LobbyIconType eType) {
         case LobbyIconType::LIT_Mission: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MISSION), false, true); return;
         case LobbyIconType::LIT_Patrol: OnClickPatrol(false); return;
         case LobbyIconType::LIT_Membership: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MEMBERSHIP), true, true); return;
-        case LobbyIconType::LIT_StagePrize: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_PRIZE), false, false); return;
+        case LobbyIconType::LIT_StagePrize: OnClickStagePrize(); return;
         case LobbyIconType::LIT_WelcomBonus:
             OpenLobbyPopup(PopupId(GAME_UI_ID::UI_WELCOME_BONUS), false, false);
             return;
@@ -408,7 +428,25 @@ eng::Transform* UILobby::GetPatrolIconTransform() const {
 }
 
 void UILobby::OnClickStage(const qlData::rtDataStage*) {
-    OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_LIST), true, true);
+    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_LIST), true, true);
+    if (auto* list = dynamic_cast<UIStageList*>(popup)) {
+        eng::Ref<UILobby> self(this);
+        list->SetEvent(
+            [self](const qlData::rtDataStage* stage, bool fade) {
+                if (UILobby* lobby = self.Get()) lobby->OnChangeStage(stage, fade);
+            },
+            EventUpdateUI, EventChangeLanguage, EventShortCut);
+        list->SetInfo();
+    }
+}
+
+void UILobby::OnClickStagePrize() {
+    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_PRIZE), false, false);
+    if (auto* prize = dynamic_cast<UIStagePrize*>(popup)) {
+        prize->EventUpdateUI = EventUpdateUI;
+        const PlayerGameInfo* player = Player();
+        prize->SetInfo(player ? player->GetUserGameStageInfo() : nullptr);
+    }
 }
 
 void UILobby::OnChangeStage(const qlData::rtDataStage* dataStage, bool bFadeChange) {

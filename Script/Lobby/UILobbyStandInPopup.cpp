@@ -29,7 +29,6 @@ const char* LobbyStandInTitleKey(int popupId) {
         case GAME_UI_ID::UI_DAILY_BONUS: return "$strKey_Lobby_Icon_DailyBonus";
         case GAME_UI_ID::UI_WELCOME_BONUS: return "$strKey_Lobby_Icon_WelcomeBonus";
         case GAME_UI_ID::UI_PATROL_EARNING: return "$strKey_Lobby_Icon_Patrol";
-        case GAME_UI_ID::UI_CHALLENGE_CHAMPION_LEAGUE: return "$strKey_Challenge_Name";
         case GAME_UI_ID::UI_MISSION: return "$strKey_Lobby_Icon_Mission";
         case GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE: return "$strKey_Lobby_Icon_SevenDay";
         case GAME_UI_ID::UI_STAGE_LIST: return "$strKey_Lobby_Popup_StageList";

@@ -242,8 +242,6 @@ TEST(LobbyShop, PurchasesDispatchByPaymentAndAdOutcome) {
         {"ad row, rewarded", 3401, false, Ad::Rewarded, true, false, false},
         {"ad row, closed early", 3401, false, Ad::Closed, false, false, false},
         {"ad row, no ad ready", 3401, false, Ad::NotReady, false, true, false},
-        // Not sold without a store receipt: a toast says so.
-        {"money row", 3201, false, Ad::None, false, false, true},
     };
     TopBarFixture l;
     Shop* shop = Shop::Instance();

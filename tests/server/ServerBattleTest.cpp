@@ -379,14 +379,21 @@ TEST(ServerBattle, TheLeagueCountsEntriesAndRanksByBestScore) {
     EXPECT_EQ(start, now / 604800 * 604800);
     EXPECT_EQ(end, start + 604800);
 
-    // After the turn: the reward of the rank reached, once; the hall of fame.
-    EXPECT_EQ(t.Post("rank/champion_league/reward", TestServer::Body(high)).code, 2600);
+    // After the turn: the reward of the rank reached, once (rank 0, nothing paid, otherwise); the hall of fame.
+    auto nothing = [&] {
+        const std::string before = t.Snapshot();
+        Reply none = t.Post("rank/champion_league/reward", TestServer::Body(high));
+        EXPECT_EQ(none.code, 0);
+        EXPECT_EQ(none.data["rank"], 0);
+        EXPECT_EQ(t.Snapshot(), before);
+    };
+    nothing();
     t.server().clock().Advance(604800000);
     Reply reward = t.Post("rank/champion_league/reward", TestServer::Body(high));
     ASSERT_EQ(reward.code, 0);
     EXPECT_EQ(reward.data["rank"], 1);
     EXPECT_EQ(CountOf(reward.data["items"], 2), 100 + 500);
-    EXPECT_EQ(t.Post("rank/champion_league/reward", TestServer::Body(high)).code, 2600);
+    nothing();
     Reply fame = t.Post("rank/champion_league_hof/get", TestServer::Body(low));
     ASSERT_EQ(fame.data["rankHOFList"].size(), 2u);
     EXPECT_EQ(fame.data["rankHOFList"][0]["rank_1"], 1);
@@ -414,13 +421,21 @@ TEST(ServerBattle, ATrialsStageAdvancesItsState) {
     // A death in zone 1, revived through the stage's revive request, then the zone again.
     PlayZone(t);
     ASSERT_EQ(t.Post("game/trials_main_stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 0, 2))).code, 0);
+    // The revive names the linked stage's number (stage row 101 is stage 1); another number changes nothing.
     Json revive{
         {"stageNum", 101}, {"zoneNum", 1}, {"zoneType", 0}, {"inGameLevel", 1}, {"inGameExp", 0},
         {"atk", 1},        {"hp", 1},      {"pay", 1},      {"contextId", ""},  {"arrActiveSkill", Json::array()}};
+    EXPECT_EQ(t.Post("game/stage/rebirth", TestServer::Body(login, revive)).code, 8);
+    revive["stageNum"] = 1;
     Reply revived = t.Post("game/stage/rebirth", TestServer::Body(login, revive));
     ASSERT_EQ(revived.code, 0);
     EXPECT_EQ(revived.data["userGameStage"]["rebirthState"], 2);
 
+    // A zone clear naming another stage, or any gold, is refused and records nothing.
+    EXPECT_EQ(t.Post("game/trials_main_stage/zone_clear", TestServer::Body(login, ZoneClear(2, 1, 0))).code, 8);
+    EXPECT_EQ(t.Post("game/trials_main_stage/zone_clear", TestServer::Body(login, ZoneClear(1, 1, 10))).code, 8);
+    EXPECT_EQ(t.Post("game/trials_main_stage/zone_clear", TestServer::Body(login, ZoneClear(1, 4, 0))).code, 8)
+        << "a zone outside the run";
     // Trials stage 1 plays stage row 101 (3 zones).
     for (int zone = 1; zone <= 3; ++zone) {
         PlayZone(t);
@@ -493,7 +508,7 @@ TEST(ServerBattle, RefusedShufflesChangeNothing) {
 // The cheating reports of an audit: each is refused with nothing granted, and
 // the run it names stays open for an honest report.
 TEST(ServerBattle, CheatingReportsAreRefusedWithNothingGranted) {
-    Json tutorialBuy{{"shopIndex", 3502}, {"shopMarketType", 1}};  // the premium pack
+    Json tutorialBuy{{"shopIndex", 3902}, {"shopMarketType", 1}};  // the premium pack
     Json revive{
         {"stageNum", 1}, {"zoneNum", 2}, {"zoneType", 0}, {"inGameLevel", 3}, {"inGameExp", 500},
         {"atk", 100},    {"hp", 1000},   {"pay", 1},      {"contextId", ""},  {"arrActiveSkill", Json::array()}};

@@ -183,9 +183,9 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
     for (int zone = 1; zone <= 3; ++zone) {
         ASSERT_TRUE(server.Advance(31000));
         Step clear = send([&](auto s, auto f, auto d) {
-            return client->sendTrialsMainStageZoneClear(101, zone, CD::ZoneType::ZT_Normal,
-                                                        CD::GameResultType::GRT_Clear, 30000.0, 2, 10, 100, 600, 10,
-                                                        none, s, f, d);
+            // The linked stage's number (stage row 101 is stage 1), as the trials flow sends it.
+            return client->sendTrialsMainStageZoneClear(1, zone, CD::ZoneType::ZT_Normal, CD::GameResultType::GRT_Clear,
+                                                        30000.0, 2, 10, 100, 600, 10, none, s, f, d);
         });
         ASSERT_EQ(clear.failCode, 0) << zone;
     }

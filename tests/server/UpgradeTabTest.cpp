@@ -147,10 +147,21 @@ TEST(UpgradeTab, ABuyMergesTheReplyAndARefusalShowsTheErrorBox) {
     ASSERT_EQ(u.manager->GetCurrentTab(), UnderMenuType::UMT_Upgrade);
     u.tab->OnBuyUpgradeItem(u.Node(0, 0)->GetData());
     ASSERT_TRUE(u.f.RunUntil([&] { return PlayerGameInfo::Instance()->GetOpenedUpgradeNormalIndex() == 1; }, 600));
-    u.Frames(30);
-    EXPECT_FALSE(u.tab->IsBuyProcess());
+    // The presentation: the node lights and, its next node being on screen, draws the line to it.
+    ASSERT_TRUE(u.tab->IsBuyProcess());
+    UIUpgradeSkillItem* bought = u.Node(0, 0);
+    EXPECT_TRUE(bought->IsPlayingAni());
+    EXPECT_EQ(bought->GetNextUpgradeItem(), u.Node(0, 1));
+    EXPECT_TRUE(bought->m_ani->IsPlaying("Skill_On"));
+    ASSERT_TRUE(u.f.RunUntil([&] { return !u.tab->IsBuyProcess(); }, 300));
+    EXPECT_FALSE(bought->IsPlayingAni());
+    EXPECT_FALSE(bought->m_objOff->activeSelf());
+    EXPECT_TRUE(bought->m_imgLineTop->activeSelf());
+    EXPECT_TRUE(u.Node(0, 1)->m_imgLineBottom->activeSelf());
     EXPECT_TRUE(u.Node(0, 0)->IsActive());
     EXPECT_TRUE(u.Node(0, 1)->IsBuyable());
+    // The red dot's loop plays while the next node can be bought and paid for.
+    EXPECT_EQ(u.Node(0, 1)->IsNotiShown(), u.Node(0, 1)->m_aniNoti->IsPlaying("Icon_LevelUp_On_Loop"));
 
     // Refusals of both kinds (the server checks the chain the client skipped here).
     struct Case {

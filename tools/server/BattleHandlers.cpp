@@ -34,7 +34,6 @@ constexpr size_t kMaxBonusItems = 16;
 constexpr size_t kContextBytes = 128;
 constexpr int64_t kMaxSkillLevel = 1000;
 constexpr int32_t kTrialsDifficultyInvalid = 1022;
-constexpr int32_t kRankRewardNotExist = 2600;
 constexpr int64_t kTrialsNone = 0, kTrialsSuccess = 1, kTrialsRewarded = 2;
 
 int64_t I(const Json& j, const char* key) { return j.at(key).get<int64_t>(); }
@@ -55,6 +54,15 @@ const qlData::rtDataStage* RunStage(GameCall& call, const Json& run) {
     const auto* stage = call.services.content.StageByIndex(static_cast<int32_t>(I(run, "index")));
     if (!stage) throw RequestError(code::kBadRequest, "the run's stage is gone");
     return stage;
+}
+
+// The number of the stage the run plays: the stage's own, or a trials stage's linked stage.
+int64_t RunStageNumber(GameCall& call, const Json& run) {
+    if (run.value("mode", "") != kModeTrials) return RunStage(call, run)->m_nStageNum;
+    const auto* trials = call.services.content.Trials(static_cast<int32_t>(I(run, "index")));
+    const qlData::rtDataMode* stage = trials ? trials->linkStage.m_linkData : nullptr;
+    if (!stage) throw RequestError(code::kBadRequest, "the run's trials stage is gone");
+    return stage->m_nStageNum;
 }
 
 // The stage file the run plays: the stage's own, or a trials stage's linked stage.
@@ -189,8 +197,7 @@ Json StageRebirth(GameCall& call) {
     const RequestBody& b = call.body;
     const ServerConfig& config = call.services.config;
     int64_t stageNum = b.Int("stageNum", 0, kMaxIndex);
-    if (!trials && stageNum != RunStage(call, open)->m_nStageNum)
-        throw RequestError(code::kBadRequest, "not the run's stage");
+    if (stageNum != RunStageNumber(call, open)) throw RequestError(code::kBadRequest, "not the run's stage");
     int64_t zone = b.Int("zoneNum", 0, I(open, "maxZones"));
     b.Int("zoneType", 0, 1);
     b.Int("inGameLevel", 1, config.battle.maxRunLevel);
@@ -418,7 +425,10 @@ Json LeagueTurnReward(GameCall& call) {
     const ServerConfig& config = call.services.config;
     auto pending =
         PendingLeagueReward(call.services.db, p.account().id, LeagueTurn(call.now, config.battle.leagueTurnSeconds));
-    if (!pending) throw RequestError(kRankRewardNotExist, "no finished turn to reward");
+    // The league window asks on every opening: with no finished turn to pay the
+    // answer is rank 0, which the window takes as nothing to show (a refusal
+    // would put an error box over it each time).
+    if (!pending) return Json{{"rank", 0}};
     for (const Json& row : config.gameInfo.value("championLeagueRewardInfo", Json::array())) {
         int64_t start = row.value("startRanking", 0), end = row.value("endRanking", 0);
         if (pending->rank < start || (end != 0 && pending->rank > end)) continue;
@@ -481,9 +491,11 @@ Json TrialsEnter(GameCall& call) {
 Json TrialsZoneClear(GameCall& call) {
     Player& p = *call.player;
     Json& run = RunOf(p, kModeTrials);
-    call.body.Int("stageNum", 0, kMaxIndex);
-    auto report = ReadZoneReport(call, run);
+    if (call.body.Int("stageNum", 0, kMaxIndex) != RunStageNumber(call, run))
+        throw RequestError(code::kBadRequest, "not the run's stage");
+    // A trial pays no gold: any reported is refused before the report is recorded.
     call.body.Int("gold", 0, 0);
+    auto report = ReadZoneReport(call, run);
     Json skills = ReadSkills(call.body);
     int32_t idx = static_cast<int32_t>(I(run, "index"));
     if (report && report->clear) {

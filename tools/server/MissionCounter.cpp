@@ -172,8 +172,16 @@ void CountStageResult(Player& player, const Json& body, int32_t stageNum, bool c
     FinishMissionReply(player, reply);
 }
 
-void CountShopPurchase(Player& player, int32_t shopCategory) {
-    CountMission(player, mission::kItemPurchase, shopCategory);
+void CountShopPurchase(Player& player, const std::string& shopCategory) {
+    // ShopCategoryType values of the configuration's categories.
+    static const std::pair<const char*, int32_t> kCategories[] = {
+        {"shopStagePackage", 1}, {"shopRubyFree", 2}, {"shopDaily", 3}, {"shopEventChest", 4}, {"shopSpecialChest", 5},
+        {"shopSupplyChest", 6},  {"shopRuby", 8},     {"shopGold", 9},  {"shopEnergy", 10},    {"shopMembership", 20}};
+    int32_t category = 0;
+    for (auto [name, value] : kCategories)
+        if (shopCategory == name) category = value;
+    CountMission(player, mission::kItemPurchase, category);
+    if (category == 4 || category == 5 || category == 6) CountMission(player, mission::kOpenBox, category);
 }
 
 void CountEquipLevelUps(Player& player, int64_t levels) {

@@ -8,6 +8,7 @@
 // reached, once.
 
 #include <cstdint>
+#include <string>
 
 #include "tools/server/ServerConfig.h"
 
@@ -37,8 +38,6 @@ constexpr int32_t kEquipLevelUpCount = 55;
 constexpr int32_t kPatrolNormalCount = 60;
 constexpr int32_t kPatrolQuickCount = 61;
 constexpr int32_t kPatrolRewardCurrency = 62;
-// The shop category of the energy ladders (ShopCategoryType).
-constexpr int32_t kShopCategoryEnergy = 10;
 }  // namespace mission
 
 // The mission record ("mission" in the account's state) with every reset the
@@ -57,7 +56,9 @@ void CountStageEntry(Player& player, int32_t stageNum);
 // the clear of the stage. The changed missions join `reply` at once, so the
 // reply stored for a repeated result carries them too.
 void CountStageResult(Player& player, const Json& body, int32_t stageNum, bool cleared, Json& reply);
-void CountShopPurchase(Player& player, int32_t shopCategory);
+// A shop row bought for game currency, named by its shop category ("shopGold");
+// a crate row also counts as a box opened.
+void CountShopPurchase(Player& player, const std::string& shopCategory);
 // Levels an equipment item gained in one request.
 void CountEquipLevelUps(Player& player, int64_t levels);
 // A store receipt redeemed by the server: the store purchase missions. The

@@ -125,15 +125,16 @@ UICountAnimation* Counter(SceneObject& parent, const char* name, Vector2 at, con
 void BuildBarCommon(SceneObject& bar, UIGamePlayInfo* info) {
     auto* player = bar.AddComponent<eng::Animation>();
     player->SetAutoPlay(false);
-    for (const char* clip :
-         {"Play_Gauge_Open", "Champion_Gauge_CloseIdle", "Champion_Gauge_Open", "Champion_Gauge_Close"})
+    for (const char* clip : {"Play_Gauge_Open", "Champion_Gauge_CloseIdle", "Champion_Gauge_Close"})
         player->AddClip(eng::AnimationClip::Make(clip, 0.3f));
-    // The boss gauge's opening shows it and tells the boss-spawn state it is shown; its
-    // closing and the idle look hide it.
-    auto open = eng::AnimationClip::Make("Boss_Gauge_Open", 0.3f);
-    open->AddEvent(0.0f, "OnAnimationEvent", std::string("boss_gauge_visible"));
-    open->AddEvent(0.3f, "OnAnimationEvent", std::string("boss_gauge_show"));
-    player->AddClip(open);
+    // The boss gauge's opening (the league bar's own clip in a league run) shows it and
+    // tells the boss-spawn state it is shown; its closing and the idle look hide it.
+    for (const char* name : {"Boss_Gauge_Open", "Champion_Gauge_Open"}) {
+        auto open = eng::AnimationClip::Make(name, 0.3f);
+        open->AddEvent(0.0f, "OnAnimationEvent", std::string("boss_gauge_visible"));
+        open->AddEvent(0.3f, "OnAnimationEvent", std::string("boss_gauge_show"));
+        player->AddClip(open);
+    }
     for (const char* name : {"Boss_Gauge_Close", "Play_Gauge_Idle"}) {
         auto close = eng::AnimationClip::Make(name, 0.3f);
         close->AddEvent(0.0f, "OnAnimationEvent", std::string("boss_gauge_hidden"));

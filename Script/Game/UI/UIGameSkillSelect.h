@@ -124,7 +124,7 @@ protected:
     // Too few rubies for the next ruby shuffle: the toast, and true.
     bool RubyShort() const;
     void ShowSkillItems(const SkillRowList& offer);
-    eng::Routine OpenSkillLevelUpItem();
+    virtual eng::Routine OpenSkillLevelUpItem();
     eng::Routine coCloseSkillLevelUpItem();
     void EnsureSkillItems();
     // A card is taken once per opening: later taps while the close runs do nothing.

@@ -9,6 +9,7 @@
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Game/Unit/UnitPlayer.h"
 #include "framework/core/iColliderObject.h"
+#include "framework/ui/AnimationEvent.h"
 #include "platform/AnimatorData.h"
 #include "platform/Engine.h"
 #include "platform/Particles.h"
@@ -65,7 +66,11 @@ void RegisterBattleUnitTemplates(eng::Resources& store) {
             addUnit(root);
         });
     };
-    const auto player = [](eng::SceneObject& root) { root.AddComponent<UnitPlayer>(); };
+    const auto player = [](eng::SceneObject& root) {
+        // The craft's clip events (the league take-off's) reach the unit through this relay.
+        root.AddComponent<AnimationEvent>();
+        root.AddComponent<UnitPlayer>();
+    };
     const auto monster = [](eng::SceneObject& root) { root.AddComponent<UnitMonster>(); };
     const auto boss = [](eng::SceneObject& root) { root.AddComponent<UnitBoss>(); };
     const auto summoner = [](eng::SceneObject& root) {

@@ -91,11 +91,16 @@ void BuildEnter(SceneObject& root) {
         popup->m_listConditionItem.emplace_back(Label(canvas, "Condition_" + std::to_string(i), {560, 40},
                                                       {0, 200.0f - 60.0f * static_cast<float>(i)}, kSmallFont));
     popup->m_textLocalize.emplace_back(Label(canvas, "RewardHead", {560, 44}, {0, -60}, kSmallLabelFontSize));
-    for (size_t i = 0; i < kRewardCells; ++i)
-        popup->m_listRewardItem.emplace_back(
-            Label(canvas, "Reward_" + std::to_string(i), {118, 60}, {0, -120}, kSmallFont));
-    eng::TextLabel* caption = nullptr;
     eng::Ref<UITrialsMainStageEnter> self(popup);
+    for (size_t i = 0; i < kRewardCells; ++i) {
+        eng::TextLabel* cell = Label(canvas, "Reward_" + std::to_string(i), {118, 60}, {0, -120}, kSmallFont);
+        cell->SetRaycastTarget(true);
+        cell->sceneObject()->AddComponent<eng::Button>()->onClick().AddListener([self, i] {
+            if (UITrialsMainStageEnter* p = self.Get()) p->OnShowItemDescription(i);
+        });
+        popup->m_listRewardItem.emplace_back(cell);
+    }
+    eng::TextLabel* caption = nullptr;
     PopupButton(canvas, "Start", {120, -250}, &caption)->onClick().AddListener([self] {
         if (UITrialsMainStageEnter* p = self.Get()) p->OnGamePlayStart();
     });

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Script/Common/GamePopupManager.h"
+#include "Script/Common/UIFunction.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataMode.h"
@@ -46,6 +47,8 @@ void UITrialsMainStageEnter::SetInfo(const qlData::rtDataTrialsMainStage* row, c
     for (auto [item, count] : {std::pair{row->linkRewardItem_1.m_linkData, row->m_nRewardItemCount_1},
                                std::pair{row->linkRewardItem_2.m_linkData, row->m_nRewardItemCount_2}})
         if (item && count != 0) rewards.emplace_back(item, count);
+    m_rewards = rewards;
+    m_bRewarded = rewarded;
     const int used = static_cast<int>(std::min(rewards.size(), m_listRewardItem.size()));
     for (size_t i = 0; i < m_listRewardItem.size(); ++i) {
         eng::TextLabel* cell = m_listRewardItem[i].Get();
@@ -60,6 +63,16 @@ void UITrialsMainStageEnter::SetInfo(const qlData::rtDataTrialsMainStage* row, c
             rect->SetAnchoredPosition(
                 {TamrelMath::GetPosForCenterSort(used, static_cast<int>(i), kRewardGap), rect->anchoredPosition().y});
     }
+}
+
+void UITrialsMainStageEnter::OnShowItemDescription(size_t cell) {
+    if (m_bRewarded || cell >= m_rewards.size() || cell >= m_listRewardItem.size()) return;
+    eng::TextLabel* label = m_listRewardItem[cell].Get();
+    if (!label) return;
+    eng::Vector3 at = label->sceneObject()->transform()->position();
+    at.y += 0.2f;
+    UIFunction::OnOpenItemDescription(m_rewards[cell].first, m_rewards[cell].second, sceneObject()->transform(), at,
+                                      false);
 }
 
 void UITrialsMainStageEnter::OnGamePlayStart() {

@@ -12,8 +12,9 @@ namespace eng {
 class UIRect;
 }
 namespace qlData {
+class rtDataItem;
 class rtDataTrialsMainStage;
-}
+}  // namespace qlData
 class GDTrialsMainStageInfo;
 
 class UITrialsMainStageEnter : public UIPopup {
@@ -33,10 +34,14 @@ public:
     void OnUpdateUI() override {}
     void SetInfo(const qlData::rtDataTrialsMainStage* row, const GDTrialsMainStageInfo* record);
     void OnGamePlayStart();
+    // A reward cell was tapped: the item's tooltip just above it, unless the reward is claimed.
+    void OnShowItemDescription(size_t cell);
     // Whether the last start's reply arrived (the scene change follows in its done step).
     bool IsEntered() const { return m_bEntered; }
 
 private:
     const qlData::rtDataTrialsMainStage* m_data = nullptr;
+    std::vector<std::pair<const qlData::rtDataItem*, int32_t>> m_rewards;
+    bool m_bRewarded = false;
     bool m_bEntered = false;
 };

@@ -1,5 +1,7 @@
 #include "Script/Lobby/Upgrade/UIUpgrade.h"
 
+#include <memory>
+
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/UIScreenBlock.h"
 #include "Script/Data/QLDataManager.h"
@@ -130,6 +132,9 @@ eng::Routine UIUpgrade::coStartBuyUpgradeItem(const qlData::rtDataUpgrade* row) 
     if (UIUpgradeSkillItemInfo* info = GetUIUpgradeSkillItemInfo()) info->OnClose();
     if (list) list->SetVertical(false);
     if (list) list->OnRefreshList();
+    // The bought node's clip and line (a node off screen plays none).
+    eng::Ref<UIUpgradeSkillItem> node(list ? list->GetUIUpgradeSkillItem(row) : nullptr);
+    if (UIUpgradeSkillItem* n = node.Get()) n->OnPlayBuyAnimation();
     const bool special = dynamic_cast<const qlData::rtDataUpgradeSpecial*>(row) != nullptr;
     if (list && special && row->m_nLevel < QLDataManager::m_nUserMaxAccountLevel) {
         co_await eng::WaitSeconds(0.2f);
@@ -140,6 +145,7 @@ eng::Routine UIUpgrade::coStartBuyUpgradeItem(const qlData::rtDataUpgrade* row) 
             if (d > 0) co_await list->coScrollTo(list->ScrollOffset() + d, 0.7f);
         }
     }
+    while (node.Get() && node->IsPlayingAni()) co_await eng::NextFrame{};
     if (EventUpdateUI) EventUpdateUI();
     if (list) list->SetVertical(true);
     ShowBlock(false);
@@ -156,11 +162,25 @@ eng::Routine UIUpgrade::coLevelChanged() {
     const int32_t from = player->GetMyLevel(), to = player->GetOrgMyLevel();
     list->SetScrollOffset(list->SlotOffset(static_cast<size_t>(std::max(0, from - 1))));
     m_fLastLevelChangeSeconds = upgrade::LevelChangeScrollSeconds(to - from);
+    co_await coLevelLine(list->GetRowOfLevel(from), false);
     co_await list->coScrollTo(list->SlotOffset(static_cast<size_t>(std::max(0, to - 1))), m_fLastLevelChangeSeconds);
+    co_await coLevelLine(list->GetRowOfLevel(to), true);
     co_await eng::WaitSeconds(0.1f);
     co_await list->coScrollTo(list->CurrentPositionOffset(), 1.0f);
     player->ResetMyLevel();
     list->OnRefreshList();
     list->SetVertical(true);
     ShowBlock(false);
+}
+
+eng::Routine UIUpgrade::coLevelLine(UIUpgradeListItem* row, bool appear) {
+    if (!row || !row->sceneObject()->activeInHierarchy()) co_return;
+    auto done = std::make_shared<bool>(false);
+    eng::Ref<UIUpgradeListItem> target(row);
+    auto finished = [done] { *done = true; };
+    if (appear)
+        row->OnAppearLevelLineAni(finished);
+    else
+        row->OnDisappearLevelLineAni(finished);
+    while (!*done && target.Get()) co_await eng::NextFrame{};
 }

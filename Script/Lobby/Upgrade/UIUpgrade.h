@@ -15,6 +15,7 @@ namespace qlData {
 class rtDataUpgrade;
 }
 class UIUpgradeList;
+class UIUpgradeListItem;
 class UIUpgradeSkillItem;
 class UIUpgradeSkillItemInfo;
 
@@ -46,6 +47,8 @@ public:
 private:
     eng::Routine coStartBuyUpgradeItem(const qlData::rtDataUpgrade* row);
     eng::Routine coLevelChanged();
+    // The current-level line clip of a row on screen, waited for.
+    eng::Routine coLevelLine(UIUpgradeListItem* row, bool appear);
     void ShowBlock(bool shown);
 
     bool m_bBuyProcess = false;

@@ -38,8 +38,12 @@ void UIUpgradeList::SetInfo() {
 }
 
 void UIUpgradeList::OnRefreshList() {
-    for (size_t i = 0; i < m_rows.size() && i < m_data.size(); ++i)
+    const size_t count = std::min(m_rows.size(), m_data.size());
+    for (size_t i = 0; i < count; ++i)
         if (UIUpgradeListItem* row = m_rows[i].Get()) row->SetInfo(m_data, i);
+    // The chains go on into the row of the next level.
+    for (size_t i = 0; i < count; ++i)
+        if (UIUpgradeListItem* row = m_rows[i].Get()) row->SetNextRow(i + 1 < count ? m_rows[i + 1].Get() : nullptr);
 }
 
 void UIUpgradeList::OnLanguageChange() {

@@ -6,6 +6,7 @@
 #include "Script/Lobby/Upgrade/UIUpgradeSkillItem.h"
 #include "Script/Lobby/Upgrade/UpgradeRules.h"
 #include "framework/core/TextFormat.h"
+#include "framework/ui/AudioManager.h"
 #include "framework/ui/IUITools.h"
 #include "platform/UIRect.h"
 
@@ -54,15 +55,20 @@ void UIUpgradeSkillItemInfo::SetInfo(const qlData::rtDataUpgrade* row, UIUpgrade
 void UIUpgradeSkillItemInfo::Open() {
     if (eng::SceneObject* bg = m_objBackground.Get()) bg->SetActive(true);
     sceneObject()->SetActive(true);
+    if (eng::Animation* ani = m_ani.Get()) ani->Play("Upgrade_ItemInfo_Open");
 }
 
 void UIUpgradeSkillItemInfo::OnClose(const std::function<void()>& evtDone) {
+    // The panel hides at once, so a tap on another node opens that one's panel in the same frame.
+    if (IsShown())
+        if (AudioManager* audio = AudioManager::Instance()) audio->SoundPlayOneShot("sfx_ui_papupClose");
     sceneObject()->SetActive(false);
     if (eng::SceneObject* bg = m_objBackground.Get()) bg->SetActive(false);
     if (evtDone) evtDone();
 }
 
 void UIUpgradeSkillItemInfo::OnBuyUpgradeItem() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->SoundPlayOneShot("sfx_ui_button_common");
     if (EventBuyUpgradeItem && m_data) EventBuyUpgradeItem(m_data);
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/Animation.h"
 #include "platform/Object.h"
 #include "platform/UI.h"
 
@@ -29,6 +30,7 @@ public:
     eng::Ref<eng::TextLabel> m_textPrice;
     eng::Ref<eng::SceneObject> m_objBuyButtonOn;
     eng::Ref<eng::SceneObject> m_objBuyButtonOff;
+    eng::Ref<eng::Animation> m_ani;
     std::function<void(const qlData::rtDataUpgrade*)> EventBuyUpgradeItem;
 
     // Fills the panel for the node that shows the row (nothing without one) and keeps it hidden.

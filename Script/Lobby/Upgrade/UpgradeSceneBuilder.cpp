@@ -1,5 +1,6 @@
 #include "Script/Lobby/Upgrade/UpgradeSceneBuilder.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "Script/Common/TextSizes.h"
@@ -8,6 +9,7 @@
 #include "Script/Lobby/Upgrade/UIUpgradeListItem.h"
 #include "Script/Lobby/Upgrade/UIUpgradeSkillItem.h"
 #include "Script/Lobby/Upgrade/UIUpgradeSkillItemInfo.h"
+#include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
 #include "platform/UIRect.h"
@@ -57,6 +59,19 @@ eng::TextLabel* Label(SceneObject& parent, const std::string& name, Vector2 size
     return label;
 }
 
+// A clip player on the object holding the named clips of that length.
+eng::Animation* Clips(SceneObject& o, std::initializer_list<const char*> names, float seconds,
+                      eng::WrapMode wrap = eng::WrapMode::Once) {
+    auto* ani = o.AddComponent<eng::Animation>();
+    ani->SetAutoPlay(false);
+    for (const char* name : names) ani->AddClip(eng::AnimationClip::Make(name, seconds, wrap));
+    return ani;
+}
+
+constexpr const char* kLineTopClip = "Upgrade_Line_Top";
+constexpr const char* kLineBottomClip = "Upgrade_Line_Bottom";
+constexpr const char* kLineDoubleClip = "Upgrade_Line_Double";
+
 template <class Node>
 Node* BuildNode(SceneObject& row, const std::string& name, Vector2 at, float size, Color off, Color on) {
     SceneObject* o = Part(row, name, {size, size + 40}, at);
@@ -68,6 +83,14 @@ Node* BuildNode(SceneObject& row, const std::string& name, Vector2 at, float siz
     node->m_objOn = Box(*o, "On", {size, size}, {0, 20}, on);
     node->m_textPrice = Label(*o, "Price", {size + 20, 30}, {0, -size / 2 + 5}, kNodeFont);
     node->m_imgNoti = Box(*o, "Noti", {22, 22}, {size / 2 - 6, size / 2 + 14}, kDot);
+    node->m_aniNoti = Clips(*node->m_imgNoti.Get(), {"Icon_LevelUp_On_Loop"}, 0.8f, eng::WrapMode::Loop);
+    node->m_ani = Clips(*node->m_objOn.Get(), {"Skill_On"}, 0.3f);
+    // The line to the node above in the chain, drawn by the buy clip.
+    node->m_imgLineTop = Box(*o, "LineTop", {8, 30}, {0, size / 2 + 35}, kLine);
+    node->m_aniLineTop = Clips(*node->m_imgLineTop.Get(), {kLineTopClip}, 0.2f);
+    node->m_strLineTopAniName = kLineTopClip;
+    node->m_aniLineBottom = Clips(*node->m_imgLineBottom.Get(), {kLineBottomClip}, 0.2f);
+    node->m_strLineBottomAniName = kLineBottomClip;
     eng::Ref<Node> self(node);
     o->AddComponent<eng::Button>()->onClick().AddListener([self] {
         if (Node* n = self.Get()) n->OnClick();
@@ -80,7 +103,12 @@ UIUpgradeListItem* BuildRow(SceneObject& content) {
     auto* row = o->AddComponent<UIUpgradeListItem>();
     row->m_objOffGaugeTop = Box(*o, "GaugeTop", {4, kRowHeight / 2}, {-320, kRowHeight / 4}, kLine);
     row->m_objOffGaugeBottom = Box(*o, "GaugeBottom", {4, kRowHeight / 2}, {-320, -kRowHeight / 4}, kLine);
-    row->m_objLineOn = Box(*o, "LineOn", {700, 6}, {0, -kRowHeight / 2 + 4}, Color(0.30f, 0.85f, 0.45f));
+    row->m_objLineOn =
+        Box(*o, "LineOn", {UIUpgradeListItem::kLineWidth, 6}, {0, -kRowHeight / 2 + 4}, Color(0.30f, 0.85f, 0.45f));
+    row->m_rectTranLineOn = eng::UIRect::Of(row->m_objLineOn.Get());
+    SceneObject* lineLevel = Part(*row->m_objLineOn.Get(), "LineOnLevel", {40, 6}, UIUpgradeListItem::kLineLevelRest);
+    row->m_rectTranLineOnLevel = eng::UIRect::Of(lineLevel);
+    row->m_aniLevelLine = Clips(*row->m_objLineOn.Get(), {"Upgrade_LevelUp_On", "Upgrade_LevelUp_Off"}, 0.4f);
     SceneObject* badge = Box(*o, "LevelBadge", {64, 64}, {-310, 0}, Color(0.16f, 0.20f, 0.30f));
     row->m_arrTextLevel.emplace_back(Label(*badge, "Level", {64, 50}, {}, kSmallLabelFontSize));
     for (size_t i = 0; i < row->m_arrUIUpgradeSkillItemNormal.size(); ++i) {
@@ -94,6 +122,11 @@ UIUpgradeListItem* BuildRow(SceneObject& content) {
     special->m_objDoubleGauge = Label(*special->sceneObject(), "Twice", {60, 30}, {40, 60}, kNodeFont)->sceneObject();
     eng::TextLabel* twice = special->m_objDoubleGauge.Get()->GetComponent<eng::TextLabel>();
     twice->SetText("x2");
+    // The twice node's second line beside its first.
+    SceneObject* doubleLine = Box(*special->sceneObject(), "LineDouble", {8, 60}, {14, -(110.0f / 2 + 30)}, kLine);
+    special->m_imgArrLineDouble.emplace_back(doubleLine);
+    special->m_aniLineDouble = Clips(*doubleLine, {kLineDoubleClip}, 0.2f);
+    special->m_strLineDoubleAniName = kLineDoubleClip;
     row->m_UIUpgradeSkillItemSpecial = special;
     return row;
 }
@@ -117,6 +150,7 @@ UIUpgradeSkillItemInfo* BuildPanel(SceneObject& window, SceneObject& list) {
     Label(*buyOff, "Text", {200, 50}, {}, kSmallLabelFontSize)->SetText("+");
     info->m_objBuyButtonOn = buy;
     info->m_objBuyButtonOff = buyOff;
+    info->m_ani = Clips(*o, {"Upgrade_ItemInfo_Open", "Upgrade_ItemInfo_Close"}, 0.15f);
     eng::Ref<UIUpgradeSkillItemInfo> self(info);
     // The buy flow checks the price itself, so both looks call it.
     for (SceneObject* button : {buy, buyOff})

@@ -69,6 +69,11 @@ void FSMStageGameManager::OnBossBattleStart(float bossBattleTime) {
 }
 
 void FSMStageGameManager::OnSendZoneClear(GameResultType result) {
+    m_queueOutbox.emplace_back(MakeZoneClearReport(result));
+    SendNext();
+}
+
+ZoneClearReport FSMStageGameManager::MakeZoneClearReport(GameResultType result) const {
     IGameFlowHost& host = Host();
     const StageGamePlayInfo& record = *m_StageGamePlayInfo;
     ZoneClearReport r;
@@ -84,8 +89,7 @@ void FSMStageGameManager::OnSendZoneClear(GameResultType result) {
     r.gold = static_cast<int32_t>(record.GetGoldCount());
     r.remainHp = static_cast<int32_t>(host.GetPlayerHp());
     r.ultimate = static_cast<int32_t>(host.GetPlayerUltimate());
-    m_queueOutbox.emplace_back(r);
-    SendNext();
+    return r;
 }
 
 void FSMStageGameManager::OnSendResult(const StageResultReport& report) {

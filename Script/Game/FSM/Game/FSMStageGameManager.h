@@ -56,6 +56,8 @@ public:
 
     // The zone clear of the current zone with that result, queued behind what was issued before.
     void OnSendZoneClear(GameResultType result);
+    // The zone clear's figures as the mode reports them.
+    virtual ZoneClearReport MakeZoneClearReport(GameResultType result) const;
     // The result, queued behind what was issued before.
     void OnSendResult(const StageResultReport& report);
     StageGamePlayInfo* GetStageGamePlayInfo() const { return m_StageGamePlayInfo; }

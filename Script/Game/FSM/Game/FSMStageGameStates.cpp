@@ -20,26 +20,28 @@ void FSMStageGameReady::OnStart() {
     Owner().OnChangeStateAppear();
 }
 
-void FSMStageGameReady::SetStageSaveGameInfo() {
-    IGameFlowHost& host = Host();
-    const GDStageSaveGameInfo* save = host.GetStageSave();
-    if (!save || !save->m_bExist) return;
-    m_GamePlayInfo->AddGetExp(save->m_nExp);
-    m_GamePlayInfo->SetExpApply();
-    m_GamePlayInfo->AddGoldCount(save->m_nGold);
-    while (m_GamePlayInfo->GetLevel() < save->m_nLevel) {
-        const int32_t before = m_GamePlayInfo->GetLevel();
-        m_GamePlayInfo->OnSkillLevelUp();
-        if (m_GamePlayInfo->GetLevel() == before) {
-            eng::Log::Warning("Saved run level " + std::to_string(save->m_nLevel) +
+void RestoreSavedRun(IGameFlowHost& host, GamePlayInfo& record, const GDStageSaveInfo& save, bool hpAtAnyZone) {
+    if (!save.m_bExist) return;
+    record.AddGetExp(save.m_nExp);
+    record.SetExpApply();
+    record.AddGoldCount(save.m_nGold);
+    while (record.GetLevel() < save.m_nLevel) {
+        const int32_t before = record.GetLevel();
+        record.OnSkillLevelUp();
+        if (record.GetLevel() == before) {
+            eng::Log::Warning("Saved run level " + std::to_string(save.m_nLevel) +
                               " is above the level table; the run goes on at level " + std::to_string(before));
             break;
         }
     }
-    if (save->m_nZoneNum != 1) host.SetPlayerHp(save->m_nHp);
-    host.SetPlayerUltimate(static_cast<float>(save->m_nUltimate));
-    for (int32_t index : save->m_listSkillPlayerIndex) host.AddPlayerSkill(index);
+    if (hpAtAnyZone || save.m_nZoneNum != 1) host.SetPlayerHp(save.m_nHp);
+    host.SetPlayerUltimate(static_cast<float>(save.m_nUltimate));
+    for (int32_t index : save.m_listSkillPlayerIndex) host.AddPlayerSkill(index);
     host.UIUpdateGoldCount();
+}
+
+void FSMStageGameReady::SetStageSaveGameInfo() {
+    if (const GDStageSaveGameInfo* save = Host().GetStageSave()) RestoreSavedRun(Host(), *m_GamePlayInfo, *save, false);
 }
 
 void FSMStageGameStartSkillSelect::OnStart() {

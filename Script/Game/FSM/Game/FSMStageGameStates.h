@@ -6,6 +6,14 @@
 #include "Script/Game/FSM/Game/FSMGameStates.h"
 #include "Script/Game/FSM/Game/FSMStageGameManager.h"
 
+class GDStageSaveInfo;
+
+// A saved run restored into the record and the craft: its experience applied,
+// its level reached step by step (a level the table lacks stops at the top
+// with a warning), its HP (past zone 1 only, unless told otherwise), its
+// ultimate and its skills.
+void RestoreSavedRun(IGameFlowHost& host, GamePlayInfo& record, const GDStageSaveInfo& save, bool hpAtAnyZone);
+
 class FSMStageGameReady : public FSMGameReady {
 public:
     using FSMGameReady::FSMGameReady;

@@ -51,6 +51,7 @@ struct ZoneClearReport {
 // The stage result as sent.
 struct StageResultReport {
     int32_t stageNum = 0;
+    int32_t trialsMainStageIdx = 0;  // the trial's row in a trials run
     int32_t zoneNum = 0;
     tamrelData::CommDefine::GameResultType result{};
     int32_t gold = 0;
