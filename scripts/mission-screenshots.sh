@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Pictures of the missions popup in the real window against the local server,
 # each with its widget list: the daily tab with its points bar as the mission
-# icon opens it, then the weekly tab and the achievements tab.
+# icon opens it, then the weekly tab and the achievements tab; the seven-day
+# challenge with its locked days and fixed last chest, a tap on a locked day
+# changing nothing.
 #
 #   scripts/mission-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
 # BUILD_DIR defaults to build/release, OUT_DIR to mission-shots. Needs xvfb-run
-# and sqlite3. Writes mission-daily.png, mission-weekly.png and
-# mission-achievement.png.
+# and sqlite3. Writes mission-home.png, mission-daily.png, mission-weekly.png,
+# mission-achievement.png, mission-seven.png and mission-seven-locked.png.
 set -euo pipefail
 SHOTS_NAME=mission SHOTS_PORT=9426 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${MISSION_SHOTS_PORT:-} SHOTS_KEEP=${MISSION_SHOTS_KEEP:-}
@@ -18,7 +20,8 @@ SHOTS_PORT_OVERRIDE=${MISSION_SHOTS_PORT:-} SHOTS_KEEP=${MISSION_SHOTS_KEEP:-}
 # lobby offers the premium pack first (its X at 412, 731), then opens the daily
 # bonus (its X at 409, 697), the welcome bonus (X at 409, 734) and the notices
 # (OK at 225, 95); the mission icon sits in the icon row at 131, 130;
-# the popup's tabs are at y 678.
+# the popup's tabs are at y 678 and its X at 409, 734; the seven-day icon
+# sits in the left column at 38, 530, its day tabs at y 653 (day 5 at 284).
 read -r icon_x icon_y <<<"${MISSION_ICON:-131 130}"
 steps=(
   "1200 412 731"
@@ -28,6 +31,9 @@ steps=(
   "1500 $icon_x $icon_y"
   "1570 225 678"
   "1640 359 678"
+  "1710 409 734"
+  "1760 38 530"
+  "1830 284 653"
 )
 shot() {  # name frame taps-before-it
   local name=$1 frame=$2 taps=$3 i
@@ -45,3 +51,5 @@ shot home 1495 4
 shot daily 1560 5
 shot weekly 1630 6
 shot achievement 1700 7
+shot seven 1820 9
+shot seven-locked 1880 10

@@ -112,7 +112,7 @@ Json PointReward(GameCall& call) {
     const auto idx = static_cast<int32_t>(call.body.Int("missionPointRewardIndex", 1, kMaxIndex));
     Require(type != kAchievement, code::kBadRequest, "achievements have no points");
     const auto* row = PointRewardRow(type, idx);
-    Require(row != nullptr, code::kBadRequest, "no such point reward row");
+    if (row == nullptr) throw RequestError(code::kBadRequest, "no such point reward row");
     Require(row->m_nPointNum >= 0 && row->m_nPointNum <= kMaxPointNum, code::kBadRequest,
             "a point number out of range");
     Json& period = MissionState(player)[PeriodKey(type)];

@@ -7,6 +7,7 @@
 #include "Script/Common/TextSizes.h"
 #include "Script/Common/UISimpleItem.h"
 #include "Script/Lobby/Mission/UIMission.h"
+#include "Script/Lobby/Mission/UISevenDayChallenge.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -136,10 +137,12 @@ UIMissionPointRewardItem* BuildChest(SceneObject& parent, int index) {
     auto* chest = o->AddComponent<UIMissionPointRewardItem>();
     chest->m_fImageWidth = 70;
     chest->m_aniBox = Clips(*o, {{"Daily_Chest_Ready", 0.6f}, {"Daily_Chest_Open", 0.4f}});
-    chest->m_objEffectReady = Box(*o, "Ready", {84, 84}, {0, 8}, Color(0.95f, 0.75f, 0.2f, 0.4f))->sceneObject();
-    chest->m_objReward = Box(*o, "Reward", {62, 54}, {0, 8}, Color(0.75f, 0.5f, 0.2f))->sceneObject();
-    chest->m_objRewarded = Box(*o, "Rewarded", {62, 54}, {0, 8}, Color(0.3f, 0.32f, 0.38f))->sceneObject();
-    chest->m_objEffectOpen = Box(*o, "Open", {84, 84}, {0, 8}, Color(1, 1, 0.8f, 0.4f))->sceneObject();
+    SceneObject* box = Part(*o, "Box", {84, 84});
+    chest->m_objBox = box;
+    chest->m_objEffectReady = Box(*box, "Ready", {84, 84}, {0, 8}, Color(0.95f, 0.75f, 0.2f, 0.4f))->sceneObject();
+    chest->m_objReward = Box(*box, "Reward", {62, 54}, {0, 8}, Color(0.75f, 0.5f, 0.2f))->sceneObject();
+    chest->m_objRewarded = Box(*box, "Rewarded", {62, 54}, {0, 8}, Color(0.3f, 0.32f, 0.38f))->sceneObject();
+    chest->m_objEffectOpen = Box(*box, "Open", {84, 84}, {0, 8}, Color(1, 1, 0.8f, 0.4f))->sceneObject();
     chest->m_textPoint = Text(*o, "Point", {80, 30}, {0, -44}, kSmallLabelFontSize);
     eng::Ref<UIMissionPointRewardItem> self(chest);
     OnClick(o->AddComponent<eng::Button>(), [self] {
@@ -148,8 +151,8 @@ UIMissionPointRewardItem* BuildChest(SceneObject& parent, int index) {
     return chest;
 }
 
-UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type) {
-    SceneObject* page = Part(frame, name, {kRowWidth, 900}, {0, -110});
+UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type, float y = -110) {
+    SceneObject* page = Part(frame, name, {kRowWidth, 900}, {0, y});
     auto* list = page->AddComponent<UIMissionList>();
     list->m_eMissionType = type;
     const bool points = type != MissionType::MT_Achievement;
@@ -168,12 +171,24 @@ UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type)
         info->m_fGap = 140;
         info->m_buildChest = BuildChest;
         list->m_UIMissionAccruPointInfo = info;
-        list->m_textTime = Text(*page, "ResetIn", {kRowWidth, 34}, {0, 310}, kSmallLabelFontSize);
-        list->m_textTime->SetColor(Color(0.6f, 0.9f, 1.0f));
+        if (type == MissionType::MT_SevenDayChallenge) {
+            // The last point reward's fixed chest at the gauge's end.
+            UIMissionPointRewardItem* last = BuildChest(*info->m_tranParent.Get(), 99);
+            last->transform()->SetLocalPosition({kBarWidth, 0, 0});
+            last->sceneObject()->SetName("LastChest");
+            last->m_eMissionType = 4;
+            info->m_UISevenChallengeLastReward = last;
+            info->m_fStartOffSet = 100;
+            info->m_fGap = 120;
+        } else {
+            list->m_textTime = Text(*page, "ResetIn", {kRowWidth, 34}, {0, 310}, kSmallLabelFontSize);
+            list->m_textTime->SetColor(Color(0.6f, 0.9f, 1.0f));
+        }
         top = 240;
     }
     SceneObject* rows = Part(*page, "Rows", {kRowWidth, 0}, {0, top});
-    for (int i = 0; i < kRows; ++i) list->m_arrRow.emplace_back(BuildRow(*rows, i, !points));
+    const bool tiles = type == MissionType::MT_Achievement || type == MissionType::MT_SevenDayChallenge;
+    for (int i = 0; i < kRows; ++i) list->m_arrRow.emplace_back(BuildRow(*rows, i, tiles));
     return list;
 }
 
@@ -229,9 +244,51 @@ void BuildMission(SceneObject& root) {
     caption->SetText("X");
 }
 
+void BuildSevenDayChallenge(SceneObject& root) {
+    auto* popup = root.AddComponent<UISevenDayChallenge>();
+    SceneObject& canvas = PopupWindow(root, popup, "");
+    SceneObject* frame = Part(canvas, "Frame", {690, 1180});
+    frame->AddComponent<eng::Image>()->SetColor(kFrame);
+    eng::TextLabel* title = Text(*frame, "Title", {560, 70}, {0, 530}, kHeadingFontSize - 16);
+    title->SetColor(kTitle);
+    popup->m_textLocalize.emplace_back(title);
+    popup->m_textEndTime = Text(*frame, "EndTime", {640, 34}, {0, 478}, kSmallLabelFontSize);
+    popup->m_textEndTime->SetColor(Color(0.6f, 0.9f, 1.0f));
+    for (int i = 0; i < UISevenDayChallenge::kDays; ++i) {
+        const std::string name = "Day" + std::to_string(i + 1);
+        SceneObject* o = Part(*frame, name.c_str(), {90, 90}, {-282.0f + 94.0f * static_cast<float>(i), 405});
+        o->AddComponent<eng::Image>()->SetColor(kCard);
+        auto* tap = o->AddComponent<UISevenDayChallengeTap>();
+        SceneObject* selected = Box(*o, "Selected", {90, 90}, {}, Color(0.3f, 0.4f, 0.65f))->sceneObject();
+        tap->m_objSelected = selected;
+        // The day caption and its number, on the plain tab and on its selected face.
+        for (SceneObject* face : {o, selected}) {
+            popup->m_textLocalize.emplace_back(Text(*face, "Caption", {86, 30}, {0, 20}, kSmallLabelFontSize));
+            tap->m_arrTextDay.emplace_back(Text(*face, "Number", {86, 36}, {0, -18}, kLabelFontSize));
+        }
+        SceneObject* lock = Box(*o, "Lock", {90, 90}, {}, Color(0.04f, 0.05f, 0.08f, 0.7f))->sceneObject();
+        tap->m_objLock = lock;
+        tap->m_objNoti = Box(*o, "Noti", {20, 20}, {36, 36}, kDot)->sceneObject();
+        eng::Ref<UISevenDayChallengeTap> self(tap);
+        OnClick(o->AddComponent<eng::Button>(), [self] {
+            if (UISevenDayChallengeTap* t = self.Get(); t && t->EventClickTap) t->EventClickTap(t);
+        });
+        popup->m_arrUISevenDayChallengeTap[static_cast<size_t>(i)] = tap;
+    }
+    popup->m_UISevenDayChallengeList = BuildPage(*frame, "DayPage", MissionType::MT_SevenDayChallenge, -150);
+    eng::TextLabel* caption = nullptr;
+    eng::Ref<UIPopup> self(popup);
+    OnClick(Button(*frame, "Close", {80, 80}, {295, 535}, Color(0.45f, 0.2f, 0.22f), &caption, kLabelFontSize), [self] {
+        if (UIPopup* p = self.Get()) p->Close();
+    });
+    caption->SetText("X");
+}
+
 }  // namespace
 
 void RegisterMissionTemplates(eng::Resources& store) {
     store.RegisterBuilder("UIMission", BuildMission);
     store.AddTemplate("UI/Popup/UIMission", "UIMission");
+    store.RegisterBuilder("UISevenDayChallenge", BuildSevenDayChallenge);
+    store.AddTemplate("UI/Popup/UISevenDayChallenge", "UISevenDayChallenge");
 }

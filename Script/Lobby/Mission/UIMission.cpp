@@ -30,7 +30,7 @@ std::string UIMission::GetMissionTitle(MissionType type) {
     }
 }
 
-void UIMission::SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut) {
+void UIMission::SetEvent(const std::function<void()>& evtUpdateUI, const ShortCutCallback& evtShortCut) {
     eng::Ref<UIMission> self(this);
     auto block = [self](bool on) {
         if (UIMission* p = self.Get()) p->SetScreenBlock(on);

@@ -41,7 +41,7 @@ public:
     void SetLocalize() override;
     void OnUpdateUI() override;
     void OnLanguageChange() override;
-    void SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut);
+    void SetEvent(const std::function<void()>& evtUpdateUI, const ShortCutCallback& evtShortCut);
     void SetInfo();
     void OnClickTap(tamrelData::CommDefine::MissionType type);
     void UpdateTapNoti();

@@ -34,17 +34,30 @@ void UIMissionAccruPointInfo::CreateRewardItem() {
     const auto* table = method ? method->GetTable(TableOf(m_eMissionType)) : nullptr;
     if (!table) return;
     const int32_t points = m_UserMissionInfo->m_AccruPoint.GetOrgValue();
+    std::vector<const qlData::rtDataMissionPointReward*> rows;
+    for (const auto& [index, r] : *table)
+        if (const auto* row = dynamic_cast<const qlData::rtDataMissionPointReward*>(r)) rows.push_back(row);
+    const bool sevenDay = m_eMissionType == 4;
     int i = 0;
     int32_t previous = 0;
     float previousEnd = 0;
-    for (const auto& [index, r] : *table) {
-        const auto* row = dynamic_cast<const qlData::rtDataMissionPointReward*>(r);
-        if (!row) continue;
+    for (const auto* row : rows) {
         m_nMaxAcrruPoint = std::max(m_nMaxAcrruPoint, row->m_nMissionPoint);
-        UIMissionPointRewardItem* chest = m_buildChest(*m_tranParent.Get(), i);
+        const bool last = sevenDay && row == rows.back() && m_UISevenChallengeLastReward.Get();
+        UIMissionPointRewardItem* chest =
+            last ? m_UISevenChallengeLastReward.Get() : m_buildChest(*m_tranParent.Get(), i);
         if (!chest) break;
-        const float x = m_fStartOffSet + m_fGap * static_cast<float>(i);
-        chest->transform()->SetLocalPosition({x, 0, 0});
+        float x = m_fStartOffSet + m_fGap * static_cast<float>(i);
+        if (last) {
+            // The fixed chest keeps its place and draws over the others.
+            x = chest->transform()->localPosition().x;
+            chest->transform()->SetAsLastSibling();
+        } else {
+            chest->transform()->SetLocalPosition({x, 0, 0});
+        }
+        if (sevenDay)
+            if (eng::SceneObject* box = chest->m_objBox.Get())
+                box->transform()->SetLocalPosition({0, mission_rules::SevenDayBoxY(row->m_nPointNum, last), 0});
         chest->m_eMissionType = m_eMissionType;
         const bool claimed = m_UserMissionInfo->IsRewarded(row->m_nPointNum);
         const bool claimable = !claimed && points >= row->m_nMissionPoint;

@@ -29,6 +29,8 @@ public:
     float m_fStartOffSet = 0;
     float m_fGap = 100;
     ChestBuilder m_buildChest;
+    // The seven-day bar's last point reward sits on this chest of the scene.
+    eng::Ref<UIMissionPointRewardItem> m_UISevenChallengeLastReward;
     int32_t m_nMaxAcrruPoint = 0;
     int32_t m_nCurAccruPoint = 0;
     std::function<void(UIMissionPointRewardItem*)> EventClaimPointReward;

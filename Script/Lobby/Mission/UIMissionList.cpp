@@ -16,6 +16,14 @@
 
 using tamrelData::CommDefine::MissionType;
 
+namespace {
+// The day a seven-day mission belongs to; 0 for any other mission.
+int32_t RewardDay(const MissionInfo& mission) {
+    const auto* seven = dynamic_cast<const qlData::rtDataSevenDayChallenge*>(mission.GetData());
+    return seven ? seven->m_nDay : 0;
+}
+}  // namespace
+
 void UIMissionList::SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut,
                              std::function<void(bool)> evtScreenBlock,
                              UIMissionPointRewardItem::ItemIconDescriptionOpener evtOpenItemIconDescription) {
@@ -110,7 +118,8 @@ void UIMissionList::OnClaimMission(UIMissionListItem* row) {
     const bool sent =
         type == MissionType::MT_Achievement
             ? client->sendMissionAchievementReward(success, nullptr, [] { GamePopupManager::HideLoading(); })
-            : client->sendMissionReward(type, 0, success, nullptr, [] { GamePopupManager::HideLoading(); });
+            : client->sendMissionReward(type, RewardDay(*row->m_MissionInfo), success, nullptr,
+                                        [] { GamePopupManager::HideLoading(); });
     if (sent) GamePopupManager::ShowLoading(false);
 }
 
@@ -190,8 +199,8 @@ eng::Routine UIMissionList::coRefresh() {
         auto done = std::make_shared<bool>(false);
         auto onDone = [done] { *done = true; };
         bool sent = false;
-        if (step == 0) sent = client->sendMissionInit([ok](JsonPtr) { *ok = true; }, nullptr, onDone);
-        if (step == 1) sent = client->sendMissionLogin([ok](JsonPtr) { *ok = true; }, nullptr, onDone);
+        if (step == 0) sent = client->sendMissionInit([ok](const JsonPtr&) { *ok = true; }, nullptr, onDone);
+        if (step == 1) sent = client->sendMissionLogin([ok](const JsonPtr&) { *ok = true; }, nullptr, onDone);
         if (step == 2)
             sent = client->sendGetMissionInfo(
                 [ok](const JsonPtr& data) {

@@ -36,6 +36,13 @@ void UIMissionListItem::SetInfo(std::shared_ptr<MissionInfo> mission) {
         gauge->SetFillAmount(mission_rules::GaugeFill(m_MissionInfo->GetCount(), target));
     UpdateButton();
     SetTextDescription();
+    if (const auto* seven = dynamic_cast<const qlData::rtDataSevenDayChallenge*>(m_MissionInfo->GetData())) {
+        UISimpleItem* tile = m_arrUISimpleItem[0].Get();
+        if (tile && seven->linkRewardItem.GetData()) {
+            IUITools::SetActive(tile, true);
+            tile->SetInfo(seven->linkRewardItem.GetData(), seven->m_nRewardItemCount);
+        }
+    }
     if (const auto* row = dynamic_cast<const qlData::rtDataMissionAchievement*>(m_MissionInfo->GetData())) {
         const std::pair<const qlData::rtDataItem*, int32_t> rewards[] = {
             {row->linkRewardItem1.GetData(), row->m_nRewardItemCount1},
@@ -98,7 +105,19 @@ void UIMissionListItem::SetTextDescription() {
                 text = textformat::Format(format, TamrelDataManager::ToLocalize(UIFunction::GetEquipGradeStringKey(c)),
                                           count);
             break;
-        default: text = textformat::Format(format, units, std::to_string(c)); break;
+        case MissionType::MT_SevenDayChallenge: {
+            const std::string grade = TamrelDataManager::ToLocalize(UIFunction::GetEquipGradeStringKey(c));
+            if (any({1, 2, 30, 31, 45}) || (t == 22 && c == 99) || (t == 47 && c == 90))
+                text = textformat::Format(format, units);
+            else if (t == 21 || (t == 53 && n == 6))
+                text = textformat::Format(format, std::to_string(c));
+            else if (t == 53)
+                text = textformat::Format(format, count, std::to_string(c));
+            else if (t == 54)
+                text = n == 6 ? textformat::Format(format, grade) : textformat::Format(format, count, grade);
+            break;
+        }
+        default: break;
     }
     // A case the table does not list keeps the label as it was.
     if (!text.empty()) IUITools::SetLabelText(m_textDescription, text);

@@ -30,6 +30,8 @@ public:
     const qlData::rtDataMissionPointReward* m_data = nullptr;
     int32_t m_eMissionType = 1;
     eng::Ref<eng::TextLabel> m_textPoint;
+    // The parts of the reward box, moved together.
+    eng::Ref<eng::SceneObject> m_objBox;
     eng::Ref<eng::SceneObject> m_objReward;
     eng::Ref<eng::SceneObject> m_objRewarded;
     eng::Ref<eng::SceneObject> m_objEffectReady;
