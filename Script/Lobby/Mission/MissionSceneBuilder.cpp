@@ -249,7 +249,7 @@ void BuildSevenDayChallenge(SceneObject& root) {
     SceneObject& canvas = PopupWindow(root, popup, "");
     SceneObject* frame = Part(canvas, "Frame", {690, 1180});
     frame->AddComponent<eng::Image>()->SetColor(kFrame);
-    eng::TextLabel* title = Text(*frame, "Title", {560, 70}, {0, 530}, kHeadingFontSize - 16);
+    eng::TextLabel* title = Text(*frame, "Title", {540, 70}, {-30, 530}, kHeadingFontSize - 16);
     title->SetColor(kTitle);
     popup->m_textLocalize.emplace_back(title);
     popup->m_textEndTime = Text(*frame, "EndTime", {640, 34}, {0, 478}, kSmallLabelFontSize);

@@ -119,8 +119,10 @@ void UIMissionListItem::SetTextDescription() {
         }
         default: break;
     }
-    // A case the table does not list keeps the label as it was.
-    if (!text.empty()) IUITools::SetLabelText(m_textDescription, text);
+    // A case the table does not list takes the target in units: a reused row
+    // must not keep another mission's description.
+    if (text.empty()) text = textformat::Format(format, units);
+    IUITools::SetLabelText(m_textDescription, text);
 }
 
 void UIMissionListItem::OnClickClaim() {
