@@ -174,7 +174,8 @@ TEST(ShopTab, TheWalletCheckComesBeforeAnyRequest) {
         {"150.7 rubies against 100", 3811, 0, 100, 150.7, false, 50, false},
         {"150.7 rubies against 150", 3811, 0, 150, 150.7, false, 1, false},
         {"a free row is never compared", 3001, 0, 0, 1e9, false, 0, true},
-        {"a money row is never compared (and not sold here)", 3201, 0, 0, 1e9, true, 0, false},
+        // The store is asked instead; its answer comes after these frames.
+        {"a money row is never compared", 3201, 0, 0, 1e9, false, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
