@@ -11,6 +11,7 @@
 #include "Script/Lobby/League/LeagueSceneBuilder.h"
 #include "Script/Lobby/LobbyArrivalTemplates.h"
 #include "Script/Lobby/LobbyIcons.h"
+#include "Script/Lobby/Mission/MissionSceneBuilder.h"
 #include "Script/Lobby/Offer/OfferSceneBuilder.h"
 #include "Script/Lobby/Patrol/PatrolTemplates.h"
 #include "Script/Lobby/Shop/ShopSceneBuilder.h"
@@ -499,6 +500,7 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     RegisterLobbyArrivalTemplates(store);
     RegisterBonusTemplates(store);
     RegisterOfferTemplates(store);
+    RegisterMissionTemplates(store);
     RegisterPatrolTemplates(store);
     RegisterStagePrizeTemplates(store);
     const struct {

@@ -22,6 +22,8 @@
 #include "Script/Lobby/Bonus/UIWelcomeBonus.h"
 #include "Script/Lobby/FlightLobbyMoving.h"
 #include "Script/Lobby/League/UIChallengeChampionLeague.h"
+#include "Script/Lobby/Mission/UIMission.h"
+#include "Script/Lobby/Mission/UISevenDayChallenge.h"
 #include "Script/Lobby/Notice/NoticeImageLoader.h"
 #include "Script/Lobby/Notice/UINotice.h"
 #include "Script/Lobby/Offer/UIFirstPurchase.h"
@@ -231,6 +233,15 @@ UIPopup* UILobby::OpenLobbyPopup(int id, bool withLanguage, bool withShortCut) {
         standIn->SetEvent(EventUpdateUI, withLanguage ? EventChangeLanguage : nullptr,
                           withShortCut ? EventShortCut : nullptr);
         standIn->SetInfo();
+    } else if (auto* challenge = dynamic_cast<UISevenDayChallenge*>(popup)) {
+        eng::Ref<UILobby> self(this);
+        challenge->SetEvent(EventUpdateUI, EventShortCut, [self] {
+            if (UILobby* lobby = self.Get()) lobby->OnOpenRateUs();
+        });
+        challenge->SetInfo();
+    } else if (auto* missions = dynamic_cast<UIMission*>(popup)) {
+        missions->SetEvent(EventUpdateUI, EventShortCut);
+        missions->SetInfo();
     } else if (auto* welcome = dynamic_cast<UIWelcomeBonus*>(popup)) {
         welcome->SetEvent(EventUpdateUI);
         welcome->SetInfo();

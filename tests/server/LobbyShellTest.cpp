@@ -71,7 +71,8 @@ struct LobbyFixture {
     GamePopupManager* popups = nullptr;
 };
 
-constexpr int kMission = PopupId(GAME_UI_ID::UI_MISSION);
+// A popup still built as a stand-in.
+constexpr int kStandIn = PopupId(GAME_UI_ID::UI_SETTING);
 constexpr int kToast = PopupId(GAME_UI_ID::UI_TOAST_MESSAGE);
 constexpr int kEnergy = PopupId(GAME_UI_ID::UI_PURCHASE_ENERGY);
 
@@ -106,9 +107,9 @@ TEST(LobbyShell, ShortCutsFollowTheirTable) {
         SCOPED_TRACE(c.name);
         LobbyFixture l;
         l.Unlock(c.unlocked);
-        ASSERT_TRUE(l.OpenStandIn(kMission));
+        ASSERT_TRUE(l.OpenStandIn(kStandIn));
         l.manager->OnShortCut(c.tab, c.category, UpgradeType::UT_Normal, c.id);
-        EXPECT_EQ(l.Open(kMission), c.missionStaysOpen);
+        EXPECT_EQ(l.Open(kStandIn), c.missionStaysOpen);
         EXPECT_EQ(l.manager->GetCurrentTab(), c.shownAfter);
         EXPECT_EQ(l.Open(kToast), c.toast);
         if (c.openedAfter) EXPECT_TRUE(l.Open(c.openedAfter));
@@ -137,9 +138,9 @@ TEST(LobbyShell, TheBackKeyClosesPopupsFirstAndOffersToQuitOnlyWithoutTheBlock) 
         l.Frames(30);
     };
     const int quit = PopupId(UI_ID::UI_MESSAGEBOX);
-    ASSERT_TRUE(l.OpenStandIn(kMission));
+    ASSERT_TRUE(l.OpenStandIn(kStandIn));
     back();
-    EXPECT_FALSE(l.Open(kMission));
+    EXPECT_FALSE(l.Open(kStandIn));
     EXPECT_FALSE(l.Open(quit));
     // While the first-visit block is shown the key does nothing.
     eng::SceneObject* block = l.manager->m_objLobbyManagerBlock.Get();
@@ -156,11 +157,11 @@ TEST(LobbyShell, RefreshSkipsTrialsAndReachesBuiltPopupsLanguageReachesHiddenWin
     l.Unlock(Bit(UnlockContentsType::UCT_Trials));
     l.manager->OnShortCut(UnderMenuType::UMT_Trials, ShopCategoryType::SCT_None, UpgradeType::UT_Normal, 0);
     ASSERT_EQ(l.manager->GetCurrentTab(), UnderMenuType::UMT_Trials);
-    auto* mission = dynamic_cast<UILobbyStandInPopup*>(l.OpenStandIn(kMission));
+    auto* mission = dynamic_cast<UILobbyStandInPopup*>(l.OpenStandIn(kStandIn));
     ASSERT_TRUE(mission);
     mission->Close();
     l.Frames(30);
-    ASSERT_FALSE(l.Open(kMission));
+    ASSERT_FALSE(l.Open(kStandIn));
     const int shop = l.manager->m_UIShop->m_nRefreshCount, trials = l.manager->m_UITrials->m_nRefreshCount;
     const int built = mission->m_nRefreshCount;
     l.manager->UpdateUI();
@@ -455,8 +456,8 @@ TEST(LobbyShell, ThePremiumPackIsOfferedOnlyWhileItsFirstItemIsHeld) {
             config["starterItems"] = kept;
         });
         l.Merge({{"userBM", {{"bmOpen", 0}}}});
-        ASSERT_TRUE(l.OpenStandIn(kMission));
-        l.popups->GetPopup(kMission)->Close();
+        ASSERT_TRUE(l.OpenStandIn(kStandIn));
+        l.popups->GetPopup(kStandIn)->Close();
         l.Frames(60);
         EXPECT_EQ(l.f.Count("bm/premium_pack/open"), 0);
         EXPECT_FALSE(l.Open(PopupId(GAME_UI_ID::UI_PREMIUM_PACK)));
@@ -464,8 +465,8 @@ TEST(LobbyShell, ThePremiumPackIsOfferedOnlyWhileItsFirstItemIsHeld) {
     // With them, the last popup's close asks the server once and opens the pack on its answer.
     LobbyFixture l;
     l.Merge({{"userBM", {{"bmOpen", 0}}}});
-    ASSERT_TRUE(l.OpenStandIn(kMission));
-    l.popups->GetPopup(kMission)->Close();
+    ASSERT_TRUE(l.OpenStandIn(kStandIn));
+    l.popups->GetPopup(kStandIn)->Close();
     ASSERT_TRUE(l.f.RunUntil([&] { return l.Open(PopupId(GAME_UI_ID::UI_PREMIUM_PACK)); }, 600));
     EXPECT_TRUE(PlayerGameInfo::Instance()->IsBMOpen(tamrelData::CommDefine::BMType::BMT_PremiumPack));
     l.popups->GetPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK))->Close();

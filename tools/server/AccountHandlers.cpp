@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "tools/server/GameRoutes.h"
 #include "tools/server/IdentityService.h"
+#include "tools/server/MissionCounter.h"
 #include "tools/server/Nickname.h"
 #include "tools/server/PatrolRules.h"
 #include "tools/server/PlayerState.h"
@@ -100,6 +101,7 @@ Json Login(GameCall& call) {
         player.account().country = country;
         player.ChargeEnergy();
     }
+    CountMissionLogin(player);
     player.Save();
 
     Json data = Json::object();

@@ -11,6 +11,7 @@
 
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataMode.h"
+#include "tools/server/MissionCounter.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/RankList.h"
 #include "tools/server/RunRecord.h"
@@ -296,6 +297,7 @@ Json StageResult(GameCall& call) {
     run["resultGold"] = gold;
     p.account().state.erase("saveStage");
     Json reply{{"user", p.UserRoot()}, {"userGameStage", p.StageRoot()}, {"items", p.ChangedItems()}};
+    CountStageResult(p, b.json(), stage->m_nStageNum, cleared, reply);
     StoreResult(run, call.body.json(), reply);
     return reply;
 }
@@ -369,6 +371,7 @@ Json LeagueEnter(GameCall& call) {
     }
     league["dayEntriesUsed"] = used + 1;
     league["playCount"] = I(league, "playCount") + 1;
+    CountMission(p, mission::kGameChampionLeague, 0);
     Json& run = EnterRun(call, kModeLeague, stage->Index, stage, nullptr);
     MirrorRunState(p, run);
     return Json{{"user", p.UserRoot()},
@@ -477,6 +480,7 @@ Json TrialsEnter(GameCall& call) {
     Json& run = EnterRun(call, kModeTrials, row->Index, stage, save);
     MirrorRunState(p, run);
     state.erase("saveTrials");
+    CountMission(p, mission::kGameTrial, row->Index);
     // The stage record carries the run's revive and shuffle sets the battle reads.
     return Json{{"user", p.UserRoot()},
                 {"userGameStage", p.StageRoot()},

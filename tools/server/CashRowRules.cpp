@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "tools/server/BonusRules.h"
 #include "tools/server/GameRoutes.h"
+#include "tools/server/MissionCounter.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerContent.h"
 #include "tools/server/ServerDatabase.h"
@@ -160,6 +161,7 @@ Json BuyCashRow(GameCall& call, const ShopRowRef& ref) {
     call.services.db.Query(
         "INSERT INTO store_redeemed (receipt_id, account_id, shop_index, redeemed_at) VALUES (?1, ?2, ?3, ?4)",
         {checked->receiptId, player.account().id, shopIndex, call.now});
+    CountStoreReceipt(player);
     Json& shop = player.ShopState();
     shop["purchaseCount"] = shop["purchaseCount"].get<int64_t>() + 1;
     eng::Log::Info("[Server] shop/buy: receipt " + checked->receiptId + " redeemed");

@@ -11,6 +11,7 @@
 #include "Script/Data/rtDataItem.h"
 #include "tools/server/EquipRules.h"
 #include "tools/server/GameRoutes.h"
+#include "tools/server/MissionCounter.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerContent.h"
 
@@ -158,6 +159,7 @@ Json LevelUp(GameCall& call, bool all) {
     player.Spend(taken.payIdx, taken.pay);
     player.Spend(chipIdx, taken.chips);
     ItemRecord* item = player.FindById(e.item->id);
+    CountEquipLevelUps(player, level - item->level);
     item->level = level;
     player.MarkChanged(*item);
     return ItemsReply(player);

@@ -102,6 +102,8 @@ void AddShopRoutes(GameRoutes& routes);
 // The login bonuses' claims and the membership's daily reward.
 void AddBonusRoutes(GameRoutes& routes);
 void AddEquipRoutes(GameRoutes& routes);
+// The mission claims and resets (MissionHandlers.cpp).
+void AddMissionRoutes(GameRoutes& routes);
 // Patrol (its information, claim and quick patrols) and the stage prizes.
 void AddPatrolRoutes(GameRoutes& routes);
 void AddStagePrizeRoutes(GameRoutes& routes);

@@ -18,6 +18,7 @@
 #include "tools/server/GameRoutes.h"
 #include "tools/server/HttpListener.h"
 #include "tools/server/IdentityService.h"
+#include "tools/server/MissionCounter.h"
 #include "tools/server/NoticeImages.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerClock.h"
@@ -171,6 +172,7 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     AddShopRoutes(impl->routes);
     AddBonusRoutes(impl->routes);
     AddEquipRoutes(impl->routes);
+    AddMissionRoutes(impl->routes);
     AddPatrolRoutes(impl->routes);
     AddStagePrizeRoutes(impl->routes);
     AddNotServedRoutes(impl->routes);
@@ -310,6 +312,7 @@ Json GameServer::Impl::RunGame(const GameRoute& route, const Json& json, const R
     }
     GameCall call{body, *services, now, nowMs, player ? &*player : nullptr, token};
     Json data = route.handler(call);
+    if (player) FinishMissionReply(*player, data);
     if (player) player->Save();
     return data;
 }

@@ -18,6 +18,7 @@
 #include "Script/Data/rtDataItem.h"
 #include "tools/server/EquipRules.h"
 #include "tools/server/GameRoutes.h"
+#include "tools/server/MissionCounter.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerContent.h"
 
@@ -180,6 +181,7 @@ Json Merge(GameCall& call) {
     ItemRecord* merged = player.FindById(mainId);
     merged->idx = next->Index;
     player.MarkChanged(*merged);
+    CountMission(player, mission::kEquipMerge, 0);
     return ApplyConsumed(player, consumed, units);
 }
 
@@ -293,6 +295,7 @@ Json MergeAll(GameCall& call) {
             main.row = r.next;
             main.item->idx = r.next->Index;
             player.MarkChanged(*main.item);
+            CountMission(player, mission::kEquipMerge, 0);
             mergedAny = true;
         }
     }

@@ -8,6 +8,7 @@
 
 #include "Script/Data/rtDataMode.h"
 #include "tools/server/GameRoutes.h"
+#include "tools/server/MissionCounter.h"
 #include "tools/server/PatrolRules.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerClock.h"
@@ -180,6 +181,7 @@ Json NormalReward(GameCall& call) {
     // Apply: paid once; the next patrol starts now.
     Pay(p, call.services, list);
     patrol["startAt"] = call.now;
+    CountMission(p, mission::kPatrolNormalCount, 0);
     return Json{{"userPatrol", PatrolRoot(p, call.services.config.patrol)},
                 {"arrRewardItem", Json::array()},
                 {"items", p.ChangedItems()},
@@ -205,6 +207,7 @@ Json QuickReward(GameCall& call) {
     // Apply.
     patrol[counter] = patrol[counter].get<int64_t>() - 1;
     Pay(p, call.services, QuickList(p, call.services));
+    CountMission(p, mission::kPatrolQuickCount, 0);
     return Json{{"userPatrol", PatrolRoot(p, rules)},
                 {"arrRewardItem", ListJson(QuickList(p, call.services))},
                 {"items", p.ChangedItems()},

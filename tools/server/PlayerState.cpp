@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "Script/Data/rtDataMission.h"
 #include "Script/Data/rtDataMode.h"
 #include "tools/server/GameRequest.h"
+#include "tools/server/MissionCounter.h"
 #include "tools/server/ServerClock.h"
 #include "tools/server/ServerContent.h"
 #include "tools/server/ServerCrypto.h"
@@ -33,8 +33,6 @@ constexpr int32_t kItemTypeExp = 101;
 
 // MembershipAbilityType MAT_MaxEnergy.
 constexpr int32_t kMaxEnergyAbility = 3;
-
-constexpr int32_t kMissionDaily = 1, kMissionWeekly = 2, kMissionAchievement = 3, kMissionSevenDay = 4;
 
 }  // namespace
 
@@ -470,31 +468,6 @@ void Player::AddBaseRoots(Json& data) {
     data["arrMembership"] = MembershipRoot();
 }
 
-void Player::AddMissionRoots(Json& data) const {
-    int64_t day = 86400;
-    int64_t daysIn = (m_now - m_account.createdAt) / day;
-    int64_t weekStart = (m_now / day + 3) / 7 * 7 - 3;  // Mondays: day 4 of the epoch was one
-    data["userMissionInfo"] = Json{{"dailyPoint", 0},
-                                   {"dailyState", 0},
-                                   {"dailyRefreshAt", ServerClock::Utc(ServerClock::NextUtcMidnight(m_now))},
-                                   {"weeklyPoint", 0},
-                                   {"weeklyState", 0},
-                                   {"weeklyRefreshAt", ServerClock::Utc((weekStart + 7) * day)},
-                                   {"sevenDayPoint", 0},
-                                   {"sevenDayState", 0},
-                                   {"sevenDayNextOpenAt", ServerClock::Utc(m_account.createdAt + (daysIn + 1) * day)},
-                                   {"sevenDayOpenDay", std::min<int64_t>(daysIn + 1, 7)},
-                                   {"sevenDayEndAt", ServerClock::Utc(m_account.createdAt + 7 * day)}};
-    const std::pair<const char*, int32_t> lists[] = {{"arrMissionDaily", kMissionDaily},
-                                                     {"arrMissionWeekly", kMissionWeekly},
-                                                     {"arrMissionAchievement", kMissionAchievement},
-                                                     {"arrMissionSevenDay", kMissionSevenDay}};
-    for (auto [key, type] : lists) {
-        Json list = Json::array();
-        for (const auto* m : m_content.Missions(type))
-            list.push_back(Json{{"idx", m->Index}, {"count", 0}, {"state", 0}});
-        data[key] = std::move(list);
-    }
-}
+void Player::AddMissionRoots(Json& data) { ::server::AddMissionRoots(*this, data); }
 
 }  // namespace server

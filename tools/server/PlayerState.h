@@ -135,7 +135,7 @@ public:
     // The seven base roots, every later merge reads them.
     void AddBaseRoots(Json& data);
     // The mission roots (state and lists) from the mission tables.
-    void AddMissionRoots(Json& data) const;
+    void AddMissionRoots(Json& data);
 
 private:
     std::string EnergyChargeText() const;

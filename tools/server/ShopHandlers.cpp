@@ -11,6 +11,7 @@
 #include "tools/server/BonusRules.h"
 #include "tools/server/CashRowRules.h"
 #include "tools/server/GameRoutes.h"
+#include "tools/server/MissionCounter.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerContent.h"
 #include "tools/server/ShopOffers.h"
@@ -133,6 +134,7 @@ Json BuyShopItem(GameCall& call) {
         Require(false, code::kShopItemInvalid, "the row's category is not sold here");
     }
     shop["purchaseCount"] = shop["purchaseCount"].get<int64_t>() + 1;
+    CountShopPurchase(player, found.category);
     return Json{{"items", player.ChangedItems()}, {"userShop", player.ShopRoot()}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "Script/Data/rtDataMode.h"
 #include "tools/server/GameRoutes.h"
+#include "tools/server/MissionCounter.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerContent.h"
 #include "tools/server/StageRules.h"
@@ -40,6 +41,7 @@ Json StageEnter(GameCall& call) {
     Json& run = EnterRun(call, kModeStage, stage->Index, stage, save);
     MirrorRunState(p, run);
     state.erase("saveStage");
+    CountStageEntry(p, stageNum);
     return Json{{"user", p.UserRoot()}, {"userGameStage", p.StageRoot()}, {"items", p.ChangedItems()}};
 }
 

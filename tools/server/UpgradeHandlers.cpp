@@ -5,6 +5,7 @@
 
 #include "Script/Data/rtDataProgress.h"
 #include "tools/server/GameRoutes.h"
+#include "tools/server/MissionCounter.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerContent.h"
 
@@ -39,6 +40,7 @@ Json BuyUpgrade(GameCall& call, bool special) {
     // Apply (Spend refuses with 2001 and the missing count before it takes anything).
     if (pay) p.Spend(pay->Index, static_cast<int64_t>(row.m_nPayItemCount));
     p.account().state["upgrade"][stateKey] = row.Index;
+    CountMission(p, special ? mission::kUpgradeSpecial : mission::kUpgradeNormal, 0);
     return Json{{"userUpgrade", p.UpgradeRoot()}, {"items", p.ChangedItems()}};
 }
 

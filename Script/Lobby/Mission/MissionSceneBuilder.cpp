@@ -1,0 +1,294 @@
+#include "Script/Lobby/Mission/MissionSceneBuilder.h"
+
+#include <string>
+
+#include "Script/Common/PopupWindow.h"
+#include "Script/Common/SimpleItemTile.h"
+#include "Script/Common/TextSizes.h"
+#include "Script/Common/UISimpleItem.h"
+#include "Script/Lobby/Mission/UIMission.h"
+#include "Script/Lobby/Mission/UISevenDayChallenge.h"
+#include "platform/Animation.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/Template.h"
+#include "platform/UI.h"
+#include "platform/UIRect.h"
+
+namespace {
+
+using eng::Color;
+using eng::SceneObject;
+using eng::Vector2;
+using tamrelData::CommDefine::MissionType;
+
+const Color kFrame{0.12f, 0.14f, 0.22f};
+const Color kCard{0.18f, 0.21f, 0.32f};
+const Color kClaim{0.2f, 0.62f, 0.32f};
+const Color kMove{0.2f, 0.42f, 0.75f};
+const Color kTitle{1, 0.85f, 0.3f};
+const Color kCheck{0.3f, 0.85f, 0.4f};
+const Color kGaugeBack{0.08f, 0.09f, 0.14f};
+const Color kGauge{0.95f, 0.7f, 0.2f};
+const Color kDot{0.9f, 0.2f, 0.2f};
+
+constexpr int kRows = 6;
+constexpr float kRowWidth = 640;
+constexpr float kRowHeight = 120;
+constexpr float kBarWidth = 500;
+
+SceneObject* Part(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {}) {
+    return PopupPart(parent, name, size, at);
+}
+
+eng::Image* Box(SceneObject& parent, const char* name, Vector2 size, Vector2 at, Color color) {
+    auto* image = Part(parent, name, size, at)->AddComponent<eng::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+eng::TextLabel* Text(SceneObject& parent, const char* name, Vector2 size, Vector2 at, int font = kLabelFontSize) {
+    auto* label = Part(parent, name, size, at)->AddComponent<eng::TextLabel>();
+    label->SetFontSize(font);
+    label->SetColor(Color(0.95f, 0.95f, 0.97f));
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+eng::Button* Button(SceneObject& parent, const char* name, Vector2 size, Vector2 at, Color color,
+                    eng::TextLabel** caption, int font = kSmallLabelFontSize) {
+    SceneObject* o = Part(parent, name, size, at);
+    o->AddComponent<eng::Image>()->SetColor(color);
+    auto* button = o->AddComponent<eng::Button>();
+    eng::TextLabel* text = Text(*o, "Text", {size.x - 8, size.y - 8}, {}, font);
+    if (caption) *caption = text;
+    return button;
+}
+
+template <class F>
+void OnClick(eng::Button* button, F f) {
+    button->onClick().AddListener(std::move(f));
+}
+
+eng::Animation* Clips(SceneObject& o, std::initializer_list<std::pair<const char*, float>> clips) {
+    auto* ani = o.AddComponent<eng::Animation>();
+    ani->SetAutoPlay(false);
+    for (const auto& [name, seconds] : clips) ani->AddClip(eng::AnimationClip::Make(name, seconds));
+    return ani;
+}
+
+// A horizontal fill image over its back plate, growing from its left edge.
+eng::Image* Gauge(SceneObject& parent, const char* name, Vector2 size, Vector2 at) {
+    SceneObject* back = Box(parent, name, size, at, kGaugeBack)->sceneObject();
+    eng::Image* fill = Box(*back, "Fill", size, {}, kGauge);
+    fill->SetFillAmount(0);
+    fill->SetRaycastTarget(false);
+    return fill;
+}
+
+UIMissionListItem* BuildRow(SceneObject& parent, int index, bool achievement) {
+    const std::string name = "Row" + std::to_string(index + 1);
+    SceneObject* o =
+        Part(parent, name.c_str(), {kRowWidth, kRowHeight - 8}, {0, -static_cast<float>(index) * kRowHeight});
+    o->AddComponent<eng::Image>()->SetColor(kCard);
+    auto* row = o->AddComponent<UIMissionListItem>();
+    row->m_ani =
+        Clips(*o, {{"Mission_List_Complete", 0.3f}, {"Mission_List_Open", 0.15f}, {"Mission_List_Close", 0.15f}});
+    // The point plate at the left, the description and gauge in the middle, the button at the right.
+    SceneObject* point = Box(*o, "Point", {80, 80}, {-270, 0}, Color(0.3f, 0.34f, 0.5f))->sceneObject();
+    row->m_textPoint = Text(*point, "Text", {76, 40}, {}, kLabelFontSize);
+    // Room for a description of two lines over the gauge.
+    const float middle = achievement ? -75.0f : -20.0f;
+    const float width = achievement ? 280.0f : 400.0f;
+    row->m_textDescription = Text(*o, "Description", {width, 58}, {middle, 22}, kSmallLabelFontSize);
+    row->m_imgGauge = Gauge(*o, "Gauge", {width, 26}, {middle, -36});
+    row->m_textGauge = Text(*o, "GaugeText", {width, 26}, {middle, -36}, kSmallLabelFontSize);
+    if (achievement) {
+        for (int k = 0; k < 2; ++k) {
+            const std::string tile = "Reward" + std::to_string(k + 1);
+            row->m_arrUISimpleItem[static_cast<size_t>(k)] =
+                BuildSimpleItemTile(*o, tile.c_str(), {52, 52}, {115.0f + 56.0f * static_cast<float>(k), 0});
+        }
+    }
+    eng::Ref<UIMissionListItem> self(row);
+    eng::TextLabel* caption = nullptr;
+    eng::Button* claim = Button(*o, "Claim", {110, 70}, {255, 0}, kClaim, &caption);
+    row->m_textLocalize.emplace_back(caption);
+    OnClick(claim, [self] {
+        if (UIMissionListItem* r = self.Get()) r->OnClickClaim();
+    });
+    row->m_objClaim = claim->sceneObject();
+    eng::Button* move = Button(*o, "Move", {110, 70}, {255, 0}, kMove, &caption);
+    row->m_textLocalize.emplace_back(caption);
+    OnClick(move, [self] {
+        if (UIMissionListItem* r = self.Get()) r->OnClickMove();
+    });
+    row->m_objMove = move->sceneObject();
+    SceneObject* check = Box(*o, "Check", {90, 90}, {255, 0}, Color(0, 0, 0, 0))->sceneObject();
+    SceneObject* mask = Box(*check, "Mask", {0, 90}, {}, kCheck)->sceneObject();
+    row->m_rectTranCheckMask = eng::UIRect::Of(mask);
+    row->m_objCheck = check;
+    return row;
+}
+
+UIMissionPointRewardItem* BuildChest(SceneObject& parent, int index) {
+    const std::string name = "Chest" + std::to_string(index + 1);
+    SceneObject* o = Part(parent, name.c_str(), {70, 90});
+    auto* chest = o->AddComponent<UIMissionPointRewardItem>();
+    chest->m_fImageWidth = 70;
+    chest->m_aniBox = Clips(*o, {{"Daily_Chest_Ready", 0.6f}, {"Daily_Chest_Open", 0.4f}});
+    SceneObject* box = Part(*o, "Box", {84, 84});
+    chest->m_objBox = box;
+    chest->m_objEffectReady = Box(*box, "Ready", {84, 84}, {0, 8}, Color(0.95f, 0.75f, 0.2f, 0.4f))->sceneObject();
+    chest->m_objReward = Box(*box, "Reward", {62, 54}, {0, 8}, Color(0.75f, 0.5f, 0.2f))->sceneObject();
+    chest->m_objRewarded = Box(*box, "Rewarded", {62, 54}, {0, 8}, Color(0.3f, 0.32f, 0.38f))->sceneObject();
+    chest->m_objEffectOpen = Box(*box, "Open", {84, 84}, {0, 8}, Color(1, 1, 0.8f, 0.4f))->sceneObject();
+    chest->m_textPoint = Text(*o, "Point", {80, 30}, {0, -44}, kSmallLabelFontSize);
+    eng::Ref<UIMissionPointRewardItem> self(chest);
+    OnClick(o->AddComponent<eng::Button>(), [self] {
+        if (UIMissionPointRewardItem* c = self.Get()) c->OnClick();
+    });
+    return chest;
+}
+
+UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type, float y = -110) {
+    SceneObject* page = Part(frame, name, {kRowWidth, 900}, {0, y});
+    auto* list = page->AddComponent<UIMissionList>();
+    list->m_eMissionType = type;
+    const bool points = type != MissionType::MT_Achievement;
+    float top = 390;
+    if (points) {
+        SceneObject* bar = Part(*page, "PointBar", {kRowWidth, 140}, {0, 400});
+        auto* info = bar->AddComponent<UIMissionAccruPointInfo>();
+        info->m_eMissionType = static_cast<int32_t>(type);
+        SceneObject* medal = Box(*bar, "Medal", {90, 90}, {-270, 0}, Color(0.85f, 0.65f, 0.2f))->sceneObject();
+        info->m_textPoint = Text(*medal, "Text", {86, 40}, {}, kLabelFontSize);
+        info->m_imgGauge = Gauge(*bar, "Gauge", {kBarWidth, 20}, {50, 0});
+        info->m_fGaugeWidth = kBarWidth;
+        // The chests' parent starts at the gauge's left edge.
+        info->m_tranParent = Part(*bar, "Chests", {0, 0}, {50 - kBarWidth / 2, 0});
+        info->m_fStartOffSet = 110;
+        info->m_fGap = 140;
+        info->m_buildChest = BuildChest;
+        list->m_UIMissionAccruPointInfo = info;
+        if (type == MissionType::MT_SevenDayChallenge) {
+            // The last point reward's fixed chest at the gauge's end.
+            UIMissionPointRewardItem* last = BuildChest(*info->m_tranParent.Get(), 99);
+            last->transform()->SetLocalPosition({kBarWidth, 0, 0});
+            last->sceneObject()->SetName("LastChest");
+            last->m_eMissionType = 4;
+            info->m_UISevenChallengeLastReward = last;
+            info->m_fStartOffSet = 100;
+            info->m_fGap = 120;
+        } else {
+            list->m_textTime = Text(*page, "ResetIn", {kRowWidth, 34}, {0, 310}, kSmallLabelFontSize);
+            list->m_textTime->SetColor(Color(0.6f, 0.9f, 1.0f));
+        }
+        top = 240;
+    }
+    SceneObject* rows = Part(*page, "Rows", {kRowWidth, 0}, {0, top});
+    const bool tiles = type == MissionType::MT_Achievement || type == MissionType::MT_SevenDayChallenge;
+    for (int i = 0; i < kRows; ++i) list->m_arrRow.emplace_back(BuildRow(*rows, i, tiles));
+    return list;
+}
+
+void BuildMission(SceneObject& root) {
+    auto* popup = root.AddComponent<UIMission>();
+    SceneObject& canvas = PopupWindow(root, popup, "");
+    SceneObject* frame = Part(canvas, "Frame", {690, 1180});
+    frame->AddComponent<eng::Image>()->SetColor(kFrame);
+    popup->m_textTitle = Text(*frame, "Title", {560, 70}, {0, 530}, kHeadingFontSize - 16);
+    popup->m_textTitle->SetColor(kTitle);
+    popup->m_UIMissionDailyList = BuildPage(*frame, "DailyPage", MissionType::MT_Daily);
+    popup->m_UIMissionWeeklyList = BuildPage(*frame, "WeeklyPage", MissionType::MT_Weekly);
+    popup->m_UIMissionAchievementList = BuildPage(*frame, "AchievementPage", MissionType::MT_Achievement);
+    const struct {
+        const char* name;
+        MissionType type;
+        UIMissionList* page;
+    } tabs[] = {{"TabDaily", MissionType::MT_Daily, popup->m_UIMissionDailyList.Get()},
+                {"TabWeekly", MissionType::MT_Weekly, popup->m_UIMissionWeeklyList.Get()},
+                {"TabAchievement", MissionType::MT_Achievement, popup->m_UIMissionAchievementList.Get()}};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* o = Part(*frame, tabs[i].name, {222, 80}, {-224.0f + 224.0f * static_cast<float>(i), 445});
+        o->AddComponent<eng::Image>()->SetColor(kCard);
+        auto* tap = o->AddComponent<UIMissionTap>();
+        tap->m_eMissionType = tabs[i].type;
+        tap->m_objPage = tabs[i].page->sceneObject();
+        SceneObject* selected = Box(*o, "Selected", {222, 80}, {}, Color(0.3f, 0.4f, 0.65f))->sceneObject();
+        tap->m_objSelected = selected;
+        // Both captions are the tab's name: one on the plain tab, one on its selected face.
+        popup->m_textLocalize.emplace_back(Text(*o, "Text", {218, 70}, {}, kSmallLabelFontSize));
+        popup->m_textLocalize.emplace_back(Text(*selected, "Text", {218, 70}, {}, kSmallLabelFontSize));
+        tap->m_imgNoti = Box(*o, "Noti", {22, 22}, {98, 28}, kDot)->sceneObject();
+        eng::Ref<UIMissionTap> self(tap);
+        OnClick(o->AddComponent<eng::Button>(), [self] {
+            if (UIMissionTap* t = self.Get()) t->OnClick();
+        });
+        popup->m_arrUIMissionTap[static_cast<size_t>(i)] = tap;
+    }
+    // The locked chest's preview, shown over the bar until the next tap.
+    SceneObject* preview =
+        Box(*frame, "Preview", {300, 120}, {0, 150}, Color(0.05f, 0.06f, 0.1f, 0.96f))->sceneObject();
+    popup->m_textPreview = Text(*preview, "Text", {290, 110}, {}, kSmallLabelFontSize);
+    eng::Ref<SceneObject> previewRef(preview);
+    OnClick(preview->AddComponent<eng::Button>(), [previewRef] {
+        if (SceneObject* p = previewRef.Get()) p->SetActive(false);
+    });
+    popup->m_objPreview = preview;
+    eng::TextLabel* caption = nullptr;
+    eng::Ref<UIPopup> self(popup);
+    OnClick(Button(*frame, "Close", {80, 80}, {295, 535}, Color(0.45f, 0.2f, 0.22f), &caption, kLabelFontSize), [self] {
+        if (UIPopup* p = self.Get()) p->Close();
+    });
+    caption->SetText("X");
+}
+
+void BuildSevenDayChallenge(SceneObject& root) {
+    auto* popup = root.AddComponent<UISevenDayChallenge>();
+    SceneObject& canvas = PopupWindow(root, popup, "");
+    SceneObject* frame = Part(canvas, "Frame", {690, 1180});
+    frame->AddComponent<eng::Image>()->SetColor(kFrame);
+    eng::TextLabel* title = Text(*frame, "Title", {540, 70}, {-30, 530}, kHeadingFontSize - 16);
+    title->SetColor(kTitle);
+    popup->m_textLocalize.emplace_back(title);
+    popup->m_textEndTime = Text(*frame, "EndTime", {640, 34}, {0, 478}, kSmallLabelFontSize);
+    popup->m_textEndTime->SetColor(Color(0.6f, 0.9f, 1.0f));
+    for (int i = 0; i < UISevenDayChallenge::kDays; ++i) {
+        const std::string name = "Day" + std::to_string(i + 1);
+        SceneObject* o = Part(*frame, name.c_str(), {90, 90}, {-282.0f + 94.0f * static_cast<float>(i), 405});
+        o->AddComponent<eng::Image>()->SetColor(kCard);
+        auto* tap = o->AddComponent<UISevenDayChallengeTap>();
+        SceneObject* selected = Box(*o, "Selected", {90, 90}, {}, Color(0.3f, 0.4f, 0.65f))->sceneObject();
+        tap->m_objSelected = selected;
+        // The day caption and its number, on the plain tab and on its selected face.
+        for (SceneObject* face : {o, selected}) {
+            popup->m_textLocalize.emplace_back(Text(*face, "Caption", {86, 30}, {0, 20}, kSmallLabelFontSize));
+            tap->m_arrTextDay.emplace_back(Text(*face, "Number", {86, 36}, {0, -18}, kLabelFontSize));
+        }
+        SceneObject* lock = Box(*o, "Lock", {90, 90}, {}, Color(0.04f, 0.05f, 0.08f, 0.7f))->sceneObject();
+        tap->m_objLock = lock;
+        tap->m_objNoti = Box(*o, "Noti", {20, 20}, {36, 36}, kDot)->sceneObject();
+        eng::Ref<UISevenDayChallengeTap> self(tap);
+        OnClick(o->AddComponent<eng::Button>(), [self] {
+            if (UISevenDayChallengeTap* t = self.Get(); t && t->EventClickTap) t->EventClickTap(t);
+        });
+        popup->m_arrUISevenDayChallengeTap[static_cast<size_t>(i)] = tap;
+    }
+    popup->m_UISevenDayChallengeList = BuildPage(*frame, "DayPage", MissionType::MT_SevenDayChallenge, -150);
+    eng::TextLabel* caption = nullptr;
+    eng::Ref<UIPopup> self(popup);
+    OnClick(Button(*frame, "Close", {80, 80}, {295, 535}, Color(0.45f, 0.2f, 0.22f), &caption, kLabelFontSize), [self] {
+        if (UIPopup* p = self.Get()) p->Close();
+    });
+    caption->SetText("X");
+}
+
+}  // namespace
+
+void RegisterMissionTemplates(eng::Resources& store) {
+    store.RegisterBuilder("UIMission", BuildMission);
+    store.AddTemplate("UI/Popup/UIMission", "UIMission");
+    store.RegisterBuilder("UISevenDayChallenge", BuildSevenDayChallenge);
+    store.AddTemplate("UI/Popup/UISevenDayChallenge", "UISevenDayChallenge");
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Popup 146, the missions: the daily, weekly and achievement tabs, each a
+// list of missions with its claims; the daily and weekly tabs carry a points
+// bar with chests and their reset countdown. The tab dots count what can be
+// claimed.
+
+#include <array>
+#include <functional>
+
+#include "Script/Common/UINotEnoughPopups.h"
+#include "Script/Lobby/Mission/UIMissionList.h"
+#include "framework/ui/UIPopup.h"
+#include "framework/ui/UIPopupID.h"
+
+class UIMissionTap : public iUIObject {
+public:
+    tamrelData::CommDefine::MissionType m_eMissionType = tamrelData::CommDefine::MissionType::MT_Daily;
+    eng::Ref<eng::SceneObject> m_imgNoti;
+    eng::Ref<eng::SceneObject> m_objSelected;
+    eng::Ref<eng::SceneObject> m_objPage;
+    std::function<void(tamrelData::CommDefine::MissionType)> EventClickTap;
+
+    void OnClick() {
+        if (EventClickTap) EventClickTap(m_eMissionType);
+    }
+    void OnSelect(bool selected);
+    void SetNoti(bool on);
+};
+
+class UIMission : public UIPopup {
+public:
+    eng::Ref<eng::TextLabel> m_textTitle;
+    std::array<eng::Ref<UIMissionTap>, 3> m_arrUIMissionTap{};
+    eng::Ref<UIMissionList> m_UIMissionDailyList;
+    eng::Ref<UIMissionList> m_UIMissionWeeklyList;
+    eng::Ref<UIMissionList> m_UIMissionAchievementList;
+    eng::Ref<eng::TextLabel> m_textPreview;
+    eng::Ref<eng::SceneObject> m_objPreview;
+
+    int GetPopupID() override { return PopupId(GAME_UI_ID::UI_MISSION); }
+    void SetLocalize() override;
+    void OnUpdateUI() override;
+    void OnLanguageChange() override;
+    void SetEvent(const std::function<void()>& evtUpdateUI, const ShortCutCallback& evtShortCut);
+    void SetInfo();
+    void OnClickTap(tamrelData::CommDefine::MissionType type);
+    void UpdateTapNoti();
+    // A locked chest's rewards, listed in their order over the chest.
+    void OnOpenItemIconDescription(const std::vector<const qlData::rtDataItem*>& items,
+                                   const std::vector<int32_t>& counts, const eng::Vector3& position);
+    static std::string GetMissionTitle(tamrelData::CommDefine::MissionType type);
+};
