@@ -380,14 +380,6 @@ eng::Routine UILobbyManager::coGrowthFundUnlock() {
     }
 }
 
-eng::Routine UILobbyManager::coStartTutorial(TutorialType eType) {
-    // The guided tutorials are stand-ins until they are built: the pick is
-    // recorded and the tutorial is reported complete.
-    m_listTutorialRun.push_back(eType);
-    if (WebNetworkGame* client = WebNetworkGame::Instance())
-        co_await client->coSendTutorialComplete(eType, MergeReply());
-}
-
 eng::Routine UILobbyManager::coUnlockContentsAndTutorial() {
     const qlData::rtDataStage* stage = CurrentStage();
     if (UIScreenBlock* block = UIScreenBlock::Instance()) block->Show();
