@@ -6,12 +6,14 @@
 #include "Script/Common/GamePopupManager.h"
 #include "Script/GameApp.h"
 #include "Script/GameServices.h"
+#include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "Script/Title/TitleLoading.h"
 #include "Script/Title/TitleManager.h"
 #include "platform/Settings.h"
 #include "tests/support/ProtocolTestServer.h"
+#include "tools/server/ServerDatabase.h"
 
 namespace server_test {
 
@@ -134,10 +136,31 @@ TitleFixture::~TitleFixture() {
     std::filesystem::remove_all(folder, ec);
 }
 
-void TitleFixture::StartTitle() { (*t)->LoadSceneNow("Title"); }
+void TitleFixture::StartTitle() {
+    // Every account, also one the client makes now, counts the guided tutorials done unless the test plays
+    // them (the triggers belong to this test connection only).
+    if (tutorialsDone && server->IsRunning()) {
+        server::ServerDatabase& db = server->server().database();
+        const std::string bits = std::to_string(kAllTutorials);
+        db.Query("UPDATE accounts SET tutorial = tutorial | " + bits);
+        for (const char* when : {"INSERT", "UPDATE OF tutorial"})
+            db.Query(std::string("CREATE TEMP TRIGGER IF NOT EXISTS tutorials_done_") + (when[0] == 'I' ? "i" : "u") +
+                     " AFTER " + when + " ON accounts WHEN (NEW.tutorial & " + bits + ") != " + bits +
+                     " BEGIN UPDATE accounts SET tutorial = NEW.tutorial | " + bits + " WHERE id = NEW.id; END");
+    }
+    (*t)->LoadSceneNow("Title");
+}
 
 bool TitleFixture::RunUntil(const std::function<bool()>& pred, int maxFrames) {
-    return tamrel_test::RunDeviceFrames(*t, pred, maxFrames);
+    return tamrel_test::RunDeviceFrames(
+        *t,
+        [&] {
+            // The client's model too, for an account the client made during this run.
+            if (PlayerGameInfo* p = tutorialsDone ? PlayerGameInfo::Instance() : nullptr; p && p->GetGameData())
+                p->GetGameData()->m_infoMy.m_nTutorial |= static_cast<int32_t>(kAllTutorials);
+            return pred();
+        },
+        maxFrames);
 }
 
 void TitleFixture::WriteMaintenance(const Json& document) {

@@ -85,7 +85,10 @@ public:
     explicit TitleFixture(std::function<void(Json&)> tweak = {});
     ~TitleFixture();
 
-    // Loads "Title" and runs device frames until the predicate holds (false after maxFrames).
+    // The bits of the five guided tutorials (start, upgrade, shop, equip, patrol).
+    static constexpr int64_t kAllTutorials = (1 << 1) | (1 << 3) | (1 << 4) | (1 << 5) | (1 << 6);
+    // Loads "Title" and runs device frames until the predicate holds (false after maxFrames);
+    // with tutorialsDone the accounts made so far have every tutorial done first.
     void StartTitle();
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000);
     void WriteMaintenance(const Json& document);
@@ -104,6 +107,7 @@ public:
     std::shared_ptr<ServerIdentity> identity;
     std::shared_ptr<RecordingBoxes> boxes = std::make_shared<RecordingBoxes>();
     std::vector<float> progress;
+    bool tutorialsDone = true;
 };
 
 }  // namespace server_test
