@@ -6,7 +6,7 @@
 #include "Script/Equip/UIEquip.h"
 #include "Script/Info/GDShopInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
-#include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyTopInfo.h"

@@ -13,6 +13,8 @@
 
 #include "tools/server/GameRequest.h"
 
+typedef struct evp_pkey_st EVP_PKEY;
+
 namespace server {
 
 class IdentityTokenVerifier;
@@ -27,6 +29,8 @@ struct GameServices {
     ServerDatabase& db;
     const ServerClock& clock;
     const IdentityTokenVerifier& verifier;
+    // The store role's public key: what a money row's receipt must be signed with.
+    EVP_PKEY* storeKey = nullptr;
 
     // A new access token for the account (only its digest is stored).
     std::string NewSession(int64_t accountId, const std::string& deviceId, int64_t now) const;

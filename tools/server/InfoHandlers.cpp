@@ -10,6 +10,7 @@
 #include "tools/server/RankList.h"
 #include "tools/server/ServerClock.h"
 #include "tools/server/ServerContent.h"
+#include "tools/server/ShopOffers.h"
 
 namespace server {
 
@@ -22,9 +23,21 @@ void CheckMarket(const RequestBody& body) {
     if (body.Int("shopMarketType", 0, kInt32Max) != kMarketAos) throw RequestError(code::kBadRequest, "unknown market");
 }
 
+// The stage packages on offer are the account's own: opened by its progress, under their limit.
+void AddOpenStagePackages(GameCall& call, Json& data) {
+    const Json& state = call.player->account().state;
+    const Json* shop = state.is_object() && state.contains("shop") ? &state["shop"] : nullptr;
+    int32_t stageNum = 0;
+    if (state.is_object() && state.contains("stage"))
+        if (const auto* current = call.services.content.StageByIndex(state["stage"].value("stageIdx", 0)))
+            stageNum = current->m_nStageNum;
+    data["shopStagePackageOpen"] = OpenStagePackages(shop, call.services.config, stageNum);
+}
+
 Json ShopInfo(GameCall& call) {
     CheckMarket(call.body);
     Json data = call.services.config.shopInfo;
+    AddOpenStagePackages(call, data);
     data["userShop"] = call.player->ShopRoot();
     return data;
 }
@@ -35,6 +48,7 @@ Json ShopSimpleInfo(GameCall& call) {
     Json data = Json::object();
     for (const std::string& key : config.shopSimpleKeys)
         if (config.shopInfo.contains(key)) data[key] = config.shopInfo[key];
+    if (data.contains("shopStagePackageOpen")) AddOpenStagePackages(call, data);
     data["userShop"] = call.player->ShopRoot();
     return data;
 }

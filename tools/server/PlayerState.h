@@ -65,6 +65,9 @@ public:
 
     Account& account() { return m_account; }
     const std::vector<ItemRecord>& items() const { return Items(); }
+    // For editing records in place (each edit marked with MarkChanged); the
+    // references hold until a record is granted or removed.
+    std::vector<ItemRecord>& items() { return Items(); }
     int64_t now() const { return m_now; }
 
     ItemRecord* Find(int32_t idx);
@@ -82,6 +85,8 @@ public:
     void MarkChanged(ItemRecord& item) { item.changed = true; }
     // Deletes one of the account's records (an item consumed whole).
     void Remove(int64_t id);
+    // Deletes many records in one walk over the items (ids not owned are passed over).
+    void Remove(const std::vector<int64_t>& ids);
 
     // Energy recharged up to the maximum for the time passed.
     void ChargeEnergy();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/Settings.h"
+#include "tools/server/ShopRules.h"
 
 namespace server {
 
@@ -88,6 +89,8 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         c.contentFolder = settings->GetPath("/folders/content");
 
         if (root.contains("identityKeyFile")) c.identityKeyFile = folder / root["identityKeyFile"].get<std::string>();
+        if (root.contains("storeKeyFile")) c.storeKeyFile = folder / root["storeKeyFile"].get<std::string>();
+        if (root.contains("storeCurrency")) c.storeCurrency = root["storeCurrency"].get<std::string>();
         c.maintenanceFile = folder / Member(root, "maintenanceFile").get<std::string>();
         c.accessTokenSeconds = Int(root, "accessTokenSeconds", 1);
         c.identityTokenSeconds = Int(root, "identityTokenSeconds", 1);
@@ -105,6 +108,9 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
 
         c.gameInfo = Member(root, "gameInfo");
         c.shopInfo = Member(root, "shopInfo");
+        if (std::string shopError = CheckShopConfiguration(c.shopInfo); !shopError.empty())
+            throw ConfigError("\"shopInfo\": " + shopError);
+        if (root.contains("shopSeed")) c.shopSeed = Int(root, "shopSeed");
         for (const Json& key : Member(root, "shopSimpleKeys")) c.shopSimpleKeys.push_back(key.get<std::string>());
         c.notices = Member(root, "notices");
         c.offerOpenSeconds = Int(root, "offerOpenSeconds", 1);

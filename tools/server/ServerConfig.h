@@ -91,6 +91,10 @@ struct ServerConfig {
     std::filesystem::path maintenanceFile;
     // Given in the settings; otherwise made in the data folder.
     std::filesystem::path identityKeyFile;
+    // The store role's signing key: given in the settings, otherwise made in the data folder.
+    std::filesystem::path storeKeyFile;
+    // The currency code the store role prices every product in.
+    std::string storeCurrency = "USD";
 
     int64_t accessTokenSeconds = 0;
     int64_t identityTokenSeconds = 0;
@@ -130,6 +134,8 @@ struct ServerConfig {
     // Ad-paid shop rows: how many a row sells a day and the wait between two.
     int64_t shopAdDailyCap = 0;
     int64_t shopAdCooldownSeconds = 0;
+    // Seeds the shop's picks (the day's offers, crate draws).
+    int64_t shopSeed = 1;
 
     BattleRules battle;
     PatrolRules patrol;
