@@ -564,10 +564,7 @@ TEST(ServerBattle, CheatingReportsAreRefusedWithNothingGranted) {
          [](TestServer& t, const Login&) {
              t.server().database().Query("UPDATE accounts SET unlock_contents = unlock_contents | 8");
          },
-         "tutorial/shop_buy_item",
-         tutorialBuy,
-         80000,
-         "tutorial/shop_buy_item",
+         "tutorial/shop_buy_item", tutorialBuy, 80000, "tutorial/shop_buy_item",
          Json{{"shopIndex", 3602}, {"shopMarketType", 1}}},
         {"a league score beyond the time played",
          [](TestServer& t, const Login& l) {
