@@ -1,6 +1,7 @@
 #include "TitleTestSupport.h"
 
 #include <fstream>
+#include <mutex>
 #include <random>
 
 #include "Script/Common/GamePopupManager.h"
@@ -138,16 +139,20 @@ TitleFixture::~TitleFixture() {
 }
 
 void TitleFixture::StartTitle() {
-    // Every account, also one the client makes now, counts the guided tutorials done unless the test plays
-    // them (the triggers belong to this test connection only).
-    if (tutorialsDone && server->IsRunning()) {
+    // Every account, also one the client makes now, counts these tutorials done and contents unlocked (the
+    // triggers belong to this test connection only).
+    if ((doneTutorials || unlockedContents) && server->IsRunning()) {
         server::ServerDatabase& db = server->server().database();
-        const std::string bits = std::to_string(kAllTutorials);
-        db.Query("UPDATE accounts SET tutorial = tutorial | " + bits);
-        for (const char* when : {"INSERT", "UPDATE OF tutorial"})
-            db.Query(std::string("CREATE TEMP TRIGGER IF NOT EXISTS tutorials_done_") + (when[0] == 'I' ? "i" : "u") +
-                     " AFTER " + when + " ON accounts WHEN (NEW.tutorial & " + bits + ") != " + bits +
-                     " BEGIN UPDATE accounts SET tutorial = NEW.tutorial | " + bits + " WHERE id = NEW.id; END");
+        std::lock_guard<std::mutex> lock(db.Lock());
+        const std::string tutorials = std::to_string(doneTutorials), contents = std::to_string(unlockedContents);
+        const std::string set = "tutorial = tutorial | " + tutorials + ", unlock_contents = unlock_contents | " + contents;
+        const std::string missing = "(NEW.tutorial & " + tutorials + ") != " + tutorials +
+                                    " OR (NEW.unlock_contents & " + contents + ") != " + contents;
+        db.Query("UPDATE accounts SET " + set);
+        for (const char* when : {"INSERT", "UPDATE"})
+            db.Query(std::string("CREATE TEMP TRIGGER IF NOT EXISTS test_marks_") + when + " AFTER " + when +
+                     " ON accounts WHEN " + missing + " BEGIN UPDATE accounts SET " + set +
+                     " WHERE id = NEW.id; END");
     }
     (*t)->LoadSceneNow("Title");
 }
@@ -157,8 +162,10 @@ bool TitleFixture::RunUntil(const std::function<bool()>& pred, int maxFrames) {
         *t,
         [&] {
             // The client's model too, for an account the client made during this run.
-            if (PlayerGameInfo* p = tutorialsDone ? PlayerGameInfo::Instance() : nullptr; p && p->GetGameData())
-                p->GetGameData()->m_infoMy.m_nTutorial |= static_cast<int32_t>(kAllTutorials);
+            if (PlayerGameInfo* p = PlayerGameInfo::Instance(); p && p->GetGameData()) {
+                p->GetGameData()->m_infoMy.m_nTutorial |= static_cast<int32_t>(doneTutorials);
+                p->GetGameData()->m_infoMy.m_nUnlockContents |= static_cast<int32_t>(unlockedContents);
+            }
             return pred();
         },
         maxFrames);
