@@ -367,10 +367,11 @@ void StageGameManager::OpenContinue(Done rebirth, Done gameOver) {
     }
     UnitPlayer* p = GetUnitPlayer();
     popup->SetEvent([rebirth = std::move(rebirth)](SkillRebirth*) { rebirth(); }, std::move(gameOver));
-    const std::vector<SkillEntry> skills = SkillEntries(p);
+    m_listContinueSkill = SkillEntries(p);
     popup->SetInfo(GetGameModeType(), GetZoneIndex(),
                    IsBossZone() ? CommDefine::ZoneType::ZT_Boss : CommDefine::ZoneType::ZT_Normal, m_GamePlayInfo.get(),
-                   p, p ? dynamic_cast<SkillRebirth*>(p->GetSkill(SkillType::ST_Rebirth)) : nullptr, AsList(skills));
+                   p, p ? dynamic_cast<SkillRebirth*>(p->GetSkill(SkillType::ST_Rebirth)) : nullptr,
+                   AsList(m_listContinueSkill));
 }
 
 void StageGameManager::OpenResult(const JsonPtr& reply, CommDefine::GameResultType result) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Script/Game/FSM/Game/GameFlowHost.h"
 #include "Script/Game/GameManager.h"
@@ -12,6 +13,9 @@
 class FSMStageGameManager;
 class StageGamePlayInfo;
 class UIStageGameManager;
+namespace battleroot {
+struct SkillEntry;
+}
 
 class StageGameManager : public GameManager, public IGameFlowHost {
 public:
@@ -119,4 +123,9 @@ protected:
     UIStageGameManager* m_UIStageGameManager = nullptr;
     FSMStageGameManager* m_FSMStageGameManager = nullptr;
     StageGamePlayInfo* m_StageGamePlayInfo = nullptr;
+
+private:
+    // The skills the open continue popup's revive request reports: the popup
+    // keeps pointers to them, so they live as long as the root.
+    std::vector<battleroot::SkillEntry> m_listContinueSkill;
 };

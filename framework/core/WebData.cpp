@@ -66,6 +66,8 @@ void WebData::OnSendResult() {
             } else if (EventFail_Old) {
                 invoke("EventFail_Old", [&] { EventFail_Old(m_nCode, DataText()); });
             } else if (EventErrorDefault) {
+                // The box names only the code: the log says which request it answers.
+                eng::Log::Warning("[WebData] " + typeName + " failed with code " + std::to_string(m_nCode));
                 invoke("EventErrorDefault", [&] { EventErrorDefault(m_nCode, DataText()); });
             }
         }

@@ -50,6 +50,8 @@ struct TopBarFixture {
         f.server->SignInAndLogin("title-device-1");
         f.StartTitle();
         EXPECT_TRUE(f.RunUntil([&] { return f.t->engine().ActiveSceneName() == "Lobby"; }, 4000));
+        // The arrival's own requests and popups end before a test acts.
+        EXPECT_TRUE(f.FinishArrival());
         f.t->Step(2);
         manager = f.t->engine().FindObjectOfType<UILobbyManager>();
         popups = GamePopupManager::Instance();

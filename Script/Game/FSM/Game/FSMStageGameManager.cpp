@@ -107,7 +107,11 @@ void FSMStageGameManager::SendNext() {
             After(
                 kZoneClearRetrySeconds, [this] { SendNext(); }, false);
         };
-        const bool accepted = host.SendZoneClear(*zone, [this, retry](bool answered) {
+        // The answer may come after the scene (and this machine) is gone: the
+        // run's last zone report is often still out when the result's popup
+        // sends the player to the lobby.
+        const bool accepted = host.SendZoneClear(*zone, [this, retry, alive = Alive()](bool answered) {
+            if (alive.expired()) return;
             if (answered)
                 OnReportDone();
             else
@@ -123,12 +127,15 @@ void FSMStageGameManager::SendNext() {
     const GameResultType type = result.result;
     const bool accepted = host.SendResult(
         result,
-        [this, type](const JsonPtr& reply) {
+        [this, type, alive = Alive()](const JsonPtr& reply) {
+            if (alive.expired()) return;
             Host().HideLoading();
             OnReportDone();
             Host().OpenResult(reply, type);
         },
-        [this](const std::string& error) { OnResultFailed(error); });
+        [this, alive = Alive()](const std::string& error) {
+            if (!alive.expired()) OnResultFailed(error);
+        });
     if (accepted)
         host.ShowLoading();
     else

@@ -69,6 +69,10 @@ private:
     void SendNext();
     void OnReportDone();
     void OnResultFailed(const std::string& error);
+    // Expires with the machine, so a late answer does nothing.
+    std::weak_ptr<void> Alive() const { return m_alive; }
+
+    std::shared_ptr<char> m_alive = std::make_shared<char>();
 
     StageGamePlayInfo* m_StageGamePlayInfo = nullptr;
     std::deque<Report> m_queueOutbox;
