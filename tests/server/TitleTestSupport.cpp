@@ -145,14 +145,14 @@ void TitleFixture::StartTitle() {
         server::ServerDatabase& db = server->server().database();
         std::lock_guard<std::mutex> lock(db.Lock());
         const std::string tutorials = std::to_string(doneTutorials), contents = std::to_string(unlockedContents);
-        const std::string set = "tutorial = tutorial | " + tutorials + ", unlock_contents = unlock_contents | " + contents;
+        const std::string set =
+            "tutorial = tutorial | " + tutorials + ", unlock_contents = unlock_contents | " + contents;
         const std::string missing = "(NEW.tutorial & " + tutorials + ") != " + tutorials +
                                     " OR (NEW.unlock_contents & " + contents + ") != " + contents;
         db.Query("UPDATE accounts SET " + set);
         for (const char* when : {"INSERT", "UPDATE"})
             db.Query(std::string("CREATE TEMP TRIGGER IF NOT EXISTS test_marks_") + when + " AFTER " + when +
-                     " ON accounts WHEN " + missing + " BEGIN UPDATE accounts SET " + set +
-                     " WHERE id = NEW.id; END");
+                     " ON accounts WHEN " + missing + " BEGIN UPDATE accounts SET " + set + " WHERE id = NEW.id; END");
     }
     (*t)->LoadSceneNow("Title");
 }
