@@ -39,7 +39,8 @@ shot() {  # name frame taps... (each tap "frame x y")
 }
 shot patrol-icon "$icon"
 # The icon's click area is where the widget list puts it.
-area=$(grep -m1 "ClickNext" "$out/tutorial-patrol-icon.png.widgets.txt" 2>/dev/null || grep -m1 "ClickNext" "$out"/tutorial-patrol-icon.widgets.txt)
+# The click area has no paint of its own; it sits on the lifted icon, which the widget list names.
+area=$(grep -m1 "UITutorial(Clone)/Canvas/Items/.*/Icon" "$out/tutorial-patrol-icon.widgets.txt")
 read -r x y w h <<<"$(echo "$area" | grep -oE '[-0-9.]+ [-0-9.]+ [-0-9.]+ [-0-9.]+' | head -1)"
-tap="$((icon + 5)) $(printf '%.0f' "$(echo "$x + $w / 2" | bc -l)") $(printf '%.0f' "$(echo "$y + $h / 2" | bc -l)")"
+tap="$((icon + 5)) $((${x%.*} + ${w%.*} / 2)) $((${y%.*} + ${h%.*} / 2))"
 shot patrol-claim $((icon + 90)) "$tap"

@@ -3,8 +3,10 @@
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkAnalytic.h"
 #include "Script/Network/WebNetworkGame.h"
+#include "framework/core/Tamrel.h"
 #include "framework/core/TamrelMath.h"
 #include "platform/Camera.h"
+#include "platform/Engine.h"
 
 TutorialStep& TutorialStep::TargetObejct(eng::Transform* transform, eng::Vector2 localPosition) {
     if (!transform) return *this;
@@ -132,7 +134,16 @@ void Tutorial::Abort() {
 }
 
 eng::Vector2 Tutorial::OverlayPosition(const eng::Camera* camera, const eng::Transform* transform) {
-    if (!camera || !transform) return {};
-    const eng::Vector3 p = TamrelMath::GetLocalPositionFromWorldPosition(*camera, transform->position());
-    return {p.x, p.y};
+    if (!transform) return {};
+    const eng::Vector3 world = transform->position();
+    if (camera) {
+        const eng::Vector3 p = TamrelMath::GetLocalPositionFromWorldPosition(*camera, world);
+        return {p.x, p.y};
+    }
+    // A canvas drawn without a camera (the lobby's) has screen pixels for world units.
+    const eng::Display& display = eng::Engine::Get().display();
+    if (display.screenWidth <= 0 || display.screenHeight <= 0) return {};
+    const float w = Tamrel::GetResolutionScreenWidth(), h = Tamrel::GetResolutionScreenHeight();
+    return {world.x / static_cast<float>(display.screenWidth) * w - w * 0.5f,
+            world.y / static_cast<float>(display.screenHeight) * h - h * 0.5f};
 }

@@ -58,7 +58,7 @@ public:
     // Request 1201 for this tutorial's type; its end (success or failure) sets the flag.
     void SendTutorialComplete();
     TutorialStep& AddStep() { return m_listTutorialStep.emplace_back(); }
-    // The overlay position of a transform's world position seen by the camera.
+    // The overlay position of a transform's world position seen by the camera (none: a screen-space canvas).
     static eng::Vector2 OverlayPosition(const eng::Camera* camera, const eng::Transform* transform);
 
 protected:
