@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Pictures of the offer popups in the real window against the local server,
 # each with its widget list: the starter pack with its first-purchase block
-# (the account has never bought) and its cash price, the premium pack as the
-# lobby offers it on arrival, the first-purchase gift with its claim (one
-# purchase recorded), and the growth fund with two pages open (two tabs) and
-# a claimable free reward.
+# (the account has never bought) and its cash price, the premium pack (the
+# lobby offers it on arrival, under the arrival's unlock card; the picture is
+# taken from its icon once the arrival is over), the first-purchase gift, and
+# the growth fund with two pages open (two tabs) on its first page, where a
+# free reward is claimable.
 #
 #   scripts/offer-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
@@ -26,33 +27,38 @@ db "UPDATE accounts SET level = 5, level_checked = 5,
 db "INSERT INTO items (account_id, idx, item_type, count, level, equiped) SELECT id, 101003, 6, 1, 1, 0 FROM accounts;"
 
 # Taps in the window's pixels from its lower left (450 x 800). On arrival the
-# lobby offers the premium pack (its X at 412, 731), then opens the daily
-# bonus (X at 409, 697), the welcome bonus (X at 409, 734) and the notices
-# (OK at 225, 95). The pack icons sit in the icon columns.
+# lobby offers the premium pack (its X at 412, 731) while an unlock card
+# shows over it; then it opens the daily bonus (X at 409, 697), the welcome
+# bonus (X at 409, 734) and the notices (OK at 225, 95). How soon each comes
+# depends on the server's replies, so the popups are pictured from their
+# icons (right column: first purchase 680, starter 605, premium 530; the fund
+# at 319, 130) once the arrival is over. The fund's page-1 tab is at 264, 676.
 steps=(
   "1200 412 731"
   "1310 409 697"
   "1410 409 734"
   "1460 225 95"
 )
-shot() {  # name frame taps-before-it [extra tap line]
-  local name=$1 frame=$2 taps=$3 extra=${4:-} i
+tap() { printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3" >>"$work/script.txt"; }
+shot() {  # name frame taps-before-it [extra tap lines...]
+  local name=$1 frame=$2 taps=$3 i at x y extra
+  shift 3
   : >"$work/script.txt"
   for ((i = 0; i < taps; i++)); do
     read -r at x y <<<"${steps[$i]}"
-    printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$at" "$x" "$y" $((at + 1)) "$x" "$y" >>"$work/script.txt"
+    tap "$at" "$x" "$y"
   done
-  if [ -n "$extra" ]; then
+  for extra in "$@"; do
     read -r at x y <<<"$extra"
-    printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$at" "$x" "$y" $((at + 1)) "$x" "$y" >>"$work/script.txt"
-  fi
+    tap "$at" "$x" "$y"
+  done
   client --window --frames $((frame + 10)) --input-script "$work/script.txt" \
     --screenshot "$out/offer-$name.png" --screenshot-frame "$frame" >"$work/$name.log" 2>&1
   grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
   echo "offer-$name.png"
 }
-shot premium 1150 0
 shot home 1495 4
+shot premium 1560 4 "1500 413 530"
 shot starter 1560 4 "1500 413 605"
 shot first 1560 4 "1500 413 680"
-shot fund 1560 4 "1500 319 130"
+shot fund 1620 4 "1500 319 130" "1560 264 676"

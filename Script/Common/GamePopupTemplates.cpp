@@ -156,11 +156,12 @@ eng::Image* MakeImage(SceneObject& parent, const char* name, Vector2 size, Vecto
 }
 
 // A tile's count: light text on a dark strip along the tile's foot, so it
-// reads over any icon or frame.
+// reads over any icon or frame; a little wider than the tile, so "x10,000"
+// stays on one line.
 eng::TextLabel* TileCount(SceneObject& tile) {
-    MakeImage(tile, "CountBack", {140, 40}, {0, -50})->SetColor(eng::Color(0.05f, 0.06f, 0.1f, 0.85f));
+    MakeImage(tile, "CountBack", {160, 40}, {0, -50})->SetColor(eng::Color(0.05f, 0.06f, 0.1f, 0.85f));
     eng::TextLabel* count = PopupLabel(tile, "Count", {0, -50});
-    eng::UIRect::Of(count->sceneObject())->SetSize({140, 40});
+    eng::UIRect::Of(count->sceneObject())->SetSize({160, 40});
     count->SetFontSize(kTileCountFontSize);
     return count;
 }

@@ -247,7 +247,9 @@ std::string UIFunction::GetRandomBoxItemBoxResultItemAniOpenSpecialSound(RandomG
 std::string UIFunction::GetShopPayText(const qlData::rtDataShop* shop, double offPayCount) {
     strUILocal.clear();
     if (shop) {
-        if (shop->m_strSKU.empty()) {
+        const bool money = !shop->m_strSKU.empty() ||
+                           (shop->linkPaymentItem && shop->linkPaymentItem->m_eItemType == ItemType::IT_Cash);
+        if (!money) {
             strUILocal += "x";
             strUILocal +=
                 offPayCount > 0 ? iuitools::NumberText(offPayCount) : iuitools::NumberText(shop->m_fPaymentItemCount);

@@ -116,7 +116,7 @@ Json GrowthFundReward(GameCall& call) {
     const qlData::rtDataGrowthFundReward* claimed = nullptr;
     for (const auto* r : rows)
         if (r->Index == index) claimed = r;
-    Require(claimed != nullptr, code::kShopItemInvalid, "no fund row of that index");
+    if (claimed == nullptr) throw RequestError(code::kShopItemInvalid, "no fund row of that index");
     const auto grade = static_cast<int32_t>(claimed->m_eGrowthFundGradeType);
     const std::string key = GrowthFundIndexKey(grade);
     Require(!key.empty(), code::kShopItemInvalid, "the fund row names no track");

@@ -296,6 +296,9 @@ UIGrowthFundPage* BuildFundPage(SceneObject& frame, int page, PageLabels& labels
     eng::UIRect* gridRect = eng::UIRect::Of(grid);
     gridRect->SetAnchorMin({0, 1});
     gridRect->SetAnchorMax({0, 1});
+    // Re-anchored to the content's top-left corner, the rows' origin, where
+    // the gauge column's pieces line up with them.
+    gridRect->SetAnchoredPosition({0, 0});
     auto* scroll = view->AddComponent<eng::ScrollView>();
     scroll->SetContent(eng::UIRect::Of(content));
     scroll->SetHorizontal(false);
@@ -316,13 +319,13 @@ UIGrowthFundPage* BuildFundPage(SceneObject& frame, int page, PageLabels& labels
     list->m_objBottomBackGround = bottom;
     p->m_UIGrowthFundList = list;
     eng::Ref<UIGrowthFundPage> self(p);
-    SceneObject* premium = Top(*o, "BuyPremium", {200, 90}, 70, 880);
+    SceneObject* premium = Top(*o, "BuyPremium", {160, 90}, 70, 880);
     p->m_textPayPremium = CaptionButton(*premium, kBuy);
     Tap(*premium, [self] {
         if (UIGrowthFundPage* g = self.Get()) g->OnBuyPremiumGrowthFund();
     });
     p->m_objBtnBuyPremium = premium;
-    SceneObject* special = Top(*o, "BuySpecial", {200, 90}, 240, 880);
+    SceneObject* special = Top(*o, "BuySpecial", {160, 90}, 240, 880);
     p->m_textPaySpecial = CaptionButton(*special, Color(0.55f, 0.3f, 0.75f));
     Tap(*special, [self] {
         if (UIGrowthFundPage* g = self.Get()) g->OnBuySpecialGrowthFuhd();
@@ -348,28 +351,34 @@ void BuildGrowthFund(SceneObject& root) {
     for (int page = 1; page <= 3; ++page) pages.push_back(BuildFundPage(*frame, page, labels));
     for (auto& kind : labels.kinds)
         for (eng::TextLabel* label : kind) popup->m_textLocalize.emplace_back(label);
-    // The tabs line up from the right edge; their selected looks move with them.
-    SceneObject* tabs = Top(*frame, "Tabs", {0, 60}, 250, 8);
+    // The tabs line up leftwards from the right one, which ends a gap short
+    // of the close button; their selected looks move with them.
+    constexpr float kTabWidth = 120;
+    constexpr float kCloseLeft = kFrameWidth / 2 - 46 - 36;
+    SceneObject* tabs = Top(*frame, "Tabs", {0, 60}, kCloseLeft - 12 - kTabWidth / 2, 8);
     eng::Ref<UIGrowthFund> self(popup);
     for (int page = 1; page <= 3; ++page) {
         const std::string name = "Tab" + std::to_string(page);
-        SceneObject* o = PopupPart(*tabs, name.c_str(), {120, 56});
+        SceneObject* o = PopupPart(*tabs, name.c_str(), {kTabWidth, 56});
         auto* tap = o->AddComponent<UIGrowthFundTap>();
         tap->m_rectTran = eng::UIRect::Of(o);
         tap->m_objWindow = pages[static_cast<size_t>(page - 1)]->sceneObject();
         tap->m_eGrowthFundPageNumType = static_cast<GrowthFundPageNumType>(page);
-        SceneObject* off = PopupPart(*o, "Off", {120, 56});
+        SceneObject* off = PopupPart(*o, "Off", {kTabWidth, 56});
         Box(*off, kCard);
         Text(*off, kLabelFontSize)->SetText(std::to_string(page));
         tap->m_objTapOff = off;
         const std::string onName = "TabOn" + std::to_string(page);
-        SceneObject* on = PopupPart(*tabs, onName.c_str(), {120, 56});
+        SceneObject* on = PopupPart(*tabs, onName.c_str(), {kTabWidth, 56});
         Box(*on, Color(0.85f, 0.62f, 0.18f))->SetRaycastTarget(false);
         Text(*on, kLabelFontSize, Color(0.08f, 0.08f, 0.1f))->SetText(std::to_string(page));
-        auto* ani = on->AddComponent<eng::Animation>();
+        // On the tab itself, so the off clip's end reaches the tab, which hides the on look.
+        auto* ani = o->AddComponent<eng::Animation>();
         ani->SetAutoPlay(false);
-        for (const char* clip : {"GrowthFund_UnderMenu_On", "GrowthFund_UnderMenu_Off"})
-            ani->AddClip(eng::AnimationClip::Make(clip, 0.2f));
+        ani->AddClip(eng::AnimationClip::Make("GrowthFund_UnderMenu_On", 0.2f));
+        auto offClip = eng::AnimationClip::Make("GrowthFund_UnderMenu_Off", 0.2f);
+        offClip->AddEvent(0.2f, "OnTapOffDone");
+        ani->AddClip(offClip);
         tap->m_objTapOn = on;
         tap->m_aniTapOn = ani;
         popup->m_arrUIGrowthFundTapOff.emplace_back(tap);

@@ -122,8 +122,8 @@ void UIBMContents::OnBuyShopItemResult(const std::shared_ptr<const qlData::rtDat
     Close();
     IUITools::SetActive(m_imgBackScreen, false);
     eng::Ref<UIBMContents> self(this);
-    const std::vector<ChangeItemInfo> gained = changes;
-    GamePopupManager::OnRewardItemShop(changes, [self, gained] {
+    // The flights run after the reward popup closes, so they keep their own copy.
+    GamePopupManager::OnRewardItemShop(changes, [self, gained = changes] {
         UIBMContents* p = self.Get();
         if (!p) return;
         offer::FlyGold(gained, p->EventUpdateUI);
@@ -146,7 +146,8 @@ eng::Routine UIBMContents::coRewardEffect() {
 
 void UIBMContents::CloseAnimationComplete() {
     if (EventUpdateOpenContents) EventUpdateOpenContents();
-    if (!m_bReward && EventUpdateUI) EventUpdateUI();
+    // A close at the limit has refreshed the lobby already.
+    if (!m_bReward && !m_bLimitHandled && EventUpdateUI) EventUpdateUI();
 }
 
 void UIBMContents::CloseWindow() {

@@ -13,6 +13,7 @@
 #include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Info/GDItemInfo.h"
 #include "Script/Lobby/Offer/UIGrowthFundPage.h"
+#include "Script/Lobby/Offer/UIGrowthFundTap.h"
 #include "framework/ui/UIPopup.h"
 #include "framework/ui/UIPopupID.h"
 #include "platform/Routine.h"

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "Script/Lobby/Offer/UIGrowthFundListGaugeItem.h"
 #include "Script/Lobby/Offer/UIGrowthFundListItem.h"
 #include "framework/ui/UIListBase.h"
 

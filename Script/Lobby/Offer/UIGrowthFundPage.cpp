@@ -89,18 +89,3 @@ void UIGrowthFundPage::OnRewardUnlockEffect(int32_t grade) {
         if (eng::Animation* ani = m_aniBtnBuySpecial.Get()) ani->Play("GrowthFund_BtnClose");
     if (UIGrowthFundList* list = m_UIGrowthFundList.Get()) list->OnRewardUnlockEffect(grade);
 }
-
-void UIGrowthFundTap::OnSelect(bool show, bool selected) {
-    IUITools::SetActive(m_objWindow, selected);
-    if (show) {
-        IUITools::SetActive(m_objTapOff, !selected);
-        IUITools::SetActive(m_objTapOn, selected);
-        if (selected && !m_bSelected) {
-            if (eng::Animation* ani = m_aniTapOn.Get()) ani->Play("GrowthFund_UnderMenu_On");
-        } else if (!selected && m_bSelected) {
-            IUITools::SetActive(m_objTapOn, true);
-            if (eng::Animation* ani = m_aniTapOn.Get()) ani->Play("GrowthFund_UnderMenu_Off");
-        }
-    }
-    m_bSelected = selected;
-}

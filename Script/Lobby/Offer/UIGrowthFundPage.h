@@ -1,7 +1,6 @@
 #pragma once
 // One growth-fund page (its page type set by the template) with its level
-// ladder and the buy buttons of its premium and special tracks; and the tab
-// that selects it.
+// ladder and the buy buttons of its premium and special tracks.
 
 #include <functional>
 #include <memory>
@@ -13,9 +12,6 @@
 
 namespace qlData {
 class rtDataShopGrowthFund;
-}
-namespace eng {
-class UIRect;
 }
 
 class UIGrowthFundPage : public eng::Component {
@@ -52,17 +48,4 @@ public:
 private:
     void ReadFlags();
     void ShowButtons();
-};
-
-class UIGrowthFundTap : public eng::Component {
-public:
-    eng::Ref<eng::UIRect> m_rectTran;
-    eng::Ref<eng::SceneObject> m_objWindow;
-    eng::Ref<eng::SceneObject> m_objTapOff;
-    eng::Ref<eng::SceneObject> m_objTapOn;
-    eng::Ref<eng::Animation> m_aniTapOn;
-    tamrelData::CommDefine::GrowthFundPageNumType m_eGrowthFundPageNumType{};
-    bool m_bSelected = false;
-
-    void OnSelect(bool show, bool selected);
 };
