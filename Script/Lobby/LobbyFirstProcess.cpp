@@ -2,6 +2,7 @@
 // manager. Every request it waits for also ends it on a failure: the error
 // box has shown the failure, the step is skipped and the sequence goes on.
 
+#include <algorithm>
 #include <memory>
 
 #include "Script/Common/GamePopupManager.h"
@@ -383,25 +384,21 @@ eng::Routine UILobbyManager::coGrowthFundUnlock() {
     }
 }
 
-eng::Routine UILobbyManager::coStartTutorial(TutorialType eType) {
-    // The guided tutorials are stand-ins until they are built: the pick is
-    // recorded and the tutorial is reported complete.
-    m_listTutorialRun.push_back(eType);
-    if (WebNetworkGame* client = WebNetworkGame::Instance())
-        co_await client->coSendTutorialComplete(eType, MergeReply());
-}
-
 eng::Routine UILobbyManager::coUnlockContentsAndTutorial() {
     const qlData::rtDataStage* stage = CurrentStage();
     if (UIScreenBlock* block = UIScreenBlock::Instance()) block->Show();
     while (true) {
         const PlayerGameInfo* player = Player();
         if (!player) break;
-        auto pending = [player](UnlockContentsType content, TutorialType tutorial) {
-            return player->IsUnlockContents(content) && !player->IsTutorialComplete(tutorial);
+        // A tutorial runs once a visit: one whose request was refused comes again on the next visit.
+        auto fresh = [this](TutorialType tutorial) {
+            return std::find(m_listTutorialRun.begin(), m_listTutorialRun.end(), tutorial) == m_listTutorialRun.end();
+        };
+        auto pending = [player, fresh](UnlockContentsType content, TutorialType tutorial) {
+            return player->IsUnlockContents(content) && !player->IsTutorialComplete(tutorial) && fresh(tutorial);
         };
         TutorialType tutorial = TutorialType::TT_None;
-        if (!player->IsTutorialComplete(TutorialType::TT_Start))
+        if (!player->IsTutorialComplete(TutorialType::TT_Start) && fresh(TutorialType::TT_Start))
             tutorial = TutorialType::TT_Start;
         else if (pending(UnlockContentsType::UCT_Upgrade, TutorialType::TT_Upgrade))
             tutorial = TutorialType::TT_Upgrade;

@@ -36,6 +36,7 @@
 #include "Script/Lobby/UIUserExpLevel.h"
 #include "Script/Lobby/Upgrade/UIUpgrade.h"
 #include "Script/Lobby/Upgrade/UpgradeSceneBuilder.h"
+#include "Script/Tutorial/TutorialTemplates.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -503,6 +504,7 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     RegisterMissionTemplates(store);
     RegisterPatrolTemplates(store);
     RegisterStagePrizeTemplates(store);
+    RegisterTutorialTemplates(store);
     const struct {
         GAME_UI_ID id;
         const char* name;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class Camera;
 class TextLabel;
 class UIRect;
 }  // namespace eng
+class Tutorial;
 class UILobbyTopInfo;
 class UIShop;
 class UIEquip;
@@ -99,6 +101,8 @@ public:
     eng::Routine coProfileUnlock();
     eng::Routine coGrowthFundUnlock();
     eng::Routine coUnlockContentsAndTutorial();
+    // Runs one tutorial in the overlay (LobbyTutorial.cpp) until the overlay closes, then records it
+    // once more; a tutorial whose own request was refused is not recorded.
     eng::Routine coStartTutorial(tamrelData::CommDefine::TutorialType eType);
     void OnStageGameContinue(UIMessageBox* msgBox);
     void OnTrialsMainGameContinue(UIMessageBox* msgBox);
@@ -108,12 +112,14 @@ public:
     bool IsFirstProcessRunning() const { return m_bFirstProcessRunning; }
     // The sequence has run to its end in this scene.
     bool IsFirstProcessDone() const { return m_bFirstProcessDone; }
-    // The tutorials the sequence ran, in order (they are stand-ins until the tutorials are built).
+    // The tutorials the sequence started, in order.
     const std::vector<tamrelData::CommDefine::TutorialType>& GetTutorialRuns() const { return m_listTutorialRun; }
 
 private:
     void SetLocalize();
     std::function<void()> UpdateUICallback();
+    // The tutorial of that type with its screens; none for a type without a guided tutorial.
+    std::shared_ptr<Tutorial> MakeTutorial(tamrelData::CommDefine::TutorialType eType);
     std::function<void()> LanguageCallback();
     ShortCutCallback ShortCutCallbackOf();
     // Opens popup 107 for a content and waits for its flight and its close.

@@ -177,6 +177,12 @@ bool WebNetworkGame::sendTutorialComplete(tamrelData::CommDefine::TutorialType t
                                            std::move(success), std::move(fail), std::move(done));
 }
 
+void WebNetworkGame::queueTutorialComplete(tamrelData::CommDefine::TutorialType type, SuccessEvent success,
+                                           DoneEvent done) {
+    QueueRecord<ND_TutorialComplete>([&](ND_TutorialComplete& r) { r.m_eTutorialType = type; }, std::move(success),
+                                     nullptr, std::move(done));
+}
+
 bool WebNetworkGame::sendTutorialShopBuyItem(int32_t shopIndex, int32_t shopMarketType, SuccessEvent success,
                                              FailEvent fail, DoneEvent done) {
     return SendRecord<ND_TutorialShopBuyItem>(

@@ -81,6 +81,8 @@ public:
     bool sendItemEnergyCharge(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});
     bool sendTutorialComplete(tamrelData::CommDefine::TutorialType type, SuccessEvent success = {}, FailEvent fail = {},
                               DoneEvent done = {});
+    // The same without the busy check: a tutorial's second record while its first is in flight.
+    void queueTutorialComplete(tamrelData::CommDefine::TutorialType type, SuccessEvent success, DoneEvent done);
     bool sendTutorialShopBuyItem(int32_t shopIndex, int32_t shopMarketType, SuccessEvent success = {},
                                  FailEvent fail = {}, DoneEvent done = {});
     bool sendTutorialPatrolComplete(SuccessEvent success = {}, FailEvent fail = {}, DoneEvent done = {});

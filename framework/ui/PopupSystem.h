@@ -118,6 +118,7 @@ public:
     virtual void ClosePopup(UIPopup* popup) { m_PopupSystem->ClosePopup(popup); }
     void ClosePopup(int id) { m_PopupSystem->ClosePopup(id); }
     void AllCloseOpenPopup() { m_PopupSystem->AllCloseOpenPopup(); }
+    void MoveToFront(int id) { m_PopupSystem->MoveToFront(id); }
     UIPopup* GetPopup(int id) const { return m_PopupSystem->GetPopup(id); }
     UIPopup* GetTopPopup() const { return m_PopupSystem->GetTopPopup(); }
     bool IsOpenedPopup() const { return m_PopupSystem->IsOpenedPopup(); }

@@ -77,10 +77,10 @@ struct Arrival {
     GamePopupManager* popups = nullptr;
 };
 
-// A new account arrives without the start tutorial: the (stand-in) start
-// tutorial is run first, then the two played-stage contents unlock in two
-// passes in table order, each with its follow-up fetch and its card.
-TEST(LobbyArrival, TheStartTutorialComesFirstThenEachUnlockInItsOwnPassInTableOrder) {
+// A new account (its tutorials done) arrives: the two played-stage contents
+// unlock in two passes in table order, each with its follow-up fetch and its
+// card. (The tutorials' own runs are in LobbyTutorialTest.)
+TEST(LobbyArrival, EachUnlockComesInItsOwnPassInTableOrder) {
     Arrival a;
     const size_t before = a.f.GamePaths().size();
     std::vector<int> cards;
@@ -97,9 +97,9 @@ TEST(LobbyArrival, TheStartTutorialComesFirstThenEachUnlockInItsOwnPassInTableOr
     std::vector<std::string> sent;
     for (const std::string& p : After(a.f.GamePaths(), before))
         if (p.rfind("tutorial/", 0) == 0 || p == "mission/get_info" || p == "welcome_bonus/getInfo") sent.push_back(p);
-    EXPECT_EQ(sent, (std::vector<std::string>{"tutorial/complete", "tutorial/unlock_contents", "mission/get_info",
+    EXPECT_EQ(sent, (std::vector<std::string>{"tutorial/unlock_contents", "mission/get_info",
                                               "tutorial/unlock_contents", "welcome_bonus/getInfo"}));
-    EXPECT_EQ(a.manager->GetTutorialRuns(), std::vector<TutorialType>{TutorialType::TT_Start});
+    EXPECT_TRUE(a.manager->GetTutorialRuns().empty());
     EXPECT_EQ(cards, (std::vector<int>{5, 6}));
     EXPECT_TRUE(PlayerGameInfo::Instance()->IsUnlockContents(UnlockContentsType::UCT_WelcomBonus));
     EXPECT_FALSE(a.manager->m_objLobbyManagerBlock->activeSelf());

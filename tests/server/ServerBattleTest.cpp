@@ -8,6 +8,7 @@
 
 #include "ServerTestSupport.h"
 #include "tools/server/ServerClock.h"
+#include "tools/server/ServerDatabase.h"
 
 namespace server_test {
 namespace {
@@ -560,11 +561,10 @@ TEST(ServerBattle, CheatingReportsAreRefusedWithNothingGranted) {
          },
          "game/shuffle", Json{{"useContent", 1}, {"pay", 1}}, 1004, "game/stage/zone_clear", ZoneClear(1, 1, 100)},
         {"the tutorial purchase of the premium pack",
-         {},
-         "tutorial/shop_buy_item",
-         tutorialBuy,
-         80000,
-         "tutorial/shop_buy_item",
+         [](TestServer& t, const Login&) {
+             t.server().database().Query("UPDATE accounts SET unlock_contents = unlock_contents | 8");
+         },
+         "tutorial/shop_buy_item", tutorialBuy, 80000, "tutorial/shop_buy_item",
          Json{{"shopIndex", 3602}, {"shopMarketType", 1}}},
         {"a league score beyond the time played",
          [](TestServer& t, const Login& l) {

@@ -78,7 +78,8 @@ TEST(ServerRequests, ProgressRequestsSetTheirBits) {
     EXPECT_EQ(paid.data["items"][0]["idx"], 2);
     EXPECT_EQ(paid.data["items"][0]["count"], 50);
 
-    // Patrol tutorial rewards are given once.
+    // Patrol tutorial rewards are given once (after the patrol unlock).
+    t.server().database().Query("UPDATE accounts SET unlock_contents = unlock_contents | 256");
     Reply patrol = t.Post("tutorial/patrol/complete", TestServer::Body(login));
     ASSERT_EQ(patrol.code, 0);
     EXPECT_EQ(t.Post("tutorial/patrol/complete", TestServer::Body(login)).code, 2402);

@@ -39,6 +39,7 @@ public:
     void Restart();
 
     server::GameServer& server() { return *m_server; }
+    bool IsRunning() const { return m_server != nullptr; }
     int port() const { return m_server->port(); }
     const std::filesystem::path& dataFolder() const { return m_data; }
     const std::filesystem::path& configFile() const { return m_config; }

@@ -1,17 +1,20 @@
 #include "TitleTestSupport.h"
 
 #include <fstream>
+#include <mutex>
 #include <random>
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/GameApp.h"
 #include "Script/GameServices.h"
+#include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "Script/Title/TitleLoading.h"
 #include "Script/Title/TitleManager.h"
 #include "platform/Settings.h"
 #include "tests/support/ProtocolTestServer.h"
+#include "tools/server/ServerDatabase.h"
 
 namespace server_test {
 
@@ -135,10 +138,37 @@ TitleFixture::~TitleFixture() {
     std::filesystem::remove_all(folder, ec);
 }
 
-void TitleFixture::StartTitle() { (*t)->LoadSceneNow("Title"); }
+void TitleFixture::StartTitle() {
+    // Every account, also one the client makes now, counts these tutorials done and contents unlocked (the
+    // triggers belong to this test connection only).
+    if ((doneTutorials || unlockedContents) && server->IsRunning()) {
+        server::ServerDatabase& db = server->server().database();
+        std::lock_guard<std::mutex> lock(db.Lock());
+        const std::string tutorials = std::to_string(doneTutorials), contents = std::to_string(unlockedContents);
+        const std::string set =
+            "tutorial = tutorial | " + tutorials + ", unlock_contents = unlock_contents | " + contents;
+        const std::string missing = "(NEW.tutorial & " + tutorials + ") != " + tutorials +
+                                    " OR (NEW.unlock_contents & " + contents + ") != " + contents;
+        db.Query("UPDATE accounts SET " + set);
+        for (const char* when : {"INSERT", "UPDATE"})
+            db.Query(std::string("CREATE TEMP TRIGGER IF NOT EXISTS test_marks_") + when + " AFTER " + when +
+                     " ON accounts WHEN " + missing + " BEGIN UPDATE accounts SET " + set + " WHERE id = NEW.id; END");
+    }
+    (*t)->LoadSceneNow("Title");
+}
 
 bool TitleFixture::RunUntil(const std::function<bool()>& pred, int maxFrames) {
-    return tamrel_test::RunDeviceFrames(*t, pred, maxFrames);
+    return tamrel_test::RunDeviceFrames(
+        *t,
+        [&] {
+            // The client's model too, for an account the client made during this run.
+            if (PlayerGameInfo* p = PlayerGameInfo::Instance(); p && p->GetGameData()) {
+                p->GetGameData()->m_infoMy.m_nTutorial |= static_cast<int32_t>(doneTutorials);
+                p->GetGameData()->m_infoMy.m_nUnlockContents |= static_cast<int32_t>(unlockedContents);
+            }
+            return pred();
+        },
+        maxFrames);
 }
 
 void TitleFixture::WriteMaintenance(const Json& document) {

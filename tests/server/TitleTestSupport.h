@@ -85,7 +85,11 @@ public:
     explicit TitleFixture(std::function<void(Json&)> tweak = {});
     ~TitleFixture();
 
-    // Loads "Title" and runs device frames until the predicate holds (false after maxFrames).
+    // The bits of the five guided tutorials (start, upgrade, shop, equip, patrol).
+    static constexpr int64_t kAllTutorials = (1 << 1) | (1 << 3) | (1 << 4) | (1 << 5) | (1 << 6);
+    // Loads "Title" and runs device frames until the predicate holds (false after maxFrames);
+    // every account, also one made later, has doneTutorials done and unlockedContents unlocked, on the
+    // server and in the client's model.
     void StartTitle();
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000);
     void WriteMaintenance(const Json& document);
@@ -104,6 +108,8 @@ public:
     std::shared_ptr<ServerIdentity> identity;
     std::shared_ptr<RecordingBoxes> boxes = std::make_shared<RecordingBoxes>();
     std::vector<float> progress;
+    int64_t doneTutorials = kAllTutorials;
+    int64_t unlockedContents = 0;
 };
 
 }  // namespace server_test

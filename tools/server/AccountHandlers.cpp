@@ -16,6 +16,7 @@
 #include "tools/server/RankList.h"
 #include "tools/server/ServerContent.h"
 #include "tools/server/ServerDatabase.h"
+#include "tools/server/ShopOffers.h"
 #include "tools/server/StageRules.h"
 
 namespace server {
@@ -28,6 +29,7 @@ constexpr int64_t kInt32Max = 2147483647;
 constexpr int32_t kItemCharacter = 8;
 constexpr int64_t kTutorialStart = 1, kTutorialShop = 4, kTutorialPatrol = 6, kTutorialMax = 6;
 constexpr int64_t kUnlockMax = 20;
+constexpr int64_t kUnlockShop = 3, kUnlockPatrol = 8;
 constexpr int64_t kRateUsDone = 10;
 constexpr int32_t kPatrolRewardNotExist = 2402;
 constexpr int32_t kShopAlreadyBought = 80001;
@@ -220,19 +222,24 @@ const Json* TutorialCrateRow(const ServerConfig& config, const ServerContent& co
     return found;
 }
 
+bool Unlocked(Player& p, int64_t content) { return (p.account().unlockContents & Bit(content)) != 0; }
+
+// The shop tutorial's one crate: only the tutorial's row, only once, only after the shop unlock, drawn by
+// the shop's own seeded pick; any other row is refused with nothing granted.
 Json TutorialShopBuy(GameCall& call) {
     int64_t idx = call.body.Int("shopIndex", 1, kInt32Max);
     if (call.body.Int("shopMarketType", 0, kInt32Max) != kMarketAos)
         throw RequestError(code::kBadRequest, "unknown market type");
     Player& p = *call.player;
+    Require(Unlocked(p, kUnlockShop), code::kLocked, "the shop is not unlocked");
     if (p.account().tutorial & Bit(kTutorialShop)) throw RequestError(kShopAlreadyBought, "the tutorial buy is done");
     const Json* row = TutorialCrateRow(call.services.config, call.services.content);
     if (!row || row->value("idx", int64_t{-1}) != idx || !row->contains("indexBuyItem"))
         throw RequestError(code::kShopItemInvalid, "not the tutorial's crate");
     // The tutorial's one purchase is free.
-    p.Grant(row->value("indexBuyItem", 0), std::max<int64_t>(1, row->value("buyItemCount", 1)));
+    OpenTutorialCrate(call, *row);
     p.account().tutorial |= Bit(kTutorialShop);
-    return Json{{"user", p.UserRoot()}, {"items", p.ChangedItems()}};
+    return Json{{"user", p.UserRoot()}, {"items", p.ChangedItems()}, {"userShop", p.ShopRoot()}};
 }
 
 Json RewardList(const std::vector<ItemGrant>& grants) {
@@ -242,15 +249,18 @@ Json RewardList(const std::vector<ItemGrant>& grants) {
 }
 
 Json TutorialPatrolGet(GameCall& call) {
+    Require(Unlocked(*call.player, kUnlockPatrol), code::kLocked, "patrol is not unlocked");
     return Json{{"arrRewardItem", RewardList(call.services.config.tutorialPatrolItems)}};
 }
 
 Json TutorialPatrolComplete(GameCall& call) {
     Player& p = *call.player;
+    Require(Unlocked(p, kUnlockPatrol), code::kLocked, "patrol is not unlocked");
     if (p.account().tutorial & Bit(kTutorialPatrol))
         throw RequestError(kPatrolRewardNotExist, "the tutorial patrol is done");
     for (const ItemGrant& g : call.services.config.tutorialPatrolItems) p.GrantReward(g.idx, g.count);
     p.account().tutorial |= Bit(kTutorialPatrol);
+    StartPatrol(p);
     return Json{{"user", p.UserRoot()}, {"items", p.ChangedItems()}};
 }
 

@@ -410,4 +410,9 @@ bool SellShopTabRow(GameCall& call, const std::string& category, const Json& row
     return false;
 }
 
+void OpenTutorialCrate(GameCall& call, const Json& row) {
+    // A normal crate keeps no guarantee counter, so its row alone is the draw's list.
+    OpenCrate(call, row, call.player->ShopState(), Json::array({row}), {});
+}
+
 }  // namespace server

@@ -35,4 +35,8 @@ void CheckShopAdRow(const ServerConfig& config, Json& shop, int64_t idx, int64_t
 // false when the category is none of the tab's.
 bool SellShopTabRow(GameCall& call, const std::string& category, const Json& row, Json& shop);
 
+// The shop tutorial's free crate: the row's random box opened by the same
+// seeded draw as a bought crate of that row, without payment.
+void OpenTutorialCrate(GameCall& call, const Json& row);
+
 }  // namespace server
