@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 #include "tools/server/GameRoutes.h"
 #include "tools/server/IdentityService.h"
-#include "tools/server/Nickname.h"
+#include "framework/core/NicknameRule.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/RankList.h"
 #include "tools/server/ServerContent.h"
@@ -89,7 +89,7 @@ Json Login(GameCall& call) {
     bool newUser = !row;
     if (newUser) {
         // A name the rule refuses is not kept: the account starts without one, as a new player does.
-        if (!IsNickname(nickname)) nickname.clear();
+        if (!IsValidNickname(nickname)) nickname.clear();
         player.Create(loginId, deviceId, deviceType, country, nickname);
         eng::Log::Info("[Server] a new account was made");
     } else {
@@ -271,7 +271,7 @@ void AddRankEdit(GameCall& call, Json& data) {
 Json ChangeNickname(GameCall& call) {
     const ServerConfig& config = call.services.config;
     std::string nickname = call.body.Text("changeNickname", config.nicknameMaxLength * 4);
-    if (!IsNickname(nickname) || static_cast<size_t>(PrintableLength(nickname)) > config.nicknameMaxLength)
+    if (!IsValidNickname(nickname) || static_cast<size_t>(PrintableLength(nickname)) > config.nicknameMaxLength)
         throw RequestError(code::kBadRequest, "not a nickname");
     Player& p = *call.player;
     Account& a = p.account();
