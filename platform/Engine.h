@@ -39,8 +39,8 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Routine.h"
-#include "platform/UrlOpener.h"
 #include "platform/Settings.h"
+#include "platform/UrlOpener.h"
 #include "platform/WebRequest.h"
 
 namespace eng {

@@ -13,6 +13,8 @@
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/LobbyStandInWindows.h"
 #include "Script/Lobby/Offer/OfferSceneBuilder.h"
+#include "Script/Lobby/Profile/ProfileSceneBuilder.h"
+#include "Script/Lobby/Setting/SettingSceneBuilder.h"
 #include "Script/Lobby/Trials/TrialsSceneBuilder.h"
 #include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UIContentsSort.h"
@@ -507,18 +509,15 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     RegisterLobbyArrivalTemplates(store);
     RegisterBonusTemplates(store);
     RegisterOfferTemplates(store);
+    RegisterSettingTemplates(store);
+    RegisterProfileTemplates(store);
     const struct {
         GAME_UI_ID id;
         const char* name;
     } standIns[] = {
-        {GAME_UI_ID::UI_SETTING, "UISetting"},
-        {GAME_UI_ID::UI_RATE_US, "UIRateUs"},
-        {GAME_UI_ID::UI_EQUIP_MERGE, "UIEquipMerge"},
-        {GAME_UI_ID::UI_PATROL_EARNING, "UIPatrolEarning"},
-        {GAME_UI_ID::UI_MISSION, "UIMission"},
-        {GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE, "UISevenDayChallenge"},
-        {GAME_UI_ID::UI_STAGE_LIST, "UIStageList"},
-        {GAME_UI_ID::UI_STAGE_PRIZE, "UIStagePrize"},
+        {GAME_UI_ID::UI_EQUIP_MERGE, "UIEquipMerge"}, {GAME_UI_ID::UI_PATROL_EARNING, "UIPatrolEarning"},
+        {GAME_UI_ID::UI_MISSION, "UIMission"},        {GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE, "UISevenDayChallenge"},
+        {GAME_UI_ID::UI_STAGE_LIST, "UIStageList"},   {GAME_UI_ID::UI_STAGE_PRIZE, "UIStagePrize"},
         {GAME_UI_ID::UI_NOTICE, "UINotice"},
     };
     for (const auto& s : standIns) {

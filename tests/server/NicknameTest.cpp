@@ -19,8 +19,8 @@ TEST(Nickname, TwoToTwelveLettersOrDigitsOfAnyScript) {
         {"\xED\x8C\x8C\xEC\x9D\xBC\xEB\x9F\xBF", true},  // three Hangul syllables
         {"\xC3\x9C"
          "ber9",
-         true},                      // a Latin letter with diaeresis, then a digit
-        {"\xD9\xA1\xD9\xA2", true},  // Arabic-Indic digits
+         true},                              // a Latin letter with diaeresis, then a digit
+        {"\xD9\xA1\xD9\xA2", true},          // Arabic-Indic digits
         {"\xE3\x81\x8B\xE3\x81\xAA", true},  // two Kana
         // Twelve Hangul syllables: 36 bytes, 12 characters.
         {"\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C"

@@ -4,12 +4,13 @@
 #include <algorithm>
 
 #include "Script/Data/Engine/theManagerData.h"
+#include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataUnlockContents.h"
+#include "framework/core/NicknameRule.h"
 #include "platform/Log.h"
 #include "tools/server/GameRoutes.h"
 #include "tools/server/IdentityService.h"
-#include "framework/core/NicknameRule.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/RankList.h"
 #include "tools/server/ServerContent.h"
@@ -252,7 +253,9 @@ Json TutorialPatrolComplete(GameCall& call) {
 
 Json RateUsOpen(GameCall& call) {
     int64_t type = call.body.Int("rateUsOpen", 1, kRateUsDone);
-    if (type != 1 && type != 2 && type != kRateUsDone) throw RequestError(code::kBadRequest, "unknown rate-us step");
+    // Only a prompt the content offers can have been shown; the done bit is the rating's own request.
+    if (type == kRateUsDone || !call.services.content.IsRateUsOpenKind(type))
+        throw RequestError(code::kBadRequest, "no rate-us prompt of that kind");
     call.player->account().rateUs |= Bit(type);
     return UserReply(*call.player);
 }
@@ -291,7 +294,11 @@ Json ChangeProfile(GameCall& call) {
     Player& p = *call.player;
     ItemRecord* chosen = p.Find(idx);
     if (!chosen) {
-        if (!content.IsFreeCharacter(idx)) throw RequestError(code::kItemInvalid, "the portrait is not owned");
+        // Not owned yet: a free portrait, or one whose unlock the account's own record has reached.
+        const auto* row = dynamic_cast<const qlData::rtDataItemCharacter*>(content.Item(idx));
+        const qlData::rtDataUnlockContents* unlock = row ? row->linkUnlockContents.m_linkData : nullptr;
+        Require(content.IsFreeCharacter(idx) || (unlock && Reached(p, content, *unlock)), code::kItemInvalid,
+                "the portrait is not owned");
         chosen = &p.Grant(idx, 1);
     }
     int64_t chosenId = chosen->id;
