@@ -31,7 +31,10 @@ std::string SupportMailBody() {
 
 std::string SupportMailUrl(const std::string& email, const std::string& title, const std::string& body) {
     if (!eng::LooksLikeMailAddress(email)) return {};
-    return "mailto:" + MailEscape(email) + "?subject=" + MailEscape(title) + "&body=" + MailEscape(body);
+    // Each side of the "@" escaped on its own, so the address stays one address.
+    const size_t at = email.find('@');
+    const std::string address = MailEscape(email.substr(0, at)) + "@" + MailEscape(email.substr(at + 1));
+    return "mailto:" + address + "?subject=" + MailEscape(title) + "&body=" + MailEscape(body);
 }
 
 bool ContactUs(const std::string& email, const std::string& title, const std::string& body) {
