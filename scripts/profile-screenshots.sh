@@ -42,4 +42,5 @@ shot profile 1560 "${arrival[@]}" "1500 31 769"
 shot nickname 1640 "${arrival[@]}" "1500 31 769" "1560 387 625"
 # Past stage 2 the home window offers the rate-us prompt after the premium pack.
 sqlite3 "$work/server/game.db" "UPDATE accounts SET state = json_set(state, '$.stage.stageIdx', 3);"
-shot rateus 1300 "1200 412 731"
+# The stage-2 portrait's unlock card comes first (tap to close), then the premium pack.
+shot rateus 1400 "1200 225 137" "1300 412 731"
