@@ -1,5 +1,7 @@
 #include "Script/GameServices.h"
 
+#include "platform/Store.h"
+
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Common/UIScreenBlock.h"
@@ -85,6 +87,11 @@ void InstallPlayerModelServices() {
         std::make_shared<WebNetworkDataServices>([](tamrelData::CommDefine::ItemType type, int32_t index) -> int64_t {
             return Model() ? Model()->GetItemCount(type, index) : 0;
         }));
+    // The local store charges the account of the game's session.
+    eng::Store::SetAccount([]() -> std::string {
+        auto* client = WebNetworkGame::Instance();
+        return client ? client->GetAccessToken() : std::string();
+    });
     GameData::SetAccessTokenHandler([](const JsonPtr& data) {
         if (auto* client = WebNetworkGame::Instance()) client->SetAccessTokenFromJson(data);
     });

@@ -7,8 +7,9 @@
 namespace bench {
 
 // Declares that every instance of the benchmark `full` ("BM_Name", any
-// arguments) is measured against the instance of `raw` with the same
-// arguments; goal is the largest ratio the project accepts (0: none).
+// arguments; or "BM_Name/4000", the instances starting so) is measured
+// against the instance of `raw` with the same arguments; goal is the largest
+// ratio the project accepts (0: none).
 struct Ratio {
     Ratio(const char* full, const char* raw, double goal = 0);
 };

@@ -48,7 +48,8 @@ using tamrelData::CommDefine::AbilityType;
 using tamrelData::CommDefine::GameModeType;
 using tamrelData::rtDataEnum::TABLE;
 
-bench::Ratio g_stress("BM_BattleStress", "BM_FloorStress", 5);
+bench::Ratio g_stress("BM_BattleStress/500", "BM_FloorStress", 5);
+bench::Ratio g_heavy("BM_BattleStress/4000", "BM_FloorStress", 10);
 
 constexpr int kMonsters = 60;
 constexpr int kItems = 100;
@@ -175,6 +176,7 @@ private:
         m_units->SetAIInfoSource([this](const std::string&) { return m_ai; });
         m_bullets = e.CreateObject("BulletManager")->AddComponent<BulletManager>();
         m_bullets->Init(m_camera, m_units.get());
+        Reserve();
 
         const auto* row =
             dynamic_cast<const qlData::rtDataUnitPlayer*>(QLDataManager::GetMethod()->GetData(TABLE::UnitPlayer, 1000));
@@ -205,6 +207,27 @@ private:
             dynamic_cast<const qlData::rtDataGameItem*>(QLDataManager::GetMethod()->GetData(TABLE::GameItem, 1));
     }
 
+    // What a stage's load sizes from its content before the first frame: the
+    // pools, the attackers and their bullet lists, at this battle's high-water
+    // marks (printed as pool:... counters, the heavier load's) and a quarter more.
+    void Reserve() {
+        ObjectPoolManager* objects = ObjectPoolManager::Instance();
+        for (const auto& [name, count] : {std::pair<const char*, size_t>{"Bullet_Enemy_Medium", 6400},
+                                          {"Bullet_Enemy_Small", 400},
+                                          {"Bullet_Player_01", 320},
+                                          {"Bullet_Player_AssaultMissile", 16},
+                                          {"Bullet_Player_Spinning", 16},
+                                          {"GameItem_Gold", 128}})
+            objects->Reserve(name, count);
+        EffectPoolManager* effects = EffectPoolManager::Instance();
+        for (const auto& [name, count] : {std::pair<const char*, size_t>{"FX_Hit_Small", 320},
+                                          {"FX_Plasma_Hit", 128},
+                                          {"Guardian_Damage_Effect", 1500}})
+            effects->Reserve(name, count);
+        // A volley of four rings and the aimed shot is 33 bullets.
+        m_bullets->Reserve(1800, 40);
+    }
+
 public:
     static void Step() { eng::Engine::Get().Tick(kStep); }
 
@@ -218,18 +241,23 @@ public:
     }
     size_t EnemyBullets() const {
         size_t live = 0;
-        for (const PoolGroup* group : m_enemyGroups) live += group->m_listUseResource.size();
+        for (const PoolGroup* group : m_enemyGroups) live += group->UseCount();
         return live;
     }
-    size_t PlayerBullets() const { return m_playerGroup ? m_playerGroup->m_listUseResource.size() : 0; }
+    size_t PlayerBullets() const { return m_playerGroup ? m_playerGroup->UseCount() : 0; }
     const UnitManager& Units() const { return *m_units; }
     int Attackers() const { return m_bullets->GetActiveAttackerCount(); }
+    size_t AttackersMade() const { return m_bullets->GetAttackerPoolSize(); }
 
     std::vector<PoolMark> PoolMarks() const {
         std::vector<PoolMark> marks;
         for (const std::string& name : ObjectPoolManager::Instance()->GetPoolGroupNames()) {
             PoolGroup* group = ObjectPoolManager::Instance()->GetPoolGroup(name);
-            marks.push_back({name, group->m_listUseResource.size() + group->m_stackUnuseResource.size()});
+            marks.push_back({name, group->UseCount() + group->m_stackUnuseResource.size()});
+        }
+        for (const std::string& name : EffectPoolManager::Instance()->GetPoolGroupNames()) {
+            PoolGroup* group = EffectPoolManager::Instance()->GetPoolGroup(name);
+            marks.push_back({"fx:" + name, group->UseCount() + group->m_stackUnuseResource.size()});
         }
         return marks;
     }
@@ -303,8 +331,8 @@ void BM_BattleStress(benchmark::State& state) {
     const auto drones = static_cast<double>(eng::Engine::Get().FindObjectsOfType<UnitDrone>().size());
     state.counters["drones"] = drones;
     for (const PoolMark& mark : battle.PoolMarks())
-        if (mark.name.rfind("Bullet_", 0) == 0 || mark.name.rfind("GameItem_", 0) == 0)
-            state.counters["pool:" + mark.name] = static_cast<double>(mark.made);
+        state.counters["pool:" + mark.name] = static_cast<double>(mark.made);
+    state.counters["pool:attackers"] = static_cast<double>(battle.AttackersMade());
 }
 BENCHMARK(BM_BattleStress)->Arg(500)->Arg(4000)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -14,6 +14,7 @@
 namespace {
 
 bench::Ratio g_dispatch("BM_FrameEmptyUpdate", "BM_FloorVirtualCalls");
+bench::Ratio g_dispatchScattered("BM_FrameEmptyUpdateScattered", "BM_FloorVirtualCallsScattered");
 bench::Ratio g_move("BM_FrameMoveAtRoot", "BM_FloorMoveArray");
 
 constexpr float kStep = 1.0f / 60.0f;
@@ -80,6 +81,65 @@ void BM_FloorVirtualCalls(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FloorVirtualCalls)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// The scattered case, as pooled battle objects have it: each object made
+// between unrelated allocations of a few hundred bytes (kept alive), and the
+// calls made in an order that has nothing to do with the addresses.
+constexpr size_t kScatterBytes = 384;
+std::vector<size_t> ScatteredOrder(size_t count) {
+    std::vector<size_t> order(count);
+    for (size_t i = 0; i < count; ++i) order[i] = i;
+    uint32_t seed = 12345;
+    for (size_t i = count; i > 1; --i) {
+        seed = seed * 1664525u + 1013904223u;
+        std::swap(order[i - 1], order[seed % i]);
+    }
+    return order;
+}
+
+void BM_FrameEmptyUpdateScattered(benchmark::State& state) {
+    eng::Engine& e = eng::Engine::Get();
+    const auto count = static_cast<size_t>(state.range(0));
+    std::vector<eng::SceneObject*> made, objects;
+    std::vector<std::unique_ptr<char[]>> filler;
+    for (size_t i = 0; i < count; ++i) {
+        made.push_back(e.CreateObject("o"));
+        made.back()->SetActive(false);
+        filler.push_back(std::make_unique<char[]>(kScatterBytes));
+    }
+    // Components made in shuffled order, between more unrelated allocations, and shown in it.
+    for (size_t i : ScatteredOrder(count)) {
+        made[i]->AddComponent<Empty>();
+        filler.push_back(std::make_unique<char[]>(kScatterBytes));
+        made[i]->SetActive(true);
+        objects.push_back(made[i]);
+    }
+    e.Tick(kStep);
+    for (auto _ : state) e.Tick(kStep);
+    state.counters["ns/component"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    DestroyAll(objects);
+}
+BENCHMARK(BM_FrameEmptyUpdateScattered)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorVirtualCallsScattered(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
+    std::vector<std::unique_ptr<Callee>> items;
+    std::vector<std::unique_ptr<char[]>> filler;
+    for (size_t i = 0; i < count; ++i) {
+        items.push_back(std::make_unique<CalleeImpl>());
+        filler.push_back(std::make_unique<char[]>(kScatterBytes));
+    }
+    std::vector<Callee*> order;
+    for (size_t i : ScatteredOrder(count)) order.push_back(items[i].get());
+    for (auto _ : state)
+        for (Callee* c : order) c->Update();
+    state.counters["ns/component"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FloorVirtualCallsScattered)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 // N objects that each move themselves in world space every frame, at the
 // root or all under one rotated, scaled parent.

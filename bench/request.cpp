@@ -122,21 +122,30 @@ void BM_RequestTextCipher(benchmark::State& state) {
 
 // --- the floor: a minimal client written straight against the libraries ---
 
-// The body cipher with one context for the whole run: AES-256-CBC, then
-// Base64 written straight into the text (and read straight from it).
+// The body cipher as a careful client would write it: one context per
+// direction, keyed once for the whole run (a call only sets the vector),
+// AES-256-CBC, then Base64 written straight into the text (and read straight
+// from it).
 class FloorCipher {
 public:
-    FloorCipher(std::string key, std::string iv) : m_key(std::move(key)), m_iv(std::move(iv)) {}
-    ~FloorCipher() { EVP_CIPHER_CTX_free(m_ctx); }
+    FloorCipher(std::string key, std::string iv) : m_key(std::move(key)), m_iv(std::move(iv)) {
+        if (EVP_EncryptInit_ex(m_seal, EVP_aes_256_cbc(), nullptr, Key(), Iv()) != 1 ||
+            EVP_DecryptInit_ex(m_open, EVP_aes_256_cbc(), nullptr, Key(), Iv()) != 1)
+            throw std::runtime_error("cipher set-up failed");
+    }
+    ~FloorCipher() {
+        EVP_CIPHER_CTX_free(m_seal);
+        EVP_CIPHER_CTX_free(m_open);
+    }
     FloorCipher(const FloorCipher&) = delete;
     FloorCipher& operator=(const FloorCipher&) = delete;
 
     std::string Seal(std::string_view plain) {
         std::string sealed(plain.size() + 16, '\0');
         int n = 0, last = 0;
-        if (EVP_EncryptInit_ex(m_ctx, EVP_aes_256_cbc(), nullptr, Key(), Iv()) != 1 ||
-            EVP_EncryptUpdate(m_ctx, Out(sealed), &n, In(plain), static_cast<int>(plain.size())) != 1 ||
-            EVP_EncryptFinal_ex(m_ctx, Out(sealed) + n, &last) != 1)
+        if (EVP_EncryptInit_ex(m_seal, nullptr, nullptr, nullptr, Iv()) != 1 ||
+            EVP_EncryptUpdate(m_seal, Out(sealed), &n, In(plain), static_cast<int>(plain.size())) != 1 ||
+            EVP_EncryptFinal_ex(m_seal, Out(sealed) + n, &last) != 1)
             throw std::runtime_error("encipher failed");
         std::string text(4 * ((static_cast<size_t>(n + last) + 2) / 3) + 1, '\0');
         text.resize(static_cast<size_t>(EVP_EncodeBlock(Out(text), Out(sealed), n + last)));
@@ -150,9 +159,9 @@ public:
         for (size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) --n;
         std::string plain(static_cast<size_t>(n) + 16, '\0');
         int written = 0, last = 0;
-        if (EVP_DecryptInit_ex(m_ctx, EVP_aes_256_cbc(), nullptr, Key(), Iv()) != 1 ||
-            EVP_DecryptUpdate(m_ctx, Out(plain), &written, Out(sealed), n) != 1 ||
-            EVP_DecryptFinal_ex(m_ctx, Out(plain) + written, &last) != 1)
+        if (EVP_DecryptInit_ex(m_open, nullptr, nullptr, nullptr, Iv()) != 1 ||
+            EVP_DecryptUpdate(m_open, Out(plain), &written, Out(sealed), n) != 1 ||
+            EVP_DecryptFinal_ex(m_open, Out(plain) + written, &last) != 1)
             throw std::runtime_error("decipher failed");
         plain.resize(static_cast<size_t>(written) + static_cast<size_t>(last));
         return plain;
@@ -164,9 +173,10 @@ private:
     const unsigned char* Key() const { return reinterpret_cast<const unsigned char*>(m_key.data()); }
     const unsigned char* Iv() const { return reinterpret_cast<const unsigned char*>(m_iv.data()); }
 
-    EVP_CIPHER_CTX* m_ctx = EVP_CIPHER_CTX_new();
     std::string m_key;
     std::string m_iv;
+    EVP_CIPHER_CTX* m_seal = EVP_CIPHER_CTX_new();
+    EVP_CIPHER_CTX* m_open = EVP_CIPHER_CTX_new();
 };
 
 // The reply's records as plain structures, read with the library's typed getters.

@@ -31,10 +31,14 @@ using tamrelData::rtData;
 using tamrelData::rtDataEnum::GROUP;
 using tamrelData::rtDataEnum::TABLE;
 
-bench::Ratio g_load("BM_TemplateLoad", "BM_TemplateFloor", 2.0);
+// The goal is against the decipher alone: the minimal loader below is itself
+// many times the decipher, so the load against it is shown without a goal.
+bench::Ratio g_load("BM_TemplateLoad", "BM_TemplateDecipher", 2.0);
+bench::Ratio g_loadFloor("BM_TemplateLoad", "BM_TemplateFloor");
 bench::Ratio g_floor("BM_TemplateFloor", "BM_TemplateDecipher");
 bench::Ratio g_decipher("BM_TemplateDecipher", "BM_TemplateAes");
-bench::Ratio g_contentLoad("BM_ContentLoad", "BM_ContentFloor", 2.0);
+bench::Ratio g_contentLoad("BM_ContentLoad", "BM_ContentDecipher", 2.0);
+bench::Ratio g_contentLoadFloor("BM_ContentLoad", "BM_ContentFloor");
 bench::Ratio g_contentFloor("BM_ContentFloor", "BM_ContentDecipher");
 
 // Freeing a store between two timed loads leaves work for the next one: the

@@ -128,6 +128,7 @@ void EventSystem::Process(const std::vector<Input::PointerReport>& reports) {
             case Input::PointerAction::Down: Down(r.pointerId, r.position); break;
             case Input::PointerAction::Move: Move(r.pointerId, r.position); break;
             case Input::PointerAction::Up: Up(r.pointerId, r.position); break;
+            case Input::PointerAction::Scroll: Wheel(r.pointerId, r.position, r.scroll); break;
         }
     }
 }
@@ -149,6 +150,18 @@ void EventSystem::Down(int id, Vector2 position) {
         press = GetEventHandler<IPointerClickHandler>(over);
     p.press = press;
     p.drag = GetEventHandler<IDragHandler>(over);
+}
+
+void EventSystem::Wheel(int id, Vector2 position, Vector2 notches) {
+    auto hit = Raycast(position);
+    SceneObject* target = GetEventHandler<IScrollHandler>(hit ? hit->gameObject : nullptr);
+    if (!target) return;
+    PointerEventData e;
+    e.pointerId = id;
+    e.position = e.pressPosition = position;
+    e.scrollDelta = notches;
+    e.pressEventCamera = hit->camera;
+    Execute<IScrollHandler>(target, "OnScroll", [&](auto& h) { h.OnScroll(e); });
 }
 
 void EventSystem::Move(int id, Vector2 position) {

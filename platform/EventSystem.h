@@ -89,6 +89,7 @@ private:
     void Down(int id, Vector2 position);
     void Move(int id, Vector2 position);
     void Up(int id, Vector2 position);
+    void Wheel(int id, Vector2 position, Vector2 notches);
 
     std::map<int, Pointer> m_pointers;
 };

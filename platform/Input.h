@@ -31,17 +31,23 @@ public:
     }
     void SetTouchCount(int count) { m_pendingTouchCount = count < 0 ? 0 : count; }
 
-    enum class PointerAction { Down, Move, Up };
+    enum class PointerAction { Down, Move, Up, Scroll };
     struct PointerReport {
         PointerAction action;
         int pointerId;
         Vector2 position;  // screen pixels, 0, 0 at the lower left
+        // A wheel's turn in notches (y above 0: away from the user); 0 for the others.
+        Vector2 scroll{};
     };
     void PointerDown(Vector2 position, int pointerId = 0);
     void PointerMove(Vector2 position, int pointerId = 0) {
         m_pointerReports.push_back({PointerAction::Move, pointerId, position});
     }
     void PointerUp(Vector2 position, int pointerId = 0);
+    // A mouse wheel turned with the pointer at that position.
+    void PointerScroll(Vector2 position, Vector2 notches, int pointerId = 0) {
+        m_pointerReports.push_back({PointerAction::Scroll, pointerId, position, notches});
+    }
     // The pointer reports of this frame's snapshot, in the order reported.
     const std::vector<PointerReport>& pointerReports() const { return m_pointerThisFrame; }
 

@@ -33,6 +33,7 @@ const char* ActionName(Input::PointerAction a) {
         case Input::PointerAction::Down: return "down";
         case Input::PointerAction::Move: return "move";
         case Input::PointerAction::Up: return "up";
+        case Input::PointerAction::Scroll: return "scroll";
     }
     return "down";
 }
@@ -58,6 +59,8 @@ bool ParseLine(const std::string& line, int64_t& frame, RecordedInput& event) {
             action = Input::PointerAction::Move;
         else if (word == "up")
             action = Input::PointerAction::Up;
+        else if (word == "scroll")
+            action = Input::PointerAction::Scroll;
         else
             return false;
         int64_t id;
@@ -65,6 +68,12 @@ bool ParseLine(const std::string& line, int64_t& frame, RecordedInput& event) {
         if (!(in >> id >> x >> y) || id < 0 || id > 1000 || !std::isfinite(x) || !std::isfinite(y)) return false;
         event.kind = RecordedInput::Kind::Pointer;
         event.pointer = {action, static_cast<int>(id), {x, y}};
+        // A wheel's turn follows its position: "scroll ID X Y DX DY".
+        if (action == Input::PointerAction::Scroll) {
+            float dx, dy;
+            if (!(in >> dx >> dy) || !std::isfinite(dx) || !std::isfinite(dy)) return false;
+            event.pointer.scroll = {dx, dy};
+        }
     }
     std::string rest;
     return !(in >> rest);
@@ -101,7 +110,12 @@ void InputRecorder::RecordFrame() {
         char buf[96];
         const Vector2 at = m_engine.display().ScreenToOutput(p.position);
         std::snprintf(buf, sizeof buf, " %s %d %.9g %.9g", ActionName(p.action), p.pointerId, at.x, at.y);
-        Write(frame + buf);
+        std::string line = frame + buf;
+        if (p.action == Input::PointerAction::Scroll) {
+            std::snprintf(buf, sizeof buf, " %.9g %.9g", p.scroll.x, p.scroll.y);
+            line += buf;
+        }
+        Write(line);
     }
 }
 
@@ -155,6 +169,8 @@ void InputScript::FeedInput(Engine& engine) {
                     input.PointerDown(at, e.pointer.pointerId);
                 else if (e.pointer.action == Input::PointerAction::Move)
                     input.PointerMove(at, e.pointer.pointerId);
+                else if (e.pointer.action == Input::PointerAction::Scroll)
+                    input.PointerScroll(at, e.pointer.scroll, e.pointer.pointerId);
                 else
                     input.PointerUp(at, e.pointer.pointerId);
                 break;

@@ -32,6 +32,8 @@ struct PointerEventData {
     // Movement since the previous event of this finger.
     Vector2 delta;
     Vector2 pressPosition;
+    // A wheel's turn in notches (scroll events only).
+    Vector2 scrollDelta;
     // The camera through which the object under the finger at the down was
     // found; null for a canvas drawn straight onto the screen.
     Camera* pressEventCamera = nullptr;
@@ -72,6 +74,12 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+// A wheel turned over the object: the nearest handler from the topmost hit up.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& e) = 0;
 };
 
 // Turns the pointer events of its object into listener lists, so a template

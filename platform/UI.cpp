@@ -123,6 +123,16 @@ void ScrollView::Scroll(Vector2 delta) {
 
 void ScrollView::OnBeginDrag(PointerEventData&) { StopMovement(); }
 
+void ScrollView::OnScroll(PointerEventData& e) {
+    if (!content() || !isActiveAndEnabled()) return;
+    StopMovement();
+    // A turn away from the user shows what lies above: the content moves down.
+    Scroll({e.scrollDelta.x * kWheelStep, -e.scrollDelta.y * kWheelStep});
+    const Vector2 at = normalizedPosition();
+    if (m_horizontal && (at.x < 0 || at.x > 1)) SetAxis(0, std::clamp(at.x, 0.0f, 1.0f));
+    if (m_vertical && (at.y < 0 || at.y > 1)) SetAxis(1, std::clamp(at.y, 0.0f, 1.0f));
+}
+
 void ScrollView::OnDrag(PointerEventData& e) {
     UIRect* c = content();
     if (!c || !isActiveAndEnabled()) return;

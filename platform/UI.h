@@ -213,7 +213,11 @@ private:
 // frame, to the value-changed listeners with the normalised position.
 // A finger dragging over it (or over a child that takes no drag itself)
 // moves the content by the finger's movement in the content's units.
-class ScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollView : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     UIRect* content() const { return m_content.Get(); }
     void SetContent(UIRect* content) { m_content = content; }
@@ -244,6 +248,10 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData&) override {}
+    // Content units one wheel notch moves.
+    static constexpr float kWheelStep = 120;
+    // A wheel moves the content by notches, never past either end.
+    void OnScroll(PointerEventData& e) override;
 
     void Start() override;
     void LateUpdate() override;

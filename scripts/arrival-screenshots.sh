@@ -72,9 +72,12 @@ shot() {  # name frame [script lines...]
 }
 tap() { printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3"; }
 first=${CARD_FRAME:-1150}
+# The unlock cards, the premium pack's OK, then the daily bonus's X (409, 697)
+# and the welcome bonus's X (409, 734), which open before the notices.
 cards=("$(tap $first 225 190)" "$(tap $((first + 100)) 225 190)" "$(tap $((first + 200)) 225 190)"
-  "$(tap $((first + 300)) 225 190)" "$(tap $((first + 420)) 225 294)")
+  "$(tap $((first + 300)) 225 190)" "$(tap $((first + 420)) 225 294)" "$(tap $((first + 530)) 409 697)"
+  "$(tap $((first + 630)) 409 734)")
 shot unlock $((first + 40))
-shot notice $((first + 600)) "${cards[@]}" "$(tap $((first + 540)) 225 448)"
-shot levelup $((first + 780)) "${cards[@]}" "$(tap $((first + 540)) 225 94)"
+shot notice $((first + 740)) "${cards[@]}" "$(tap $((first + 680)) 225 448)"
+shot levelup $((first + 920)) "${cards[@]}" "$(tap $((first + 680)) 225 94)"
 echo "pictures in $out"

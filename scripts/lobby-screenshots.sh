@@ -7,9 +7,11 @@
 #   scripts/lobby-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
 # BUILD_DIR defaults to build/release, OUT_DIR to lobby-shots. Needs xvfb-run
-# and sqlite3. Writes lobby-home.png, lobby-<tab>.png lobby-energy.png, lobby-league.png and
-# lobby-league-info.png (with FILE.widgets.txt
-# beside each when the client writes widget lists).
+# and sqlite3. Writes lobby-home.png, lobby-<tab>.png, lobby-energy.png,
+# lobby-league.png and lobby-league-info.png, and the patrol and stage popups
+# (lobby-patrol.png, lobby-patrol-quick.png, lobby-stage-prize.png,
+# lobby-stage-list.png), with FILE.widgets.txt beside each when the client
+# writes widget lists.
 set -euo pipefail
 SHOTS_NAME=lobby SHOTS_PORT=9418 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${LOBBY_SHOTS_PORT:-} SHOTS_KEEP=${LOBBY_SHOTS_KEEP:-}
@@ -79,3 +81,35 @@ UPDATE accounts SET state = json_set(state, '\$.league.playCount', 4) WHERE logi
 SQL
 shot league 381 "" 130
 shot league-info 381 "" 130 "119 659"
+# The patrol and stage popups on the lobby tab: a patrol started three hours
+# ago (its list is fetched while loading), and stage 1 with zone 3 cleared, so
+# its first prize can be claimed (both written while no client runs). The
+# home window's icons sit at y = 130:
+# the prizes at x = 69, patrol at x = 194; the stage card at (225, 375).
+now=$(date +%s)
+sqlite3 "$work/server/game.db" "UPDATE accounts SET state = json_set(state, '$.patrol', \
+  json('{\"startAt\": $((now - 3 * 3600)), \"quickAds\": 0, \"quickEnergy\": 0, \"quickRefreshAt\": 0}'), \
+  '$.stage.zoneCount', 3);"
+# The arrival's daily bonus (its OK at 225, 293), then its notice (OK at 225, 95) are
+# closed first; the pack is not offered again.
+popup_shot() {  # name "x y" [then "x y"]
+  local name=$1 first=$2 then=${3:-} at=$((arrival + 160))
+  {
+    printf '%d down 0 225 %d\n%d up 0 225 %d\n' "$arrival" "$ok" $((arrival + 1)) "$ok"
+    printf '%d down 0 225 95\n%d up 0 225 95\n' $((arrival + 60)) $((arrival + 61))
+    printf '%d down 0 %s\n%d up 0 %s\n' $((arrival + 120)) "$first" $((arrival + 121)) "$first"
+    if [ -n "$then" ]; then
+      printf '%d down 0 %s\n%d up 0 %s\n' $((arrival + 170)) "$then" $((arrival + 171)) "$then"
+      at=$((arrival + 220))
+    fi
+  } >"$work/script.txt"
+  client --window --frames $((at + 20)) --input-script "$work/script.txt" \
+    --screenshot "$out/lobby-$name.png" --screenshot-frame "$at" >"$work/$name.log" 2>&1
+  grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
+  echo "lobby-$name.png"
+}
+popup_shot patrol "194 130"
+# Popup 140's quick patrol button (window pixels: -150, -465 from the centre of the 720-wide design).
+popup_shot patrol-quick "194 130" "131 109"
+popup_shot stage-prize "69 130"
+popup_shot stage-list "225 375"

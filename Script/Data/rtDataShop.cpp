@@ -20,6 +20,8 @@ void rtDataShop::JsonDecode() {
     GetJsonValue("categoryType", m_eShopCategoryType);
     GetJsonItemLink("indexPaymentItem", linkPaymentItem);
     GetJsonItemLink("indexBuyItem", linkBuyItem);
+    // The store product a money row is bought as; currency rows have none.
+    GetJsonValue("sku", m_strSKU);
 }
 
 bool rtDataShop::OwnsAtLeast(const rtDataItem* item, double count) {

@@ -2,16 +2,18 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/UIFunction.h"
+#include "Script/Data/EquipMergeRule.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataEquip.h"
 #include "Script/Data/rtDataItem.h"
 #include "Script/Equip/UIEquipLists.h"
+#include "Script/Equip/UIEquipMerge.h"
 #include "Script/Equip/UIMyEquipInfo.h"
-#include "Script/Lobby/UILobbyStandInPopup.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "framework/core/Tamrel.h"
 #include "framework/ui/IUITools.h"
+#include "platform/Log.h"
 #include "platform/UI.h"
 
 using tamrelData::CommDefine::ItemType;
@@ -40,7 +42,11 @@ UIEquip::MergeIndex UIEquip::BuildMergePossibilityIndex(const PlayerGameInfo::Li
         }
         if (rule->m_eUseSetId == MergeUseSetIdType::MUST_NoUse && materialCount)
             count += materialCount(rule->m_IndexItemMaterial);
-        index[item->GetItemIndex()] = rule->m_nSubEquipCount != 0 && count >= rule->m_nSubEquipCount;
+        // The machine has two sub slots: a rule asking for more is never offered.
+        if (rule->m_nSubEquipCount > qlData::kMergeSubSlotCount)
+            eng::Log::Warning("[Equip] the merge rule of item " + std::to_string(item->GetItemIndex()) + " asks for " +
+                              std::to_string(rule->m_nSubEquipCount) + " sub items; it is shown as not mergeable");
+        index[item->GetItemIndex()] = qlData::IsMergeRuleUsable(*rule) && count >= rule->m_nSubEquipCount;
     }
     return index;
 }
@@ -207,9 +213,12 @@ void UIEquip::OnEquipItem(const std::shared_ptr<ItemEquipInfo>& item) {
 void UIEquip::OnClickOpenEquipMerge() {
     GamePopupManager* popups = GamePopupManager::Instance();
     auto* merge =
-        popups ? dynamic_cast<UILobbyStandInPopup*>(popups->OpenPopup(PopupId(GAME_UI_ID::UI_EQUIP_MERGE))) : nullptr;
+        popups ? dynamic_cast<UIEquipMerge*>(popups->OpenPopup(PopupId(GAME_UI_ID::UI_EQUIP_MERGE))) : nullptr;
     if (!merge) return;
-    merge->SetEvent(EventUpdateUI);
+    eng::Ref<UIEquip> self(this);
+    merge->SetEvent(
+        EventUpdateUI, [self](const ItemEquipInfo& item) { return self.Get() && self->IsEquipMergeable(&item); },
+        [self](EquipGrade grade) { return self.Get() && self->IsExistMergeableEquip(grade); });
     merge->SetInfo();
 }
 

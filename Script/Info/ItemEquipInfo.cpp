@@ -61,8 +61,11 @@ void ItemEquipInfo::OnUpdateItem() {
         if (auto* method = QLDataManager::GetMethod())
             row = method->GetData(rtDataEnum::GROUP::Item, m_info->m_nItemIndex);
     }
+    const auto* before = m_dataItemEquip;
     m_dataItemEquip = dynamic_cast<const qlData::rtDataItemEquip*>(row);
     m_dataItem = m_dataItemEquip;
+    // A merge moves the record to the next grade's row: its grade options change with it.
+    if (m_dataItemEquip != before) ApplyEquipGradeAbility();
 }
 
 ItemEquipInfo::EquipType ItemEquipInfo::GetEquipType() const {

@@ -29,7 +29,8 @@ public:
 
     // Stores the row and the record, then computes the option bonuses.
     void SetData(const qlData::rtDataItem* data, GDItemInfoPtr info) override;
-    // Looks the row up again from the record's "idx"; the bonuses stay.
+    // Looks the row up again from the record's "idx"; the bonuses are
+    // computed again only when the row changed (a merge's next grade).
     void OnUpdateItem() override;
     // The owner whose counts the can-level-up flag reads.
     void SetPlayer(const PlayerGameInfo* player) { m_player = player; }

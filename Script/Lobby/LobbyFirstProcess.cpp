@@ -14,8 +14,9 @@
 #include "Script/Info/GDChampionLeagueInfo.h"
 #include "Script/Info/GDStageInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/CashPurchase.h"
 #include "Script/Lobby/League/UIChallengeChampionLeague.h"
-#include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/UIAccountLevelup.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyIcon.h"
@@ -114,6 +115,8 @@ eng::Routine UILobbyManager::coFirstProcess() {
         co_await coCheckTrialsMainStageSave();
     }
     IUITools::SetActive(m_objLobbyManagerBlock, true);
+    // Receipts paid for and not yet granted go first, before anything can be bought again.
+    if (Shop* shop = Shop::Instance()) co_await CashPurchase::coRedeemPending(*shop);
     co_await coFirstProcessEventGameResult();
     if (!fromTitle)
         if (MaintenanceSystem* maintenance = MaintenanceSystem::Instance())

@@ -11,10 +11,13 @@
 #include "Script/Lobby/League/LeagueSceneBuilder.h"
 #include "Script/Lobby/LobbyArrivalTemplates.h"
 #include "Script/Lobby/LobbyIcons.h"
-#include "Script/Lobby/LobbyStandInWindows.h"
 #include "Script/Lobby/Offer/OfferSceneBuilder.h"
+#include "Script/Lobby/Patrol/PatrolTemplates.h"
 #include "Script/Lobby/Profile/ProfileSceneBuilder.h"
 #include "Script/Lobby/Setting/SettingSceneBuilder.h"
+#include "Script/Lobby/Shop/ShopSceneBuilder.h"
+#include "Script/Lobby/Shop/UIShop.h"
+#include "Script/Lobby/StagePrize/StagePrizeTemplates.h"
 #include "Script/Lobby/Trials/TrialsSceneBuilder.h"
 #include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UIContentsSort.h"
@@ -131,18 +134,6 @@ SceneObject* MakeSmallButton(SceneObject& parent, const std::string& name, Vecto
     o->AddComponent<eng::Image>()->SetColor(kButton);
     MakeLabel(*o, "Text", size, {}, kTextFont)->SetText(caption);
     return o;
-}
-
-// ---- the stand-in tab windows ----
-
-template <class W>
-W* BuildStandInWindow(SceneObject& parent, const char* name, Color tint) {
-    SceneObject* o = Fill(parent, name);
-    o->AddComponent<eng::Image>()->SetColor(tint);
-    auto* window = o->AddComponent<W>();
-    window->m_textTitle = MakeLabel(*o, "Title", {600, 60}, {0, 420}, kTitleFont);
-    window->m_textInfo = MakeLabel(*o, "Info", {600, 50}, {0, 340}, kTextFont);
-    return window;
 }
 
 // ---- home window ----
@@ -481,7 +472,7 @@ UILobbyTopInfo* BuildTopInfo(SceneObject& root) {
 UILobbyManager* BuildLobbyScreens(SceneObject& root) {
     auto* manager = root.AddComponent<UILobbyManager>();
     SceneObject* windows = Fill(root, "Windows");
-    manager->m_UIShop = BuildStandInWindow<UIShop>(*windows, "Shop", Color(0.16f, 0.12f, 0.22f));
+    manager->m_UIShop = BuildShopWindow(*windows);
     manager->m_UIEquip = BuildEquipWindow(*windows);
     manager->m_UILobby = BuildHome(*windows);
     manager->m_UITrials = BuildTrialsWindow(*windows);
@@ -503,6 +494,7 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     store.RegisterBuilder("UI_StageProfile", BuildStageCard);
     store.AddTemplate("UI/Prefab/UI_StageProfile", "UI_StageProfile");
     RegisterTrialsTemplates(store);
+    RegisterShopTemplates(store);
     RegisterLeagueTemplates(store);
     store.RegisterBuilder("UIMenu", BuildMenu);
     store.AddTemplate("UI/Popup/UIMenu", "UIMenu");
@@ -511,13 +503,15 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     RegisterOfferTemplates(store);
     RegisterSettingTemplates(store);
     RegisterProfileTemplates(store);
+    RegisterPatrolTemplates(store);
+    RegisterStagePrizeTemplates(store);
     const struct {
         GAME_UI_ID id;
         const char* name;
     } standIns[] = {
-        {GAME_UI_ID::UI_EQUIP_MERGE, "UIEquipMerge"}, {GAME_UI_ID::UI_PATROL_EARNING, "UIPatrolEarning"},
-        {GAME_UI_ID::UI_MISSION, "UIMission"},        {GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE, "UISevenDayChallenge"},
-        {GAME_UI_ID::UI_STAGE_LIST, "UIStageList"},   {GAME_UI_ID::UI_STAGE_PRIZE, "UIStagePrize"},
+        {GAME_UI_ID::UI_EQUIP_MERGE, "UIEquipMerge"},
+        {GAME_UI_ID::UI_MISSION, "UIMission"},
+        {GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE, "UISevenDayChallenge"},
         {GAME_UI_ID::UI_NOTICE, "UINotice"},
     };
     for (const auto& s : standIns) {

@@ -6,6 +6,7 @@
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataShop.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/CashPurchase.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServices.h"
 #include "platform/Log.h"
@@ -23,12 +24,18 @@ ItemType PaymentType(const qlData::rtDataShop& row) {
 void Shop::OnBuyShopItem(ShopRow dataShop, int32_t nBuyCount, bool bAdFree, BuyDone evtBuyItemDone) {
     if (m_bDoing || !dataShop) return;
     const ItemType pay = PaymentType(*dataShop);
-    // A money row needs a store purchase and its receipt, which this client does not make yet.
+    // A money row is bought from the store, and its receipt is what the server grants against.
     if (pay == ItemType::IT_Cash) {
-        eng::Log::Warning("[Shop] OnBuyShopItem : shop row " + std::to_string(dataShop->Index) +
-                          " is paid with money and cannot be bought here");
-        GamePopupManager::OnToastMessage(TamrelDataManager::ToLocalize("$strKey_Shop_Purchase_Not_Available"),
-                                         ToastMessageType::TMT_Center);
+        if (dataShop->m_strSKU.empty()) {
+            eng::Log::Warning("[Shop] OnBuyShopItem : shop row " + std::to_string(dataShop->Index) +
+                              " is paid with money and names no store product");
+            GamePopupManager::OnToastMessage(TamrelDataManager::ToLocalize("$strKey_Shop_Purchase_Not_Available"),
+                                             ToastMessageType::TMT_Center);
+            return;
+        }
+        m_dataShop = dataShop;
+        EventBuyItemDone = std::move(evtBuyItemDone);
+        CashPurchase::Start(*this, dataShop, nBuyCount);
         return;
     }
     m_dataShop = dataShop;
@@ -72,6 +79,14 @@ void Shop::OnBuyItemDone(const ShopRow& dataShop, const std::vector<ChangeItemIn
     if (EventBuyItemDone) EventBuyItemDone(dataShop, listResultItemInfo);
 }
 
+std::vector<ChangeItemInfo> Shop::MergeBuyReply(const JsonPtr& data) {
+    PlayerGameInfo* player = PlayerGameInfo::Instance();
+    if (!player) return {};
+    player->SetBMInfo(data);
+    player->UpdatePatrolInfo(data);
+    return player->UpdateGameInfo(data);
+}
+
 eng::Routine Shop::coBuyShopItem(ShopRow dataShop, int32_t nBuyCount) {
     m_bDoing = true;
     GamePopupManager::ShowLoading(false);
@@ -87,13 +102,9 @@ eng::Routine Shop::coBuyShopItem(ShopRow dataShop, int32_t nBuyCount) {
     co_await client->coSendShopBuyItem(
         dataShop->Index, nBuyCount,
         [self, dataShop](const JsonPtr& data) {
-            PlayerGameInfo* player = PlayerGameInfo::Instance();
             Shop* shop = self.Get();
-            if (!player || !shop) return;
-            player->SetBMInfo(data);
-            player->UpdatePatrolInfo(data);
-            const std::vector<ChangeItemInfo> gained = player->UpdateGameInfo(data);
-            shop->OnBuyItemDone(dataShop, gained);
+            if (!shop || !PlayerGameInfo::Instance()) return;
+            shop->OnBuyItemDone(dataShop, MergeBuyReply(data));
         },
         [self](int code, const JsonPtr& error) {
             Shop* shop = self.Get();

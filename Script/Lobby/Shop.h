@@ -6,9 +6,9 @@
 // and its callback dropped. The busy mark clears only after the caller's
 // result callback, so a purchase started from inside it is ignored too.
 //
-// Rows paid with money are not sold without a store receipt: they get a
-// "not available" toast and no request. A refusal other than "not enough"
-// shows the default error popup.
+// Rows paid with money go through the store first (CashPurchase.h); a row
+// without a store product gets a "not available" toast and no request. A
+// refusal other than "not enough" shows the default error popup.
 
 #include <cstdint>
 #include <functional>
@@ -38,9 +38,12 @@ public:
     void SetEvent(ShortCutCallback evtShortCut) { EventShortCut = std::move(evtShortCut); }
     void OnBuyItemDone(const ShopRow& dataShop, const std::vector<ChangeItemInfo>& listResultItemInfo);
     eng::Routine coBuyShopItem(ShopRow dataShop, int32_t nBuyCount);
+    // Merges a purchase reply into the player model and returns the gained items.
+    static std::vector<ChangeItemInfo> MergeBuyReply(const JsonPtr& data);
 
     // Purchase requests sent so far (each one through the request queue).
     int32_t GetSentCount() const { return m_nSentCount; }
+    void CountSent() { ++m_nSentCount; }
 
 private:
     void OnAdRoad(const ShopRow& dataShop, int32_t nBuyCount);

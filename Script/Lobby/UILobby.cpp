@@ -27,7 +27,10 @@
 #include "Script/Lobby/Offer/UIFirstPurchase.h"
 #include "Script/Lobby/Offer/UIGrowthFund.h"
 #include "Script/Lobby/Offer/UIStarterPack.h"
+#include "Script/Lobby/Patrol/UIPatrolEarning.h"
 #include "Script/Lobby/Setting/UIRateUs.h"
+#include "Script/Lobby/StagePrize/UIStageList.h"
+#include "Script/Lobby/StagePrize/UIStagePrize.h"
 #include "Script/Lobby/UIContentsSort.h"
 #include "Script/Lobby/UILobbyStandInPopup.h"
 #include "Script/Lobby/UIStageProfile.h"
@@ -328,8 +331,11 @@ eng::Routine UILobby::coClickPatrol(bool bTutorialOpen) {
     }
     if (waited) GamePopupManager::HideLoading();
     UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_PATROL_EARNING), false, true);
-    if (auto* standIn = dynamic_cast<UILobbyStandInPopup*>(popup); standIn && !bTutorialOpen)
-        standIn->EventGrowthFundUnlock = EventGrowthFundUnlock;
+    if (auto* patrol = dynamic_cast<UIPatrolEarning*>(popup)) {
+        // The patrol tutorial opens it without the growth-fund check on closing.
+        patrol->SetEvent(EventUpdateUI, EventShortCut, bTutorialOpen ? nullptr : EventGrowthFundUnlock);
+        patrol->SetInfo();
+    }
 }
 
 void UILobby::OnClickChallenge() { StartRoutine(coClickChallenge()); }
@@ -363,7 +369,7 @@ void UILobby::OnClickLobbyIcon(LobbyIconType eType) {
         case LobbyIconType::LIT_Mission: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MISSION), false, true); return;
         case LobbyIconType::LIT_Patrol: OnClickPatrol(false); return;
         case LobbyIconType::LIT_Membership: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MEMBERSHIP), true, true); return;
-        case LobbyIconType::LIT_StagePrize: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_PRIZE), false, false); return;
+        case LobbyIconType::LIT_StagePrize: OnClickStagePrize(); return;
         case LobbyIconType::LIT_WelcomBonus:
             OpenLobbyPopup(PopupId(GAME_UI_ID::UI_WELCOME_BONUS), false, false);
             return;
@@ -422,7 +428,25 @@ eng::Transform* UILobby::GetPatrolIconTransform() const {
 }
 
 void UILobby::OnClickStage(const qlData::rtDataStage*) {
-    OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_LIST), true, true);
+    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_LIST), true, true);
+    if (auto* list = dynamic_cast<UIStageList*>(popup)) {
+        eng::Ref<UILobby> self(this);
+        list->SetEvent(
+            [self](const qlData::rtDataStage* stage, bool fade) {
+                if (UILobby* lobby = self.Get()) lobby->OnChangeStage(stage, fade);
+            },
+            EventUpdateUI, EventChangeLanguage, EventShortCut);
+        list->SetInfo();
+    }
+}
+
+void UILobby::OnClickStagePrize() {
+    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_PRIZE), false, false);
+    if (auto* prize = dynamic_cast<UIStagePrize*>(popup)) {
+        prize->EventUpdateUI = EventUpdateUI;
+        const PlayerGameInfo* player = Player();
+        prize->SetInfo(player ? player->GetUserGameStageInfo() : nullptr);
+    }
 }
 
 void UILobby::OnChangeStage(const qlData::rtDataStage* dataStage, bool bFadeChange) {

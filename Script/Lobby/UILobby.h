@@ -79,6 +79,8 @@ public:
     eng::Transform* GetPlayButtonTransform() const { return m_tranPlayButton.Get(); }
 
     void OnClickStage(const qlData::rtDataStage* dataStage);
+    // Popup 149, filled from the stage record.
+    void OnClickStagePrize();
     void OnChangeStage(const qlData::rtDataStage* dataStage, bool bFadeChange);
     void OnClickStageGameStart();
     // Opens popup 111 with the first qualifying rate-us row; none when no row qualifies.

@@ -6,7 +6,7 @@
 #include "Script/Equip/UIEquip.h"
 #include "Script/Info/GDShopInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
-#include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyTopInfo.h"
@@ -200,7 +200,9 @@ void UILobbyManager::CheckUpdatePatrolInfo() {
     if (!player || !client || m_bPatrolFetching) return;
     if (!player->IsUnlockContents(UnlockContentsType::UCT_Patrol)) return;
     if (client->IsDoingNetworkDataPacket(static_cast<int>(NetworkPacketDataType::NPDT_GetPatrolInfo))) return;
-    if (!m_PatrolPoll.IsReady(eng::Time().unscaledTime) || !player->IsUpdateTime()) return;
+    // A patrol record never received (the title's loading does not fetch it) is due at once.
+    const bool never = player->GetPatrolNormalStartTime() == eng::DateTime{};
+    if (!m_PatrolPoll.IsReady(eng::Time().unscaledTime) || (!never && !player->IsUpdateTime())) return;
     UpdatePatrolInfo();
 }
 

@@ -23,6 +23,10 @@ JsonPtr ND_ShopBuyItem::JsonEncode() {
     SetJsonValue("shopIndex", m_nShopIndex);
     SetJsonValue("shopMarketType", static_cast<int32_t>(tamrelData::CommDefine::ShopMarketType::SMT_AOS));
     SetJsonValue("buyCount", m_nBuyCount);
+    if (!m_strReceipt.empty()) {
+        JsonValue receipt = JsonValue::parse(m_strReceipt, nullptr, false);
+        if (receipt.is_object()) (*m_JsonObject)["receipt"] = std::move(receipt);
+    }
     return m_JsonObject;
 }
 

@@ -29,13 +29,15 @@ public:
 };
 
 // "shopIndex", "shopMarketType" (always SMT_AOS, whatever a caller asks),
-// "buyCount" (a new record holds 1).
+// "buyCount" (a new record holds 1), and for a money row "receipt".
 class ND_ShopBuyItem final : public ND_Packet<NPDT::NPDT_ShopBuyItem, ND_LoginId, "shop/buy"> {
 public:
     JsonPtr JsonEncode() override;
     int32_t m_nShopIndex = 0;
     int32_t m_nShopMarketType = 0;  // the kind asked for; the body carries SMT_AOS regardless
     int32_t m_nBuyCount = 1;
+    // The store's signed receipt (JSON text) of a money row, sent as the object "receipt"; empty sends none.
+    std::string m_strReceipt;
 };
 
 // ---- Equipment and upgrades ----

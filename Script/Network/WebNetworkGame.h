@@ -168,9 +168,10 @@ public:
     // Fail and done are the caller's, on the exchange.
     eng::Routine coSendShopSimpleInfo(int32_t shopMarketType, SuccessEvent success, FailEvent fail = {},
                                       DoneEvent done = {});
-    // "shopMarketType" is always SMT_AOS. Ends on its own done, then calls the caller's.
+    // "shopMarketType" is always SMT_AOS. Ends on its own done, then calls the caller's. A money row
+    // carries the store's signed receipt (JSON text); every other row sends none.
     eng::Routine coSendShopBuyItem(int32_t shopIndex, int32_t buyCount, SuccessEvent success, FailEvent fail = {},
-                                   DoneEvent done = {});
+                                   DoneEvent done = {}, std::string receipt = {});
     eng::Routine coSendGetDailyBonusInfo(SuccessEvent success);
     eng::Routine coSendUserWelcomeBonusInfo(SuccessEvent success);
     eng::Routine coSendGetPatrolInfo(SuccessEvent success);

@@ -234,13 +234,15 @@ eng::Routine WebNetworkGame::coSendShopSimpleInfo(int32_t shopMarketType, Succes
 }
 
 eng::Routine WebNetworkGame::coSendShopBuyItem(int32_t shopIndex, int32_t buyCount, SuccessEvent success,
-                                               FailEvent fail, DoneEvent done) {
+                                               FailEvent fail, DoneEvent done, std::string receipt) {
     return coSendWaiting(
-        [shopIndex, buyCount, fail = std::move(fail)](WebNetworkGame& c, SuccessEvent s, DoneEvent d) {
+        [shopIndex, buyCount, fail = std::move(fail), receipt = std::move(receipt)](WebNetworkGame& c, SuccessEvent s,
+                                                                                    DoneEvent d) {
             return c.SendRecord<ND_ShopBuyItem>(
                 [&](ND_ShopBuyItem& r) {
                     r.m_nShopIndex = shopIndex;
                     r.m_nBuyCount = buyCount;
+                    r.m_strReceipt = receipt;
                 },
                 std::move(s), fail, std::move(d));
         },

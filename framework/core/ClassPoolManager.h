@@ -4,11 +4,18 @@
 // and an optional factory for new ones. Objects are shared, so one that the
 // pool forgets (Remove) stays alive for whoever still holds it. The pool never
 // resets an object: a recycled one comes back as it was left.
+//
+// Each object the pool has seen keeps a note of whether it waits, so that
+// recycling one already waiting does nothing (it can never be handed out
+// twice) without a search of the stack. A caller walking the active list can
+// recycle entries in place (RecycleAt) and close the gaps once afterwards
+// (Compact), keeping the order.
 
 #include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 template <class T>
@@ -29,10 +36,11 @@ public:
             m_stackInactive.pop_back();
         } else {
             if (EventCreateClass) object = EventCreateClass();
-            // A factory that hands back nothing, or an object already in use,
-            // must not put one object in the active list twice.
-            if (!object || IsActive(object.get())) object = std::make_shared<T>();
+            // A factory that hands back nothing, or an object already in use or waiting,
+            // must not put one object in the lists twice.
+            if (!object || IsActive(object.get()) || IsWaiting(object.get())) object = std::make_shared<T>();
         }
+        m_mapWaiting[object.get()] = false;
         m_listActive.push_back(object);
         return object;
     }
@@ -41,7 +49,10 @@ public:
     void Remove(const T* object) {
         auto it = std::find_if(m_listActive.begin(), m_listActive.end(),
                                [object](const Ptr& p) { return p.get() == object; });
-        if (it != m_listActive.end()) m_listActive.erase(it);
+        if (it != m_listActive.end()) {
+            m_listActive.erase(it);
+            m_mapWaiting.erase(object);
+        }
     }
     void Remove(const Ptr& object) { Remove(object.get()); }
 
@@ -50,6 +61,29 @@ public:
         if (index >= m_listActive.size()) return;
         Recycle(m_listActive[index]);
         m_listActive.erase(m_listActive.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+
+    // Recycles the active entry at the index and leaves its slot empty (null) until Compact.
+    void RecycleAt(size_t index) {
+        if (index >= m_listActive.size() || !m_listActive[index]) return;
+        Recycle(m_listActive[index]);
+        m_listActive[index].reset();
+    }
+    // Closes the slots RecycleAt emptied, keeping the order of the rest.
+    void Compact() { std::erase(m_listActive, nullptr); }
+
+    // Room for this many objects in all, made now (with the factory) and waiting, so a
+    // steady use up to that many allocates nothing.
+    void Reserve(size_t count) {
+        m_listActive.reserve(count);
+        m_stackInactive.reserve(count);
+        m_mapWaiting.reserve(count);
+        while (m_listActive.size() + m_stackInactive.size() < count) {
+            Ptr object = EventCreateClass ? EventCreateClass() : nullptr;
+            if (!object || IsActive(object.get()) || IsWaiting(object.get())) object = std::make_shared<T>();
+            m_mapWaiting[object.get()] = true;
+            m_stackInactive.push_back(std::move(object));
+        }
     }
 
     // Recycles every active entry in list order, so the last active ends on top.
@@ -65,6 +99,7 @@ public:
     Ptr GetActiveFirst() const { return m_listActive.empty() ? nullptr : m_listActive.front(); }
     Ptr GetActiveAt(size_t index) const { return index < m_listActive.size() ? m_listActive[index] : nullptr; }
     int GetActiveCount() const { return static_cast<int>(m_listActive.size()); }
+    size_t GetMadeCount() const { return m_listActive.size() + m_stackInactive.size(); }
 
     std::function<Ptr()> EventCreateClass;
 
@@ -73,15 +108,20 @@ private:
         return std::any_of(m_listActive.begin(), m_listActive.end(),
                            [object](const Ptr& p) { return p.get() == object; });
     }
-    // Recycling an object that already waits on the stack does nothing, so it
-    // can never be handed out twice.
+    bool IsWaiting(const T* object) const {
+        auto found = m_mapWaiting.find(object);
+        return found != m_mapWaiting.end() && found->second;
+    }
     void Recycle(const Ptr& object) {
         if (!object) return;
-        bool waiting = std::any_of(m_stackInactive.begin(), m_stackInactive.end(),
-                                   [&object](const Ptr& p) { return p.get() == object.get(); });
-        if (!waiting) m_stackInactive.push_back(object);
+        bool& waiting = m_mapWaiting[object.get()];
+        if (waiting) return;
+        waiting = true;
+        m_stackInactive.push_back(object);
     }
 
     std::vector<Ptr> m_listActive;
     std::vector<Ptr> m_stackInactive;
+    // Whether each object seen waits on the stack (an entry is made once per object).
+    std::unordered_map<const T*, bool> m_mapWaiting;
 };

@@ -49,38 +49,93 @@ std::shared_ptr<Pool> PoolGroup::GetUnuseResource() {
         std::shared_ptr<Pool> top = std::move(m_stackUnuseResource.back());
         m_stackUnuseResource.pop_back();
         if (top->GetGameObject()) return top;
+        Unindex(*top);
     }
     return nullptr;
 }
 
+namespace {
+int64_t FrameNow() {
+    const eng::Engine* engine = eng::Engine::Current();
+    return engine ? engine->time().frameCount : -1;
+}
+}  // namespace
+
 Pool* PoolGroup::AddResource(const std::string& name) {
     std::shared_ptr<Pool> pool = GetUnuseResource();
     if (!pool) {
-        if (!m_bOverCreate &&
-            static_cast<int32_t>(m_listUseResource.size() + m_stackUnuseResource.size()) >= m_nCreateMaxCount)
+        if (!m_bOverCreate && static_cast<int32_t>(UseCount() + m_stackUnuseResource.size()) >= m_nCreateMaxCount)
             return nullptr;
         pool = CreateResourcePool(name);
         if (!pool) return nullptr;
+        Index(*pool);
     }
+    // Emptied slots are closed once a frame, or sooner when they are half the list.
+    if (m_nUseHoles > 0 && (m_nCompactFrame != FrameNow() || 2 * m_nUseHoles >= m_listUseResource.size())) Compact();
+    pool->m_nUseSlot = m_listUseResource.size();
     m_listUseResource.push_back(pool);
-    m_listUseObject.push_back(pool->GetGameObject());
     pool->Active();
     return pool.get();
 }
 
+void PoolGroup::Reserve(const std::string& name, size_t count) {
+    m_listUseResource.reserve(count);
+    m_stackUnuseResource.reserve(count);
+    m_mapPoolOfObject.reserve(count);
+    for (size_t made = UseCount() + m_stackUnuseResource.size(); made < count; ++made) {
+        if (!m_bOverCreate && static_cast<int32_t>(made) >= m_nCreateMaxCount) break;
+        std::shared_ptr<Pool> pool = CreateResourcePool(name);
+        if (!pool) break;
+        Index(*pool);
+        PushUnuseResource(std::move(pool));
+    }
+}
+
 void PoolGroup::PopUseResource(const eng::SceneObject* object) {
     if (!object) return;
-    // The search runs over the plain addresses (thousands of bullets may be
-    // in use, and one goes back at nearly every step); a match is confirmed
-    // on the live object, since a destroyed one's address may be reused.
-    for (size_t i = 0; i < m_listUseObject.size(); ++i) {
-        if (m_listUseObject[i] != object || m_listUseResource[i]->GetGameObject() != object) continue;
-        std::shared_ptr<Pool> pool = std::move(m_listUseResource[i]);
-        m_listUseResource.erase(m_listUseResource.begin() + static_cast<std::ptrdiff_t>(i));
-        m_listUseObject.erase(m_listUseObject.begin() + static_cast<std::ptrdiff_t>(i));
-        PushUnuseResource(std::move(pool));
+    // A match is confirmed on the live object, since a destroyed one's address may be reused.
+    auto found = m_mapPoolOfObject.find(object);
+    if (found == m_mapPoolOfObject.end()) return;
+    Pool* record = found->second;
+    const size_t slot = record->m_nUseSlot;
+    if (record->GetGameObject() != object || slot >= m_listUseResource.size() ||
+        m_listUseResource[slot].get() != record)
         return;
+    std::shared_ptr<Pool> pool = std::move(m_listUseResource[slot]);
+    pool->m_nUseSlot = Pool::kNoSlot;
+    if (slot + 1 == m_listUseResource.size())
+        m_listUseResource.pop_back();
+    else
+        ++m_nUseHoles;
+    PushUnuseResource(std::move(pool));
+}
+
+const std::vector<std::shared_ptr<Pool>>& PoolGroup::UseResources() {
+    if (m_nUseHoles > 0) Compact();
+    return m_listUseResource;
+}
+
+void PoolGroup::Compact() {
+    size_t kept = 0;
+    for (std::shared_ptr<Pool>& pool : m_listUseResource) {
+        if (!pool) continue;
+        pool->m_nUseSlot = kept;
+        if (&m_listUseResource[kept] != &pool) m_listUseResource[kept] = std::move(pool);
+        ++kept;
     }
+    m_listUseResource.resize(kept);
+    m_nUseHoles = 0;
+    m_nCompactFrame = FrameNow();
+}
+
+void PoolGroup::Index(Pool& pool) {
+    pool.m_pObjectKey = pool.GetGameObject();
+    if (pool.m_pObjectKey) m_mapPoolOfObject[pool.m_pObjectKey] = &pool;
+}
+
+void PoolGroup::Unindex(const Pool& pool) {
+    auto found = m_mapPoolOfObject.find(pool.m_pObjectKey);
+    if (found != m_mapPoolOfObject.end() && found->second == &pool) m_mapPoolOfObject.erase(found);
 }
 
 void PoolGroup::PushUnuseResource(std::shared_ptr<Pool> pool) {
@@ -102,14 +157,20 @@ void PoolGroup::MoveObjectPoolParent(Pool& pool) {
 void PoolGroup::SetAllUnuseResource() {
     std::vector<std::shared_ptr<Pool>> inUse = std::move(m_listUseResource);
     m_listUseResource.clear();
-    m_listUseObject.clear();
-    for (auto& pool : inUse)
-        if (pool->GetGameObject()) PushUnuseResource(pool);
+    m_nUseHoles = 0;
+    for (auto& pool : inUse) {
+        if (!pool) continue;
+        pool->m_nUseSlot = Pool::kNoSlot;
+        if (pool->GetGameObject())
+            PushUnuseResource(pool);
+        else
+            Unindex(*pool);
+    }
 }
 
 int32_t PoolGroup::ReadyCreatablePreResource() {
     SetAllUnuseResource();
-    return m_nCreateMaxCount - static_cast<int32_t>(m_listUseResource.size() + m_stackUnuseResource.size());
+    return m_nCreateMaxCount - static_cast<int32_t>(UseCount() + m_stackUnuseResource.size());
 }
 
 Pool* PoolGroup::CreatePreResource(const std::string& name) {
@@ -120,12 +181,14 @@ Pool* PoolGroup::CreatePreResource(const std::string& name) {
             std::shared_ptr<Pool> pool = CreateResourcePool(name);
             if (!pool) continue;
             if (!first) first = pool.get();
+            Index(*pool);
             PushUnuseResource(std::move(pool));
         }
     } else {
         for (int32_t i = 0; i < -n && !m_stackUnuseResource.empty(); ++i) {
             std::shared_ptr<Pool> pool = std::move(m_stackUnuseResource.back());
             m_stackUnuseResource.pop_back();
+            Unindex(*pool);
             pool->Destroy();
         }
     }
@@ -137,13 +200,18 @@ void PoolGroup::DeleteResourcePool() {
     if (m_stackUnuseResource.empty()) return;
     std::shared_ptr<Pool> pool = std::move(m_stackUnuseResource.back());
     m_stackUnuseResource.pop_back();
+    Unindex(*pool);
     pool->Destroy();
 }
 
 void PoolGroup::AllDeleteResource() {
-    for (auto& pool : m_listUseResource) pool->Destroy();
+    for (auto& pool : m_listUseResource) {
+        if (!pool) continue;
+        Unindex(*pool);
+        pool->Destroy();
+    }
     m_listUseResource.clear();
-    m_listUseObject.clear();
+    m_nUseHoles = 0;
     while (!m_stackUnuseResource.empty()) DeleteResourcePool();
 }
 

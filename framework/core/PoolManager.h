@@ -9,6 +9,12 @@
 // instance whose group was destroyed at the end of a preload pass destroys
 // itself instead of returning to a group that is gone.
 //
+// Handing an instance back is constant time: the group finds its record by
+// the object's address, and the record knows its slot in the in-use list.
+// The slot is emptied and the list compacted at most once a frame (or when
+// it is read), so the in-use order, which the order of later hand-backs
+// depends on, is the order the instances were taken.
+//
 // A preload pass (StartPreLoad, CreatePreResource per template, EndPreLoad)
 // stocks each named group to its limit and destroys the groups it did not
 // name (unless they are non-destroy).
@@ -38,6 +44,13 @@ public:
     void SetRotation(const eng::Quaternion& rotation);
 
     eng::Ref<eng::SceneObject> m_objResource;
+
+private:
+    friend class PoolGroup;
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+    // The object's address when it was made (the group's index key) and the slot in the in-use list.
+    const eng::SceneObject* m_pObjectKey = nullptr;
+    size_t m_nUseSlot = kNoSlot;
 };
 
 class ObjectPool : public Pool {};
@@ -61,6 +74,9 @@ public:
 
     // A parked instance, else a new one within the limit; null when refused.
     Pool* AddResource(const std::string& name);
+    // Makes parked instances until the group holds `count` (within its limit) and room to list
+    // that many, so taking and handing back up to that many allocates nothing.
+    void Reserve(const std::string& name, size_t count);
     // Parks the in-use instance of that scene object; nothing when none is listed.
     void PopUseResource(const eng::SceneObject* object);
     void PushUnuseResource(std::shared_ptr<Pool> pool);
@@ -78,11 +94,25 @@ public:
     bool m_bOverCreate = true;
     bool m_bNonDestroy = false;
     bool m_bPreLoadDone = false;
-    std::vector<std::shared_ptr<Pool>> m_listUseResource;
-    // The in-use instances' objects as they were taken, in the same order (the removal's search).
-    std::vector<const eng::SceneObject*> m_listUseObject;
     std::vector<std::shared_ptr<Pool>> m_stackUnuseResource;
     Loader EventLoadResource;
+
+    // The instances in use, in the order they were taken (compacted first).
+    const std::vector<std::shared_ptr<Pool>>& UseResources();
+    size_t UseCount() const { return m_listUseResource.size() - m_nUseHoles; }
+
+private:
+    // Lists a made instance under its object's address.
+    void Index(Pool& pool);
+    // Forgets a made instance that leaves the group.
+    void Unindex(const Pool& pool);
+    // Closes the emptied slots of the in-use list, keeping the order.
+    void Compact();
+
+    std::vector<std::shared_ptr<Pool>> m_listUseResource;
+    size_t m_nUseHoles = 0;
+    int64_t m_nCompactFrame = -1;
+    std::unordered_map<const eng::SceneObject*, Pool*> m_mapPoolOfObject;
 };
 
 class ObjectPoolGroup : public PoolGroup {
@@ -127,6 +157,13 @@ public:
     }
     void SetAllUnuseResource() {
         for (const std::string& name : m_listGroupOrder) m_dicPoolGroup[name]->SetAllUnuseResource();
+    }
+    // The group of that name (made as AddResource makes it) holds at least `count` instances.
+    void Reserve(const std::string& name, size_t count) {
+        if (name.empty()) return;
+        PoolGroup* group = GetPoolGroup(name);
+        if (!group) group = CreatePoolGroup(name, 0, true, false).get();
+        if (group) group->Reserve(name, count);
     }
     PoolGroup* GetPoolGroup(const std::string& name) const {
         auto it = m_dicPoolGroup.find(name);

@@ -120,6 +120,7 @@ void iColliderCapsule::SetInfo(const stColPosition& p1, const stColPosition& p2,
 
 void iColliderCapsule::SetInfo(const Vector3& pos1, const Vector3& offset1, const Quaternion& rot1, const Vector3& pos2,
                                const Vector3& offset2, const Quaternion& rot2, float radius) {
+    NoteChange();
     m_vPos_1 = pos1;
     m_vOffset_1 = m_vOrgOffset_1 = offset1;
     m_qRot_1 = rot1;
@@ -140,6 +141,7 @@ void iColliderCapsule::OnUpdate(const stColPosition& p1, const stColPosition& p2
 
 void iColliderCapsule::OnUpdate(const Vector3& pos1, const Quaternion& rot1, const Vector3& offset1,
                                 const Vector3& pos2, const Quaternion& rot2, const Vector3& offset2) {
+    NoteChange();
     m_vPos_1 = pos1;
     m_qRot_1 = rot1;
     m_vOrgOffset_1 = offset1;
@@ -150,6 +152,7 @@ void iColliderCapsule::OnUpdate(const Vector3& pos1, const Quaternion& rot1, con
 }
 
 void iColliderCapsule::SetScale(float scale) {
+    NoteChange();
     m_fScale = scale;
     m_vOffset_1 = m_vOrgOffset_1 * scale;
     m_vOffset_2 = m_vOrgOffset_2 * scale;
@@ -245,20 +248,26 @@ void iColliderSphere::SetInfo(const stColPosition& p, float radius) {
 }
 
 void iColliderSphere::SetInfo(const Vector3& pos, const Vector3& offset, const Quaternion& rot, float radius) {
+    NoteChange();
     m_vPos = pos;
     m_vOffset = m_vOrgOffset = offset;
     m_qRot = rot;
     m_fRadius = m_fOrgRadius = radius;
 }
 
-void iColliderSphere::OnUpdate(const stColPosition& p) { AnchorPlacement(p, m_vPos, m_qRot); }
+void iColliderSphere::OnUpdate(const stColPosition& p) {
+    NoteChange();
+    AnchorPlacement(p, m_vPos, m_qRot);
+}
 
 void iColliderSphere::OnUpdate(const Vector3& pos, const Quaternion& rot) {
+    NoteChange();
     m_vPos = pos;
     m_qRot = rot;
 }
 
 void iColliderSphere::SetScale(float scale) {
+    NoteChange();
     m_vOffset = m_vOrgOffset * scale;
     m_fRadius = m_fOrgRadius * scale;
 }

@@ -4,6 +4,7 @@
 // own shape toward the other, hit position on the own surface, hit length)
 // only on a hit, and leaves m_bCol telling whether the last test hit.
 
+#include <cstdint>
 #include <utility>
 
 #include "platform/Math.h"
@@ -39,6 +40,11 @@ public:
     virtual ~iCollider() = default;
 
     bool m_bCol = false;
+    // Set on the shapes that a flat table of them has copied: every change of
+    // a tracked shape's fields counts in one counter, so the table can tell
+    // that its copy is stale with one comparison.
+    bool m_bTracked = false;
+    static uint64_t TrackedChanges() { return s_nTrackedChanges; }
 
     // The sphere holding the shape as it stands now.
     stColBound GetBound() const;
@@ -72,6 +78,9 @@ protected:
     explicit iCollider(ColliderType kind) : m_eKind(kind) {}
 
     static const eng::Color& DebugColor(bool hit);
+    void NoteChange() const {
+        if (m_bTracked) ++s_nTrackedChanges;
+    }
     // An anchor's point: its position plus the offset turned by its rotation.
     // A zero offset (most shapes sit on their anchor) turns to zero exactly,
     // so the rotation is skipped: every pair test asks for both points.
@@ -82,6 +91,7 @@ protected:
     }
 
 private:
+    static inline uint64_t s_nTrackedChanges = 0;
     ColliderType m_eKind;
 };
 

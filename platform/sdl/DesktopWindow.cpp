@@ -162,6 +162,14 @@ void DesktopWindow::FeedInput(Engine& engine) {
                 m_fingerDown = false;
                 input.PointerUp(ToScreen(engine, e.button.x, e.button.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                input.PointerScroll(ToScreen(engine, x, y),
+                                    {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+                break;
+            }
             case SDL_WINDOWEVENT:
                 // A finger cannot stay down in a window that lost the pointer.
                 if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) && m_fingerDown) {

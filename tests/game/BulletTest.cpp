@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <random>
 
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
@@ -21,6 +24,7 @@
 #include "Script/Game/Bullet/BulletController.h"
 #include "Script/Game/Bullet/BulletManager.h"
 #include "Script/Game/Bullet/BulletNormal.h"
+#include "Script/Game/Bullet/EnemyShapes.h"
 #include "Script/Game/Bullet/PlayerBulletController.h"
 #include "Script/Game/Hit/EffectUnitHit.h"
 #include "Script/Game/Hit/HitPeriodic.h"
@@ -215,6 +219,57 @@ TEST_F(BulletFixture, OneBulletOverTwoOverlappingMonstersHitsBoth) {
     EXPECT_LT(a->GetHp(), hpA);
     EXPECT_LT(b->GetHp(), hpB);
     EXPECT_EQ(LiveBullets(), 0);  // not piercing: it ended, after both hits
+}
+
+// A crowd of monsters gets the grid: for any bullet bounds, the units it hands
+// out are every unit the bound test would let through (and only once, in list
+// order), and the copy stops matching once a shape or the list changes.
+TEST_F(BulletFixture, TheShapeGridHandsOutEveryUnitABulletCouldTouch) {
+    for (int i = 0; i < 30; ++i)
+        MakeMonster({-2.5f + 0.17f * static_cast<float>(i), 4.0f - 0.3f * static_cast<float>(i % 7), 0});
+    MakeMonster({0.5f, 1, 0});
+    MakeMonster({0.52f, 1, 0});  // overlapping
+    m_bed.Step();
+    const std::vector<Unit*>& monsters = m_manager->GetAllMonster();
+    ASSERT_GE(monsters.size(), EnemyShapes::kGridMinimum);
+    const EnemyShapes& table = EnemyShapes::For(monsters);
+    ASSERT_TRUE(table.HasGrid());
+    ASSERT_TRUE(table.Matches(monsters));
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(-4, 4), y(-2, 6), r(0.01f, 0.6f);
+    std::array<uint32_t, 64> picks{};
+    for (int trial = 0; trial < 300; ++trial) {
+        const std::array<stColBound, 2> bounds{stColBound{{x(random), y(random), 0}, r(random)},
+                                               stColBound{{x(random), y(random), 0}, r(random)}};
+        const size_t own = 1 + static_cast<size_t>(trial % 2);
+        size_t count = 0;
+        ASSERT_TRUE(table.Candidates({bounds.data(), own}, picks, count));
+        std::vector<uint32_t> expected;
+        for (uint32_t i = 0; i < monsters.size(); ++i) {
+            const EnemyShapes::Entry* entry = table.At(i, monsters[i]);
+            ASSERT_NE(entry, nullptr);
+            bool near = false;
+            for (uint32_t k = entry->begin; k < entry->end; ++k)
+                for (size_t s = 0; s < own; ++s) near = near || table.Shapes()[k]->GetBound().MayTouch(bounds[s]);
+            if (near) expected.push_back(i);
+        }
+        const std::vector<uint32_t> got(picks.begin(), picks.begin() + static_cast<std::ptrdiff_t>(count));
+        ASSERT_TRUE(std::is_sorted(got.begin(), got.end()) && std::adjacent_find(got.begin(), got.end()) == got.end());
+        for (uint32_t i : expected) EXPECT_TRUE(std::binary_search(got.begin(), got.end(), i)) << "unit " << i;
+    }
+    // A bound that is not finite might reach anything: no answer, the caller walks every unit.
+    size_t count = 0;
+    const stColBound wide{{0, 0, 0}, INFINITY};
+    EXPECT_FALSE(table.Candidates({&wide, 1}, picks, count));
+
+    // A shape that changes, or a list that changes, ends the copy; the next ask takes it again.
+    monsters[3]->GetColliderObject().front()->OnUpdate();
+    EXPECT_FALSE(table.Matches(monsters));
+    EXPECT_TRUE(EnemyShapes::For(monsters).Matches(monsters));
+    m_manager->OnDelUnit(monsters[5]->GetCUID());
+    EXPECT_FALSE(table.Matches(monsters));
+    EXPECT_TRUE(EnemyShapes::For(monsters).Matches(monsters));
 }
 
 TEST_F(BulletFixture, AMonsterThatStopsAttackingDropsItsUnfiredBullets) {

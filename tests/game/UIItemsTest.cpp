@@ -240,7 +240,8 @@ TEST_F(UIItemsTest, KindTilesShowOnlyTheirOwnKind) {
     UIItemMaterial* material = reward->m_UIItemMaterial.Get();
     material->SetData(Row(kMaterialWeapon), 4);
     EXPECT_EQ(Text(material->m_textCount), "x4");
-    EXPECT_EQ(material->m_imgGlowIcon->color(), Color(0.83f, 0.27f, 0.95f, 1));
+    // The sample materials are rare (they stand in for a rare merge sub): the rare glow is white.
+    EXPECT_EQ(material->m_imgGlowIcon->color(), Color(1, 1, 1, 1));
 
     UIItemMissionPoint* points = reward->m_UIItemMissionPoint.Get();
     points->SetInfo(ResultItemType::RIT_WeeklyMission, 1200);

@@ -91,12 +91,14 @@ TEST(InputRecordingTest, LinesThatDoNotReadAreSkippedWithTheirNumber) {
                      "3 key down power\n"  // no such key
                      "3 drag 0 1 2\n"      // no such event
                      "3 down 99999 1 2\n"  // no such finger
+                     "3 scroll 0 1 2 0\n"  // a wheel without its turn
+                     "3 scroll 0 1 2 0 -1\n"
                      "x\n"
                      "\n"
                      "4 up 0 10 20\n",
                      "script"));
-    EXPECT_EQ(script.PendingFrames(), 2u);
-    EXPECT_EQ(t.log().Count(LogLevel::Warning, "script:"), 8);
+    EXPECT_EQ(script.PendingFrames(), 3u);
+    EXPECT_EQ(t.log().Count(LogLevel::Warning, "script:"), 9);
     EXPECT_FALSE(script.Load(TempFile("no-such-input-script")));
 }
 

@@ -199,4 +199,37 @@ TEST(PointerEventsTest, DraggingScrollsTheViewAndCancelsTheClick) {
     EXPECT_FALSE(reported.empty());
 }
 
+// A wheel over the view scrolls it by notches and stops at either end; a
+// wheel over a popup above it does not reach it.
+TEST(PointerEventsTest, AWheelScrollsTheViewUnderThePointerWithinItsEnds) {
+    TestEngine t;
+    Layer cam = MakeLayer(t, "world", {0, 0, 0}, 100);
+    SceneObject* view = MakeUI(t, "View", cam.canvas->transform(), {10, 10});
+    view->AddComponent<Image>();
+    auto* scroll = view->AddComponent<ScrollView>();
+    scroll->SetHorizontal(false);
+    SceneObject* content = MakeUI(t, "Content", view->transform(), {10, 1000});
+    UIRect::Of(content)->SetAnchorMin({0.5f, 1});
+    UIRect::Of(content)->SetAnchorMax({0.5f, 1});
+    UIRect::Of(content)->SetPivot({0.5f, 1});
+    UIRect::Of(content)->SetAnchoredPosition({0, 0});
+    scroll->SetContent(UIRect::Of(content));
+    t.Step();
+    const Vector2 centre{360, 640};
+    auto wheel = [&](float notches) {
+        t->input().PointerScroll(centre, {0, notches});
+        t.Step();
+        return UIRect::Of(content)->anchoredPosition().y;
+    };
+    // Turned towards the user: the content moves up by one step a notch.
+    EXPECT_NEAR(wheel(-2), 2 * ScrollView::kWheelStep, 1e-3f);
+    // Past the top end it stops at the top, past the bottom end at the bottom (1000 - 10).
+    EXPECT_NEAR(wheel(5), 0, 1e-3f);
+    EXPECT_NEAR(wheel(-100), 990, 1e-3f);
+
+    // A higher layer's back image takes the wheel: the view stays.
+    MakeLayer(t, "popup", {0, -100, 0}, 105);
+    EXPECT_NEAR(wheel(3), 990, 1e-3f);
+}
+
 }  // namespace

@@ -104,6 +104,11 @@ TEST(LobbyFlow, AfterABattleTheLoadingSceneRefreshesTheServerData) {
         f.StartTitle();
         ASSERT_TRUE(RunToScene(f, "Lobby"));
         PlayerGameInfo::Instance()->GetGameData()->m_infoMy.m_nUnlockContents = c.unlockBits;
+        // A patrol record already received and not due: the lobby asks for none of its own.
+        const Json patrol{{"normalStartAt", "2026-01-01T00:00:00Z"},
+                          {"normalBaseRewardStartAt", "2026-01-01T00:00:00Z"},
+                          {"normalEndAt", "2026-01-01T00:00:00Z"}};
+        PlayerGameInfo::Instance()->UpdatePatrolNormalInfo(std::make_shared<Json>(Json{{"userPatrol", patrol}}));
         PlayerGameInfo::Instance()->SetSceneFromScene(SceneFromSceneType::SFST_GameToLobby);
         size_t before = f.GamePaths().size();
         f.t->engine().LoadScene("Loading");

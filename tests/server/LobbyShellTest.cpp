@@ -14,7 +14,7 @@
 #include "Script/Data/rtDataMode.h"
 #include "Script/Info/GDStageInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
-#include "Script/Lobby/LobbyStandInWindows.h"
+#include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"

@@ -50,6 +50,8 @@ struct TopBarFixture {
         f.server->SignInAndLogin("title-device-1");
         f.StartTitle();
         EXPECT_TRUE(f.RunUntil([&] { return f.t->engine().ActiveSceneName() == "Lobby"; }, 4000));
+        // The arrival's own requests and popups end before a test acts.
+        EXPECT_TRUE(f.FinishArrival());
         f.t->Step(2);
         manager = f.t->engine().FindObjectOfType<UILobbyManager>();
         popups = GamePopupManager::Instance();
@@ -92,7 +94,12 @@ struct TopBarFixture {
         Db().Query("UPDATE items SET count = ?1 WHERE idx = ?2", {count, int64_t{idx}});
     }
     // The server's shop record as a new account has it.
-    void ResetServerShop() { Db().Query("UPDATE accounts SET state = json_remove(state, '$.shop')"); }
+    // Waits for every request in flight first: one that read the account before the
+    // reset would write its old shop record back after it.
+    void ResetServerShop() {
+        f.RunUntil([&] { return f.t->engine().webBackend().ActiveCount() == 0; }, 600);
+        Db().Query("UPDATE accounts SET state = json_remove(state, '$.shop')");
+    }
     bool Open(int id) const { return popups->IsOpenedPopup(id); }
     bool ErrorBoxShown() const { return f.boxes->Has("error "); }
 
@@ -242,8 +249,6 @@ TEST(LobbyShop, PurchasesDispatchByPaymentAndAdOutcome) {
         {"ad row, rewarded", 3401, false, Ad::Rewarded, true, false, false},
         {"ad row, closed early", 3401, false, Ad::Closed, false, false, false},
         {"ad row, no ad ready", 3401, false, Ad::NotReady, false, true, false},
-        // Not sold without a store receipt: a toast says so.
-        {"money row", 3201, false, Ad::None, false, false, true},
     };
     TopBarFixture l;
     Shop* shop = Shop::Instance();

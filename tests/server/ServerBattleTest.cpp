@@ -508,7 +508,7 @@ TEST(ServerBattle, RefusedShufflesChangeNothing) {
 // The cheating reports of an audit: each is refused with nothing granted, and
 // the run it names stays open for an honest report.
 TEST(ServerBattle, CheatingReportsAreRefusedWithNothingGranted) {
-    Json tutorialBuy{{"shopIndex", 3502}, {"shopMarketType", 1}};  // the premium pack
+    Json tutorialBuy{{"shopIndex", 3902}, {"shopMarketType", 1}};  // the premium pack
     Json revive{
         {"stageNum", 1}, {"zoneNum", 2}, {"zoneType", 0}, {"inGameLevel", 3}, {"inGameExp", 500},
         {"atk", 100},    {"hp", 1000},   {"pay", 1},      {"contextId", ""},  {"arrActiveSkill", Json::array()}};

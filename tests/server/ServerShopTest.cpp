@@ -20,8 +20,8 @@ constexpr int kEnergy = 5;
 // rubies), 3404 (40), 3405 (60), each 30 energy; the ad ladder 3401 (10
 // energy), 3403 (5 energy).
 constexpr int kPay1 = 3402, kPay2 = 3404, kPay3 = 3405, kFree1 = 3401, kFree2 = 3403;
-// A money-paid ruby pack and a gold row of another category.
-constexpr int kCashRow = 3201, kGoldRow = 3302;
+// A money-paid ruby pack and the starter pack (sold by its own request).
+constexpr int kCashRow = 3201, kPackRow = 3901;
 
 int64_t Count(const Reply& reply, int idx) {
     for (const Json& item : reply.data.value("items", Json::array()))
@@ -106,13 +106,13 @@ TEST(ServerShop, RefusalsChangeNothing) {
         int code;
     };
     const Case cases[] = {
-        {"five at once", {{"shopIndex", kPay1}, {"buyCount", 5}, {"shopMarketType", 1}}, 8},
+        {"five at once", {{"shopIndex", kPay1}, {"buyCount", 5}, {"shopMarketType", 1}}, 80000},
         {"no count", {{"shopIndex", kPay1}, {"shopMarketType", 1}}, 8},
         {"another market", {{"shopIndex", kPay1}, {"buyCount", 1}, {"shopMarketType", 2}}, 8},
         {"no such row", {{"shopIndex", 999999}, {"buyCount", 1}, {"shopMarketType", 1}}, 80000},
         {"a skipped ladder row", {{"shopIndex", kPay2}, {"buyCount", 1}, {"shopMarketType", 1}}, 80000},
         {"a money row", {{"shopIndex", kCashRow}, {"buyCount", 1}, {"shopMarketType", 1}}, 80000},
-        {"a category not sold yet", {{"shopIndex", kGoldRow}, {"buyCount", 1}, {"shopMarketType", 1}}, 80000},
+        {"a pack row", {{"shopIndex", kPackRow}, {"buyCount", 1}, {"shopMarketType", 1}}, 80000},
     };
     ShopFixture s;
     for (const Case& c : cases) {

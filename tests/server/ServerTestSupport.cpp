@@ -244,7 +244,8 @@ std::string TestServer::Snapshot() {
     auto& db = m_server->database();
     std::lock_guard<std::mutex> lock(db.Lock());
     std::ostringstream out;
-    for (const char* table : {"identity_users", "accounts", "items", "sessions", "league_scores", "analytics"}) {
+    for (const char* table : {"identity_users", "accounts", "items", "sessions", "league_scores", "analytics",
+                              "store_receipts", "store_redeemed"}) {
         out << table << ":\n";
         for (const auto& row : db.Query(std::string("SELECT * FROM ") + table + " ORDER BY 1")) {
             for (size_t i = 0; i < row.values.size(); ++i) out << row.Text(i) << "|";

@@ -104,6 +104,7 @@ TitleFixture::TitleFixture(std::function<void(Json&)> tweak) {
     options.settings.Set("/network/gameServerAddress", base);
     options.settings.Set("/network/analyticsAddress", base);
     options.settings.Set("/identity/address", base + "identity/");
+    options.settings.Set("/store/address", base + "store/");
     options.settings.Set("/maintenance/url",
                          "https://127.0.0.1:" + std::to_string(server->server().httpsPort()) + "/maintenance.json");
     options.settings.Set("/network/caBundle", (server->dataFolder() / "cert.pem").string());
@@ -147,7 +148,9 @@ void TitleFixture::WriteMaintenance(const Json& document) {
 std::vector<std::string> TitleFixture::GamePaths() const {
     std::vector<std::string> out;
     for (const auto& p : web->paths)
-        if (p.rfind("identity/", 0) != 0 && p != "maintenance.json" && p.rfind("ae/", 0) != 0) out.push_back(p);
+        if (p.rfind("identity/", 0) != 0 && p != "maintenance.json" && p.rfind("ae/", 0) != 0 &&
+            p.rfind("store/", 0) != 0)
+            out.push_back(p);
     return out;
 }
 

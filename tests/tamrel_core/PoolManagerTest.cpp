@@ -76,13 +76,13 @@ TEST_F(PoolTest, PreloadStocksToTheLimitAndDestroysWhatIsNotNamed) {
 
     for (int i = 0; i < 4; ++i) pool.CreateObject("mon");
     PoolGroup* group = pool.GetPoolGroup("mon");
-    pool.SubResource(group->m_listUseResource.back()->GetGameObject());
-    ASSERT_EQ(group->m_listUseResource.size(), 3u);
+    pool.SubResource(group->UseResources().back()->GetGameObject());
+    ASSERT_EQ(group->UseResources().size(), 3u);
 
     // 3 in use and 1 parked against a limit of 2: all parked, 2 destroyed, none made.
     pool.StartPreLoad();
     EXPECT_EQ(pool.CreatePreResource("mon", 2, false, false), nullptr);
-    EXPECT_TRUE(group->m_listUseResource.empty());
+    EXPECT_TRUE(group->UseResources().empty());
     EXPECT_EQ(group->m_stackUnuseResource.size(), 2u);
     t.log().Clear();
     SceneObject* first = pool.CreatePreResource("missing", 3, false, false);
@@ -122,7 +122,7 @@ TEST_F(PoolTest, ReleasingForgetsInstancesDestroyedElsewhere) {
     t.Step();
     pool.SetAllUnuseResource();
     PoolGroup* group = pool.GetPoolGroup("mon");
-    EXPECT_TRUE(group->m_listUseResource.empty());
+    EXPECT_TRUE(group->UseResources().empty());
     EXPECT_EQ(group->m_stackUnuseResource.size(), 1u);
     pool.AllDeleteObject();
     t.Step();
@@ -151,8 +151,8 @@ TEST_F(PoolTest, EffectPlacementsAndTemplatesWithoutParticles) {
     // A template without particle systems is taken and shown, but yields no effect.
     EXPECT_EQ(EffectPoolManager::AddEffectParticle("fx_plain", parent->transform(), ""), nullptr);
     PoolGroup* plain = EffectPoolManager::Instance()->GetPoolGroup("fx_plain");
-    ASSERT_EQ(plain->m_listUseResource.size(), 1u);
-    EXPECT_TRUE(plain->m_listUseResource[0]->GetGameObject()->activeSelf());
+    ASSERT_EQ(plain->UseResources().size(), 1u);
+    EXPECT_TRUE(plain->UseResources()[0]->GetGameObject()->activeSelf());
     EXPECT_EQ(EffectPoolManager::AddEffectParticle("", parent->transform(), ""), nullptr);
     EXPECT_EQ(EffectPoolManager::AddEffectObject("fx_none", parent->transform(), ""), nullptr);
     EXPECT_TRUE(t.log().Contains(LogLevel::Error, "ResourcePool.DoLoadFailed() - failed. name = fx_none"));
@@ -213,3 +213,26 @@ TEST_F(PoolTest, AnEffectWhoseGroupIsGoneDestroysItself) {
 }
 
 }  // namespace
+
+TEST_F(PoolTest, HandingBackFromTheMiddleKeepsTheInUseOrder) {
+    ObjectPoolManager& pool = objects();
+    std::vector<SceneObject*> taken;
+    for (int i = 0; i < 6; ++i) taken.push_back(pool.CreateObject("mon"));
+    PoolGroup* group = pool.GetPoolGroup("mon");
+    // Out of order, one of them twice, and a stranger: each instance goes back once.
+    for (int i : {3, 1, 3, 4}) pool.SubResource(taken[static_cast<size_t>(i)]);
+    pool.SubResource(t->CreateObject("Stranger"));
+    EXPECT_EQ(group->UseCount(), 3u);
+    EXPECT_EQ(group->m_stackUnuseResource.size(), 3u);
+    // The most recently parked comes back first and goes to the end of the in-use order.
+    EXPECT_EQ(pool.CreateObject("mon"), taken[4]);
+    std::vector<SceneObject*> order;
+    for (const auto& record : group->UseResources()) order.push_back(record->GetGameObject());
+    EXPECT_EQ(order, (std::vector<SceneObject*>{taken[0], taken[2], taken[5], taken[4]}));
+    pool.SubResource(taken[0]);
+    t.Step();
+    EXPECT_EQ(pool.CreateObject("mon"), taken[0]);
+    order.clear();
+    for (const auto& record : group->UseResources()) order.push_back(record->GetGameObject());
+    EXPECT_EQ(order, (std::vector<SceneObject*>{taken[2], taken[5], taken[4], taken[0]}));
+}

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "tools/server/GameRoutes.h"
 #include "tools/server/IdentityService.h"
+#include "tools/server/PatrolRules.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/RankList.h"
 #include "tools/server/ServerContent.h"
@@ -182,6 +183,7 @@ Json UnlockContents(GameCall& call) {
     // A repeat changes nothing: the bit is already set.
     p.account().unlockContents |= Bit(type);
     OpenFundPageTrack(p, type);
+    StartPatrol(p);
     return UserReply(p);
 }
 
@@ -246,7 +248,7 @@ Json TutorialPatrolComplete(GameCall& call) {
     Player& p = *call.player;
     if (p.account().tutorial & Bit(kTutorialPatrol))
         throw RequestError(kPatrolRewardNotExist, "the tutorial patrol is done");
-    for (const ItemGrant& g : call.services.config.tutorialPatrolItems) p.Grant(g.idx, g.count);
+    for (const ItemGrant& g : call.services.config.tutorialPatrolItems) p.GrantReward(g.idx, g.count);
     p.account().tutorial |= Bit(kTutorialPatrol);
     return Json{{"user", p.UserRoot()}, {"items", p.ChangedItems()}};
 }

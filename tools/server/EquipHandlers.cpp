@@ -7,9 +7,9 @@
 
 #include <limits>
 
-#include "Script/Data/Engine/theManagerData.h"
 #include "Script/Data/rtDataEquip.h"
 #include "Script/Data/rtDataItem.h"
+#include "tools/server/EquipRules.h"
 #include "tools/server/GameRoutes.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerContent.h"
@@ -26,15 +26,6 @@ using EquipClass = tamrelData::CommDefine::EquipClass;
 constexpr int kItemTypeEquip = 6;
 constexpr int kEquipTypeFirst = 1;
 constexpr int kEquipTypeLast = 6;
-
-template <class T, class F>
-void ForEachRow(TABLE table, F&& visit) {
-    const tamrelData::rtDataMethod* store = tamrelData::theManagerData::Method();
-    const tamrelData::rtDataRowMap* rows = store ? store->GetTable(table) : nullptr;
-    if (!rows) return;
-    for (const auto& entry : *rows)
-        if (const T* row = dynamic_cast<const T*>(entry.second)) visit(*row);
-}
 
 struct OwnedEquip {
     ItemRecord* item;
@@ -105,12 +96,6 @@ struct LevelCost {
                        Json{{"item_idx", idx}, {"item_count", missing}});
 }
 
-Json ItemsReply(Player& player, Json deleted = Json::array()) {
-    Json data{{"user", player.UserRoot()}, {"items", player.ChangedItems()}};
-    if (!deleted.empty()) data["delItems"] = std::move(deleted);
-    return data;
-}
-
 Json Equip(GameCall& call) {
     Player& player = *call.player;
     OwnedEquip e = FindOwnedEquip(call);
@@ -178,22 +163,6 @@ Json LevelUp(GameCall& call, bool all) {
     return ItemsReply(player);
 }
 
-// Grants what the levels below the item's level cost, summed as they were paid.
-void RefundLevels(Player& player, const qlData::rtDataItemEquip& row, int32_t level, bool chipsWhenAny) {
-    LevelCost paid;
-    for (int32_t l = 1; l < level; ++l) {
-        const auto* cost = CostRow(row.m_eEquipClass, l);
-        if (cost == nullptr) throw RequestError(code::kItemInvalid, "a level below has no cost row");
-        Require(paid.Add(*cost), code::kItemInvalid, "the level costs cannot be summed");
-    }
-    if (paid.pay > 0) player.Grant(paid.payIdx, paid.pay);
-    if (paid.chips > 0 || !chipsWhenAny) {
-        const int32_t chipIdx = ChipIndex(row.m_eEquipType);
-        Require(chipIdx != 0, code::kItemInvalid, "the equipment's type has no chip row");
-        if (paid.chips > 0) player.Grant(chipIdx, paid.chips);
-    }
-}
-
 Json LevelDown(GameCall& call) {
     Player& player = *call.player;
     OwnedEquip e = FindOwnedEquip(call);
@@ -235,6 +204,27 @@ Json DownGrade(GameCall& call) {
 
 }  // namespace
 
+Json ItemsReply(Player& player, Json deleted) {
+    Json data{{"user", player.UserRoot()}, {"items", player.ChangedItems()}};
+    if (!deleted.empty()) data["delItems"] = std::move(deleted);
+    return data;
+}
+
+void RefundLevels(Player& player, const qlData::rtDataItemEquip& row, int32_t level, bool chipsWhenAny) {
+    LevelCost paid;
+    for (int32_t l = 1; l < level; ++l) {
+        const auto* cost = CostRow(row.m_eEquipClass, l);
+        if (cost == nullptr) throw RequestError(code::kItemInvalid, "a level below has no cost row");
+        Require(paid.Add(*cost), code::kItemInvalid, "the level costs cannot be summed");
+    }
+    if (paid.pay > 0) player.Grant(paid.payIdx, paid.pay);
+    if (paid.chips > 0 || !chipsWhenAny) {
+        const int32_t chipIdx = ChipIndex(row.m_eEquipType);
+        Require(chipIdx != 0, code::kItemInvalid, "the equipment's type has no chip row");
+        if (paid.chips > 0) player.Grant(chipIdx, paid.chips);
+    }
+}
+
 void AddEquipRoutes(GameRoutes& routes) {
     routes.Add("inventory/equip", "NPDT_EquipItemEquip", Equip);
     routes.Add("inventory/unequip", "NPDT_EquipItemUnquip", Unequip);
@@ -242,6 +232,7 @@ void AddEquipRoutes(GameRoutes& routes) {
     routes.Add("equip/levelUpAll", "NPDT_EquipItemLevelUpAll", [](GameCall& call) { return LevelUp(call, true); });
     routes.Add("equip/levelDown", "NPDT_EquipItemLevelDown", LevelDown);
     routes.Add("equip/downGrade", "NPDT_EquipItemDowngrade", DownGrade);
+    AddMergeRoutes(routes);
 }
 
 }  // namespace server

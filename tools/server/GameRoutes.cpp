@@ -61,7 +61,6 @@ void MarkReadRoutes(GameRoutes& routes) {
 void AddNotServedRoutes(GameRoutes& routes) {
     // The lobby screens' writes: they are served with the lobby's own screens.
     const std::pair<const char*, const char*> lobby[] = {
-        {"stage_prize/reward", "NPDT_StagePrizeReward"},
         {"inventory/equip", "NPDT_EquipItemEquip"},
         {"inventory/unequip", "NPDT_EquipItemUnquip"},
         {"equip/levelUp", "NPDT_EquipItemLevelUp"},
@@ -73,8 +72,6 @@ void AddNotServedRoutes(GameRoutes& routes) {
         {"daily_bonus/earn_normal", "NPDT_GetDailyBonusRewardDay"},
         {"daily_bonus/earn_accum", "NPDT_GetDailyBonusRewardAccum"},
         {"welcome_bonus/reward", "NPDT_GetWelcomeBonusReward"},
-        {"patrol/reward_normal", "NPDT_GetPatrolReward"},
-        {"patrol/reward_quick", "NPDT_GetPatrolQuickReward"},
         {"mission/init", "NPDT_MissionInit"},
         {"mission/login", "NPDT_MissionLogin"},
         {"mission/reward/point", "NPDT_MissionReward"},

@@ -13,6 +13,8 @@
 
 #include "tools/server/GameRequest.h"
 
+typedef struct evp_pkey_st EVP_PKEY;
+
 namespace server {
 
 class IdentityTokenVerifier;
@@ -27,6 +29,8 @@ struct GameServices {
     ServerDatabase& db;
     const ServerClock& clock;
     const IdentityTokenVerifier& verifier;
+    // The store role's public key: what a money row's receipt must be signed with.
+    EVP_PKEY* storeKey = nullptr;
 
     // A new access token for the account (only its digest is stored).
     std::string NewSession(int64_t accountId, const std::string& deviceId, int64_t now) const;
@@ -98,6 +102,9 @@ void AddShopRoutes(GameRoutes& routes);
 // The login bonuses' claims and the membership's daily reward.
 void AddBonusRoutes(GameRoutes& routes);
 void AddEquipRoutes(GameRoutes& routes);
+// Patrol (its information, claim and quick patrols) and the stage prizes.
+void AddPatrolRoutes(GameRoutes& routes);
+void AddStagePrizeRoutes(GameRoutes& routes);
 void AddNotServedRoutes(GameRoutes& routes);
 // The information requests, marked as reads.
 void MarkReadRoutes(GameRoutes& routes);

@@ -23,6 +23,7 @@
 #include "tools/server/ServerClock.h"
 #include "tools/server/ServerContent.h"
 #include "tools/server/ServerDatabase.h"
+#include "tools/server/StoreRole.h"
 
 namespace server {
 
@@ -68,6 +69,7 @@ struct GameServer::Impl {
     std::unique_ptr<IdentityService> identity;
     std::unique_ptr<IdentityTokenVerifier> verifier;
     std::unique_ptr<GameServices> services;
+    std::unique_ptr<StoreRole> store;
     GameRoutes routes;
     std::string iv;
 
@@ -83,6 +85,7 @@ struct GameServer::Impl {
     // Session, account, handler and save of one game request, inside the caller's transaction or snapshot.
     Json RunGame(const GameRoute& route, const Json& json, const RequestBody& body);
     void ServeIdentity(const HttpRequest& req, HttpResponse& res);
+    void ServeStore(const HttpRequest& req, HttpResponse& res);
     void ServeAnalytics(const HttpRequest& req, HttpResponse& res);
     void ServeMaintenance(const httplib::Request& req, httplib::Response& res);
     void ServeTestClock(const HttpRequest& req, HttpResponse& res);
@@ -151,6 +154,12 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
         std::make_unique<IdentityTokenVerifier>(impl->identity->publicKey(), impl->config.identityAudience);
     impl->services = std::make_unique<GameServices>(
         GameServices{impl->config, *impl->content, *impl->db, impl->clock, *impl->verifier});
+    std::filesystem::path storeKeyFile =
+        impl->config.storeKeyFile.empty() ? options.dataFolder / "store_ed25519.pem" : impl->config.storeKeyFile;
+    Pkey storeKey = LoadOrMakeEd25519(storeKeyFile, error);
+    if (!storeKey) return nullptr;
+    impl->store = std::make_unique<StoreRole>(*impl->services, std::move(storeKey));
+    impl->services->storeKey = impl->store->publicKey();
     if (options.httpsPort >= 0 && !EnsureTlsFiles(options.dataFolder, error)) return nullptr;
 
     AddAccountRoutes(impl->routes);
@@ -162,6 +171,8 @@ std::unique_ptr<GameServer> GameServer::Create(const ServerOptions& options, std
     AddShopRoutes(impl->routes);
     AddBonusRoutes(impl->routes);
     AddEquipRoutes(impl->routes);
+    AddPatrolRoutes(impl->routes);
+    AddStagePrizeRoutes(impl->routes);
     AddNotServedRoutes(impl->routes);
     MarkReadRoutes(impl->routes);
     return std::unique_ptr<GameServer>(new GameServer(std::move(impl)));
@@ -280,6 +291,7 @@ void GameServer::Impl::Serve(const HttpRequest& req, HttpResponse& res) {
     }
     if (req.path.rfind("/identity/", 0) == 0) return ServeIdentity(req, res);
     if (req.path.rfind("/ae/", 0) == 0) return ServeAnalytics(req, res);
+    if (req.path.rfind("/store/", 0) == 0) return ServeStore(req, res);
     // The test clock's control route exists only on a test-clock server.
     if (req.path == "/test/clock" && clock.isTest()) return ServeTestClock(req, res);
     ServeGame(req, res);
@@ -395,6 +407,40 @@ void GameServer::Impl::ServeIdentity(const HttpRequest& req, HttpResponse& res) 
         eng::Log::Error(std::string("[Server] identity: ") + e.what());
         refuse(500, "server fault");
     }
+}
+
+void GameServer::Impl::ServeStore(const HttpRequest& req, HttpResponse& res) {
+    auto start = std::chrono::steady_clock::now();
+    StoreRole::Answer answer;
+    try {
+        bool hasToken = false, present = false;
+        std::string token = FormField(req, "accessToken", hasToken);
+        if (!hasToken || token.size() > kMaxSecretBytes) {
+            answer = {400, Json{{"error", "an access token is needed"}}};
+        } else if (req.path == "/store/purchase") {
+            std::string product = FormField(req, "productId", present);
+            answer = present && product.size() <= kMaxSecretBytes
+                         ? store->Purchase(token, product)
+                         : StoreRole::Answer{400, Json{{"error", "a product id is needed"}}};
+        } else if (req.path == "/store/pending") {
+            answer = store->Pending(token);
+        } else if (req.path == "/store/finish") {
+            std::string receiptId = FormField(req, "receiptId", present);
+            bool hasRefund = false;
+            const bool refund = FormField(req, "refund", hasRefund) == "1";
+            answer = present && receiptId.size() <= kMaxSecretBytes
+                         ? store->Finish(token, receiptId, refund)
+                         : StoreRole::Answer{400, Json{{"error", "a receipt id is needed"}}};
+        } else {
+            answer = {404, Json{{"error", "unknown store path"}}};
+        }
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("[Server] store: ") + e.what());
+        answer = {500, Json{{"error", "server fault"}}};
+    }
+    res.status = answer.status;
+    res.SetContent(answer.body.dump(), "application/json");
+    LogLine(req.path, answer.status, start, answer.status == 200 ? "" : answer.body.value("error", ""));
 }
 
 void GameServer::Impl::ServeAnalytics(const HttpRequest& req, HttpResponse& res) {

@@ -10,6 +10,7 @@
 #include "tools/server/RankList.h"
 #include "tools/server/ServerClock.h"
 #include "tools/server/ServerContent.h"
+#include "tools/server/ShopOffers.h"
 
 namespace server {
 
@@ -22,9 +23,21 @@ void CheckMarket(const RequestBody& body) {
     if (body.Int("shopMarketType", 0, kInt32Max) != kMarketAos) throw RequestError(code::kBadRequest, "unknown market");
 }
 
+// The stage packages on offer are the account's own: opened by its progress, under their limit.
+void AddOpenStagePackages(GameCall& call, Json& data) {
+    const Json& state = call.player->account().state;
+    const Json* shop = state.is_object() && state.contains("shop") ? &state["shop"] : nullptr;
+    int32_t stageNum = 0;
+    if (state.is_object() && state.contains("stage"))
+        if (const auto* current = call.services.content.StageByIndex(state["stage"].value("stageIdx", 0)))
+            stageNum = current->m_nStageNum;
+    data["shopStagePackageOpen"] = OpenStagePackages(shop, call.services.config, stageNum);
+}
+
 Json ShopInfo(GameCall& call) {
     CheckMarket(call.body);
     Json data = call.services.config.shopInfo;
+    AddOpenStagePackages(call, data);
     data["userShop"] = call.player->ShopRoot();
     return data;
 }
@@ -35,22 +48,12 @@ Json ShopSimpleInfo(GameCall& call) {
     Json data = Json::object();
     for (const std::string& key : config.shopSimpleKeys)
         if (config.shopInfo.contains(key)) data[key] = config.shopInfo[key];
+    if (data.contains("shopStagePackageOpen")) AddOpenStagePackages(call, data);
     data["userShop"] = call.player->ShopRoot();
     return data;
 }
 
 Json WelcomeBonus(GameCall& call) { return Json{{"UserWelcomeBounusDTO", call.player->WelcomeRoot()}}; }
-
-Json PatrolRoot(const GameCall& call) {
-    std::string now = ServerClock::Utc(call.now);
-    return Json{{"normalStartAt", now},
-                {"normalBaseRewardStartAt", now},
-                {"normalRandomRewardStartAt", now},
-                {"normalEndAt", now},
-                {"quickEnergyCount", 0},
-                {"quickAdsCount", 0},
-                {"quickNextRefreshAt", ServerClock::Utc(ServerClock::NextUtcMidnight(call.now))}};
-}
 
 // The league's period is the turn its scores are kept in (RankList.h).
 Json Challenges(GameCall& call) {
@@ -99,12 +102,6 @@ void AddInfoRoutes(GameRoutes& routes) {
         return Json{{"userDailyBonus", call.player->DailyBonusRoot()}};
     });
     routes.Add("welcome_bonus/getInfo", "NPDT_GetWelcomeBonusInfo", WelcomeBonus);
-    routes.Add("patrol/get_normal_info", "NPDT_GetPatrolInfo", [](GameCall& call) {
-        return Json{{"userPatrol", PatrolRoot(call)}, {"arrRewardItem", Json::array()}};
-    });
-    routes.Add("patrol/get_quick_info", "NPDT_GetPatrolQuickInfo", [](GameCall& call) {
-        return Json{{"userPatrol", PatrolRoot(call)}, {"arrRewardItem", Json::array()}};
-    });
     routes.Add("challenge/info/get", "NPDT_ChallengeInfo", Challenges);
     routes.Add("challenge/user_info/get", "NPDT_ChallengeUserInfo", [](GameCall& call) {
         return Json{{"userChampionLeague", call.player->LeagueRoot()}};

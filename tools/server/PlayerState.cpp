@@ -1,6 +1,7 @@
 #include "tools/server/PlayerState.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Script/Data/rtDataMission.h"
 #include "Script/Data/rtDataMode.h"
@@ -9,6 +10,7 @@
 #include "tools/server/ServerContent.h"
 #include "tools/server/ServerCrypto.h"
 #include "tools/server/ServerDatabase.h"
+#include "tools/server/ShopOffers.h"
 
 namespace server {
 
@@ -25,6 +27,9 @@ bool OwnedOneByOne(int32_t type) { return type == 6; }
 constexpr const char* kAccountColumns =
     "id, login_id, device_id, device_type, puid, nickname, country, level, exp, level_checked, tutorial, "
     "unlock_contents, rate_us, nickname_change_count, energy_next_charge, created_at, state";
+
+// ItemType IT_Exp: account experience, kept on the account, not as an item.
+constexpr int32_t kItemTypeExp = 101;
 
 // MembershipAbilityType MAT_MaxEnergy.
 constexpr int32_t kMaxEnergyAbility = 3;
@@ -126,8 +131,9 @@ void Player::Save() {
     if (!m_itemsLoaded) return;
     for (const ItemRecord& item : m_items) {
         if (!item.changed) continue;
-        m_db.Query("UPDATE items SET count = ?2, level = ?3, equiped = ?4 WHERE id = ?1",
-                   {item.id, item.count, int64_t{item.level}, int64_t{item.equiped ? 1 : 0}});
+        // A merge changes a record's template index in place.
+        m_db.Query("UPDATE items SET idx = ?5, count = ?2, level = ?3, equiped = ?4 WHERE id = ?1",
+                   {item.id, item.count, int64_t{item.level}, int64_t{item.equiped ? 1 : 0}, int64_t{item.idx}});
     }
 }
 
@@ -170,6 +176,17 @@ void Player::Remove(int64_t id) {
         items.erase(it);
         return;
     }
+}
+
+void Player::Remove(const std::vector<int64_t>& ids) {
+    if (ids.empty()) return;
+    const std::unordered_set<int64_t> gone(ids.begin(), ids.end());
+    std::vector<ItemRecord>& items = Items();
+    std::erase_if(items, [&](const ItemRecord& item) {
+        if (!gone.contains(item.id)) return false;
+        m_db.Query("DELETE FROM items WHERE id = ?1 AND account_id = ?2", {item.id, m_account.id});
+        return true;
+    });
 }
 
 int64_t Player::Count(int32_t idx) {
@@ -251,6 +268,14 @@ void Player::ChargeEnergy() {
     energy->count += std::min(charges, room);
     energy->changed = true;
     next = energy->count >= max ? 0 : next + charges * period;
+}
+
+void Player::GrantReward(int32_t idx, int64_t count) {
+    const int32_t type = m_content.ItemType(idx);
+    if (type == kItemTypeExp)
+        AddExp(count);
+    else
+        Grant(idx, count, OwnedOneByOne(type) ? 1 : 0);
 }
 
 void Player::SpendEnergy(int64_t count) {
@@ -348,6 +373,7 @@ Json& Player::ShopState() {
         shop["energyPayIdx"] = 0;
         shop["energyFreeIdx"] = 0;
         for (auto& [idx, ad] : shop["ads"].items()) ad["count"] = 0;
+        StartShopDayOver(shop);
         shop["dayResetAt"] = ServerClock::NextUtcMidnight(m_now);
     }
     return shop;
@@ -355,35 +381,10 @@ Json& Player::ShopState() {
 
 Json Player::ShopRoot() const {
     // Read without writing (the shop's reads run on a snapshot): a record of
-    // an earlier day shows the ladders started over.
+    // an earlier day shows the day values started over.
     const Json* shop =
         m_account.state.is_object() && m_account.state.contains("shop") ? &m_account.state["shop"] : nullptr;
-    const bool today = shop && shop->value("dayResetAt", int64_t{0}) > m_now;
-    auto ladder = [&](const char* key) { return today ? shop->value(key, 0) : 0; };
-    const int64_t purchases = shop ? shop->value("purchaseCount", int64_t{0}) : 0;
-    std::string nextDay = ServerClock::Utc(ServerClock::NextUtcMidnight(m_now));
-    Json daily = Json::array();
-    for (int i = 0; i < 5; ++i)
-        daily.push_back(Json{{"dailyItemIdx", 0}, {"dailyItemCount", 0}, {"dailyOff", 0}, {"dailyBuy", false}});
-    return Json{{"purchaseCount", purchases},
-                {"stagePackage", Json::array()},
-                {"rubyFreeIdx", 0},
-                {"rubyFreeNextAt", ServerClock::Utc(m_now)},
-                {"rubyFreeRefreshAt", nextDay},
-                {"dailyShop", daily},
-                {"dailyNext_at", nextDay},
-                {"eventChestGainRemainCount_1", 0},
-                {"eventChestGainCount_2", 0},
-                {"specialChestGainRemainCount", 0},
-                {"specialChestGainClassRemainCount", 0},
-                {"supplyHighChestGainRemainCount", 0},
-                {"supplyHighChestFreeNextAt", ServerClock::Utc(m_now)},
-                {"supplyNormalChestFreeNextAt", ServerClock::Utc(m_now)},
-                {"rubyDouble", 0},
-                {"goldFreeIdx", 0},
-                {"goldFreeRefreshAt", nextDay},
-                {"energyPayIdx", ladder("energyPayIdx")},
-                {"energyFreeIdx", ladder("energyFreeIdx")}};
+    return UserShopRoot(shop, m_config, m_account.id, m_now);
 }
 
 Json Player::LeagueRoot() {

@@ -65,6 +65,9 @@ public:
 
     Account& account() { return m_account; }
     const std::vector<ItemRecord>& items() const { return Items(); }
+    // For editing records in place (each edit marked with MarkChanged); the
+    // references hold until a record is granted or removed.
+    std::vector<ItemRecord>& items() { return Items(); }
     int64_t now() const { return m_now; }
 
     ItemRecord* Find(int32_t idx);
@@ -73,12 +76,17 @@ public:
     // Adds to the item's record (a new record for kinds owned one by one).
     // The index must name an item row.
     ItemRecord& Grant(int32_t idx, int64_t count, int32_t level = 0, bool equiped = false);
+    // A reward of any kind: account experience is added as experience,
+    // equipment comes at level 1, anything else is granted as counted.
+    void GrantReward(int32_t idx, int64_t count);
     // Takes `count` away; 2001 with the missing amount when too few are owned.
     // A count of 0 or less takes nothing.
     void Spend(int32_t idx, int64_t count);
     void MarkChanged(ItemRecord& item) { item.changed = true; }
     // Deletes one of the account's records (an item consumed whole).
     void Remove(int64_t id);
+    // Deletes many records in one walk over the items (ids not owned are passed over).
+    void Remove(const std::vector<int64_t>& ids);
 
     // Energy recharged up to the maximum for the time passed.
     void ChargeEnergy();

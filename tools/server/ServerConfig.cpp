@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/Settings.h"
+#include "tools/server/ShopRules.h"
 
 namespace server {
 
@@ -88,6 +89,8 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         c.contentFolder = settings->GetPath("/folders/content");
 
         if (root.contains("identityKeyFile")) c.identityKeyFile = folder / root["identityKeyFile"].get<std::string>();
+        if (root.contains("storeKeyFile")) c.storeKeyFile = folder / root["storeKeyFile"].get<std::string>();
+        if (root.contains("storeCurrency")) c.storeCurrency = root["storeCurrency"].get<std::string>();
         c.maintenanceFile = folder / Member(root, "maintenanceFile").get<std::string>();
         c.accessTokenSeconds = Int(root, "accessTokenSeconds", 1);
         c.identityTokenSeconds = Int(root, "identityTokenSeconds", 1);
@@ -105,6 +108,9 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
 
         c.gameInfo = Member(root, "gameInfo");
         c.shopInfo = Member(root, "shopInfo");
+        if (std::string shopError = CheckShopConfiguration(c.shopInfo); !shopError.empty())
+            throw ConfigError("\"shopInfo\": " + shopError);
+        if (root.contains("shopSeed")) c.shopSeed = Int(root, "shopSeed");
         for (const Json& key : Member(root, "shopSimpleKeys")) c.shopSimpleKeys.push_back(key.get<std::string>());
         c.notices = Member(root, "notices");
         c.offerOpenSeconds = Int(root, "offerOpenSeconds", 1);
@@ -125,6 +131,21 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         c.profilePayIdx = static_cast<int32_t>(Int(setting, "profilePayItemIndex", 1));
         c.profilePayCount = Int(setting, "profilePayItemCount");
         c.nicknameFreeChanges = Int(setting, "profileNicknameChageFreeCount");
+
+        const Json& patrolSetting = Member(c.gameInfo, "patrolSetting");
+        PatrolRules& pr = c.patrol;
+        pr.stageAddCount = Int(patrolSetting, "rewardStageAddCount");
+        pr.goldConst = Int(patrolSetting, "rewardItemConst_1");
+        pr.expConst = Int(patrolSetting, "rewardItemConst_2");
+        pr.quickPayIdx = static_cast<int32_t>(Int(patrolSetting, "quickPayItemIndex_1", 1));
+        pr.quickPayCount = Int(patrolSetting, "quickPayItemCount_1");
+        const Json& patrol = Member(root, "patrol");
+        pr.quickMinutes = Int(patrol, "quickMinutes", 1);
+        pr.quickAdsCount = Int(patrol, "quickAdsCount");
+        pr.quickEnergyCount = Int(patrol, "quickEnergyCount");
+        pr.randomIntervalMinutes = Int(patrol, "randomIntervalMinutes", 1);
+        for (const Json& r : Member(patrol, "randomItems"))
+            pr.randomItems.push_back({static_cast<int32_t>(Int(r, "idx", 1)), Int(r, "count", 1), Int(r, "weight", 1)});
 
         const Json& battle = Member(root, "battle");
         BattleRules& b = c.battle;

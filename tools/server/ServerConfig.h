@@ -57,6 +57,30 @@ struct BattleRules {
     int64_t leagueTurnSeconds = 0;
 };
 
+// Patrol: the hourly rates the client also reads ("gameInfo.patrolSetting")
+// and the server's own rules for what a patrol draws and how many quick
+// patrols a day gives.
+struct PatrolRules {
+    int64_t stageAddCount = 0;
+    int64_t goldConst = 0;
+    int64_t expConst = 0;
+    int32_t quickPayIdx = 0;
+    int64_t quickPayCount = 0;
+    // Minutes of patrol one quick patrol pays.
+    int64_t quickMinutes = 0;
+    // Quick patrols a server day gives, by advert and by energy.
+    int64_t quickAdsCount = 0;
+    int64_t quickEnergyCount = 0;
+    // One random item is drawn for each whole interval of patrol.
+    int64_t randomIntervalMinutes = 0;
+    struct RandomItem {
+        int32_t idx = 0;
+        int64_t count = 0;
+        int64_t weight = 0;
+    };
+    std::vector<RandomItem> randomItems;
+};
+
 struct ServerConfig {
     std::filesystem::path file;
     std::string requestKey;
@@ -67,6 +91,10 @@ struct ServerConfig {
     std::filesystem::path maintenanceFile;
     // Given in the settings; otherwise made in the data folder.
     std::filesystem::path identityKeyFile;
+    // The store role's signing key: given in the settings, otherwise made in the data folder.
+    std::filesystem::path storeKeyFile;
+    // The currency code the store role prices every product in.
+    std::string storeCurrency = "USD";
 
     int64_t accessTokenSeconds = 0;
     int64_t identityTokenSeconds = 0;
@@ -106,8 +134,11 @@ struct ServerConfig {
     // Ad-paid shop rows: how many a row sells a day and the wait between two.
     int64_t shopAdDailyCap = 0;
     int64_t shopAdCooldownSeconds = 0;
+    // Seeds the shop's picks (the day's offers, crate draws).
+    int64_t shopSeed = 1;
 
     BattleRules battle;
+    PatrolRules patrol;
 
     // The membership offer ("gameInfo.membershipInfo") or its shop row
     // ("shopInfo.shopMembership") of an index; null when there is none.

@@ -158,6 +158,14 @@ const qlData::rtDataTrialsMainStage* ServerContent::Trials(int32_t idx) const {
     return nullptr;
 }
 
+std::vector<const qlData::rtDataStagePrize*> ServerContent::StagePrizes() const {
+    std::vector<const qlData::rtDataStagePrize*> out;
+    if (const auto* table = Store()->GetTable(TABLE::StagePrize))
+        for (const auto& [index, row] : *table)
+            if (const auto* prize = dynamic_cast<const qlData::rtDataStagePrize*>(row)) out.push_back(prize);
+    return out;
+}
+
 const qlData::rtDataUnlockContents* ServerContent::UnlockRow(int32_t type) const {
     if (const auto* table = Store()->GetTable(TABLE::UnlockContents)) {
         for (const auto& [index, row] : *table) {

@@ -17,6 +17,7 @@ namespace qlData {
 class rtDataItem;
 class rtDataMode;
 class rtDataStage;
+class rtDataStagePrize;
 class rtDataStageChampionLeague;
 class rtDataTrialsMainStage;
 class rtDataMission;
@@ -72,6 +73,8 @@ public:
     const std::vector<const qlData::rtDataUpgrade*>& UpgradeChain(bool special) const {
         return special ? m_upgradeSpecial : m_upgradeNormal;
     }
+    // The stage prize rows, in table order (the order they are claimed in).
+    std::vector<const qlData::rtDataStagePrize*> StagePrizes() const;
     // The unlock row of an UnlockContentsType value, or null.
     const qlData::rtDataUnlockContents* UnlockRow(int32_t type) const;
     // Mission rows of one MissionType value, in table order.

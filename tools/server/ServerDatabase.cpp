@@ -70,6 +70,22 @@ CREATE TABLE IF NOT EXISTS analytics (
   received_at INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS analytics_login ON analytics(login_id, id);
+CREATE TABLE IF NOT EXISTS store_receipts (
+  receipt_id TEXT PRIMARY KEY,
+  account_id INTEGER NOT NULL REFERENCES accounts(id),
+  product_id TEXT NOT NULL,
+  shop_index INTEGER NOT NULL,
+  purchased_at INTEGER NOT NULL,
+  receipt TEXT NOT NULL,
+  state TEXT NOT NULL DEFAULT 'charged'
+);
+CREATE INDEX IF NOT EXISTS store_receipts_account ON store_receipts(account_id, state);
+CREATE TABLE IF NOT EXISTS store_redeemed (
+  receipt_id TEXT PRIMARY KEY,
+  account_id INTEGER NOT NULL REFERENCES accounts(id),
+  shop_index INTEGER NOT NULL,
+  redeemed_at INTEGER NOT NULL
+);
 )SQL";
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "Script/Data/CommDefine.h"
 #include "platform/Log.h"
 #include "tools/server/BonusRules.h"
+#include "tools/server/CashRowRules.h"
 #include "tools/server/GameRoutes.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerContent.h"
+#include "tools/server/ShopOffers.h"
 
 namespace server {
 
@@ -30,23 +32,6 @@ Json ChargeEnergy(GameCall& call) {
     Require(player.Count(energyIdx) > before, code::kEnergyNotDue, "no energy charge is due");
     ItemRecord* energy = player.Find(energyIdx);
     return Json{{"items", Json::array({player.ItemJson(*energy)})}};
-}
-
-struct ShopRow {
-    std::string category;
-    const Json* row = nullptr;
-};
-
-// The row of that index in the server's shop configuration (arrays of rows and single rows alike).
-ShopRow FindRow(const Json& shopInfo, int64_t idx) {
-    if (!shopInfo.is_object()) return {};
-    for (const auto& [category, value] : shopInfo.items()) {
-        if (value.is_object() && value.value("idx", int64_t{0}) == idx) return {category, &value};
-        if (!value.is_array()) continue;
-        for (const Json& row : value)
-            if (row.is_object() && row.value("idx", int64_t{0}) == idx) return {category, &row};
-    }
-    return {};
 }
 
 // The ladder of one energy type in configuration order.
@@ -75,19 +60,6 @@ const char* CheckLadder(const Json& shopInfo, const Json& row, Json& shop) {
     Require(next < ladder.size(), code::kShopEnergyDone, "the energy ladder is used up for today");
     Require(ladder[next] == &row, code::kShopItemInvalid, "only the next row of an energy ladder is sold");
     return key;
-}
-
-// An ad row's day count and wait, kept per row.
-void CheckAd(const ServerConfig& config, Json& shop, int64_t idx, int64_t now) {
-    Json& ad = shop["ads"][std::to_string(idx)];
-    if (!ad.is_object()) ad = Json{{"count", 0}, {"lastAt", 0}};
-    Require(ad["count"].get<int64_t>() < config.shopAdDailyCap, code::kShopEnergyDone,
-            "the ad row's daily count is used up");
-    const int64_t last = ad["lastAt"].get<int64_t>();
-    Require(last == 0 || now - last >= config.shopAdCooldownSeconds, code::kShopWaitTime,
-            "the ad row's wait has not passed");
-    ad["count"] = ad["count"].get<int64_t>() + 1;
-    ad["lastAt"] = now;
 }
 
 // A membership row: paid like any row, then the membership opens for its days, or,
@@ -120,13 +92,13 @@ Json BuyShopItem(GameCall& call) {
     const int64_t shopIndex = call.body.Int("shopIndex", 1, INT32_MAX);
     const int64_t buyCount = call.body.Int("buyCount", INT32_MIN, INT32_MAX);
     const int64_t marketType = call.body.Int("shopMarketType", INT32_MIN, INT32_MAX);
-    Require(buyCount == 1, code::kBadRequest, "a shop row is bought one at a time");
+    Require(buyCount == 1, code::kShopItemInvalid, "a shop row is bought one at a time");
     Require(marketType == kShopMarketType, code::kBadRequest, "an unknown shop market");
 
     const ServerConfig& config = call.services.config;
     const ServerContent& content = call.services.content;
     Player& player = *call.player;
-    ShopRow found = FindRow(config.shopInfo, shopIndex);
+    ShopRowRef found = FindShopRow(config.shopInfo, shopIndex);
     if (!found.row) throw RequestError(code::kShopItemInvalid, "no shop row has that index");
     const Json& row = *found.row;
     const int32_t payIdx = row.value("indexPaymentItem", 0);
@@ -135,35 +107,31 @@ Json BuyShopItem(GameCall& call) {
     const double price = row.value("paymentItemCount", 0.0);
     const auto payType = static_cast<ItemType>(content.ItemType(payIdx));
 
-    // Check: a row paid with money needs a store receipt, which this server does not take.
-    if (payType == ItemType::IT_Cash) {
-        eng::Log::Warning("[Server] shop/buy: row " + std::to_string(shopIndex) +
-                          " is paid with money and is not sold without a store receipt");
-        Require(false, code::kShopItemInvalid, "a money row is not sold here");
-    }
+    Json& shop = player.ShopState();
+    // A row paid with money is sold only against the store's receipt.
+    if (payType == ItemType::IT_Cash) return BuyCashRow(call, found);
     if (found.category == "shopMembership") return BuyMembership(call, row, payIdx, price);
-    // The shop tab's categories keep their own rules; until they are served only the energy ladders sell.
-    if (found.category != "shopEnergy") {
+    if (found.category == "shopEnergy") {
+        Require(buyIdx != 0 && content.Item(buyIdx) != nullptr && buyItemCount > 0, code::kShopItemInvalid,
+                "the row gives nothing");
+        const char* ladderKey = CheckLadder(config.shopInfo, row, shop);
+        if (payType == ItemType::IT_AD) CheckShopAdRow(config, shop, shopIndex, call.now);
+        const bool pays = payType != ItemType::IT_AD && payType != ItemType::IT_Free;
+        // A fractional price is rounded up: the server never sells below the row's price.
+        const auto cost = static_cast<int64_t>(std::ceil(price));
+        Require(!pays || content.Item(payIdx) != nullptr, code::kShopItemInvalid, "the row's payment is no item");
+        // Apply: Spend raises 2001 with the missing count before anything is granted.
+        if (pays) player.Spend(payIdx, cost);
+        player.Grant(buyIdx, buyItemCount);
+        // Energy at or over the maximum stops the recharge; below it the recharge keeps its time.
+        if (buyIdx == config.energyIdx) player.ChargeEnergy();
+        shop[ladderKey] = shopIndex;
+    } else if (!SellShopTabRow(call, found.category, row, shop)) {
+        // Packs have their own requests.
         eng::Log::Warning("[Server] shop/buy: row " + std::to_string(shopIndex) + " of \"" + found.category +
-                          "\" is not sold by this server yet");
+                          "\" is not sold by this request");
         Require(false, code::kShopItemInvalid, "the row's category is not sold here");
     }
-    Require(buyIdx != 0 && content.Item(buyIdx) != nullptr && buyItemCount > 0, code::kShopItemInvalid,
-            "the row gives nothing");
-    Json& shop = player.ShopState();
-    const char* ladderKey = CheckLadder(config.shopInfo, row, shop);
-    if (payType == ItemType::IT_AD) CheckAd(config, shop, shopIndex, call.now);
-    const bool pays = payType != ItemType::IT_AD && payType != ItemType::IT_Free;
-    // A fractional price is rounded up: the server never sells below the row's price.
-    const auto cost = static_cast<int64_t>(std::ceil(price));
-    Require(!pays || content.Item(payIdx) != nullptr, code::kShopItemInvalid, "the row's payment is no item");
-
-    // Apply: Spend raises 2001 with the missing count before anything is granted.
-    if (pays) player.Spend(payIdx, cost);
-    player.Grant(buyIdx, buyItemCount);
-    // Energy at or over the maximum stops the recharge; below it the recharge keeps its time.
-    if (buyIdx == config.energyIdx) player.ChargeEnergy();
-    shop[ladderKey] = shopIndex;
     shop["purchaseCount"] = shop["purchaseCount"].get<int64_t>() + 1;
     return Json{{"items", player.ChangedItems()}, {"userShop", player.ShopRoot()}};
 }

@@ -43,8 +43,11 @@ float FileSpeed(float speed) { return InfoRanges::Clamp(speed, InfoRanges::kMaxS
 void Bullet::Awake() {
     iObject::Awake();
     m_arrCollider = sceneObject()->GetComponentsInChildren<iColliderObject>(true);
-    // The hit list holds the last unit hit: room for it is made once per object.
+    // The hit list holds the last unit hit: room for it is made once per object, and so are a
+    // few path cursors and skill counters, so a bullet's first firing allocates nothing.
     m_listHitUnit.reserve(1);
+    m_poolBulletPath.Reserve(kReservedCursors);
+    m_poolSkillInfo.Reserve(kReservedSkills);
 }
 
 float Bullet::DeltaTime() const { return eng::Time().deltaTime; }
@@ -249,19 +252,41 @@ void Bullet::UpdateCol() {
         for (const iColliderObject* own : m_arrCollider)
             if (const iCollider* shape = own->GetCollider()) bounds[shapes++] = shape->GetBound();
     const EnemyShapes& table = EnemyShapes::For(*enemies);
-    auto mayTouch = [&](iCollider* const* first, iCollider* const* last) {
+    // With a grid, only the units whose cells this bullet's bounds reach (and
+    // the craft) are visited, in list order, while the table still copies the
+    // list: every unit left out is one whose bounds cannot meet, which the
+    // full walk would pass over without a call. Once a hit or a shield test
+    // has run, the table is checked again (a hit may kill, spawn or move).
+    constexpr size_t kPicks = 64;
+    std::array<uint32_t, kPicks> picks;
+    size_t picked = 0;
+    bool sparse = bounded && table.HasGrid() && table.Matches(*enemies) &&
+                  table.Candidates({bounds.data(), shapes}, picks, picked);
+    auto mayTouch = [&](const EnemyShapes::Entry& entry) {
         if (!bounded) return true;
         if (shapes == 0) return false;
-        for (iCollider* const* at = first; at != last; ++at) {
-            const stColBound bound = (*at)->GetBound();
+        for (uint32_t k = entry.begin; k != entry.end; ++k) {
+            const stColBound bound = sparse ? table.Bounds()[k] : table.Shapes()[k]->GetBound();
             for (size_t s = 0; s < shapes; ++s)
                 if (bound.MayTouch(bounds[s])) return true;
         }
-        for (iCollider* const* at = first; at != last; ++at) (*at)->m_bCol = false;
+        for (uint32_t k = entry.begin; k != entry.end; ++k) table.Shapes()[k]->m_bCol = false;
         return false;
     };
     const size_t count = enemies->size();
+    size_t nextPick = 0;
+    bool calledOut = false;
     for (size_t i = 0; i < count && i < enemies->size(); ++i) {
+        if (calledOut) {
+            calledOut = false;
+            if (sparse && !table.Matches(*enemies)) sparse = false;
+        }
+        if (sparse) {
+            while (nextPick < picked && picks[nextPick] < i) ++nextPick;
+            if (nextPick == picked) break;
+            i = picks[nextPick++];
+            if (i >= count || i >= enemies->size()) break;
+        }
         Unit* unit = (*enemies)[i];
         if (!unit) continue;
         if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) continue;
@@ -269,7 +294,7 @@ void Bullet::UpdateCol() {
         eng::Vector3 hitPosition;
         bool touched = false;
         const EnemyShapes::Entry* entry = table.At(i, unit);
-        if (entry ? mayTouch(table.Shapes() + entry->begin, table.Shapes() + entry->end) : true)
+        if (entry ? mayTouch(*entry) : true)
             for (iColliderObject* own : unit->GetColliderObject()) {
                 for (iColliderObject* shape : m_arrCollider) {
                     eng::Vector3 direction;
@@ -282,6 +307,7 @@ void Bullet::UpdateCol() {
                 if (touched) break;
             }
         if (touched && unit->IsHitable()) {
+            calledOut = true;
             m_listHitUnit.clear();
             m_listHitUnit.push_back(unit);
             m_HitInfo.OnStartHit(unit);
@@ -295,6 +321,7 @@ void Bullet::UpdateCol() {
         }
         if (!touched && (entry ? entry->player : unit->GetUnitType() == UnitType::UT_Player)) {
             eng::Vector3 shieldPosition;
+            calledOut = true;
             if (unit->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();
         }
     }

@@ -39,6 +39,9 @@ public:
     // Beyond the screen by this much a bullet ends, whether or not it was ever on screen (one
     // thrown past the screen within a frame, or fired away from it, would otherwise live on).
     static constexpr float kFarMargin = 10.0f;
+    // Path cursors and skill counters each pooled object makes room for when it is made.
+    static constexpr size_t kReservedCursors = 4;
+    static constexpr size_t kReservedSkills = 2;
     using EnemyGetEvent = std::function<const UnitList*(UnitType)>;
     using EnemyHitEvent = std::function<void(BulletHitInfo&)>;
     using UltimateGaugeEvent = std::function<void()>;

@@ -51,6 +51,11 @@ public:
     static bool IsVolleyBullet(const BulletAttackInfo& pattern, const BulletInfo& entry, int32_t volleyIndex);
 
     size_t GetBulletCount() const { return m_listBullet.size(); }
+    // Room for this many bullets' handles, kept across firings.
+    void ReserveBullets(size_t count) {
+        m_listBullet.reserve(count);
+        m_listBulletOutControl.reserve(count);
+    }
     size_t GetOutControlCount() const { return m_listBulletOutControl.size(); }
     float GetStartTime() const { return m_fStartTime; }
 

@@ -35,14 +35,33 @@ void BulletManager::Update() { OnUpdate(eng::Time().deltaTime); }
 
 void BulletManager::OnUpdate(float deltaTime) {
     if (m_bPause) return;
+    // An ended attacker goes back to the pool where it is met (the order of
+    // the waiting ones is what it was); the gaps close once after the walk.
     auto& active = m_poolBulletAttacker.GetActiveList();
+    bool ended = false;
     for (size_t i = active.size(); i-- > 0;) {
-        if (i >= active.size()) continue;
-        if (active[i]->IsActive())
+        if (i >= active.size() || !active[i]) continue;
+        if (active[i]->IsActive()) {
             active[i]->OnUpdate(deltaTime);
-        else
-            m_poolBulletAttacker.RemoveAt(i);
+        } else {
+            m_poolBulletAttacker.RecycleAt(i);
+            ended = true;
+        }
     }
+    if (ended) m_poolBulletAttacker.Compact();
+}
+
+void BulletManager::Reserve(size_t attackers, size_t bulletsEach) {
+    m_poolBulletAttacker.Reserve(attackers);
+    // The waiting attackers get room for their bullets' handles.
+    std::vector<std::shared_ptr<BulletAttacker>> taken;
+    taken.reserve(attackers);
+    while (static_cast<size_t>(m_poolBulletAttacker.GetActiveCount()) < attackers)
+        taken.push_back(m_poolBulletAttacker.Pop());
+    for (const auto& attacker : taken) attacker->ReserveBullets(bulletsEach);
+    for (size_t i = m_poolBulletAttacker.GetActiveList().size(); i-- > 0;)
+        if (!m_poolBulletAttacker.GetActiveList()[i]->IsActive()) m_poolBulletAttacker.RecycleAt(i);
+    m_poolBulletAttacker.Compact();
 }
 
 void BulletManager::OnPause(bool pause) {

@@ -4,6 +4,8 @@
 // end. The step walks the pool's active list by index from last to first, so
 // the order is fixed and a battle with the same seed and inputs runs alike.
 
+#include <cstddef>
+
 #include "Script/Game/Bullet/BulletAttacker.h"
 #include "framework/core/ClassPoolManager.h"
 #include "platform/Engine.h"
@@ -28,9 +30,14 @@ public:
     void OnPause(bool pause);
     void OnDeleteAllBullet();
     void OnUpdate(float deltaTime);
+    // Room made at a stage's load: this many attackers in the pool, each with room for this
+    // many bullets, so a battle within those marks allocates nothing here.
+    void Reserve(size_t attackers, size_t bulletsEach);
 
     bool IsPause() const { return m_bPause; }
     int GetActiveAttackerCount() const { return m_poolBulletAttacker.GetActiveCount(); }
+    // Attackers made so far, in use or waiting.
+    size_t GetAttackerPoolSize() const { return m_poolBulletAttacker.GetMadeCount(); }
 
 private:
     static inline eng::Ref<BulletManager> m_Instance;

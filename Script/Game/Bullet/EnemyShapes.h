@@ -1,19 +1,27 @@
 #pragma once
-// The shapes of an enemy list laid out flat: each unit's hit shapes and
-// whether it is the craft, taken once a frame (again when the list changed
-// size), so a bullet's pair tests read shape pointers from one array instead
-// of walking each unit's components and asking its kind through a virtual
-// call. The shapes' own fields are read at test time, so a unit that moves
-// within the frame is tested where it stands.
+// The shapes of an enemy list laid out flat: each unit's hit shapes, their
+// bounding spheres and whether the unit is the craft, taken once a frame
+// (again when the list changed size or one of its shapes changed), so a
+// bullet's pair tests read plain arrays instead of walking each unit's
+// components and asking its kind through a virtual call.
+//
+// A list of many units also gets a uniform grid over the box holding its
+// shapes: a bullet asks for the units whose cells its own bounds reach, in
+// list order, and tests only those (and the craft, whose shield is asked on
+// every pass). Outcomes stay those of testing every unit: a unit left out
+// cannot touch the bullet, and the copy is used only while it matches the
+// list and its shapes (the shapes count their changes, see iCollider).
 //
 // The few lists in play (the monsters, the craft's side) each keep one table
 // whose buffers keep their capacity: a steady battle allocates nothing here.
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
-class iCollider;
+#include "framework/core/iCollider.h"
+
 class Unit;
 
 class EnemyShapes {
@@ -24,8 +32,10 @@ public:
         uint32_t end = 0;
         bool player = false;
     };
+    // A list this long or longer gets the grid.
+    static constexpr size_t kGridMinimum = 16;
 
-    // The table of the list as it stands in the current frame.
+    // The table of the list as it stands now.
     static const EnemyShapes& For(const std::vector<Unit*>& list);
 
     // The entry of index i, or nullptr where the list no longer holds the unit the table was taken with.
@@ -33,13 +43,41 @@ public:
         return i < m_entries.size() && m_entries[i].unit == unit ? &m_entries[i] : nullptr;
     }
     iCollider* const* Shapes() const { return m_shapes.data(); }
+    // The bounds of the shapes as the table took them (valid while Matches holds).
+    const stColBound* Bounds() const { return m_bounds.data(); }
+
+    // Whether the table still copies the list: the same units in the same
+    // places and no shape of theirs changed since it was taken.
+    bool Matches(const std::vector<Unit*>& list) const;
+    bool HasGrid() const { return m_nColumns > 0; }
+    // The indices of the units whose cells the bounds reach, and of the
+    // craft, in ascending order, into `out`; false (out unusable) when they
+    // do not fit.
+    bool Candidates(std::span<const stColBound> bounds, std::span<uint32_t> out, size_t& count) const;
 
 private:
     void Take(const std::vector<Unit*>& list, int64_t frame);
+    void BuildGrid();
+    // The cell range a box covers, clipped to the grid; false when it misses the grid.
+    bool CellRange(float minX, float minY, float maxX, float maxY, int& x0, int& y0, int& x1, int& y1) const;
 
     const std::vector<Unit*>* m_list = nullptr;
     int64_t m_frame = -1;
-    size_t m_size = 0;
+    uint64_t m_changes = 0;
+    std::vector<const Unit*> m_units;
     std::vector<Entry> m_entries;
     std::vector<iCollider*> m_shapes;
+    std::vector<stColBound> m_bounds;
+    std::vector<uint32_t> m_players;
+    // Per entry, the box its shapes' bounds reach (with the test's margin).
+    struct Box {
+        float minX, minY, maxX, maxY;
+    };
+    std::vector<Box> m_boxes;
+    // The grid: cell c holds m_cellEntries[m_cellStart[c] .. m_cellStart[c + 1]), in list order.
+    float m_fOriginX = 0, m_fOriginY = 0, m_fInvCell = 1;
+    int m_nColumns = 0, m_nRows = 0;
+    std::vector<uint32_t> m_cellStart;
+    std::vector<uint32_t> m_cellEntries;
+    std::vector<uint32_t> m_cellFill;
 };

@@ -1,0 +1,33 @@
+#pragma once
+// A patrol reward list: one item tile per entry, sorted (currency,
+// experience, equipment, chips, the rest), rows of a fixed number of tiles.
+// Gold and experience show the membership's patrol bonus in their counts.
+
+#include <functional>
+#include <vector>
+
+#include "Script/Info/GDShopInfo.h"
+#include "platform/Object.h"
+
+class UISimpleItem;
+
+class UIPatrolEarningList : public eng::Component {
+public:
+    std::vector<GDPatrolRewardItemInfo> m_listPatrolItemInfo;
+    // Makes one tile under the list (set by the template).
+    std::function<UISimpleItem*(eng::SceneObject& parent)> m_makeCell;
+    std::vector<eng::Ref<UISimpleItem>> m_listCell;
+    int m_nColumns = 4;
+    float m_fCellGap = 130;
+    // Whether the list scrolls (more rows than it shows).
+    bool m_bScroll = false;
+
+    // Nothing for a missing list.
+    void SetInfo(const std::vector<GDPatrolRewardItemInfo>* list);
+    int GetDataCount() const { return static_cast<int>(m_listPatrolItemInfo.size()); }
+    // The count a tile shows: gold and experience with the bonus added.
+    static int64_t ShownCount(const GDPatrolRewardItemInfo& entry, int64_t bonus);
+
+private:
+    void UpdateDragList();
+};

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Pictures of the Shop tab in the real window against the local server (see
+# scripts/lib/window-shots.sh): the tab at its top, scrolled by the mouse
+# wheel to the supply crates, the item offer (popup 133) and the equipment
+# offer (131) of the day's slots, and the odds list (134) of the event crate
+# on a Korean device (the only language that shows the odds button).
+#
+#   scripts/shop-screenshots.sh [BUILD_DIR] [OUT_DIR]
+#
+# BUILD_DIR defaults to build/release, OUT_DIR to shop-shots. Writes
+# shop-top.png, shop-supply.png, shop-item-info.png, shop-equip-info.png and
+# shop-probability.png, each with FILE.widgets.txt beside it.
+set -euo pipefail
+SHOTS_NAME=shop SHOTS_PORT=9428 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
+SHOTS_PORT_OVERRIDE=${SHOP_SHOTS_PORT:-} SHOTS_KEEP=${SHOP_SHOTS_KEEP:-}
+# shellcheck source=lib/window-shots.sh
+. "$(dirname "$0")/lib/window-shots.sh"
+
+# On arrival the home window shows the daily bonus (close mark at 408, 697),
+# or on a later run the welcome bonus (close mark at 408, 735), then the
+# server's notices (OK at 225, 95) and, in the first run only (the server
+# keeps the pack open), the premium pack offer (OK at 225, 293); then the
+# Shop tab (45, 37) is tapped. Window pixels from the lower left (450 x 800).
+tab=1650
+first=("408 697 1500" "225 95 1530" "408 735 1550" "225 95 1570" "225 293 1600" "45 37 $tab")
+opening=("408 697 1500" "225 95 1530" "408 735 1550" "225 95 1570" "45 37 $tab")
+shot() {  # name frame [events...]: an event is "x y frame" (a tap) or "wheel x y notches frame"
+  local name=$1 at=$2
+  shift 2
+  : >"$work/script.txt"
+  for event in "$@"; do
+    # shellcheck disable=SC2086
+    set -- $event
+    if [ "$1" = wheel ]; then
+      printf '%d scroll 0 %d %d 0 %d\n' "$5" "$2" "$3" "$4" >>"$work/script.txt"
+    else
+      printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$3" "$1" "$2" $(($3 + 1)) "$1" "$2" >>"$work/script.txt"
+    fi
+  done
+  client --window --frames $((at + 20)) --input-script "$work/script.txt" \
+    --screenshot "$out/$name.png" --screenshot-frame "$at" >"$work/$name.log" 2>&1
+  grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
+  echo "$name.png"
+}
+# The centre of a widget's rectangle ("x y") from a widget list, by its path's end.
+centre() {
+  awk -F'\t' -v end="$2" '$2 ~ end"$" { split($3, r, " "); print int(r[1] + r[3] / 2), int(r[2] + r[4] / 2); exit }' "$1"
+}
+
+shot shop-top $((tab + 60)) "${first[@]}"
+# The panels above the supply crates are 2,025 units tall: 17 notches of 120.
+shot shop-supply $((tab + 80)) "${opening[@]}" "wheel 225 400 -17 $((tab + 30))"
+
+# The day's slots differ from day to day: the first currency or chip slot opens
+# 133, the first equipment slot 131. Two notches lift the second row into view
+# (240 units, 150 pixels).
+list="$out/shop-top.widgets.txt"
+slot_of() {  # equip|item: the first slot of that kind
+  awk -F'\t' -v want="$1" '$2 ~ /Daily\/Daily_[0-4]\/Text_0$/ {
+      item = ($4 ~ /Chip|Ruby|Gold|Energy|Key/)
+      if ((want == "item") == item) { n = $2; sub(/.*Daily_/, "", n); sub(/\/.*/, "", n); print n; exit } }' "$list"
+}
+for kind in item equip; do
+  k=$(slot_of "$kind")
+  [ -n "$k" ] || { echo "no $kind slot today"; continue; }
+  at=$(centre "$list" "Daily/Daily_$k/Button")
+  [ -n "$at" ] || { echo "no button of slot $k in the widget list"; continue; }
+  read -r x y <<<"$at"
+  shot "shop-$kind-info" $((tab + 120)) "${opening[@]}" "wheel 225 400 -2 $((tab + 30))" "$x $((y + 150)) $((tab + 60))"
+done
+
+# The odds list on a Korean device: ten notches bring the event crate up, its
+# odds button is found in that picture's widget list and tapped in a second run.
+sed -i 's|"language": "English"|"language": "Korean"|' "$work/settings.json"
+shot shop-event-ko $((tab + 80)) "${opening[@]}" "wheel 225 400 -10 $((tab + 30))"
+at=$(centre "$out/shop-event-ko.widgets.txt" "EventCrate/Probability")
+[ -n "$at" ] || { echo "no odds button in the widget list"; exit 1; }
+read -r x y <<<"$at"
+shot shop-probability $((tab + 120)) "${opening[@]}" "wheel 225 400 -10 $((tab + 30))" "$x $y $((tab + 70))"
