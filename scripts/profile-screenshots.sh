@@ -34,9 +34,9 @@ shot() {  # name frame tap...
   echo "profile-$name.png"
 }
 # The side menu ("=" at 431, 769), its settings entry (350, 719), the language
-# button (390, 475).
+# button (331, 437).
 shot setting 1600 "${arrival[@]}" "1500 431 769" "1530 350 719"
-shot language 1640 "${arrival[@]}" "1500 431 769" "1530 350 719" "1580 390 475"
+shot language 1640 "${arrival[@]}" "1500 431 769" "1530 350 719" "1580 331 437"
 # The top bar's portrait (31, 769), then the nickname panel's button (387, 625).
 shot profile 1560 "${arrival[@]}" "1500 31 769"
 shot nickname 1640 "${arrival[@]}" "1500 31 769" "1560 387 625"

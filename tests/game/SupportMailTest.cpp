@@ -8,6 +8,7 @@
 #include "Script/Lobby/Setting/SupportMail.h"
 #include "Script/Lobby/Setting/UIRateUs.h"
 #include "platform/UrlOpener.h"
+#include "platform/testing/TestEngine.h"
 
 namespace {
 
@@ -45,13 +46,15 @@ TEST(SupportMail, TheBodyRoundTripsSpacesAmpersandsAndPlus) {
 }
 
 TEST(SupportMail, FiveStarsGoToTheStoreFewerToTheMail) {
+    eng::test::TestEngine t;
+    t->device().appIdentifier = "com.example.game";
     QLDataManager::m_GameSetting.m_strCustomServiceContactUsEmail = "support@example.com";
     for (int stars : {0, 4}) {
         const std::string target = UIRateUs::ConfirmTarget(stars);
         EXPECT_EQ(target.rfind("mailto:support@example.com?subject=", 0), 0u) << stars;
         EXPECT_TRUE(eng::IsOpenableUrl(target)) << target;
     }
-    EXPECT_EQ(UIRateUs::ConfirmTarget(5).rfind("market://details?id=", 0), 0u);
+    EXPECT_EQ(UIRateUs::ConfirmTarget(5), "market://details?id=com.example.game");
 }
 
 }  // namespace
