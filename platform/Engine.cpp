@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/Log.h"
+#include "platform/UI.h"
 
 namespace eng {
 
@@ -550,10 +551,23 @@ WebBackend& Engine::webBackend() {
     return *m_web;
 }
 
-void Engine::OpenURL(const std::string& url) {
+bool Engine::OpenURL(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        Log::Error("Open URL refused, not an allowed address: " + url);
+        return false;
+    }
     m_appRecord.openedUrls.push_back(url);
     Log::Info("Open URL: " + url);
+    if (m_urlOpener && !m_urlOpener->Open(url)) {
+        Log::Error("Open URL: the device could not open " + url);
+        return false;
+    }
+    return true;
 }
+
+InputField* Engine::focusedInputField() const { return m_focusedInput.Get(); }
+
+void Engine::SetFocusedInputField(InputField* field) { m_focusedInput = field; }
 
 void Engine::InitAnalytics() {
     m_appRecord.analyticsInitialized = true;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/EventSystem.h"
@@ -39,9 +40,12 @@
 #include "platform/Resources.h"
 #include "platform/Routine.h"
 #include "platform/Settings.h"
+#include "platform/UrlOpener.h"
 #include "platform/WebRequest.h"
 
 namespace eng {
+
+class InputField;
 
 enum class FramePhase { Input, Starts, Update, Routines, Animation, LateUpdate, EndOfFrame, Destroy, SceneLoad };
 
@@ -165,7 +169,18 @@ public:
     void RemoveInputSource(const InputSource* source);
     void SetFrameRenderer(std::shared_ptr<FrameRenderer> renderer) { m_frameRenderer = std::move(renderer); }
     FrameRenderer* frameRenderer() const { return m_frameRenderer.get(); }
-    void OpenURL(const std::string& url);
+    // Records the address and hands it to the installed opener; an address
+    // outside the allowed kinds (platform/UrlOpener.h) is refused and logged.
+    bool OpenURL(const std::string& url);
+    void SetUrlOpener(std::unique_ptr<UrlOpener> opener) { m_urlOpener = std::move(opener); }
+    Clipboard& clipboard() { return *m_clipboard; }
+    void SetClipboard(std::unique_ptr<Clipboard> clipboard) {
+        if (clipboard) m_clipboard = std::move(clipboard);
+    }
+    // The text field being typed into (one at a time): the device's keyboard
+    // and input method send their text there. Null when none is.
+    InputField* focusedInputField() const;
+    void SetFocusedInputField(InputField* field);
     void Vibrate();
     // The analytics SDK stand-in: recorded in application(), and logged.
     void InitAnalytics();
@@ -232,6 +247,9 @@ private:
     AudioMixer m_audio;
     LayerTable m_layers;
     std::unique_ptr<WebBackend> m_web;
+    std::unique_ptr<UrlOpener> m_urlOpener;
+    std::unique_ptr<Clipboard> m_clipboard = std::make_unique<RecordingClipboard>();
+    Ref<InputField> m_focusedInput;
     std::vector<std::shared_ptr<InputSource>> m_inputSources;
     std::shared_ptr<FrameRenderer> m_frameRenderer;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Engine.h"
 #include "platform/EventSystem.h"
 
 namespace eng {
@@ -194,5 +195,29 @@ void InputField::SetText(std::string text) {
     SetTextWithoutNotify(std::move(limited));
     m_onValueChanged.Invoke(m_text);
 }
+
+void InputField::ActivateInputField() { engine().SetFocusedInputField(this); }
+
+void InputField::DeactivateInputField() {
+    if (isFocused()) engine().SetFocusedInputField(nullptr);
+}
+
+bool InputField::isFocused() const { return engine().focusedInputField() == this; }
+
+void InputField::InsertText(const std::string& typed) { SetText(m_text + typed); }
+
+void InputField::DeleteBackward() {
+    if (m_text.empty()) return;
+    size_t at = m_text.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(m_text[at]) & 0xC0) == 0x80) --at;
+    SetText(m_text.substr(0, at));
+}
+
+void InputField::FinishEdit() {
+    DeactivateInputField();
+    m_onEditEnd.Invoke(m_text);
+}
+
+void InputField::OnDisable() { DeactivateInputField(); }
 
 }  // namespace eng

@@ -287,8 +287,19 @@ public:
     void SetLabel(TextLabel* label) { m_label = label; }
     UIEvent<const std::string&>& onValueChanged() { return m_onValueChanged; }
     UIEvent<const std::string&>& onEditEnd() { return m_onEditEnd; }
-    // The finger leaves the field: the end-edit listeners get the text.
-    void FinishEdit() { m_onEditEnd.Invoke(m_text); }
+    // Typing goes to the field (the engine's focused field) until editing ends.
+    void ActivateInputField();
+    // Stops typing without telling the end-edit listeners.
+    void DeactivateInputField();
+    bool isFocused() const;
+    // Typed or composed text, added at the end within the character limit.
+    void InsertText(const std::string& typed);
+    // Takes away the last code point.
+    void DeleteBackward();
+    // Enter, or the focus moving away: typing stops and the end-edit
+    // listeners get the text.
+    void FinishEdit();
+    void OnDisable() override;
 
 private:
     std::string Limited(std::string text) const;

@@ -14,6 +14,8 @@
 #include "Script/Lobby/Mission/MissionSceneBuilder.h"
 #include "Script/Lobby/Offer/OfferSceneBuilder.h"
 #include "Script/Lobby/Patrol/PatrolTemplates.h"
+#include "Script/Lobby/Profile/ProfileSceneBuilder.h"
+#include "Script/Lobby/Setting/SettingSceneBuilder.h"
 #include "Script/Lobby/Shop/ShopSceneBuilder.h"
 #include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/StagePrize/StagePrizeTemplates.h"
@@ -502,6 +504,8 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     RegisterBonusTemplates(store);
     RegisterOfferTemplates(store);
     RegisterMissionTemplates(store);
+    RegisterSettingTemplates(store);
+    RegisterProfileTemplates(store);
     RegisterPatrolTemplates(store);
     RegisterStagePrizeTemplates(store);
     RegisterTutorialTemplates(store);
@@ -509,8 +513,6 @@ void RegisterLobbyTemplates(eng::Resources& store) {
         GAME_UI_ID id;
         const char* name;
     } standIns[] = {
-        {GAME_UI_ID::UI_SETTING, "UISetting"},
-        {GAME_UI_ID::UI_RATE_US, "UIRateUs"},
         {GAME_UI_ID::UI_EQUIP_MERGE, "UIEquipMerge"},
         {GAME_UI_ID::UI_MISSION, "UIMission"},
         {GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE, "UISevenDayChallenge"},

@@ -30,6 +30,7 @@
 #include "Script/Lobby/Offer/UIGrowthFund.h"
 #include "Script/Lobby/Offer/UIStarterPack.h"
 #include "Script/Lobby/Patrol/UIPatrolEarning.h"
+#include "Script/Lobby/Setting/UIRateUs.h"
 #include "Script/Lobby/StagePrize/UIStageList.h"
 #include "Script/Lobby/StagePrize/UIStagePrize.h"
 #include "Script/Lobby/UIContentsSort.h"
@@ -280,7 +281,10 @@ UIPopup* UILobby::OnOpenRateUs() {
             (rateUs->m_eOpenType == RateUsOpenType::RUOT_StageClear && rateUs->m_nCondition < stageNum) ||
             (rateUs->m_eOpenType == RateUsOpenType::RUOT_SevenDayRewarded && sevenDay &&
              sevenDay->IsRewarded(rateUs->m_nCondition));
-        if (qualifies) return OpenLobbyPopup(PopupId(GAME_UI_ID::UI_RATE_US), false, false);
+        if (!qualifies) continue;
+        UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_RATE_US), false, false);
+        if (auto* prompt = dynamic_cast<UIRateUs*>(popup)) prompt->SetInfo(rateUs);
+        return popup;
     }
     return nullptr;
 }

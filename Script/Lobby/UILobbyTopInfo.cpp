@@ -1,5 +1,7 @@
 #include "Script/Lobby/UILobbyTopInfo.h"
 
+#include "Script/Lobby/Profile/UIProfile.h"
+
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/UIGetItemManager.h"
 #include "Script/Info/PlayerGameInfo.h"
@@ -100,7 +102,12 @@ eng::UIRect* UILobbyTopInfo::GetProfileRectTransform() const {
 }
 
 void UILobbyTopInfo::OnClickProfile() {
-    if (GamePopupManager* popups = GamePopupManager::Instance()) popups->OpenPopup(PopupId(GAME_UI_ID::UI_PROFILE));
+    GamePopupManager* popups = GamePopupManager::Instance();
+    auto* popup = popups ? dynamic_cast<UIProfile*>(popups->OpenPopup(PopupId(GAME_UI_ID::UI_PROFILE))) : nullptr;
+    if (popup) {
+        popup->SetEvent(EventUpdateUI, EventShortCut);
+        popup->SetInfo();
+    }
     if (UILobbyTopInfoProfile* profile = m_UIProfile.Get()) profile->SetInfo();
 }
 

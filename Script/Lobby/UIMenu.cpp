@@ -2,7 +2,7 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Data/TamrelDataManager.h"
-#include "Script/Lobby/UILobbyStandInPopup.h"
+#include "Script/Lobby/Setting/UISetting.h"
 #include "framework/ui/IUITools.h"
 #include "platform/UIRect.h"
 
@@ -35,8 +35,7 @@ void UIMenu::SetLocalize() {
 
 void UIMenu::OnClickSetting() {
     GamePopupManager* popups = GamePopupManager::Instance();
-    auto* setting =
-        popups ? dynamic_cast<UILobbyStandInPopup*>(popups->OpenPopup(PopupId(GAME_UI_ID::UI_SETTING))) : nullptr;
+    auto* setting = popups ? dynamic_cast<UISetting*>(popups->OpenPopup(PopupId(GAME_UI_ID::UI_SETTING))) : nullptr;
     if (setting) {
         setting->EventChangeLanguage = EventChangeLanguage;
         setting->SetInfo();

@@ -8,6 +8,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/UI.h"
+#include "platform/sdl/DesktopServices.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/Painter.h"
 
@@ -68,6 +70,8 @@ std::shared_ptr<DesktopWindow> DesktopWindow::Open(Engine& engine) {
     window->m_painter = std::make_unique<Painter>(window->m_renderer, FontSet::FilesFromSettings(settings));
     window->m_lastPresent = std::chrono::steady_clock::now();
     window->UpdateScreen(engine);
+    InstallDesktopServices(engine);
+    SDL_StopTextInput();
     return window;
 }
 
@@ -114,18 +118,36 @@ Vector2 DesktopWindow::ToScreen(Engine& engine, int x, int y) const {
             static_cast<float>(d.screenHeight) - (static_cast<float>(y) + 0.5f) * sy};
 }
 
+void DesktopWindow::FollowFocusedField(Engine& engine) {
+    InputField* field = engine.focusedInputField();
+    if (field && !m_textInput) {
+        SDL_StartTextInput();
+        m_textInput = true;
+    } else if (!field && m_textInput) {
+        SDL_StopTextInput();
+        m_textInput = false;
+    }
+}
+
 void DesktopWindow::FeedInput(Engine& engine) {
     UpdateScreen(engine);
+    FollowFocusedField(engine);
     Input& input = engine.input();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        InputField* field = engine.focusedInputField();
         switch (e.type) {
+            case SDL_TEXTINPUT:
+                if (field) field->InsertText(e.text.text);
+                break;
             case SDL_QUIT:
                 if (m_onClose) m_onClose();
                 engine.Quit();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT || m_fingerDown) break;
+                // A tap anywhere takes the focus from the field; a tap on the field gives it back.
+                if (field) field->FinishEdit();
                 m_fingerDown = true;
                 m_lastFinger = ToScreen(engine, e.button.x, e.button.y);
                 input.PointerDown(m_lastFinger);
@@ -157,6 +179,14 @@ void DesktopWindow::FeedInput(Engine& engine) {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen(engine);
                 break;
             case SDL_KEYDOWN:
+                if (field && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) {
+                    field->FinishEdit();
+                    break;
+                }
+                if (field && e.key.keysym.sym == SDLK_BACKSPACE) {
+                    field->DeleteBackward();
+                    break;
+                }
                 if (!e.key.repeat && KeyOf(e.key.keysym.sym) != KeyCode::None) input.PressKey(KeyOf(e.key.keysym.sym));
                 break;
             case SDL_KEYUP:

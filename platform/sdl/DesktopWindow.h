@@ -65,6 +65,8 @@ public:
 private:
     DesktopWindow() = default;
     void UpdateScreen(Engine& engine);
+    // Starts or stops the text input (and the input method) as a field takes or loses focus.
+    void FollowFocusedField(Engine& engine);
     Vector2 ToScreen(Engine& engine, int x, int y) const;
 
     SDL_Window* m_window = nullptr;
@@ -74,6 +76,8 @@ private:
     ScreenshotRequest m_shot;
     bool m_vsync = false;
     bool m_fingerDown = false;
+    // Whether the keyboard and input method are sending text to a field.
+    bool m_textInput = false;
     Vector2 m_lastFinger;
     std::chrono::steady_clock::time_point m_lastPresent;
 };

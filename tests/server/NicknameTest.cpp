@@ -1,8 +1,9 @@
-// The nickname rule: 2 to 12 Unicode letters or digits.
+// The nickname rule the profile panel and the server share: 2 to 12 Unicode
+// letters or digits.
 
 #include <gtest/gtest.h>
 
-#include "tools/server/Nickname.h"
+#include "framework/core/NicknameRule.h"
 
 namespace server {
 namespace {
@@ -18,8 +19,15 @@ TEST(Nickname, TwoToTwelveLettersOrDigitsOfAnyScript) {
         {"\xED\x8C\x8C\xEC\x9D\xBC\xEB\x9F\xBF", true},  // three Hangul syllables
         {"\xC3\x9C"
          "ber9",
-         true},                      // a Latin letter with diaeresis, then a digit
-        {"\xD9\xA1\xD9\xA2", true},  // Arabic-Indic digits
+         true},                              // a Latin letter with diaeresis, then a digit
+        {"\xD9\xA1\xD9\xA2", true},          // Arabic-Indic digits
+        {"\xE3\x81\x8B\xE3\x81\xAA", true},  // two Kana
+        // Twelve Hangul syllables: 36 bytes, 12 characters.
+        {"\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C"
+         "\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C",
+         true},
+        {"<b>", false},
+        {"<color=red>ab", false},
         {"", false},
         {"a", false},
         {"abcdefghijklm", false},
@@ -30,7 +38,7 @@ TEST(Nickname, TwoToTwelveLettersOrDigitsOfAnyScript) {
         {"ab\xFF", false},              // not UTF-8
         {"ab\xC0\xAF", false},          // an overlong form
     };
-    for (const auto& c : cases) EXPECT_EQ(IsNickname(c.text), c.valid) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(IsValidNickname(c.text), c.valid) << c.text;
 }
 
 }  // namespace

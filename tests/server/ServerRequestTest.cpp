@@ -141,6 +141,13 @@ TEST(ServerRequests, RefusedInputAnswersACodeAndChangesNothing) {
         {"blank nickname", "auth/change/nickname", body({{"changeNickname", "   "}}), 8},
         {"long nickname", "auth/change/nickname", body({{"changeNickname", "abcdefghijklmnopq"}}), 8},
         {"control in nickname", "auth/change/nickname", body({{"changeNickname", "a\nb"}}), 8},
+        {"markup in nickname", "auth/change/nickname", body({{"changeNickname", "<b>Ace</b>"}}), 8},
+        {"one-letter nickname", "auth/change/nickname", body({{"changeNickname", "A"}}), 8},
+        {"emoji in nickname", "auth/change/nickname", body({{"changeNickname", "Ace\xF0\x9F\x98\x80"}}), 8},
+        // The stage-2 portrait on an account still at stage 1.
+        {"portrait not yet unlocked", "auth/change/profile", body({{"indexProfile", 4002}}), 2000},
+        {"rate-us done through open", "rate_us/open", body({{"rateUsOpen", 10}}), 8},
+        {"rate-us kind of no row", "rate_us/open", body({{"rateUsOpen", 3}}), 8},
         {"unknown market", "shop/getInfo", body({{"shopMarketType", 7}}), 8},
         {"a shop row of no ladder", "shop/buy", body({{"shopIndex", 999999}, {"shopMarketType", 1}, {"buyCount", 1}}),
          80000},

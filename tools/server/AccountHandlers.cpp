@@ -4,13 +4,14 @@
 #include <algorithm>
 
 #include "Script/Data/Engine/theManagerData.h"
+#include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataUnlockContents.h"
+#include "framework/core/NicknameRule.h"
 #include "platform/Log.h"
 #include "tools/server/GameRoutes.h"
 #include "tools/server/IdentityService.h"
 #include "tools/server/MissionCounter.h"
-#include "tools/server/Nickname.h"
 #include "tools/server/PatrolRules.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/RankList.h"
@@ -93,7 +94,7 @@ Json Login(GameCall& call) {
     bool newUser = !row;
     if (newUser) {
         // A name the rule refuses is not kept: the account starts without one, as a new player does.
-        if (!IsNickname(nickname)) nickname.clear();
+        if (!IsValidNickname(nickname)) nickname.clear();
         player.Create(loginId, deviceId, deviceType, country, nickname);
         eng::Log::Info("[Server] a new account was made");
     } else {
@@ -266,7 +267,9 @@ Json TutorialPatrolComplete(GameCall& call) {
 
 Json RateUsOpen(GameCall& call) {
     int64_t type = call.body.Int("rateUsOpen", 1, kRateUsDone);
-    if (type != 1 && type != 2 && type != kRateUsDone) throw RequestError(code::kBadRequest, "unknown rate-us step");
+    // Only a prompt the content offers can have been shown; the done bit is the rating's own request.
+    if (type == kRateUsDone || !call.services.content.IsRateUsOpenKind(type))
+        throw RequestError(code::kBadRequest, "no rate-us prompt of that kind");
     call.player->account().rateUs |= Bit(type);
     return UserReply(*call.player);
 }
@@ -285,7 +288,7 @@ void AddRankEdit(GameCall& call, Json& data) {
 Json ChangeNickname(GameCall& call) {
     const ServerConfig& config = call.services.config;
     std::string nickname = call.body.Text("changeNickname", config.nicknameMaxLength * 4);
-    if (!IsNickname(nickname) || static_cast<size_t>(PrintableLength(nickname)) > config.nicknameMaxLength)
+    if (!IsValidNickname(nickname) || static_cast<size_t>(PrintableLength(nickname)) > config.nicknameMaxLength)
         throw RequestError(code::kBadRequest, "not a nickname");
     Player& p = *call.player;
     Account& a = p.account();
@@ -305,7 +308,11 @@ Json ChangeProfile(GameCall& call) {
     Player& p = *call.player;
     ItemRecord* chosen = p.Find(idx);
     if (!chosen) {
-        if (!content.IsFreeCharacter(idx)) throw RequestError(code::kItemInvalid, "the portrait is not owned");
+        // Not owned yet: a free portrait, or one whose unlock the account's own record has reached.
+        const auto* row = dynamic_cast<const qlData::rtDataItemCharacter*>(content.Item(idx));
+        const qlData::rtDataUnlockContents* unlock = row ? row->linkUnlockContents.m_linkData : nullptr;
+        Require(content.IsFreeCharacter(idx) || (unlock && Reached(p, content, *unlock)), code::kItemInvalid,
+                "the portrait is not owned");
         chosen = &p.Grant(idx, 1);
     }
     int64_t chosenId = chosen->id;

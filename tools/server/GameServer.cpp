@@ -223,6 +223,13 @@ bool GameServer::Start(std::string& error) {
         s.Install(*s.https);
         s.https->Get("/maintenance.json",
                      [&s](const httplib::Request& req, httplib::Response& res) { s.ServeMaintenance(req, res); });
+        // The two pages the settings popup links to, over the checked port.
+        for (const char* page : {"/terms", "/privacy"})
+            s.https->Get(page, [page](const httplib::Request&, httplib::Response& res) {
+                const std::string title = std::string(page) == "/terms" ? "Terms of Service" : "Privacy Policy";
+                res.set_content("<!doctype html><title>" + title + "</title><h1>" + title + "</h1>",
+                                "text/html; charset=utf-8");
+            });
         s.https->Get(R"(/notice/([A-Za-z0-9_.-]{1,64}))", [](const httplib::Request& req, httplib::Response& res) {
             if (auto image = NoticeImage(req.matches[1].str())) {
                 res.set_content(*image, "image/png");

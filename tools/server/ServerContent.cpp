@@ -109,6 +109,15 @@ bool ServerContent::IsFreeCharacter(int32_t idx) const {
     return row && (row->m_nIsFree != 0 || row->m_nIsBase != 0);
 }
 
+bool ServerContent::IsRateUsOpenKind(int64_t kind) const {
+    const auto* table = Store()->GetTable(TABLE::RateUs);
+    if (!table) return false;
+    for (const auto& [index, row] : *table)
+        if (const auto* rateUs = dynamic_cast<const qlData::rtDataRateUs*>(row))
+            if (static_cast<int64_t>(rateUs->m_eOpenType) == kind) return true;
+    return false;
+}
+
 const qlData::rtDataStage* ServerContent::StageByNumber(int32_t stageNum) const {
     for (const auto* s : m_stages)
         if (s->m_nStageNum == stageNum) return s;

@@ -57,6 +57,8 @@ public:
     int32_t CurrencyType(int32_t idx) const;
     // Whether a character row is free to wear without owning it.
     bool IsFreeCharacter(int32_t idx) const;
+    // Whether a rate-us row of that opening kind exists.
+    bool IsRateUsOpenKind(int64_t kind) const;
 
     // Stage-mode stages, ordered by stage number.
     const std::vector<const qlData::rtDataStage*>& Stages() const { return m_stages; }

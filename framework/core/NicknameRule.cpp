@@ -1,17 +1,15 @@
-#include "tools/server/Nickname.h"
+#include "framework/core/NicknameRule.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
 
-namespace server {
-
 namespace {
 constexpr int32_t kMinCharacters = 2, kMaxCharacters = 12;
 }  // namespace
 
-bool IsNickname(std::string_view text) {
+bool IsValidNickname(std::string_view text) {
     if (text.size() > static_cast<size_t>(kMaxCharacters) * 4) return false;
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     auto length = static_cast<int32_t>(text.size());
@@ -25,5 +23,3 @@ bool IsNickname(std::string_view text) {
     }
     return count >= kMinCharacters;
 }
-
-}  // namespace server
