@@ -8,18 +8,21 @@
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/UIDragSnapper.h"
+#include "Script/Common/UIFunction.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataGameInfo.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Info/GDStageInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/Bonus/UIMembership.h"
 #include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "Script/Lobby/UILobbyStandInPopup.h"
 #include "Script/Lobby/UILobbyTopInfo.h"
+#include "Script/Lobby/UILobbyTopInfoCount.h"
 #include "Script/Lobby/UIMenu.h"
 #include "Script/Lobby/UIStageProfile.h"
 #include "Script/Lobby/UIStageProfileItem.h"
@@ -157,17 +160,23 @@ TEST(LobbyShell, RefreshSkipsTrialsAndReachesBuiltPopupsLanguageReachesHiddenWin
     l.Unlock(Bit(UnlockContentsType::UCT_Trials));
     l.manager->OnShortCut(UnderMenuType::UMT_Trials, ShopCategoryType::SCT_None, UpgradeType::UT_Normal, 0);
     ASSERT_EQ(l.manager->GetCurrentTab(), UnderMenuType::UMT_Trials);
-    auto* mission = dynamic_cast<UILobbyStandInPopup*>(l.OpenStandIn(kStandIn));
-    ASSERT_TRUE(mission);
-    mission->Close();
+    // A built popup hears the refresh-all: the membership popup's copy of the top bar shows the new gold.
+    auto* membership = dynamic_cast<UIMembership*>(l.OpenStandIn(PopupId(GAME_UI_ID::UI_MEMBERSHIP)));
+    ASSERT_TRUE(membership);
+    membership->SetInfo();
     l.Frames(30);
-    ASSERT_FALSE(l.Open(kStandIn));
+    membership->Close();
+    l.Frames(30);
+    ASSERT_FALSE(l.Open(PopupId(GAME_UI_ID::UI_MEMBERSHIP)));
     const int shop = l.manager->m_UIShop->m_nRefreshCount, trials = l.manager->m_UITrials->m_nRefreshCount;
-    const int built = mission->m_nRefreshCount;
+    l.Merge({{"items", Json::array({{{"id", 4}, {"idx", 4}, {"itemType", 3}, {"count", 4321}}})}});
     l.manager->UpdateUI();
     EXPECT_EQ(l.manager->m_UIShop->m_nRefreshCount, shop + 1);
     EXPECT_EQ(l.manager->m_UITrials->m_nRefreshCount, trials);
-    EXPECT_EQ(mission->m_nRefreshCount, built + 1);
+    const int64_t gold = PlayerGameInfo::Instance()->GetItemCount(tamrelData::CommDefine::ItemType::IT_Currency, 4);
+    EXPECT_NE(gold, 1000);
+    EXPECT_EQ(membership->m_UILobbyTopInfo->m_UILobbyTopInfoCountGold->m_textCount->text(),
+              UIFunction::GetNumberUnitString(static_cast<double>(gold)));
 
     const int hiddenShop = l.manager->m_UIShop->m_nLocalizeCount, top = l.manager->m_UILobbyTopInfo->m_nLocalizeCount;
     ASSERT_FALSE(l.manager->m_UIShop->GetActive());
