@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Script/Common/PopupParts.h"
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/SimpleItemTile.h"
 #include "Script/Common/TextSizes.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+using namespace popup_parts;
+
 using eng::Color;
 using eng::SceneObject;
 using eng::Vector2;
@@ -39,47 +42,6 @@ const Color kCheck{0.3f, 0.85f, 0.4f};
 constexpr float kWelcomeRowWidth = 640;
 constexpr int kWelcomeRowHeight = 120;
 constexpr float kWelcomeViewHeight = kWelcomeRowHeight * 7;
-
-SceneObject* Part(SceneObject& parent, const char* name, Vector2 size, Vector2 at = {}) {
-    return PopupPart(parent, name, size, at);
-}
-
-eng::Image* Box(SceneObject& parent, const char* name, Vector2 size, Vector2 at, Color color) {
-    auto* image = Part(parent, name, size, at)->AddComponent<eng::Image>();
-    image->SetColor(color);
-    return image;
-}
-
-eng::TextLabel* Text(SceneObject& parent, const char* name, Vector2 size, Vector2 at, int font = kLabelFontSize) {
-    auto* label = Part(parent, name, size, at)->AddComponent<eng::TextLabel>();
-    label->SetFontSize(font);
-    label->SetColor(Color(0.95f, 0.95f, 0.97f));
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-// A coloured button of that size with a caption.
-eng::Button* Button(SceneObject& parent, const char* name, Vector2 size, Vector2 at, Color color,
-                    eng::TextLabel** caption, int font = kSmallLabelFontSize) {
-    SceneObject* o = Part(parent, name, size, at);
-    o->AddComponent<eng::Image>()->SetColor(color);
-    auto* button = o->AddComponent<eng::Button>();
-    eng::TextLabel* text = Text(*o, "Text", {size.x - 8, size.y - 8}, {}, font);
-    if (caption) *caption = text;
-    return button;
-}
-
-template <class F>
-void OnClick(eng::Button* button, F f) {
-    button->onClick().AddListener(std::move(f));
-}
-
-eng::Animation* Clips(SceneObject& o, std::initializer_list<std::pair<const char*, float>> clips) {
-    auto* ani = o.AddComponent<eng::Animation>();
-    ani->SetAutoPlay(false);
-    for (const auto& [name, seconds] : clips) ani->AddClip(eng::AnimationClip::Make(name, seconds));
-    return ani;
-}
 
 void CloseButton(SceneObject& frame, UIPopup* popup, Vector2 at) {
     eng::TextLabel* caption = nullptr;

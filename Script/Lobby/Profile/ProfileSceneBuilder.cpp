@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Script/Common/PopupParts.h"
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
 #include "Script/Lobby/Profile/UIProfile.h"
@@ -12,6 +13,8 @@
 #include "platform/UIRect.h"
 
 namespace {
+
+using namespace popup_parts;
 
 using eng::Color;
 using eng::SceneObject;
@@ -25,20 +28,6 @@ const Color kOff{0.35f, 0.36f, 0.42f};
 const Color kPay{0.75f, 0.45f, 0.15f};
 const Color kTitle{1, 0.85f, 0.3f};
 const Color kPortrait{0.55f, 0.6f, 0.75f};
-
-eng::Image* Box(SceneObject& parent, const char* name, Vector2 size, Vector2 at, Color color) {
-    auto* image = PopupPart(parent, name, size, at)->AddComponent<eng::Image>();
-    image->SetColor(color);
-    return image;
-}
-
-eng::TextLabel* Text(SceneObject& parent, const char* name, Vector2 size, Vector2 at, int font = kLabelFontSize) {
-    auto* label = PopupPart(parent, name, size, at)->AddComponent<eng::TextLabel>();
-    label->SetFontSize(font);
-    label->SetColor(Color(0.95f, 0.95f, 0.97f));
-    label->SetRaycastTarget(false);
-    return label;
-}
 
 template <class F>
 SceneObject* Clickable(SceneObject& parent, const char* name, Vector2 size, Vector2 at, Color color, F call) {

@@ -1,0 +1,60 @@
+#pragma once
+// Small builders the lobby's popup templates share: a coloured box, a light
+// label, a captioned button, a click binding and a player of named clips,
+// each a child placed from its parent's centre (PopupPart).
+
+#include <initializer_list>
+#include <utility>
+
+#include "Script/Common/PopupWindow.h"
+#include "Script/Common/TextSizes.h"
+#include "platform/Animation.h"
+#include "platform/UI.h"
+
+namespace popup_parts {
+
+inline eng::SceneObject* Part(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at = {}) {
+    return PopupPart(parent, name, size, at);
+}
+
+inline eng::Image* Box(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at,
+                       eng::Color color) {
+    auto* image = Part(parent, name, size, at)->AddComponent<eng::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+inline eng::TextLabel* Text(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at,
+                            int font = kLabelFontSize) {
+    auto* label = Part(parent, name, size, at)->AddComponent<eng::TextLabel>();
+    label->SetFontSize(font);
+    label->SetColor(eng::Color(0.95f, 0.95f, 0.97f));
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+// A coloured button of that size with a caption, which *caption receives when asked.
+inline eng::Button* Button(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at,
+                           eng::Color color, eng::TextLabel** caption, int font = kSmallLabelFontSize) {
+    eng::SceneObject* o = Part(parent, name, size, at);
+    o->AddComponent<eng::Image>()->SetColor(color);
+    auto* button = o->AddComponent<eng::Button>();
+    eng::TextLabel* text = Text(*o, "Text", {size.x - 8, size.y - 8}, {}, font);
+    if (caption) *caption = text;
+    return button;
+}
+
+template <class F>
+void OnClick(eng::Button* button, F f) {
+    button->onClick().AddListener(std::move(f));
+}
+
+// A player that does not start by itself, holding clips of those names and lengths.
+inline eng::Animation* Clips(eng::SceneObject& o, std::initializer_list<std::pair<const char*, float>> clips) {
+    auto* ani = o.AddComponent<eng::Animation>();
+    ani->SetAutoPlay(false);
+    for (const auto& [name, seconds] : clips) ani->AddClip(eng::AnimationClip::Make(name, seconds));
+    return ani;
+}
+
+}  // namespace popup_parts
