@@ -15,6 +15,8 @@ SHOTS_NAME=bonus SHOTS_PORT=9424 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${BONUS_SHOTS_PORT:-} SHOTS_KEEP=${BONUS_SHOTS_KEEP:-}
 # shellcheck source=lib/window-shots.sh
 . "$(dirname "$0")/lib/window-shots.sh"
+# Every tutorial done, so the first-visit sequence shows only the popups below.
+sqlite3 "$work/server/game.db" "UPDATE accounts SET tutorial = tutorial | 126;"
 
 # Taps in the window's pixels from its lower left (450 x 800). On arrival the
 # lobby offers the premium pack first (its X at 412, 731), then opens the daily
