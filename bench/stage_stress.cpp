@@ -17,17 +17,23 @@
 // in the same run: no allocation in a frame after the warm-up that neither
 // sends nor reads a request, and p99 within twice the mean step.
 // `BM_StageStressBreakdown` plays the same run with the time of every
-// component's update added to its kind (the observer's own cost included).
+// component's update added to its kind (the observer's own cost included);
+// `BM_StageStressAllocationSites` plays it once more and prints the most
+// frequent call chains of the allocations in the frames the goal counts.
 //
 // The global allocation functions of this binary count heap allocations.
 
 #include <benchmark/benchmark.h>
+#include <cxxabi.h>
+#include <execinfo.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -195,6 +201,78 @@ std::string Label(const FrameNote& n) {
     if (out.empty()) add("state " + std::to_string(n.state));
     return out;
 }
+
+// ---- where the allocations of the steady frames come from ----------------------------------
+
+// Each counted allocation's call chain while tracing, in a fixed table (the
+// hook runs inside operator new and must not allocate).
+namespace alloc_trace {
+constexpr int kDepth = 7;  // callers kept, above the allocation functions
+constexpr int kSkip = 3;   // the hook, the counting function, operator new
+constexpr size_t kSlots = 4096;
+struct Site {
+    std::array<void*, kDepth> chain{};
+    long count = 0;
+};
+std::array<Site, kSlots> g_sites;
+bool g_on = false;
+long g_lost = 0;
+
+using Chain = std::array<void*, kDepth>;
+// The frame's chains wait here until the frame is known to send or read nothing.
+constexpr size_t kFrameChains = 16384;
+std::array<Chain, kFrameChains> g_frame;
+size_t g_frameCount = 0;
+
+void OnCounted() {
+    if (!g_on) return;
+    std::array<void*, kDepth + kSkip> frames{};
+    const int n = backtrace(frames.data(), static_cast<int>(frames.size()));
+    Chain chain{};
+    for (int i = kSkip; i < n; ++i) chain[static_cast<size_t>(i - kSkip)] = frames[static_cast<size_t>(i)];
+    if (g_frameCount < kFrameChains)
+        g_frame[g_frameCount++] = chain;
+    else
+        ++g_lost;
+}
+
+void Keep(const Chain& chain) {
+    size_t hash = 0;
+    for (void* f : chain) hash = hash * 1000003u ^ reinterpret_cast<uintptr_t>(f);
+    for (size_t probe = 0; probe < kSlots; ++probe) {
+        Site& site = g_sites[(hash + probe) % kSlots];
+        if (site.count == 0) site.chain = chain;
+        if (site.chain == chain) {
+            ++site.count;
+            return;
+        }
+    }
+    ++g_lost;
+}
+
+// The frame's chains counted (keep) or dropped.
+void EndFrame(bool keep) {
+    if (keep)
+        for (size_t i = 0; i < g_frameCount; ++i) Keep(g_frame[i]);
+    g_frameCount = 0;
+}
+
+std::string Name(void* address) {
+    char** symbols = backtrace_symbols(&address, 1);
+    std::string text = symbols && symbols[0] ? symbols[0] : "?";
+    std::free(symbols);
+    // "binary(mangled+0x12) [0x...]": the mangled name demangled, the offset dropped.
+    const size_t open = text.find('('), plus = text.find('+', open);
+    if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return text;
+    const std::string mangled = text.substr(open + 1, plus - open - 1);
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : mangled;
+    std::free(readable);
+    if (name.size() > 110) name = name.substr(0, 107) + "...";
+    return name;
+}
+}  // namespace alloc_trace
 
 // ---- the scene and the player's part -------------------------------------------------------
 
@@ -368,7 +446,7 @@ struct Run {
 };
 
 // One whole run of the stress stage; each frame timed and its allocations counted.
-Run PlayRun(benchmark::State* state) {
+Run PlayRun(benchmark::State* state, bool trace = false) {
     StageStress& stress = Stress();
     stress.Build();
     Run run;
@@ -380,12 +458,15 @@ Run PlayRun(benchmark::State* state) {
         stress.Drive(note);
         const size_t sent = stress.m_backend->m_sent, read = stress.m_backend->m_read;
         const long allocations = counting_allocator::g_allocations.load();
+        alloc_trace::g_on = trace && n >= kWarmUpFrames;
         const auto start = Clock::now();
         eng::Engine::Get().Tick(kStep);
         note.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        alloc_trace::g_on = false;
         note.allocations = counting_allocator::g_allocations.load() - allocations;
         note.sent = stress.m_backend->m_sent != sent;
         note.read = stress.m_backend->m_read != read;
+        alloc_trace::EndFrame(!note.sent && !note.read);
         stress.After(note);
         const size_t monsters = stress.Monsters(), bullets = stress.Bullets(), gauges = stress.Gauges();
         run.monsterPeak = std::max(run.monsterPeak, monsters);
@@ -542,5 +623,46 @@ void BM_StageStressBreakdown(benchmark::State& state) {
     state.counters["rest_us"] = (total - kinds) / frames * 1e6;
 }
 BENCHMARK(BM_StageStressBreakdown)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same run once more with the call chain of every allocation in a frame
+// after the warm-up that sends and reads nothing; prints the most frequent
+// chains (the pools have grown in the runs before, as in a later repetition).
+void BM_StageStressAllocationSites(benchmark::State& state) {
+    if (!Stress().Ok()) {
+        state.SkipWithError("the stress stage or the second stage's row is missing");
+        return;
+    }
+    // backtrace loads its unwinder on first use: not inside operator new.
+    std::array<void*, 4> warm{};
+    backtrace(warm.data(), static_cast<int>(warm.size()));
+    alloc_trace::g_sites = {};
+    counting_allocator::g_onCounted = alloc_trace::OnCounted;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
+        state.PauseTiming();
+        PlayRun(nullptr, true);
+        state.ResumeTiming();
+    }
+    counting_allocator::g_onCounted = nullptr;
+    std::vector<const alloc_trace::Site*> sites;
+    long total = 0;
+    for (const alloc_trace::Site& site : alloc_trace::g_sites)
+        if (site.count) {
+            sites.push_back(&site);
+            total += site.count;
+        }
+    std::sort(sites.begin(), sites.end(),
+              [](const alloc_trace::Site* a, const alloc_trace::Site* b) { return a->count > b->count; });
+    state.counters["traced"] = static_cast<double>(total);
+    std::printf(
+        "\nallocations after frame %d in frames without a request: %ld (%ld not traced); "
+        "the most frequent call chains, innermost first:\n",
+        kWarmUpFrames, total, alloc_trace::g_lost);
+    for (size_t i = 0; i < std::min<size_t>(sites.size(), 12); ++i) {
+        std::printf("  %6ld\n", sites[i]->count);
+        for (void* frame : sites[i]->chain)
+            if (frame) std::printf("           %s\n", alloc_trace::Name(frame).c_str());
+    }
+}
+BENCHMARK(BM_StageStressAllocationSites)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

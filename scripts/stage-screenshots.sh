@@ -38,7 +38,7 @@ restore() {
 # at 409, 697), the welcome bonus (X at 409, 734) and the notices (OK at
 # 225, 95); START sits at 225, 200. In the run the zone-clear popup deals its
 # cards (the first at 152, 425), the double level-up offer's "No, thanks" sits
-# at 225, 176, the bonus zone's claim at 225, 150 and the result's lobby
+# at 225, 176, the bonus zone's first card at 81, 425 and its claim at 318, 200 and the result's lobby
 # button at 225, 120: each is tapped again and again while the run goes, where
 # nothing else takes a tap.
 tap() { printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3"; }
@@ -48,9 +48,11 @@ tap() { printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2
   tap 1410 409 734
   tap 1460 225 95
   tap 1520 225 200
-  for f in $(seq 2600 40 20000); do
+  for f in $(seq 2600 80 30000); do
     tap "$f" 152 425
     tap $((f + 20)) 225 176
+    tap $((f + 40)) 81 425
+    tap $((f + 60)) 318 200
   done
 } >"$work/script.txt"
 
@@ -58,7 +60,9 @@ tap() { printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2
 shots=(
   "zone1 1900 -"
   "zoneclear-115 2590 UIGameZoneClear"
-  "later 6500 -"
+  "bonus-114 6500 UIGameBonusZone"
+  "later 9500 -"
+  "later2 13000 -"
 )
 want=" $* "
 for entry in "${shots[@]}"; do
