@@ -48,12 +48,14 @@ tap() { printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2
   tap 1410 409 734
   tap 1460 225 95
   tap 1520 225 200
-  for f in $(seq 2600 80 30000); do
+  for f in $(seq 2600 80 9400); do
     tap "$f" 152 425
     tap $((f + 20)) 225 176
     tap $((f + 40)) 81 425
     tap $((f + 60)) 318 200
   done
+  tap 9450 225 120
+  tap 9600 225 120
 } >"$work/script.txt"
 
 # name frame popup-path-part (empty: no popup is required)
@@ -61,8 +63,11 @@ shots=(
   "zone1 1900 -"
   "zoneclear-115 2590 UIGameZoneClear"
   "bonus-114 6500 UIGameBonusZone"
-  "later 9500 -"
-  "later2 13000 -"
+  "result-118 9450 UIGameResult"
+  "lobby 10100 -"
+  "boss 7250 -"
+  "p4100 4100 -"
+  "p4300 4300 -"
 )
 want=" $* "
 for entry in "${shots[@]}"; do
