@@ -4,10 +4,10 @@
 # account (its tutorials marked done, so only the run's own popups show), the
 # account's state is kept and laid back before each client run, and one run per
 # picture plays the same input script to its named frame: zone 1 with its
-# monsters and the caution icon, the zone-clear skill pick (115), the
-# double level-up offer (113), the bonus zone (114), the boss battle with its
-# gauge and timer, the revive (116), the result (118) and the lobby after the
-# return.
+# monsters, the zone-clear skill pick (115), the bonus zone (114), the boss
+# battle with its gauge and timer, the result (118) and the lobby after the
+# return (the new stage's unlock card over it). The first stage's monsters do
+# not bring the craft down under a still finger, so the run shows no revive.
 #
 #   scripts/stage-screenshots.sh [BUILD_DIR] [OUT_DIR] [NAME...]
 #
@@ -48,26 +48,27 @@ tap() { printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2
   tap 1410 409 734
   tap 1460 225 95
   tap 1520 225 200
-  for f in $(seq 2600 80 9400); do
+  # The bonus zone's card is left untapped until frame 5000, so its popup stays up for its picture.
+  for f in $(seq 2600 80 8500); do
     tap "$f" 152 425
     tap $((f + 20)) 225 176
-    tap $((f + 40)) 81 425
+    [ "$f" -ge 5000 ] && tap $((f + 40)) 81 425
     tap $((f + 60)) 318 200
   done
-  tap 9450 225 120
-  tap 9600 225 120
+  tap 8700 225 120
+  tap 8850 225 120
 } >"$work/script.txt"
 
-# name frame popup-path-part (empty: no popup is required)
+# name, frame, and the popup the widget list must hold ("-": none). The frames
+# follow the server's replies by a few frames from run to run; each picture
+# sits well inside the span its scene or popup stands.
 shots=(
   "zone1 1900 -"
   "zoneclear-115 2590 UIGameZoneClear"
-  "bonus-114 6500 UIGameBonusZone"
-  "result-118 9450 UIGameResult"
-  "lobby 10100 -"
-  "boss 7250 -"
-  "p4100 4100 -"
-  "p4300 4300 -"
+  "bonus-114 4800 UIGameBonusZone"
+  "boss 8090 -"
+  "result-118 8600 UIGameResult"
+  "lobby 9400 -"
 )
 want=" $* "
 for entry in "${shots[@]}"; do
@@ -80,6 +81,9 @@ for entry in "${shots[@]}"; do
     --screenshot-frame "$frame" >"$work/$name.log" 2>&1
   grep -q "Screenshot written" "$work/$name.log" || { tail "$work/$name.log"; exit 1; }
   ! grep -q 'strKey' "$list" || { echo "stage-$name: a raw text key"; exit 1; }
+  if [ "$name" = boss ]; then
+    grep -qP "^text\tUI_GameStage\(Clone\)/TopBar/Boss/TimeText" "$list" || { echo "stage-boss: no boss timer"; exit 1; }
+  fi
   if [ "$popup" != - ]; then
     grep -qP "^\\S+\\tPopup/$popup" "$list" || { echo "stage-$name: $popup is not shown"; exit 1; }
   fi
