@@ -69,6 +69,7 @@
 #include "Script/Game/UI/UIHUDManager.h"
 #include "Script/Game/Unit/BattleUnitTemplates.h"
 #include "Script/Game/Unit/DroneTemplates.h"
+#include "Script/Game/Unit/IUnitHud.h"
 #include "Script/Game/Unit/UnitManager.h"
 #include "Script/Game/Unit/UnitPlayer.h"
 #include "Script/GameServices.h"
@@ -274,6 +275,22 @@ std::string Name(void* address) {
 }
 }  // namespace alloc_trace
 
+// ---- the hits, counted on their way to the HUD ----------------------------------------------
+
+class HitCountingHud final : public IUnitHud {
+public:
+    IUnitHud* m_inner = nullptr;
+    long m_hits = 0;
+    void OnShowMiss(Unit& unit) override { m_inner->OnShowMiss(unit); }
+    void OnShowDamage(Unit& unit, int damage, bool critical, bool armorPiercing) override {
+        ++m_hits;
+        m_inner->OnShowDamage(unit, damage, critical, armorPiercing);
+    }
+    void OnShowHPGauge(Unit& unit) override { m_inner->OnShowHPGauge(unit); }
+    void OnShowHeal(Unit& unit, int amount) override { m_inner->OnShowHeal(unit, amount); }
+    void OnReleaseHPGauge(Unit& unit, UIHUDEnemyHpGauge* gauge) override { m_inner->OnReleaseHPGauge(unit, gauge); }
+};
+
 // ---- the scene and the player's part -------------------------------------------------------
 
 class StageStress {
@@ -324,13 +341,15 @@ public:
             R"({"user":{"loginId":"L1","level":2},"accessToken":"tok","userGameStage":{"stageIdx":1,"rebirthState":0},)"
             R"("items":[{"id":2,"idx":2,"itemType":3,"count":120}]})"));
         player->GetLevelInfo().LoadLevelInfo(m_mode);
-        // A scene load drops an earlier run's scene first.
+        // A scene load drops an earlier run's scene first, with its own HUD installed as the game has it.
+        if (IUnitHud::Get() == &m_hits) IUnitHud::Install(m_hits.m_inner);
         if (!e.HasScene("StageGame")) e.RegisterScene("StageGame", game_scenes::BuildStageGameScene);
         e.LoadSceneNow("StageGame");
         m_root = e.FindObjectOfType<StageGameManager>();
         m_hud = e.FindObjectOfType<UIHUDManager>();
+        m_hits.m_hits = 0;
+        if ((m_hits.m_inner = IUnitHud::Get())) IUnitHud::Install(&m_hits);
         m_lastMonsters = 0;
-        m_playSeconds = 0;
         m_faded = false;
         m_zoneOneEnded = m_bossEnded = false;
         m_frame = 0;
@@ -361,7 +380,6 @@ public:
                 background->SetInfoForInGame(eng::Engine::Get().FindObjectOfType<GameCameraControl>(), m_fadeTo, true);
         }
         if (state != static_cast<int>(StageGameStateType::SGST_Play) || !craft) return;
-        m_playSeconds += kStep;
         const float t = static_cast<float>(m_frame) * kStep;
         const eng::Vector3 at = craft->GetPosition();
         craft->OnMove({(1.8f * std::sin(t * 2.0f * 3.14159265f / 3.0f) - at.x) / 7.5f, (-3.0f - at.y) / 7.5f});
@@ -406,6 +424,7 @@ public:
 
     StandInBackend* m_backend = nullptr;
     StageGameManager* m_root = nullptr;
+    HitCountingHud m_hits;
 
 private:
     static bool Tap(int popupId, const std::string& button) {
@@ -428,7 +447,6 @@ private:
     UIHUDManager* m_hud = nullptr;
     std::vector<Unit*> m_doomed;
     size_t m_lastMonsters = 0, m_openedPopups = 0;
-    float m_playSeconds = 0;
     int m_frame = 0;
     bool m_faded = false, m_zoneOneEnded = false, m_bossEnded = false;
 };
@@ -440,7 +458,6 @@ StageStress& Stress() {
 
 struct Run {
     std::vector<FrameNote> notes;
-    double hitsPerSecond = 0;
     size_t monsterPeak = 0, bulletPeak = 0, gaugePeak = 0;
     double monsters = 0, bullets = 0, gauges = 0;
 };
@@ -538,6 +555,7 @@ void BM_StageStress(benchmark::State& state) {
     state.counters["hp_gauges"] = run.gauges / frames;
     state.counters["hp_gauge_peak"] = static_cast<double>(run.gaugePeak);
     state.counters["requests"] = static_cast<double>(Stress().m_backend->m_sent);
+    state.counters["damage_numbers/s"] = static_cast<double>(Stress().m_hits.m_hits) / (frames * kStep);
     for (const std::string& name : ObjectPoolManager::Instance()->GetPoolGroupNames()) {
         PoolGroup* group = ObjectPoolManager::Instance()->GetPoolGroup(name);
         state.counters["pool:" + name] = static_cast<double>(group->UseCount() + group->m_stackUnuseResource.size());
