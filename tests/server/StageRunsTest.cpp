@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "Script/Common/Ads.h"
 #include "Script/Common/GamePopupManager.h"
@@ -17,6 +18,7 @@
 #include "Script/Common/UIResultListItem.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataMode.h"
+#include "Script/Data/rtDataSkill.h"
 #include "Script/Game/FSM/Game/FSMChampionLeagueGameManager.h"
 #include "Script/Game/FSM/Game/FSMStageGameManager.h"
 #include "Script/Game/FSM/Game/FSMTrialsMainGameManager.h"
@@ -68,6 +70,7 @@ struct Plan {
     bool holdBoss = false;             // keeps the boss and the craft whole until the boss timer runs out
     bool doubleRewards = false;        // takes the item card doubled by an ad (114) and the gold doubled (118)
     bool headStart = false;            // flies the weapon whose skill opens a pick before zone 1 (112)
+    bool certainDouble = false;        // the double level-up offered from zone 1 on, every time (113), and taken
 };
 
 // Which battle the run plays: the stage from the lobby's play, or another mode from its own start.
@@ -111,6 +114,20 @@ public:
         player->SetSelectedStageData(stage);
         player->OnChangeModeInfo(stage);
         EXPECT_TRUE(f.FinishArrival());
+        if (plan.certainDouble) {
+            // The sample rule starts after the training stage's last zone; here it offers from zone 1
+            // with a chance of 100,000 in 100,000.
+            m_doubleRule =
+                const_cast<qlData::rtDataSkillDoubleLevelUp*>(dynamic_cast<const qlData::rtDataSkillDoubleLevelUp*>(
+                    QLDataManager::GetMethod()->GetData(tamrelData::rtDataEnum::TABLE::SkillDoubleLevelUp, 1)));
+            EXPECT_TRUE(m_doubleRule);
+            if (m_doubleRule) {
+                m_doubleRuleAsBuilt = {m_doubleRule->m_nStartZoneNumber, m_doubleRule->m_nBaseProbability,
+                                       m_doubleRule->m_nMaxProbability};
+                m_doubleRule->m_nStartZoneNumber = 1;
+                m_doubleRule->m_nBaseProbability = m_doubleRule->m_nMaxProbability = 100000;
+            }
+        }
         GamePopupManager::Instance()->AllCloseOpenPopup();
         Frames(30);
     }
@@ -122,6 +139,9 @@ public:
     }
 
     ~StageRun() {
+        if (m_doubleRule)
+            std::tie(m_doubleRule->m_nStartZoneNumber, m_doubleRule->m_nBaseProbability,
+                     m_doubleRule->m_nMaxProbability) = m_doubleRuleAsBuilt;
         eng::Log::RemoveSink(m_sink);
         eng::AdMediation::Install(nullptr);
     }
@@ -228,6 +248,7 @@ public:
         for (UIPopup* shown : popups->GetOpenedPopup())
             if (shown) m_popupsSeen.insert(shown->GetPopupID());
         if (!open(GAME_UI_ID::UI_GAME_CONTINUE)) m_continueAnswered = false;
+        if (!open(GAME_UI_ID::UI_GAME_SKILL_DOUBLE_LEVEL_UP)) m_doubleAnswered = false;
         if (open(GAME_UI_ID::UI_GAME_RESULT)) {
             if (!m_resultSeen) {
                 const UnitPlayer* craft = root.GetUnitPlayer();
@@ -258,7 +279,13 @@ public:
                 Tap(PopupId(GAME_UI_ID::UI_GAME_CONTINUE), "Exit");
             }
         } else if (open(GAME_UI_ID::UI_GAME_SKILL_DOUBLE_LEVEL_UP)) {
-            Tap(PopupId(GAME_UI_ID::UI_GAME_SKILL_DOUBLE_LEVEL_UP), "Continue");
+            const int id = PopupId(GAME_UI_ID::UI_GAME_SKILL_DOUBLE_LEVEL_UP);
+            if (!m_plan.certainDouble) {
+                Tap(id, "Continue");
+            } else if (!m_doubleAnswered && Tap(id, "DoubleUpgrade")) {
+                m_doubleAnswered = true;  // the popup stays up while its ad plays
+                ++m_doublesTaken;
+            }
         } else if (open(GAME_UI_ID::UI_GAME_BONUS_ZONE)) {
             const int id = PopupId(GAME_UI_ID::UI_GAME_BONUS_ZONE);
             if (m_plan.doubleRewards) {
@@ -420,7 +447,7 @@ public:
     Plan m_plan;
     Mode m_mode;
     std::set<int> m_popupsSeen;  // every popup id the run showed
-    int m_startSkillFrames = 0, m_bonusFrames = 0;
+    int m_startSkillFrames = 0, m_bonusFrames = 0, m_doublesTaken = 0;
     bool m_startSkillsPicked = false;
     int m_sink = 0;
     std::string m_lastDefaultError = "no request named", m_lastRefusal = "no refusal logged";
@@ -428,8 +455,10 @@ public:
     double m_clockRemainder = 0;
     int m_revives = 0, m_forcedDeaths = 0, m_playFrames = 0;
     bool m_paused = false, m_resultSeen = false, m_loadingSeen = false, m_continueAnswered = false;
-    bool m_leagueShuffled = false, m_bonusPicked = false, m_bonusDoubled = false, m_goldDoubled = false,
-         m_craftAliveAtResult = false;
+    bool m_leagueShuffled = false, m_doubleAnswered = false, m_bonusPicked = false, m_bonusDoubled = false,
+         m_goldDoubled = false, m_craftAliveAtResult = false;
+    qlData::rtDataSkillDoubleLevelUp* m_doubleRule = nullptr;   // the loaded rule, patched for this run
+    std::tuple<int32_t, int32_t, int32_t> m_doubleRuleAsBuilt;  // its start zone, base and top chance as built
     std::map<int, int64_t> m_itemsBefore;  // the account's counts of the items a run may pay, at its start
     int64_t m_shownGold = -1;
     GameToLobbyType m_wayBack = GameToLobbyType::GTLT_None;
@@ -475,6 +504,18 @@ TEST(StageRuns, TheStageEndingsFromPlayToTheLobby) {
              for (GAME_UI_ID id : {GAME_UI_ID::UI_GAME_BONUS_SKILL_SELECT, GAME_UI_ID::UI_GAME_ZONE_CLEAR,
                                    GAME_UI_ID::UI_GAME_BONUS_ZONE})
                  EXPECT_TRUE(run.m_popupsSeen.count(PopupId(id))) << PopupId(id);
+         }},
+        {{"a clear taking the double level-up", {}, 0, false, false, false, false, true},
+         {kZone, kZone, kZone, kResult},
+         [](StageRun& run) {
+             EXPECT_GT(run.m_doublesTaken, 0);
+             // Zone 1's kills cross levels: one pick per level, and its last pick taken twice.
+             const Json first = run.Bodies(kZone).at(0);
+             ASSERT_GE(first.value("inGameLevel", 0), 2);
+             int64_t upgrades = 0;
+             for (const Json& skill : first.value("arrActiveSkill", Json::array()))
+                 upgrades += skill.value("upgrade_count", 0);
+             EXPECT_EQ(upgrades, first.value("inGameLevel", 0) - 1 + 1);
          }},
         {{"a death, a ruby revive, then the clear", {"Ruby"}, 1, false, false},
          {kZone, kRevive, kZone, kZone, kZone, kResult},
