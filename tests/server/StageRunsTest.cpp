@@ -29,6 +29,7 @@
 #include "Script/Game/UI/ModePopupTemplates.h"
 #include "Script/Game/UI/SkillPopupTemplates.h"
 #include "Script/Game/UI/StagePopupTemplates.h"
+#include "Script/Game/UI/UIGameChampionLeagueResult.h"
 #include "Script/Game/UI/UIGameChampionLeagueStartSkill.h"
 #include "Script/Game/UI/UIGameChampionLeagueStartSkillItem.h"
 #include "Script/Game/UI/UIGameManager.h"
@@ -304,6 +305,11 @@ public:
             TapCard(PopupId(GAME_UI_ID::UI_GAME_BONUS_SKILL_SELECT));
         } else if (open(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_RESULT)) {
             m_resultSeen = true;
+            m_shownLeagueTotal =
+                static_cast<int64_t>(static_cast<UIGameChampionLeagueResult*>(
+                                         popups->GetPopup(PopupId(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_RESULT)))
+                                         ->GetInfo()
+                                         .m_ulTotalPoint);
             Tap(PopupId(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_RESULT), "Confirm");
         } else if (open(GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_START_SKILL)) {
             PickLeagueStartSkills();
@@ -460,7 +466,7 @@ public:
     qlData::rtDataSkillDoubleLevelUp* m_doubleRule = nullptr;   // the loaded rule, patched for this run
     std::tuple<int32_t, int32_t, int32_t> m_doubleRuleAsBuilt;  // its start zone, base and top chance as built
     std::map<int, int64_t> m_itemsBefore;  // the account's counts of the items a run may pay, at its start
-    int64_t m_shownGold = -1;
+    int64_t m_shownGold = -1, m_shownLeagueTotal = -1;
     GameToLobbyType m_wayBack = GameToLobbyType::GTLT_None;
     SceneFromSceneType m_sceneFrom = SceneFromSceneType::SFST_TitleToLobby;
 };
@@ -618,6 +624,13 @@ TEST(StageRuns, ALeagueRunToTheCraftsDeathAndTheLobby) {
     EXPECT_EQ(end.value("penaltyIdx", 0), league->linkBonusSkill.m_linkData->Index);
     EXPECT_EQ(end.value("bonusIdx", 0), league->linkPenaltySkill.m_linkData->Index);
     EXPECT_TRUE(run.m_resultSeen) << "popup 126";
+    // The score popup 126 counted up is the one the server keeps for the turn.
+    auto best = run.f.server->server().database().QueryOne(
+        "SELECT s.best_score FROM league_scores s JOIN accounts a ON a.id = s.account_id WHERE a.login_id = ?1",
+        {run.f.identity->m_userId});
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->Int(0), run.m_shownLeagueTotal);
+    EXPECT_GT(run.m_shownLeagueTotal, 0);
     EXPECT_EQ(run.f.Count("game/champion_league/enter"), 1);
     for (GAME_UI_ID id :
          {GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_CONDITION, GAME_UI_ID::UI_GAME_CHAMPION_LEAGUE_START_SKILL})
