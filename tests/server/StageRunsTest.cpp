@@ -320,6 +320,7 @@ public:
         } else if (open(GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_CONDITION)) {
             Tap(PopupId(GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_CONDITION), "TapToContinue");
         } else if (state == m_mode.playState) {
+            NoteModeSkills(root);
             if (m_plan.holdBoss) HoldBoss(root);
             if (m_plan.surrender && !m_paused) {
                 m_paused = true;
@@ -336,6 +337,16 @@ public:
                 }
             }
         }
+    }
+
+    // Whether the mode's skills reached their targets: the craft's ultimate lock, a monster's buff.
+    void NoteModeSkills(StageGameManager& root) {
+        if (const UnitPlayer* craft = root.GetUnitPlayer(); craft && craft->GetSkill(CD::SkillType::ST_UltimateLock))
+            m_craftSkillSeen = true;
+        const UnitManager* units = root.GetUnitManager();
+        if (const Unit::UnitList* monsters = units ? units->GetEnemyListByUnitType(UnitType::UT_Player) : nullptr)
+            for (const Unit* unit : *monsters)
+                if (unit->GetSkill(CD::SkillType::ST_UseBuff)) m_monsterSkillSeen = true;
     }
 
     // Puts the boss and the craft back to full hit points, so only the boss timer ends the zone.
@@ -461,6 +472,7 @@ public:
     double m_clockRemainder = 0;
     int m_revives = 0, m_forcedDeaths = 0, m_playFrames = 0;
     bool m_paused = false, m_resultSeen = false, m_loadingSeen = false, m_continueAnswered = false;
+    bool m_craftSkillSeen = false, m_monsterSkillSeen = false;
     bool m_leagueShuffled = false, m_doubleAnswered = false, m_bonusPicked = false, m_bonusDoubled = false,
          m_goldDoubled = false, m_craftAliveAtResult = false;
     qlData::rtDataSkillDoubleLevelUp* m_doubleRule = nullptr;   // the loaded rule, patched for this run
@@ -602,6 +614,9 @@ TEST(StageRuns, ATrialsClearFromItsEnterPopupToTheLobby) {
     EXPECT_EQ(end.value("trialsMainStageIdx", 0), 1);
     EXPECT_EQ(end.value("gameResult", 0), 1);
     EXPECT_EQ(run.m_wayBack, GameToLobbyType::GTLT_FromTrialsMainGame);
+    // The trial's two skills: one on the craft (its ultimate locked), one on the monsters.
+    EXPECT_TRUE(run.m_craftSkillSeen);
+    EXPECT_TRUE(run.m_monsterSkillSeen);
     for (GAME_UI_ID id :
          {GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_CONDITION, GAME_UI_ID::UI_GAME_TRIALS_MAIN_STAGE_RESULT})
         EXPECT_TRUE(run.m_popupsSeen.count(PopupId(id))) << PopupId(id);
