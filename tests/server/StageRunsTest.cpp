@@ -29,6 +29,7 @@
 #include "Script/Game/UI/ModePopupTemplates.h"
 #include "Script/Game/UI/SkillPopupTemplates.h"
 #include "Script/Game/UI/StagePopupTemplates.h"
+#include "Script/Game/UI/UIAlert.h"
 #include "Script/Game/UI/UIGameChampionLeagueResult.h"
 #include "Script/Game/UI/UIGameChampionLeagueStartSkill.h"
 #include "Script/Game/UI/UIGameChampionLeagueStartSkillItem.h"
@@ -339,8 +340,13 @@ public:
         }
     }
 
-    // Whether the mode's skills reached their targets: the craft's ultimate lock, a monster's buff.
+    // Whether the alerts showed, and the mode's skills reached their targets: the craft's ultimate
+    // lock, a monster's buff.
     void NoteModeSkills(StageGameManager& root) {
+        for (const UICautionIcon* icon : f.t->engine().FindObjectsOfType<UICautionIcon>())
+            if (icon->GetTimeLeft() > 0) m_cautionSeen = true;
+        for (const UIRedLine* line : f.t->engine().FindObjectsOfType<UIRedLine>())
+            if (line->GetTimeLeft() > 0) m_redLineSeen = true;
         if (const UnitPlayer* craft = root.GetUnitPlayer(); craft && craft->GetSkill(CD::SkillType::ST_UltimateLock))
             m_craftSkillSeen = true;
         const UnitManager* units = root.GetUnitManager();
@@ -472,7 +478,7 @@ public:
     double m_clockRemainder = 0;
     int m_revives = 0, m_forcedDeaths = 0, m_playFrames = 0;
     bool m_paused = false, m_resultSeen = false, m_loadingSeen = false, m_continueAnswered = false;
-    bool m_craftSkillSeen = false, m_monsterSkillSeen = false;
+    bool m_craftSkillSeen = false, m_monsterSkillSeen = false, m_cautionSeen = false, m_redLineSeen = false;
     bool m_leagueShuffled = false, m_doubleAnswered = false, m_bonusPicked = false, m_bonusDoubled = false,
          m_goldDoubled = false, m_craftAliveAtResult = false;
     qlData::rtDataSkillDoubleLevelUp* m_doubleRule = nullptr;   // the loaded rule, patched for this run
@@ -519,6 +525,8 @@ TEST(StageRuns, TheStageEndingsFromPlayToTheLobby) {
              EXPECT_GT(result.value("goldCount", 0), 0);
              EXPECT_EQ(run.Stored("$.stage.lastClear"), 1) << "the last stage cleared (stored as 1)";
              EXPECT_EQ(run.Stored("$.stage.zoneCount"), 3);
+             EXPECT_TRUE(run.m_cautionSeen) << "zone 1's caution spawn enters over an edge";
+             EXPECT_TRUE(run.m_redLineSeen);
              for (GAME_UI_ID id : {GAME_UI_ID::UI_GAME_BONUS_SKILL_SELECT, GAME_UI_ID::UI_GAME_ZONE_CLEAR,
                                    GAME_UI_ID::UI_GAME_BONUS_ZONE})
                  EXPECT_TRUE(run.m_popupsSeen.count(PopupId(id))) << PopupId(id);
