@@ -535,9 +535,9 @@ TEST(StageRuns, TheStageEndingsFromPlayToTheLobby) {
          {kZone, kZone, kZone, kResult},
          [](StageRun& run) {
              EXPECT_GT(run.m_doublesTaken, 0);
-             // Zone 1's kills cross levels: one pick per level, and its last pick taken twice.
+             // Zone 1's kills cross four levels: one pick per level, and its last pick taken twice.
              const Json first = run.Bodies(kZone).at(0);
-             ASSERT_GE(first.value("inGameLevel", 0), 2);
+             EXPECT_EQ(first.value("inGameLevel", 0), 5) << "the gauge from level 1 to 5";
              int64_t upgrades = 0;
              for (const Json& skill : first.value("arrActiveSkill", Json::array()))
                  upgrades += skill.value("upgrade_count", 0);
@@ -563,15 +563,15 @@ TEST(StageRuns, TheStageEndingsFromPlayToTheLobby) {
              EXPECT_EQ(Members(run.Bodies(kZone), "zoneResultType"), Ints({2}));
              EXPECT_EQ(run.Bodies(kResult).at(0).value("gameResult", 0), 2);
          }},
-        // Two deaths in zone 1, each revived, the third in zone 2: with no revive left the result
-        // goes first, then the failed zone.
+        // Three deaths in zone 1, the first two revived: with no revive left the result goes
+        // first, then the failed zone.
         {{"a death after both revives", {"Ads", "Ruby"}, 3, false, false},
-         {kZone, kRevive, kZone, kRevive, kZone, kResult, kZone},
+         {kZone, kRevive, kZone, kRevive, kResult, kZone},
          [](StageRun& run) {
              EXPECT_EQ(Members(run.Bodies(kRevive), "pay"), Ints({1, 3})) << "the ad, then the rubies";
-             EXPECT_EQ(Members(run.Bodies(kZone), "zoneResultType"), Ints({2, 2, 1, 2}));
-             EXPECT_EQ(Members(run.Bodies(kZone), "zoneNum"), Ints({1, 1, 1, 2}));
-             EXPECT_EQ(run.Bodies(kResult).at(0).value("zoneNum", 0), 2);
+             EXPECT_EQ(Members(run.Bodies(kZone), "zoneResultType"), Ints({2, 2, 2}));
+             EXPECT_EQ(Members(run.Bodies(kZone), "zoneNum"), Ints({1, 1, 1}));
+             EXPECT_EQ(run.Bodies(kResult).at(0).value("zoneNum", 0), 1);
              EXPECT_EQ(run.Stored("$.stage.rebirthState"), 10);
              EXPECT_EQ(run.Bodies(kResult).at(0).value("gameResult", 0), 2);
          }},
