@@ -422,11 +422,14 @@ Json LeagueResult(GameCall& call) {
             code::kRunRuleBroken, "more damage than the time survived allows");
     Require(static_cast<double>(normal + elite + boss) <= allowed * static_cast<double>(rules.maxKillsPerSecond),
             code::kRunRuleBroken, "more kills than the time survived allows");
-    Json points{{"monsterBossDamagePoint", static_cast<int64_t>(damage) / rules.leagueDamageDivisor},
+    // The reply's four figures are all the client shows and adds up: the bosses killed count with
+    // the damage dealt to them, so the score kept is the one the result popup shows.
+    Json points{{"monsterBossDamagePoint",
+                 static_cast<int64_t>(damage) / rules.leagueDamageDivisor + boss * rules.leaguePointBoss},
                 {"monsterKillPointNormal", normal * rules.leaguePointNormal},
                 {"monsterKillPointElite", elite * rules.leaguePointElite},
                 {"survivedTimePoint", static_cast<int64_t>(seconds) * rules.leaguePointSecond}};
-    int64_t total = boss * rules.leaguePointBoss;
+    int64_t total = 0;
     for (const auto& [key, value] : points.items()) total += value.get<int64_t>();
     int64_t turn = LeagueTurn(call.now, rules.leagueTurnSeconds);
     RecordLeagueScore(call.services.db, p.account().id, turn, total, call.now);
