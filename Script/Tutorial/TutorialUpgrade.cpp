@@ -44,8 +44,7 @@ void TutorialUpgrade::PlaceNodeStep() {
     UIUpgrade* upgrade = m_UIUpgrade.Get();
     m_UIUpgradeSkillItem = upgrade ? upgrade->GetUpgradeFirstSkillItem() : nullptr;
     UIUpgradeSkillItem* node = m_UIUpgradeSkillItem.Get();
-    eng::Vector2 pos = OverlayPosition(m_camera.Get(), node ? node->transform() : nullptr);
-    pos.y -= kNodeDrop;
+    const eng::Vector2 pos = OverlayPosition(m_camera.Get(), node ? node->GetTapTransform() : nullptr);
     for (TutorialStep& step : m_listTutorialStep)
         if (step.m_nStepType == TS_ClickUpgradeSkill) step.Position(pos);
 }

@@ -23,8 +23,6 @@ public:
         TS_BuyUpgradeSkillItem
     };
     static int GetTutorialStepMaxNumberForAE() { return 6; }
-    // The finger points below the node's centre, at the node itself.
-    static constexpr float kNodeDrop = 77;
 
     TutorialType GetTutorialType() const override { return TutorialType::TT_Upgrade; }
     void SetInfo(eng::Camera* camera, UIUnderMenu* underMenu, UIUpgrade* upgrade);

@@ -261,7 +261,14 @@ TEST(LobbyTutorial, TheShopTutorialOpensTheTutorialCrateAndWaitsForItsPopup) {
     // The overlay does not move on while the crate shows.
     l.Frames(30);
     EXPECT_TRUE(l.AtStep(TutorialShop::TS_BuySupplyCrateEffect));
-    chest->Close();
+    // A tap on the crate lists what it gave; closing the list closes the crate, and the tutorial ends.
+    chest->OnOpenRandomBox();
+    ASSERT_TRUE(l.Until([&] { return l.Opened(kReward) != nullptr; }));
+    // The list takes its close once its tiles have appeared.
+    ASSERT_TRUE(l.Until([&] {
+        if (UIPopup* list = l.Opened(kReward)) list->Close();
+        return !l.Opened(kReward);
+    }));
     l.FinishTutorial();
     EXPECT_EQ(l.TutorialPaths({"shop/buy"}),
               (std::vector<std::string>{"tutorial/shop_buy_item", "tutorial/complete", "tutorial/complete"}));
