@@ -62,17 +62,33 @@ tap_on() {  # frame picture pattern [dx dy]
   echo "$1 $((${x%.*} + ${w%.*} / 2 + ${4:-0})) $((${y%.*} + ${h%.*} / 2 + ${5:-0}))"
 }
 lifted="UITutorial\(Clone\)/Canvas/Items/"
+# The picture's widget list paints the backdrop, then the lifted widget, then the finger, and nothing after it.
+check_order() {  # picture lifted-pattern
+  local list="$out/tutorial-$1.widgets.txt" back item finger
+  back=$(grep -n -m1 -E "UITutorial\(Clone\)/Canvas/Back	" "$list" | cut -d: -f1)
+  item=$(grep -n -m1 -E "$2" "$list" | cut -d: -f1)
+  finger=$(grep -n -m1 -E "UITutorial\(Clone\)/Canvas/Finger	" "$list" | cut -d: -f1)
+  if [ -z "$back" ] || [ -z "$item" ] || [ -z "$finger" ] || [ "$back" -ge "$item" ] || [ "$item" -ge "$finger" ] ||
+    ! tail -1 "$list" | grep -q "UITutorial(Clone)/Canvas/Finger"; then
+    echo "tutorial-$1: backdrop, lifted widget and finger not painted in that order on top" >&2
+    exit 1
+  fi
+}
 
 pending 64
 shot patrol-icon "$first"
 # The click area has no paint of its own; it sits on the lifted icon, which the widget list names.
 icon=$(tap_on $((first + 5)) patrol-icon "${lifted}.*/Icon")
 shot patrol-claim $((first + 90)) "$icon"
+check_order patrol-icon "${lifted}.*/Icon"
+check_order patrol-claim "$lifted"
 
 pending 16
 shot shop-tab "$first"
 tab=$(tap_on $((first + 5)) shop-tab "$lifted")
 shot shop-crate $((first + 40)) "$tab"
+check_order shop-tab "$lifted"
+check_order shop-crate "${lifted}PayKey"
 key=$(tap_on $((first + 45)) shop-crate "${lifted}PayKey")
 shot shop-open $((first + 160)) "$tab" "$key"
 
@@ -80,6 +96,7 @@ pending 8
 shot upgrade-tab "$first"
 tab=$(tap_on $((first + 5)) upgrade-tab "$lifted")
 shot upgrade-node $((first + 40)) "$tab"
+check_order upgrade-tab "$lifted"
 # Nothing is lifted at the node: its click area is 70 below the finger.
 node=$(tap_on $((first + 45)) upgrade-node "UITutorial\(Clone\)/Canvas/Finger	" 0 -70)
 shot upgrade-buy $((first + 90)) "$tab" "$node"
@@ -88,5 +105,8 @@ pending 32
 shot equip-tab "$first"
 tab=$(tap_on $((first + 5)) equip-tab "$lifted")
 shot equip-item $((first + 40)) "$tab"
+check_order equip-tab "$lifted"
+check_order equip-item "$lifted"
 item=$(tap_on $((first + 45)) equip-item "$lifted")
 shot equip-button $((first + 120)) "$tab" "$item"
+check_order equip-button "${lifted}Equip"

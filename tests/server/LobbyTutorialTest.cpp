@@ -230,6 +230,32 @@ TEST(LobbyTutorial, TheUpgradeTutorialBuysTheFirstNodeThroughItsInformationPanel
     l.ExpectLobbyFree(l.Manager());
 }
 
+// The node costs more gold than the account holds: the tab's price check
+// opens the not-enough prompt and sends no purchase, and the tutorial ends
+// rather than waiting for one behind its overlay.
+TEST(LobbyTutorial, AnUpgradeTheAccountCannotPayEndsTheTutorialOverTheNotEnoughPrompt) {
+    TutorialLobby l(TutorialType::TT_Upgrade, kUpgradeContent, [](Json& config) {
+        for (Json& item : config["starterItems"])
+            if (item["idx"] == 4) item["count"] = 10;
+    });
+    l.Start();
+    for (int step : {TutorialUpgrade::TS_ClickUpgrade, TutorialUpgrade::TS_ClickUpgradeSkill,
+                     TutorialUpgrade::TS_ClickRewardItem}) {
+        ASSERT_TRUE(l.Until([&] { return l.AtStep(step); })) << step << l.Seen();
+        l.Overlay()->OnFingerClickNext();
+    }
+    ASSERT_TRUE(l.Until([&] { return !l.Overlay(); })) << l.Seen();
+    EXPECT_TRUE(l.Opened(PopupId(GAME_UI_ID::UI_NOT_ENOUGH_ITEM)));
+    ASSERT_TRUE(l.Until([&] {
+        if (UIPopup* p = l.Opened(PopupId(GAME_UI_ID::UI_NOT_ENOUGH_ITEM))) p->Close();
+        return l.Manager()->IsFirstProcessDone();
+    })) << l.Seen();
+    EXPECT_EQ(l.TutorialPaths({"upgrade/normal"}),
+              (std::vector<std::string>{"tutorial/complete", "tutorial/complete"}));
+    EXPECT_FALSE(l.Manager()->m_UIUpgrade->GetUpgradeFirstSkillItem()->IsActive());
+    l.ExpectLobbyFree(l.Manager());
+}
+
 TEST(LobbyTutorial, TheShopTutorialOpensTheTutorialCrateAndWaitsForItsPopup) {
     TutorialLobby l(TutorialType::TT_Shop, kShopContent);
     l.Start();
