@@ -31,6 +31,7 @@
 #include "Script/Tutorial/TutorialUpgrade.h"
 #include "Script/Tutorial/UITutorial.h"
 #include "TitleTestSupport.h"
+#include "platform/UI.h"
 #include "tools/server/ServerDatabase.h"
 
 namespace server_test {
@@ -307,35 +308,46 @@ TEST(LobbyTutorial, TheShopTutorialOpensTheTutorialCrateAndWaitsForItsPopup) {
     l.ExpectLobbyFree(l.Manager());
 }
 
+// At level 1 the detail popup shows its equip button; at the item's most
+// level (20) its max-level equip button, which the tutorial lifts instead.
 TEST(LobbyTutorial, TheEquipTutorialEquipsTheGridsFirstItemThroughItsDetailPopup) {
-    // A spare weapon in the grid besides the worn starter set.
-    TutorialLobby l(TutorialType::TT_Equip, kEquipContent, [](Json& config) {
-        config["starterItems"].push_back({{"idx", 101004}, {"count", 1}});
-    });
-    l.Start();
-    ASSERT_TRUE(l.Until([&] { return l.AtStep(TutorialEquip::TS_ClickEquip); })) << l.Seen();
-    UIEquip* equip = l.Manager()->m_UIEquip.Get();
-    l.Overlay()->OnFingerClickNext();
-    ASSERT_TRUE(l.Until([&] { return l.AtStep(TutorialEquip::TS_ClickEquipItem); })) << l.Seen();
-    UIEquipListItem* item = equip->GetUIEquipItemForTutorial();
-    const std::shared_ptr<ItemInfo> chosen = item->m_ItemInfo;
-    ASSERT_TRUE(chosen);
-    EXPECT_EQ(item->transform()->parent(), l.Overlay()->m_tranItems.Get());
-    l.Overlay()->OnFingerClickNext();
-    ASSERT_TRUE(l.Until([&] { return l.AtStep(TutorialEquip::TS_ClickEquipItemEquip); })) << l.Seen();
-    auto* info = dynamic_cast<UIEquipItemInfo*>(l.Opened(kEquipInfo));
-    ASSERT_TRUE(info);
-    // The popup's equip button is lifted into the overlay, which is above the popup.
-    EXPECT_EQ(info->GetUIEquipButton()->transform()->parent(), l.Overlay()->m_tranItems.Get());
-    EXPECT_GT(l.Overlay()->GetDepth(), info->GetDepth());
-    l.Overlay()->OnFingerClickNext();
-    l.FinishTutorial();
-    EXPECT_EQ(l.TutorialPaths({"inventory/equip"}),
-              (std::vector<std::string>{"tutorial/complete", "inventory/equip", "tutorial/complete"}));
-    EXPECT_NE(l.StoredTutorials() & Bit(5), 0);
-    ASSERT_TRUE(l.Until([&] { return l.AnalyticsSteps().size() >= 7; }));
-    EXPECT_EQ(l.AnalyticsSteps(), Steps(TutorialType::TT_Equip, 7));
-    l.ExpectLobbyFree(l.Manager());
+    for (int level : {1, 20}) {
+        SCOPED_TRACE(level);
+        // A spare weapon in the grid besides the worn starter set.
+        TutorialLobby l(TutorialType::TT_Equip, kEquipContent, [level](Json& config) {
+            config["starterItems"].push_back({{"idx", 101004}, {"count", 1}, {"level", level}});
+        });
+        l.Start();
+        ASSERT_TRUE(l.Until([&] { return l.AtStep(TutorialEquip::TS_ClickEquip); })) << l.Seen();
+        UIEquip* equip = l.Manager()->m_UIEquip.Get();
+        l.Overlay()->OnFingerClickNext();
+        ASSERT_TRUE(l.Until([&] { return l.AtStep(TutorialEquip::TS_ClickEquipItem); })) << l.Seen();
+        UIEquipListItem* item = equip->GetUIEquipItemForTutorial();
+        ASSERT_TRUE(item->m_ItemInfo);
+        EXPECT_EQ(item->m_ItemInfo->GetItemIndex(), 101004);
+        EXPECT_EQ(item->transform()->parent(), l.Overlay()->m_tranItems.Get());
+        l.Overlay()->OnFingerClickNext();
+        ASSERT_TRUE(l.Until([&] { return l.AtStep(TutorialEquip::TS_ClickEquipItemEquip); })) << l.Seen();
+        auto* info = dynamic_cast<UIEquipItemInfo*>(l.Opened(kEquipInfo));
+        ASSERT_TRUE(info);
+        // The shown equip button is lifted into the overlay, which is above the popup.
+        eng::Button* shown = level == 1 ? info->m_btnEquip.Get() : info->m_btnEquipMaxLevel.Get();
+        EXPECT_EQ(shown->transform()->parent(), l.Overlay()->m_tranItems.Get());
+        EXPECT_GT(l.Overlay()->GetDepth(), info->GetDepth());
+        l.Overlay()->OnFingerClickNext();
+        l.FinishTutorial();
+        EXPECT_EQ(l.TutorialPaths({"inventory/equip"}),
+                  (std::vector<std::string>{"tutorial/complete", "inventory/equip", "tutorial/complete"}));
+        EXPECT_NE(l.StoredTutorials() & Bit(5), 0);
+        {
+            auto& db = l.f.server->server().database();
+            std::lock_guard<std::mutex> lock(db.Lock());
+            EXPECT_EQ(db.Query("SELECT MAX(equiped) FROM items WHERE idx = 101004")[0].Int(0), 1);
+        }
+        ASSERT_TRUE(l.Until([&] { return l.AnalyticsSteps().size() >= 7; }));
+        EXPECT_EQ(l.AnalyticsSteps(), Steps(TutorialType::TT_Equip, 7));
+        l.ExpectLobbyFree(l.Manager());
+    }
 }
 
 // The start tutorial's own 1201, the patrol tutorial's 1206 and the shop
@@ -393,6 +405,11 @@ TEST(LobbyTutorial, ARefusedTutorialRequestClosesTheOverlayAndLeavesTheLobbyFree
             EXPECT_FALSE(
                 manager->m_UIShop->GetUISupplyCrateItem()->GetPayKeyButtonTransform(0)->sceneObject()->activeSelf());
         l.ExpectLobbyFree(manager);
+        // The next lobby visit offers the same tutorial again.
+        l.f.t->engine().LoadScene("Lobby");
+        l.f.t->Step();
+        ASSERT_TRUE(l.Until([&] { return l.AtStep(0); })) << l.Seen();
+        EXPECT_EQ(l.Overlay()->GetTutorial()->GetTutorialType(), c.type);
     }
 }
 
