@@ -350,6 +350,38 @@ TEST(LobbyTutorial, TheEquipTutorialEquipsTheGridsFirstItemThroughItsDetailPopup
     }
 }
 
+// After the first stage clear the upgrade, shop and equip contents unlock
+// together: one visit runs their three tutorials in that order, each through
+// its own tab, as a player tapping every pointed-at place would.
+TEST(LobbyTutorial, ThreeTutorialsPendingRunOneAfterTheOtherInOneVisit) {
+    TutorialLobby l(TutorialType::TT_Upgrade, kUpgradeContent | kShopContent | kEquipContent, [](Json& config) {
+        config["starterItems"].push_back({{"idx", 101004}, {"count", 1}});
+    });
+    l.f.doneTutorials &= ~(Bit(4) | Bit(5));
+    l.Start();
+    ASSERT_TRUE(l.Until(
+        [&] {
+            if (UITutorial* o = l.Overlay()) {
+                const TutorialStep* step = o->GetTutorial()->GetCurTutorialStep();
+                if (step && step->m_eInteractionType == UserInteractType::UIT_FingerClick) o->OnFingerClickNext();
+            }
+            if (auto* chest = dynamic_cast<UIResultItemChest*>(l.Opened(kCrate)); chest && !l.Opened(kReward))
+                chest->OnOpenRandomBox();
+            if (UIPopup* list = l.Opened(kReward)) list->Close();
+            return l.Manager()->IsFirstProcessDone();
+        },
+        6000))
+        << l.Seen();
+    EXPECT_EQ(l.Manager()->GetTutorialRuns(),
+              (std::vector<TutorialType>{TutorialType::TT_Upgrade, TutorialType::TT_Shop, TutorialType::TT_Equip}));
+    EXPECT_EQ(l.TutorialPaths({"upgrade/normal", "inventory/equip"}),
+              (std::vector<std::string>{"upgrade/normal", "tutorial/complete", "tutorial/complete",
+                                        "tutorial/shop_buy_item", "tutorial/complete", "tutorial/complete",
+                                        "tutorial/complete", "inventory/equip", "tutorial/complete"}));
+    EXPECT_EQ(l.StoredTutorials() & (Bit(3) | Bit(4) | Bit(5)), Bit(3) | Bit(4) | Bit(5));
+    l.ExpectLobbyFree(l.Manager());
+}
+
 // The start tutorial's own 1201, the patrol tutorial's 1206 and the shop
 // tutorial's 1204 refused by the server: the error box shows, the overlay
 // goes, the first visit ends with the lobby free, and nothing is recorded, so
