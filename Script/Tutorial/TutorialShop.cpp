@@ -82,42 +82,41 @@ void TutorialShop::StartStep() {
 void TutorialShop::SendBuyCrate() {
     UIShopCategorySupplyCrate* crate = m_UISupplyCrateItem.Get();
     const ShopRowRef row = crate ? crate->m_arrCrate[0].m_dataKey : nullptr;
+    WebNetworkGame* client = WebNetworkGame::Instance();
+    if (!client || !row) {
+        Abort();
+        return;
+    }
     std::weak_ptr<Tutorial> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<TutorialShop>(weak.lock()); };
-    WebNetworkGame* client = WebNetworkGame::Instance();
-    const bool sent = client && row &&
-                      client->sendTutorialShopBuyItem(
-                          row->Index, WebNetworkGame::GetShopMarketType(),
-                          [self, row](const JsonPtr& data) {
-                              PlayerGameInfo* player = PlayerGameInfo::Instance();
-                              auto t = self();
-                              if (!player || !t) return;
-                              const std::vector<ChangeItemInfo> items = player->UpdateGameInfo(data);
-                              GamePopupManager* popups = GamePopupManager::Instance();
-                              auto* chest =
-                                  popups ? dynamic_cast<UIResultItemChest*>(popups->OpenPopup(kCratePopup)) : nullptr;
-                              if (chest) chest->SetInfo(row.get(), items);
-                              t->m_UIResultItemChest = chest;
-                              t->SendTutorialComplete();
-                              if (t->EventUpdateUI) t->EventUpdateUI();
-                              t->Next();
-                          },
-                          // A refusal (2001 opens the not-enough prompt, any other code the error box): no crate
-                          // to show, so the overlay goes with nothing recorded and the tutorial comes again.
-                          [self](int code, const JsonPtr& error) {
-                              if (code != -1)
-                                  GamePopupManager::OnNetworkErrorMessage(code, error ? error->dump() : std::string(),
-                                                                          nullptr, nullptr);
-                              auto t = self();
-                              if (!t) return;
-                              if (UIShopCategorySupplyCrate* c = t->m_UISupplyCrateItem.Get()) c->SetInfo();
-                              t->Abort();
-                          },
-                          [] { GamePopupManager::HideLoading(); });
-    if (sent)
-        GamePopupManager::ShowLoading(false);
-    else
+    auto success = [self, row](const JsonPtr& data) {
+        PlayerGameInfo* player = PlayerGameInfo::Instance();
+        auto t = self();
+        if (!player || !t) return;
+        const std::vector<ChangeItemInfo> items = player->UpdateGameInfo(data);
+        GamePopupManager* popups = GamePopupManager::Instance();
+        auto* chest = popups ? dynamic_cast<UIResultItemChest*>(popups->OpenPopup(kCratePopup)) : nullptr;
+        if (chest) chest->SetInfo(row.get(), items);
+        t->m_UIResultItemChest = chest;
+        t->SendTutorialComplete();
+        if (t->EventUpdateUI) t->EventUpdateUI();
+        t->Next();
+    };
+    // A refusal (2001 opens the not-enough prompt, any other code the error box): no crate to show, so
+    // the overlay goes with nothing recorded and the tutorial comes again; the crate's key button is as
+    // its fill leaves it.
+    auto fail = [self](int code, const JsonPtr& error) {
+        auto t = self();
+        if (!t) return;
+        if (UIShopCategorySupplyCrate* c = t->m_UISupplyCrateItem.Get()) c->SetInfo();
+        t->AbortOnRefusal(code, error ? error->dump() : std::string());
+    };
+    if (!client->sendTutorialShopBuyItem(row->Index, WebNetworkGame::GetShopMarketType(), success, fail,
+                                         [] { GamePopupManager::HideLoading(); })) {
         Abort();
+        return;
+    }
+    GamePopupManager::ShowLoading(false);
 }
 
 bool TutorialShop::OnUpdate(float deltaTime) {

@@ -31,22 +31,20 @@ void TutorialStart::StartStep() {
     auto self = [weak] { return std::static_pointer_cast<TutorialStart>(weak.lock()); };
     WebNetworkGame* client = WebNetworkGame::Instance();
     const bool sent =
-        client &&
-        client->sendTutorialComplete(
-            TutorialType::TT_Start,
-            [self](const JsonPtr& data) {
-                if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
-                auto t = self();
-                if (!t) return;
-                t->SendTutorialComplete();
-                if (UILobby* lobby = t->m_UILobby.Get()) lobby->OnClickStageGameStart();
-                t->Next();
-            },
-            // A refusal: the error box shows and the overlay goes, so the lobby stays usable and
-            // the tutorial is offered again on the next visit (its bit was not set).
-            [self](int code, const JsonPtr& error) {
-                GamePopupManager::OnNetworkErrorMessage(code, error ? error->dump() : std::string(), nullptr, nullptr);
-                if (auto t = self()) t->Abort();
-            });
+        client && client->sendTutorialComplete(
+                      TutorialType::TT_Start,
+                      [self](const JsonPtr& data) {
+                          if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
+                          auto t = self();
+                          if (!t) return;
+                          t->SendTutorialComplete();
+                          if (UILobby* lobby = t->m_UILobby.Get()) lobby->OnClickStageGameStart();
+                          t->Next();
+                      },
+                      // A refusal: the error box shows and the overlay goes, so the lobby stays usable and
+                      // the tutorial is offered again on the next visit (its bit was not set).
+                      [self](int code, const JsonPtr& error) {
+                          if (auto t = self()) t->AbortOnRefusal(code, error ? error->dump() : std::string());
+                      });
     if (!sent) Abort();
 }
