@@ -1,6 +1,5 @@
 #include "Script/Tutorial/TutorialStart.h"
 
-#include "Script/Common/GamePopupManager.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Network/WebNetworkGame.h"
@@ -29,22 +28,19 @@ void TutorialStart::StartStep() {
     if (!step || step->m_nStepType != TS_PlayGame) return;
     std::weak_ptr<Tutorial> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<TutorialStart>(weak.lock()); };
+    auto success = [self](const JsonPtr& data) {
+        if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
+        auto t = self();
+        if (!t) return;
+        t->SendTutorialComplete();
+        if (UILobby* lobby = t->m_UILobby.Get()) lobby->OnClickStageGameStart();
+        t->Next();
+    };
+    // A refusal: the error box shows and the overlay goes, so the lobby stays usable and
+    // the tutorial is offered again on the next visit (its bit was not set).
+    auto refused = [self](int code, const JsonPtr& error) {
+        if (auto t = self()) t->AbortOnRefusal(code, error ? error->dump() : std::string());
+    };
     WebNetworkGame* client = WebNetworkGame::Instance();
-    const bool sent =
-        client && client->sendTutorialComplete(
-                      TutorialType::TT_Start,
-                      [self](const JsonPtr& data) {
-                          if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
-                          auto t = self();
-                          if (!t) return;
-                          t->SendTutorialComplete();
-                          if (UILobby* lobby = t->m_UILobby.Get()) lobby->OnClickStageGameStart();
-                          t->Next();
-                      },
-                      // A refusal: the error box shows and the overlay goes, so the lobby stays usable and
-                      // the tutorial is offered again on the next visit (its bit was not set).
-                      [self](int code, const JsonPtr& error) {
-                          if (auto t = self()) t->AbortOnRefusal(code, error ? error->dump() : std::string());
-                      });
-    if (!sent) Abort();
+    if (!client || !client->sendTutorialComplete(TutorialType::TT_Start, success, refused)) Abort();
 }
