@@ -104,7 +104,6 @@ bool TutorialEquip::OnUpdate(float deltaTime) {
         if (!popup) {
             // The popup did not open: nothing to equip through, the tutorial ends recorded.
             SendTutorialComplete();
-            m_listTutorialStep.resize(static_cast<size_t>(m_nCurStep) + 1);
             Next();
         } else if (popup->IsOpenDone()) {
             AppendPopupSteps();

@@ -350,6 +350,21 @@ TEST(LobbyTutorial, TheEquipTutorialEquipsTheGridsFirstItemThroughItsDetailPopup
     }
 }
 
+// Only the worn starter set: the grid has nothing to equip, so the tutorial
+// shows the tab and ends, recorded, instead of pointing at an empty slot.
+TEST(LobbyTutorial, WithNothingInTheGridTheEquipTutorialShowsTheTabAndEnds) {
+    TutorialLobby l(TutorialType::TT_Equip, kEquipContent);
+    l.Start();
+    ASSERT_TRUE(l.Until([&] { return l.AtStep(TutorialEquip::TS_ClickEquip); })) << l.Seen();
+    l.Overlay()->OnFingerClickNext();
+    l.FinishTutorial();
+    EXPECT_EQ(l.Manager()->m_UIUnderMenu->GetCurUnderMenuType(), UnderMenuType::UMT_Equip);
+    EXPECT_EQ(l.TutorialPaths({"inventory/equip"}),
+              (std::vector<std::string>{"tutorial/complete", "tutorial/complete"}));
+    EXPECT_NE(l.StoredTutorials() & Bit(5), 0);
+    l.ExpectLobbyFree(l.Manager());
+}
+
 // After the first stage clear the upgrade, shop and equip contents unlock
 // together: one visit runs their three tutorials in that order, each through
 // its own tab, as a player tapping every pointed-at place would.
