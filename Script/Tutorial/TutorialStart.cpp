@@ -4,16 +4,20 @@
 #include "Script/Lobby/UILobby.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "platform/Camera.h"
+#include "platform/UIRect.h"
 
 void TutorialStart::SetInfo(eng::Camera* camera, UILobby* lobby) {
     m_camera = camera;
     m_UILobby = lobby;
     eng::Transform* play = lobby ? lobby->GetPlayButtonTransform() : nullptr;
-    const eng::Vector2 pos = OverlayPosition(camera, play);
+    const eng::Vector2 centre = OverlayPosition(camera, play);
+    // The step's finger and click area are placed from the button's lower edge, so the click area
+    // covers the button whatever its height; the button itself is lifted to where it is.
+    const float half = play ? eng::UIRect::Of(play->sceneObject())->size().y / 2 : 0;
     AddStep()
         .StepType(TS_ClickPlay)
-        .Position(pos)
-        .TargetObejct(play, pos)
+        .Position(centre - eng::Vector2{0, half})
+        .TargetObejct(play, centre)
         .UserInteract(UserInteractType::UIT_FingerClick)
         .FingerArrow(FingerArrowType::FAT_Down)
         .FingerLocalPosition({0, 150})

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include "Script/Common/GamePopupManager.h"
@@ -19,6 +20,7 @@
 #include "Script/Lobby/Patrol/UIPatrolEarning.h"
 #include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/Shop/UIShopPanels.h"
+#include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "Script/Lobby/UIUnderMenu.h"
 #include "Script/Lobby/Upgrade/UIUpgrade.h"
@@ -32,6 +34,7 @@
 #include "Script/Tutorial/UITutorial.h"
 #include "TitleTestSupport.h"
 #include "platform/UI.h"
+#include "platform/UIRect.h"
 #include "tools/server/ServerDatabase.h"
 
 namespace server_test {
@@ -118,6 +121,20 @@ struct TutorialLobby {
         int i = 0;
         f.RunUntil([&] { return ++i >= n; });
     }
+    // The shown click area covers the target's place in the overlay.
+    void ExpectClickOn(const eng::Transform* target, const eng::Camera* camera = nullptr) {
+        ASSERT_TRUE(target);
+        eng::SceneObject* click = Overlay()->m_rectTranClickNext.Get();
+        ASSERT_TRUE(click->activeSelf());
+        const eng::UIRect* rect = eng::UIRect::Of(click);
+        // A lifted target sits in the overlay at its overlay position; another is seen through its camera.
+        const eng::Vector2 at = target->parent() == Overlay()->m_tranItems.Get()
+                                    ? eng::Vector2{target->localPosition().x, target->localPosition().y}
+                                    : Tutorial::OverlayPosition(camera ? camera : Manager()->m_UICamera.Get(), target);
+        const eng::Vector2 d = at - rect->anchoredPosition();
+        EXPECT_LE(std::abs(d.x), rect->size().x / 2) << target->sceneObject()->name();
+        EXPECT_LE(std::abs(d.y), rect->size().y / 2) << target->sceneObject()->name();
+    }
     UILobbyManager* Manager() const { return f.t->engine().FindObjectOfType<UILobbyManager>(); }
     // The overlay has gone and the first visit has run to its end.
     void FinishTutorial() {
@@ -189,6 +206,7 @@ TEST(LobbyTutorial, TheStartTutorialRecordsItselfTwiceAndPlaysTheFirstStage) {
     TutorialLobby l(TutorialType::TT_Start, 0);
     l.Start();
     ASSERT_TRUE(l.Until([&] { return l.AtStep(0); }));
+    l.ExpectClickOn(l.Manager()->m_UILobby->GetPlayButtonTransform());
     l.Overlay()->OnFingerClickNext();
     ASSERT_TRUE(l.Until([&] { return l.f.t->engine().ActiveSceneName() != "Lobby"; }));
     ASSERT_TRUE(l.Until([&] { return l.f.Count("tutorial/complete") == 2 && l.AnalyticsSteps().size() >= 3; }));
@@ -205,8 +223,10 @@ TEST(LobbyTutorial, TheUpgradeTutorialBuysTheFirstNodeThroughItsInformationPanel
     // The tab's icon is lifted above the backdrop.
     eng::Transform* icon = menu->GetUnderMenuIconTransform(static_cast<int>(UnderMenuType::UMT_Upgrade))->transform();
     EXPECT_EQ(icon->parent(), l.Overlay()->m_tranItems.Get());
+    l.ExpectClickOn(icon);
     l.Overlay()->OnFingerClickNext();
     ASSERT_TRUE(l.Until([&] { return l.AtStep(TutorialUpgrade::TS_ClickUpgradeSkill); }));
+    l.ExpectClickOn(upgrade->GetUpgradeFirstSkillItem()->GetTapTransform());
     EXPECT_EQ(menu->GetCurUnderMenuType(), UnderMenuType::UMT_Upgrade);
     EXPECT_NE(icon->parent(), l.Overlay()->m_tranItems.Get());
     // The node step leaves the real screen visible: no backdrop, nothing lifted.
@@ -219,6 +239,7 @@ TEST(LobbyTutorial, TheUpgradeTutorialBuysTheFirstNodeThroughItsInformationPanel
     ASSERT_TRUE(l.Until([&] { return l.AtStep(TutorialUpgrade::TS_ClickRewardItem); }));
     EXPECT_TRUE(upgrade->GetUIUpgradeSkillItemInfo()->IsShown());
     EXPECT_EQ(upgrade->GetUIUpgradeSkillItemInfo()->GetData(), node);
+    l.ExpectClickOn(upgrade->GetUIUpgradeSkillItemInfo()->GetBuyButtonObject()->transform());
     l.Overlay()->OnFingerClickNext();
     l.FinishTutorial();
     EXPECT_EQ(l.TutorialPaths({"upgrade/normal"}),
@@ -271,6 +292,7 @@ TEST(LobbyTutorial, TheShopTutorialOpensTheTutorialCrateAndWaitsForItsPopup) {
     eng::Transform* card = crate->m_arrCrate[0].m_card.m_obj->transform();
     // The normal crate's key button is lifted, and the crate's per-frame layout leaves it there.
     ASSERT_TRUE(l.Until([&] { return key->parent() == l.Overlay()->m_tranItems.Get(); }));
+    l.ExpectClickOn(key);
     const eng::Vector3 lifted = key->localPosition();
     l.Frames(5);
     EXPECT_EQ(key->localPosition().y, lifted.y);
@@ -326,6 +348,7 @@ TEST(LobbyTutorial, TheEquipTutorialEquipsTheGridsFirstItemThroughItsDetailPopup
         ASSERT_TRUE(item->m_ItemInfo);
         EXPECT_EQ(item->m_ItemInfo->GetItemIndex(), 101004);
         EXPECT_EQ(item->transform()->parent(), l.Overlay()->m_tranItems.Get());
+        l.ExpectClickOn(item->transform());
         l.Overlay()->OnFingerClickNext();
         ASSERT_TRUE(l.Until([&] { return l.AtStep(TutorialEquip::TS_ClickEquipItemEquip); })) << l.Seen();
         auto* info = dynamic_cast<UIEquipItemInfo*>(l.Opened(kEquipInfo));
@@ -334,6 +357,7 @@ TEST(LobbyTutorial, TheEquipTutorialEquipsTheGridsFirstItemThroughItsDetailPopup
         eng::Button* shown = level == 1 ? info->m_btnEquip.Get() : info->m_btnEquipMaxLevel.Get();
         EXPECT_EQ(shown->transform()->parent(), l.Overlay()->m_tranItems.Get());
         EXPECT_GT(l.Overlay()->GetDepth(), info->GetDepth());
+        l.ExpectClickOn(shown->transform(), info->GetCamera());
         l.Overlay()->OnFingerClickNext();
         l.FinishTutorial();
         EXPECT_EQ(l.TutorialPaths({"inventory/equip"}),
