@@ -167,6 +167,7 @@ TEST(LobbyTutorial, ThePatrolTutorialClaimsTheTutorialEarningsThroughPopup140) {
     l.Start();
     ASSERT_TRUE(l.Until([&] { return l.AtStep(TutorialPatrol::TS_ClickPatrol); }));
     UITutorial* overlay = l.Overlay();
+    l.ExpectClickOn(l.Manager()->m_UILobby->GetPatrolIconTransform());
     // The catcher does not move a click-area step on; the click area does.
     overlay->OnClickNext();
     EXPECT_TRUE(l.AtStep(TutorialPatrol::TS_ClickPatrol));
@@ -177,6 +178,7 @@ TEST(LobbyTutorial, ThePatrolTutorialClaimsTheTutorialEarningsThroughPopup140) {
     // The claim button is lifted into the overlay, which is above popup 140.
     EXPECT_EQ(patrol->GetPatrolClameOnTransform()->parent(), overlay->m_tranItems.Get());
     EXPECT_GT(overlay->GetDepth(), patrol->GetDepth());
+    l.ExpectClickOn(patrol->GetPatrolClameOnTransform());
     overlay->OnFingerClickNext();
     ASSERT_TRUE(l.Until([&] { return l.Opened(kReward) != nullptr; }));
     // Put back in popup 140 once the claim step is over.
