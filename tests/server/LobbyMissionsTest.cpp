@@ -1,0 +1,202 @@
+// The missions popup in the real lobby against the local server, as a player
+// meets it: a tab's claim takes every complete mission with one request and
+// plays on every claimed row, the points fly to the tab's bar and the tab's
+// dot follows what is left to claim; a chest claim pays its gold through the
+// top bar; the reset refresh that meets a dead server ends with one error and
+// no loading popup, and tries again after its wait.
+
+#include <gtest/gtest.h>
+
+#include "Script/Common/GamePopupManager.h"
+#include "Script/Common/GamePopupTemplates.h"
+#include "Script/Common/UIGetItemManager.h"
+#include "Script/Info/GDMissionInfo.h"
+#include "Script/Info/GDRecord.h"
+#include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/LobbyIcons.h"
+#include "Script/Lobby/Mission/UIMission.h"
+#include "Script/Lobby/UILobby.h"
+#include "Script/Lobby/UILobbyManager.h"
+#include "TitleTestSupport.h"
+#include "platform/UI.h"
+#include "tools/server/ServerDatabase.h"
+
+namespace server_test {
+namespace {
+
+using tamrelData::CommDefine::MissionType;
+
+constexpr int64_t kAllUnlocked = 32766;
+// Sample weekly missions: three league entries (30 points) and a thousand kills (30 points).
+constexpr int kWeeklyLeague = 701, kWeeklyKill = 702;
+
+struct MissionLobby {
+    // `complete` lists missions the server holds as complete with their counts.
+    explicit MissionLobby(const std::vector<std::pair<int, int64_t>>& complete = {}) {
+        RegisterGamePopupTemplates(f.t->engine().resources());
+        f.server->SignInAndLogin("title-device-1");
+        EnterLobby();
+        auto& db = f.server->server().database();
+        const std::string login = f.identity->m_userId;
+        db.Query("UPDATE accounts SET unlock_contents = ?1 WHERE login_id = ?2", {kAllUnlocked, login});
+        for (const auto& [idx, count] : complete)
+            db.Query("UPDATE accounts SET state = json_set(state, ?1, json(?2)) WHERE login_id = ?3",
+                     {"$.mission.missions.\"" + std::to_string(idx) + "\"", Json{{"count", count}, {"state", 1}}.dump(),
+                      login});
+        // The second start-up logs in with the state as set here.
+        EnterLobby();
+        manager = f.t->engine().FindObjectOfType<UILobbyManager>();
+    }
+
+    void EnterLobby() {
+        f.StartTitle();
+        EXPECT_TRUE(f.RunUntil([&] { return f.t->engine().ActiveSceneName() == "Lobby"; }, 4000));
+        EXPECT_TRUE(f.FinishArrival());
+        popups = GamePopupManager::Instance();
+        popups->AllCloseOpenPopup();
+        f.t->Step(30);
+    }
+    void Frames(int n) {
+        f.RunUntil([] { return false; }, n);
+    }
+
+    UIMission* Open() {
+        UILobby* home = manager ? manager->m_UILobby.Get() : nullptr;
+        if (!home) return nullptr;
+        home->OnClickLobbyIcon(LobbyIconType::LIT_Mission);
+        f.t->Step(30);  // past the open clip
+        const int id = PopupId(GAME_UI_ID::UI_MISSION);
+        return popups->IsOpenedPopup(id) ? dynamic_cast<UIMission*>(popups->GetPopup(id)) : nullptr;
+    }
+    UIMissionTap* Tab(UIMission& popup, MissionType type) {
+        for (auto& tap : popup.m_arrUIMissionTap)
+            if (tap && tap->m_eMissionType == type) return tap.Get();
+        return nullptr;
+    }
+    static std::vector<UIMissionListItem*> Shown(UIMissionList& list) {
+        std::vector<UIMissionListItem*> rows;
+        for (auto& ref : list.m_arrRow)
+            if (ref && ref->sceneObject()->activeInHierarchy()) rows.push_back(ref.Get());
+        return rows;
+    }
+    static bool Active(const eng::SceneObject* o) { return o && o->activeInHierarchy(); }
+    int Errors() const {
+        int n = 0;
+        for (const std::string& e : f.boxes->events)
+            if (e.rfind("network error", 0) == 0) ++n;
+        return n;
+    }
+
+    TitleFixture f;
+    GamePopupManager* popups = nullptr;
+    UILobbyManager* manager = nullptr;
+};
+
+TEST(LobbyMissions, AWeeklyClaimTakesBothMissionsAndItsPointsFlyToTheBar) {
+    MissionLobby l({{kWeeklyLeague, 3}, {kWeeklyKill, 1000}});
+    UIMission* popup = l.Open();
+    ASSERT_TRUE(popup);
+    UIMissionTap* weekly = l.Tab(*popup, MissionType::MT_Weekly);
+    ASSERT_TRUE(weekly);
+    EXPECT_TRUE(MissionLobby::Active(weekly->m_imgNoti.Get()));
+    weekly->OnClick();
+    l.Frames(2);
+    UIMissionList* list = popup->m_UIMissionWeeklyList.Get();
+    UIMissionAccruPointInfo* bar = list->m_UIMissionAccruPointInfo.Get();
+    const std::vector<UIMissionListItem*> rows = MissionLobby::Shown(*list);
+    ASSERT_EQ(rows.size(), 4u);
+    // The two complete missions first, each with its claim button.
+    EXPECT_EQ(rows[0]->m_MissionInfo->GetIndex(), kWeeklyLeague);
+    EXPECT_EQ(rows[1]->m_MissionInfo->GetIndex(), kWeeklyKill);
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(MissionLobby::Active(rows[static_cast<size_t>(i)]->m_objClaim.Get()));
+    EXPECT_EQ(bar->GetCount(), 0);
+
+    rows[0]->OnClickClaim();
+    // Both claimed rows play at once, and the points fly to the weekly bar.
+    ASSERT_TRUE(l.f.RunUntil([&] { return rows[0]->IsPlayingAni(); }, 600));
+    EXPECT_TRUE(rows[1]->IsPlayingAni());
+    EXPECT_FALSE(rows[2]->IsPlayingAni());
+    UIGetItemManager* layer = UIGetItemManager::Instance();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->GetFlyingItems().size(), 14u);  // seven icons a mission
+    bool medal = false;
+    ASSERT_TRUE(l.f.RunUntil(
+        [&] {
+            medal = medal || bar->m_aniPoint->isPlaying();
+            return !layer->IsShowGetItems() && !l.popups->IsOpenedPopup(PopupId(GAME_UI_ID::UI_REWARD_ITEM));
+        },
+        900));
+    l.Frames(30);
+    EXPECT_TRUE(medal);
+    EXPECT_EQ(l.f.Count("mission/reward/point"), 1);
+    EXPECT_EQ(bar->GetCount(), 60);
+    EXPECT_EQ(bar->m_textPoint->text(), "60");
+    // The claimed missions moved to the end with their check marks; the first
+    // chest (50 points) is now what the dot counts.
+    const std::vector<UIMissionListItem*> after = MissionLobby::Shown(*list);
+    ASSERT_EQ(after.size(), 4u);
+    for (size_t i = 0; i < after.size(); ++i) {
+        const bool claimed = i >= 2;
+        EXPECT_EQ(
+            after[i]->m_MissionInfo->GetIndex() == kWeeklyLeague || after[i]->m_MissionInfo->GetIndex() == kWeeklyKill,
+            claimed);
+        EXPECT_EQ(MissionLobby::Active(after[i]->m_objCheck.Get()), claimed);
+        EXPECT_FALSE(MissionLobby::Active(after[i]->m_objClaim.Get()));
+    }
+    UIMissionPointRewardItem* chest = bar->m_listUIMissionPointRewardItem.front().Get();
+    ASSERT_TRUE(chest);
+    EXPECT_TRUE(chest->m_bReward);
+    EXPECT_TRUE(MissionLobby::Active(weekly->m_imgNoti.Get()));
+
+    // The chest pays its gold through the reward popup and the top bar.
+    auto gold = [] {
+        return PlayerGameInfo::Instance()->GetItemCount(tamrelData::CommDefine::ItemType::IT_Currency, 4);
+    };
+    const int64_t before = gold();
+    chest->OnClick();
+    ASSERT_TRUE(l.f.RunUntil([&] { return l.popups->IsOpenedPopup(PopupId(GAME_UI_ID::UI_REWARD_ITEM)); }, 600));
+    l.Frames(30);
+    l.popups->GetPopup(PopupId(GAME_UI_ID::UI_REWARD_ITEM))->Close();
+    ASSERT_TRUE(l.f.RunUntil([&] { return layer->IsShowGetItems(); }, 300));
+    ASSERT_TRUE(l.f.RunUntil([&] { return !layer->IsShowGetItems(); }, 900));
+    l.Frames(30);
+    EXPECT_EQ(gold(), before + 2000);
+    EXPECT_TRUE(chest->m_bRewarded);
+    EXPECT_FALSE(MissionLobby::Active(weekly->m_imgNoti.Get()));
+}
+
+TEST(LobbyMissions, AFailedResetRefreshEndsOnceAndItsRetrySucceeds) {
+    MissionLobby l;
+    UIMission* popup = l.Open();
+    ASSERT_TRUE(popup);
+    UIMissionList* daily = popup->m_UIMissionDailyList.Get();
+    // The daily reset time has come on the client's clock, and the server is gone.
+    auto* record = const_cast<UserDailyMissionInfo*>(PlayerGameInfo::Instance()->GetUserDailyMissionInfo());
+    const eng::DateTime next = record->m_dateRefreshAt;
+    record->m_dateRefreshAt = ServerUtcNow().Add(eng::TimeSpan(0, 0, -1));
+    l.f.server->Stop();
+    const int errors = l.Errors();
+    ASSERT_TRUE(l.f.RunUntil([&] { return daily->m_nRefreshFailures == 1; }, 3000));
+    l.f.server->Start(true);
+    EXPECT_FALSE(daily->m_bRefresh);
+    EXPECT_FALSE(GamePopupManager::IsOpenedLoading());
+    EXPECT_EQ(l.Errors(), errors + 1);
+    const int inits = l.f.Count("mission/init");
+    EXPECT_EQ(l.f.Count("mission/login"), 0);
+    l.Frames(240);  // four seconds of the five: nothing is sent again
+    EXPECT_EQ(l.f.Count("mission/init"), inits);
+    EXPECT_EQ(l.Errors(), errors + 1);
+    // The retry runs the whole chain and takes the server's next reset time.
+    const int fetches = l.f.Count("mission/get_info");
+    ASSERT_TRUE(l.f.RunUntil([&] { return l.f.Count("mission/get_info") > fetches && !daily->m_bRefresh; }, 900));
+    l.Frames(10);
+    EXPECT_GT(l.f.Count("mission/init"), inits);
+    EXPECT_EQ(l.f.Count("mission/login"), 1);
+    EXPECT_EQ(daily->m_nRefreshFailures, 0);
+    EXPECT_EQ(record->m_dateRefreshAt, next);
+    EXPECT_FALSE(GamePopupManager::IsOpenedLoading());
+    EXPECT_EQ(l.Errors(), errors + 1);
+}
+
+}  // namespace
+}  // namespace server_test
