@@ -15,6 +15,7 @@
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/Mission/UIMission.h"
+#include "Script/Lobby/Mission/UISevenDayChallenge.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "TitleTestSupport.h"
@@ -29,6 +30,9 @@ using tamrelData::CommDefine::MissionType;
 constexpr int64_t kAllUnlocked = 32766;
 // Sample weekly missions: three league entries (30 points) and a thousand kills (30 points).
 constexpr int kWeeklyLeague = 701, kWeeklyKill = 702;
+// The challenge's first day: the login (100 gold) and three level-ups (the
+// starter pack's first item), 10 points each.
+constexpr int kSevenLogin = 901, kSevenLevelUp = 902;
 
 struct MissionLobby {
     // `complete` lists missions the server holds as complete with their counts.
@@ -60,14 +64,17 @@ struct MissionLobby {
         f.RunUntil([] { return false; }, n);
     }
 
-    UIMission* Open() {
+    template <class P>
+    P* Open(LobbyIconType icon, GAME_UI_ID popup) {
         UILobby* home = manager ? manager->m_UILobby.Get() : nullptr;
         if (!home) return nullptr;
-        home->OnClickLobbyIcon(LobbyIconType::LIT_Mission);
+        home->OnClickLobbyIcon(icon);
         f.t->Step(30);  // past the open clip
-        const int id = PopupId(GAME_UI_ID::UI_MISSION);
-        return popups->IsOpenedPopup(id) ? dynamic_cast<UIMission*>(popups->GetPopup(id)) : nullptr;
+        const int id = PopupId(popup);
+        return popups->IsOpenedPopup(id) ? dynamic_cast<P*>(popups->GetPopup(id)) : nullptr;
     }
+    UIMission* Open() { return Open<UIMission>(LobbyIconType::LIT_Mission, GAME_UI_ID::UI_MISSION); }
+    bool IsOpen(GAME_UI_ID id) const { return popups->IsOpenedPopup(PopupId(id)); }
     UIMissionTap* Tab(UIMission& popup, MissionType type) {
         for (auto& tap : popup.m_arrUIMissionTap)
             if (tap && tap->m_eMissionType == type) return tap.Get();
@@ -196,6 +203,42 @@ TEST(LobbyMissions, AFailedResetRefreshEndsOnceAndItsRetrySucceeds) {
     EXPECT_EQ(record->m_dateRefreshAt, next);
     EXPECT_FALSE(GamePopupManager::IsOpenedLoading());
     EXPECT_EQ(l.Errors(), errors + 1);
+}
+
+TEST(LobbyMissions, ASevenDayClaimCountsItsPointsUpAndTheStarterPacksItemOpensThePack) {
+    MissionLobby l({{kSevenLogin, 1}, {kSevenLevelUp, 3}});
+    // The pack has not been offered yet.
+    PlayerGameInfo::Instance()->UpdateGameInfo(std::make_shared<Json>(Json{{"userBM", {{"bmOpen", 0}, {"bmUse", 0}}}}));
+    auto* popup = l.Open<UISevenDayChallenge>(LobbyIconType::LIT_SevenDayChallenge, GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->m_nSelectedDay, 1);
+    UIMissionList* list = popup->m_UISevenDayChallengeList.Get();
+    UIMissionAccruPointInfo* bar = list->m_UIMissionAccruPointInfo.Get();
+    const std::vector<UIMissionListItem*> rows = MissionLobby::Shown(*list);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(bar->GetCount(), 0);
+
+    rows[1]->OnClickClaim();
+    ASSERT_TRUE(l.f.RunUntil([&] { return l.IsOpen(GAME_UI_ID::UI_REWARD_ITEM); }, 600));
+    EXPECT_TRUE(rows[0]->IsPlayingAni() || MissionLobby::Active(rows[0]->m_objCheck.Get()));
+    EXPECT_EQ(bar->GetCount(), 0);  // the count waits for the reward popup
+    l.Frames(30);
+    l.popups->GetPopup(PopupId(GAME_UI_ID::UI_REWARD_ITEM))->Close();
+    // The bar counts up to the day's 20 points, then the starter pack opens.
+    ASSERT_TRUE(l.f.RunUntil([&] { return bar->IsDoingGaugeEffect(); }, 300));
+    bool between = false;
+    ASSERT_TRUE(l.f.RunUntil(
+        [&] {
+            between = between || (bar->GetCount() > 0 && bar->GetCount() < 20);
+            return !bar->IsDoingGaugeEffect();
+        },
+        300));
+    EXPECT_TRUE(between);
+    l.Frames(2);
+    EXPECT_EQ(bar->m_textPoint->text(), "20");
+    ASSERT_TRUE(l.f.RunUntil([&] { return l.IsOpen(GAME_UI_ID::UI_STARTER_PACK); }, 900));
+    EXPECT_EQ(l.f.Count("mission/reward/point"), 1);
+    for (UIMissionListItem* row : MissionLobby::Shown(*list)) EXPECT_TRUE(MissionLobby::Active(row->m_objCheck.Get()));
 }
 
 }  // namespace

@@ -86,8 +86,13 @@ bool UIMissionAccruPointInfo::IsDoingGaugeEffect() const {
 
 void UIMissionAccruPointInfo::Update() {
     iUIObject::Update();
-    // The label and the gauge follow the count-up.
-    if (IsDoingGaugeEffect()) UpdateAccruPoint(static_cast<int32_t>(m_UICountPoint->GetCurCount()));
+    const UICountAnimation* counter = m_UICountPoint.Get();
+    if (!counter) return;
+    // The label and the gauge follow the count-up, to its last value too (the
+    // counter may reach it after this frame's look).
+    const bool counting = counter->IsDoingAni();
+    if (counting || m_bCounting) UpdateAccruPoint(static_cast<int32_t>(counter->GetCurCount()));
+    m_bCounting = counting;
 }
 
 void UIMissionAccruPointInfo::CreateRewardItem() {

@@ -45,6 +45,8 @@ public:
     int32_t m_nCurAccruPoint = 0;
     // The medal has played since the last fill-in.
     bool m_bEffectPlayed = false;
+    // The count-up ran on the last frame.
+    bool m_bCounting = false;
     std::function<void(UIMissionPointRewardItem*)> EventClaimPointReward;
     UIMissionPointRewardItem::ItemIconDescriptionOpener EventOpenItemIconDescription;
 
