@@ -11,12 +11,13 @@ using namespace popup_parts;
 using eng::Color;
 using eng::SceneObject;
 
-UIItemIconDescription* BuildItemIconDescription(SceneObject& parent) {
+UIItemIconDescription* BuildItemIconDescription(SceneObject& parent, float lift) {
     SceneObject* o = Part(parent, "UI_ItemDescription_01", {0, 0});
     auto* tip = o->AddComponent<UIItemIconDescription>();
     SceneObject* info = Part(*o, "Info", {0, 0});
     tip->m_rectTranInfo = eng::UIRect::Of(info);
-    eng::Image* frame = Box(*info, "Frame", {330, 200}, {}, Color(0.05f, 0.07f, 0.12f, 0.96f));
+    SceneObject* raised = Part(*info, "Lift", {0, 0}, {0, lift});
+    eng::Image* frame = Box(*raised, "Frame", {330, 200}, {}, Color(0.05f, 0.07f, 0.12f, 0.96f));
     frame->SetRaycastTarget(false);
     tip->m_rectTranFrame = eng::UIRect::Of(frame->sceneObject());
     tip->m_arrTextTitle.emplace_back(Text(*frame->sceneObject(), "Title", {300, 44}, {0, 70}, kSmallLabelFontSize));

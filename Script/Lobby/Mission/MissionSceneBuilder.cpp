@@ -216,6 +216,10 @@ UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type,
     return list;
 }
 
+// A chest's reward preview, over everything else of the popup: its frame
+// stands on the point it is shown at, so the chest stays in sight.
+UIItemIconDescription* BuildPreview(SceneObject& canvas) { return BuildItemIconDescription(canvas, 150); }
+
 void BuildMission(SceneObject& root) {
     auto* popup = root.AddComponent<UIMission>();
     SceneObject& canvas = PopupWindow(root, popup, "");
@@ -257,8 +261,7 @@ void BuildMission(SceneObject& root) {
         if (UIPopup* p = self.Get()) p->Close();
     });
     caption->SetText("X");
-    // Over everything else of the popup.
-    popup->m_UIItemIconDescription = BuildItemIconDescription(canvas);
+    popup->m_UIItemIconDescription = BuildPreview(canvas);
 }
 
 void BuildSevenDayChallenge(SceneObject& root) {
@@ -299,7 +302,7 @@ void BuildSevenDayChallenge(SceneObject& root) {
         if (UIPopup* p = self.Get()) p->Close();
     });
     caption->SetText("X");
-    popup->m_UIItemIconDescription = BuildItemIconDescription(canvas);
+    popup->m_UIItemIconDescription = BuildPreview(canvas);
 }
 
 }  // namespace
