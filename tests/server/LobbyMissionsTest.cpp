@@ -10,12 +10,14 @@
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/UIGetItemManager.h"
+#include "Script/Common/UISimpleItem.h"
 #include "Script/Info/GDMissionInfo.h"
 #include "Script/Info/GDRecord.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/Mission/UIMission.h"
 #include "Script/Lobby/Mission/UISevenDayChallenge.h"
+#include "Script/Lobby/Shop/UIShopPopups.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "TitleTestSupport.h"
@@ -217,6 +219,20 @@ TEST(LobbyMissions, ASevenDayClaimCountsItsPointsUpAndTheStarterPacksItemOpensTh
     const std::vector<UIMissionListItem*> rows = MissionLobby::Shown(*list);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(bar->GetCount(), 0);
+    // The 100-point chest holds one equipment item alone: its tile, and the equipment popup as its preview.
+    UIMissionPointRewardItem* equip = bar->m_listUIMissionPointRewardItem[2].Get();
+    ASSERT_TRUE(equip && equip->m_bEquipReward);
+    EXPECT_TRUE(MissionLobby::Active(equip->m_UIEquipReward->sceneObject()));
+    EXPECT_FALSE(MissionLobby::Active(equip->m_objBox.Get()));
+    equip->OnClick();
+    ASSERT_TRUE(l.f.RunUntil([&] { return l.IsOpen(GAME_UI_ID::UI_SHOP_EVENT_EQUIP_ITEM_INFO); }, 120));
+    l.Frames(30);
+    auto* info =
+        dynamic_cast<UIShopEventEquipItemInfo*>(l.popups->GetPopup(PopupId(GAME_UI_ID::UI_SHOP_EVENT_EQUIP_ITEM_INFO)));
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->m_textTitle->text().empty());  // it shows the chest's item
+    info->Close();
+    l.Frames(30);
 
     rows[1]->OnClickClaim();
     ASSERT_TRUE(l.f.RunUntil([&] { return l.IsOpen(GAME_UI_ID::UI_REWARD_ITEM); }, 600));

@@ -117,6 +117,8 @@ UIMissionPointRewardItem* BuildChest(SceneObject& parent, int index, bool sevenD
     chest->m_aniBox = Clips(*o, {{"Daily_Chest_Ready", 0.6f}, {"Daily_Chest_Open", 0.4f}});
     // The reward spot moves as one: the box, or the equipment tile of a seven-day chest.
     SceneObject* spot = Part(*o, "RewardSpot", {84, 84});
+    // The spot takes the chest's tap, whichever face it shows.
+    spot->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0));
     chest->m_rectTranReward = spot;
     SceneObject* box = Part(*spot, "Box", {84, 84});
     chest->m_objBox = box;
