@@ -31,7 +31,7 @@ sqlite3 "$work/server/game.db" "UPDATE accounts SET tutorial = tutorial | 126;"
 # the popup's tabs are at y 678 and its X at 409, 734; the first row's button
 # at 383, 482 and the daily bar's first chest at 168, 588. The seven-day icon
 # sits in the left column at 38, 530, its day tabs at y 653 (day 5 at 284),
-# its 100-point chest at 312, 532 and the first row's button at 383, 457.
+# its 100-point chest at 312, 532 and the first row's button at 383, 442.
 read -r icon_x icon_y <<<"${MISSION_ICON:-131 130}"
 arrival=("1200 412 731" "1310 409 697" "1410 409 734" "1460 225 95")
 missions=("${arrival[@]}" "1500 $icon_x $icon_y")
@@ -77,4 +77,4 @@ sqlite3 "$work/server/game.db" "UPDATE accounts SET state = json_set(state,
   '\$.mission.missions.\"701\"', json('{\"count\":3,\"state\":1}'),
   '\$.mission.missions.\"702\"', json('{\"count\":1000,\"state\":1}'));"
 shot weekly-claim 1668 "${missions[@]}" "1570 225 678" "1630 383 482"
-shot seven-counted 1700 "${seven[@]}" "1570 383 457" "1640 225 120"
+shot seven-counted 1760 "${seven[@]}" "1570 383 442" "1690 225 120"

@@ -174,6 +174,36 @@ TEST(LobbyMissions, AWeeklyClaimTakesBothMissionsAndItsPointsFlyToTheBar) {
     EXPECT_FALSE(MissionLobby::Active(weekly->m_imgNoti.Get()));
 }
 
+TEST(LobbyMissions, ADragReachesTheMissionsBelowTheViewAndStopsAtTheEnd) {
+    MissionLobby l;
+    UIMission* popup = l.Open();
+    ASSERT_TRUE(popup);
+    UIMissionList* daily = popup->m_UIMissionDailyList.Get();
+    const size_t count = daily->m_listMissionInfo.size();
+    ASSERT_GT(count, MissionLobby::Shown(*daily).size());  // more missions than the view holds
+    auto shownIndexes = [&] {
+        std::vector<int> indexes;
+        for (UIMissionListItem* row : MissionLobby::Shown(*daily)) indexes.push_back(row->m_MissionInfo->GetIndex());
+        return indexes;
+    };
+    const std::vector<int> top = shownIndexes();
+    // A long drag up: the content stops with the last mission at the view's bottom.
+    daily->m_ScrollRect->Scroll({0, 5000});
+    l.Frames(2);
+    const std::vector<int> end = shownIndexes();
+    ASSERT_EQ(end.size(), top.size());
+    EXPECT_EQ(end.back(), daily->m_listMissionInfo.back()->GetIndex());
+    EXPECT_NE(end.front(), top.front());
+    EXPECT_FLOAT_EQ(daily->m_Rect->anchoredPosition().y, daily->m_fRowHeight * static_cast<float>(count - top.size()));
+    // Half a row back: the row cut by the view's edge is not shown.
+    daily->m_ScrollRect->Scroll({0, -daily->m_fRowHeight / 2});
+    l.Frames(2);
+    EXPECT_EQ(shownIndexes().size(), top.size() - 1);
+    daily->m_ScrollRect->Scroll({0, -5000});
+    l.Frames(2);
+    EXPECT_EQ(shownIndexes(), top);
+}
+
 TEST(LobbyMissions, AFailedResetRefreshEndsOnceAndItsRetrySucceeds) {
     MissionLobby l;
     UIMission* popup = l.Open();

@@ -214,7 +214,9 @@ UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type,
         top = 240;
     }
     const bool tiles = type == MissionType::MT_Achievement || type == MissionType::MT_SevenDayChallenge;
-    BuildRows(*page, *list, top + kRowHeight / 2, points ? 5 : 7, tiles);
+    // The seven-day chests' labels hang lower (under their lowest boxes): the rows start below them.
+    const float rowsTop = top + kRowHeight / 2 - (type == MissionType::MT_SevenDayChallenge ? 24.0f : 0.0f);
+    BuildRows(*page, *list, rowsTop, points ? 5 : 7, tiles);
     return list;
 }
 

@@ -126,7 +126,7 @@ void UIMissionAccruPointInfo::CreateRewardItem() {
             eng::SceneObject* spot = chest->m_rectTranReward ? chest->m_rectTranReward.Get() : chest->m_objBox.Get();
             if (spot) spot->transform()->SetLocalPosition({0, mission_rules::SevenDayBoxY(row->m_nPointNum, last), 0});
             // The threshold goes under the lowest box.
-            if (eng::TextLabel* label = chest->m_textPoint.Get()) label->transform()->SetLocalPosition({0, -84, 0});
+            if (eng::TextLabel* label = chest->m_textPoint.Get()) label->transform()->SetLocalPosition({0, -100, 0});
         }
         chest->m_eMissionType = m_eMissionType;
         const bool claimed = m_UserMissionInfo->IsRewarded(row->m_nPointNum);
