@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/UIGetItemManager.h"
@@ -35,6 +37,8 @@ constexpr int kWeeklyLeague = 701, kWeeklyKill = 702;
 // The challenge's first day: the login (100 gold) and three level-ups (the
 // starter pack's first item), 10 points each.
 constexpr int kSevenLogin = 901, kSevenLevelUp = 902;
+// The first stage-clear achievement (20 rubies) and the next of its group.
+constexpr int kClearStage1 = 801, kClearStage2 = 802;
 
 struct MissionLobby {
     // `complete` lists missions the server holds as complete with their counts.
@@ -172,6 +176,37 @@ TEST(LobbyMissions, AWeeklyClaimTakesBothMissionsAndItsPointsFlyToTheBar) {
     EXPECT_EQ(gold(), before + 2000);
     EXPECT_TRUE(chest->m_bRewarded);
     EXPECT_FALSE(MissionLobby::Active(weekly->m_imgNoti.Get()));
+}
+
+TEST(LobbyMissions, AnAchievementClaimFliesItsRubiesAndShowsTheGroupsNextMission) {
+    MissionLobby l({{kClearStage1, 1}});
+    UIMission* popup = l.Open();
+    ASSERT_TRUE(popup);
+    l.Tab(*popup, MissionType::MT_Achievement)->OnClick();
+    l.Frames(2);
+    UIMissionList* list = popup->m_UIMissionAchievementList.Get();
+    UIMissionListItem* first = MissionLobby::Shown(*list).front();
+    ASSERT_EQ(first->m_MissionInfo->GetIndex(), kClearStage1);
+    // Both ruby kinds count as one balance.
+    auto rubies = [] {
+        return PlayerGameInfo::Instance()->GetItemCount(tamrelData::CommDefine::ItemType::IT_Currency, 2);
+    };
+    const int64_t before = rubies();
+    first->OnClickClaim();
+    ASSERT_TRUE(l.f.RunUntil([&] { return l.IsOpen(GAME_UI_ID::UI_REWARD_ITEM); }, 600));
+    l.Frames(30);
+    l.popups->GetPopup(PopupId(GAME_UI_ID::UI_REWARD_ITEM))->Close();
+    UIGetItemManager* layer = UIGetItemManager::Instance();
+    ASSERT_TRUE(l.f.RunUntil([&] { return layer->IsShowGetItems(); }, 300));
+    ASSERT_TRUE(l.f.RunUntil([&] { return !layer->IsShowGetItems(); }, 900));
+    l.Frames(10);
+    EXPECT_EQ(rubies(), before + 20);
+    EXPECT_EQ(l.f.Count("mission/reward/achievement"), 1);
+    std::vector<int> shown;
+    for (UIMissionListItem* row : MissionLobby::Shown(*list)) shown.push_back(row->m_MissionInfo->GetIndex());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), kClearStage2), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), kClearStage1), shown.end());
+    EXPECT_FALSE(MissionLobby::Active(l.Tab(*popup, MissionType::MT_Achievement)->m_imgNoti.Get()));
 }
 
 TEST(LobbyMissions, ADragReachesTheMissionsBelowTheViewAndStopsAtTheEnd) {
