@@ -284,6 +284,14 @@ TEST(LobbyMissions, ASevenDayClaimCountsItsPointsUpAndTheStarterPacksItemOpensTh
     const std::vector<UIMissionListItem*> rows = MissionLobby::Shown(*list);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(bar->GetCount(), 0);
+    // Boxes alternate by point number (0, 1, 2: low, high, low); the fixed last chest, drawn last, holds its box at 0.
+    const auto& chests = bar->m_listUIMissionPointRewardItem;
+    ASSERT_EQ(chests.size(), 4u);
+    const float heights[] = {-50, 65, -50, 0};
+    for (size_t i = 0; i < chests.size(); ++i)
+        EXPECT_FLOAT_EQ(chests[i]->m_rectTranReward->transform()->localPosition().y, heights[i]) << i;
+    EXPECT_EQ(chests.back().Get(), bar->m_UISevenChallengeLastReward.Get());
+    EXPECT_EQ(chests.back()->transform()->parent()->children().back(), chests.back()->transform());
     // The 100-point chest holds one equipment item alone: its tile, and the equipment popup as its preview.
     UIMissionPointRewardItem* equip = bar->m_listUIMissionPointRewardItem[2].Get();
     ASSERT_TRUE(equip && equip->m_bEquipReward);
