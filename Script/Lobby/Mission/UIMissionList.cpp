@@ -353,8 +353,10 @@ eng::Routine UIMissionList::coStartPointRewardEffect(JsonPtr reply, eng::Ref<UIM
     if (PlayerGameInfo* player = PlayerGameInfo::Instance()) changes = player->UpdateGameInfo(reply);
     if (UIMissionPointRewardItem* c = chest.Get()) c->OnPlayAniOpen();
     co_await eng::WaitSeconds(0.25f);
-    GamePopupManager::OnRewardItem(changes, nullptr, true);
-    co_await eng::WaitUntil([] { return !RewardPopupOpen(); });
+    if (!changes.empty()) {
+        GamePopupManager::OnRewardItem(changes, nullptr, true);
+        co_await eng::WaitUntil([] { return !RewardPopupOpen(); });
+    }
     if (EventGetParentTran)
         FlyCurrencyToTopBar(changes, true, EventUpdateUI);
     else if (EventUpdateUI)
