@@ -15,6 +15,8 @@ SHOTS_NAME=equip SHOTS_PORT=9428 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${EQUIP_SHOTS_PORT:-} SHOTS_KEEP=${EQUIP_SHOTS_KEEP:-}
 # shellcheck source=lib/window-shots.sh
 . "$(dirname "$0")/lib/window-shots.sh"
+# Every tutorial done: the pictures show the screens, not a tutorial's overlay.
+sqlite3 "$work/server/game.db" "UPDATE accounts SET tutorial = tutorial | 126;"
 
 # More to show: spare weapons of three grades (one at level 3), chips and materials.
 account=$(sqlite3 "$work/server/game.db" "SELECT id FROM accounts;")

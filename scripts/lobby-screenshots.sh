@@ -17,6 +17,8 @@ SHOTS_NAME=lobby SHOTS_PORT=9418 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${LOBBY_SHOTS_PORT:-} SHOTS_KEEP=${LOBBY_SHOTS_KEEP:-}
 # shellcheck source=lib/window-shots.sh
 . "$(dirname "$0")/lib/window-shots.sh"
+# Every tutorial done: the pictures show the screens, not a tutorial's overlay.
+sqlite3 "$work/server/game.db" "UPDATE accounts SET tutorial = tutorial | 126;"
 
 # The lobby is reached well before frame 1200 of a known device. Taps are in
 # the window's pixels from its lower left (450 x 800): the tab bar's buttons

@@ -17,6 +17,8 @@ SHOTS_NAME=offer SHOTS_PORT=9434 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${OFFER_SHOTS_PORT:-} SHOTS_KEEP=${OFFER_SHOTS_KEEP:-}
 # shellcheck source=lib/window-shots.sh
 . "$(dirname "$0")/lib/window-shots.sh"
+# Every tutorial done: the pictures show the screens, not a tutorial's overlay.
+sqlite3 "$work/server/game.db" "UPDATE accounts SET tutorial = tutorial | 126;"
 
 db() { sqlite3 "$work/server/game.db" "$1"; }
 # The starter pack open for three days, its first item held once, the fund's
