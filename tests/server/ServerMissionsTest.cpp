@@ -372,6 +372,9 @@ TEST(ServerMissions, EquipmentArrivalsTakeTheCurrentLevelsAndGrades) {
         EXPECT_EQ(StateOf(missions, kElites), c.elitesState);
         EXPECT_EQ(StateOf(missions, kBestGrade), c.bestState);
     }
+    // A level-up the server refuses (no gold left) counts nothing.
+    t.server().database().Query("UPDATE items SET count = 0 WHERE idx = ?1", {int64_t{kGold}});
+    ExpectRefused(t, "equip/levelUp", TestServer::Body(login, {{"itemId", shield}}), 2001);
 }
 
 }  // namespace
