@@ -175,9 +175,7 @@ SDL_Surface* FontSet::RenderLine(const std::u32string& line, int pixels) const {
     return out;
 }
 
-SDL_Surface* FontSet::Render(const std::string& utf8, int pixels, int maxWidth) const {
-    if (m_files.empty()) return nullptr;
-    pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
+std::vector<std::u32string> FontSet::Lines(const std::string& utf8, int pixels, int maxWidth) const {
     std::vector<std::u32string> lines;
     std::u32string line;
     int lineWidth = 0;
@@ -205,7 +203,18 @@ SDL_Surface* FontSet::Render(const std::string& utf8, int pixels, int maxWidth) 
         lineWidth += advance;
     }
     lines.push_back(line);
+    return lines;
+}
 
+int FontSet::LineCount(const std::string& utf8, int pixels, int maxWidth) const {
+    if (m_files.empty()) return 0;
+    return static_cast<int>(Lines(utf8, std::clamp(pixels, kMinPixels, kMaxPixels), maxWidth).size());
+}
+
+SDL_Surface* FontSet::Render(const std::string& utf8, int pixels, int maxWidth) const {
+    if (m_files.empty()) return nullptr;
+    pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
+    const std::vector<std::u32string> lines = Lines(utf8, pixels, maxWidth);
     int skip = TTF_FontLineSkip(Face(0, pixels));
     std::vector<SDL_Surface*> rendered;
     int width = 0;

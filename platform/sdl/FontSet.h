@@ -37,6 +37,8 @@ public:
     // spaces where it can, anywhere else where it must, and at line feeds),
     // white on clear; null when there is nothing to draw. The caller frees it.
     SDL_Surface* Render(const std::string& utf8, int pixels, int maxWidth) const;
+    // How many lines Render lays the text out in.
+    int LineCount(const std::string& utf8, int pixels, int maxWidth) const;
 
 private:
     TTF_Font* Face(size_t file, int pixels) const;
@@ -44,6 +46,7 @@ private:
     size_t FileFor(uint32_t codePoint) const;
     int Advance(uint32_t codePoint, int pixels) const;
     SDL_Surface* RenderLine(const std::u32string& line, int pixels) const;
+    std::vector<std::u32string> Lines(const std::string& utf8, int pixels, int maxWidth) const;
 
     std::vector<std::string> m_files;
     // A probe face of every file (size 16) for glyph coverage.
