@@ -183,7 +183,11 @@ void StageGameManager::OnChangeGameState(int state) {
 
 // ---- the stage -----------------------------------------------------------------------------
 
-void StageGameManager::PrepareStage() { m_StageManager->SetInfo(&PlayerGameInfo::Instance()->GetStageInfo()); }
+void StageGameManager::PrepareStage() {
+    const StageInfo& stage = PlayerGameInfo::Instance()->GetStageInfo();
+    if (m_UnitManager) m_UnitManager->ReserveForStage(stage);
+    m_StageManager->SetInfo(&stage);
+}
 int32_t StageGameManager::GetZoneIndex() const { return m_StageManager->GetZoneIndex(); }
 int32_t StageGameManager::GetMaxZoneIndex() const { return m_StageManager->GetMaxZoneIndex(); }
 bool StageGameManager::IsLastZone() const { return m_StageManager->IsLastZone(); }
