@@ -126,10 +126,10 @@ UnitMonster* UnitManager::OnCreateSummon(const SpawnInfo& spawn, eng::Vector2 of
     return OnCreateMonster(spawn, GetAIInfo(spawn.m_strAIFileName), offset + spawn.m_vPos, rowInterval, index);
 }
 
-void UnitManager::ReserveForStage(const StageInfo& stage) {
+size_t UnitManager::ReserveForStage(const StageInfo& stage) {
     ObjectPoolManager* pool = ObjectPoolManager::Instance();
     const tamrelData::rtDataMethod* store = QLDataManager::GetMethod();
-    if (!pool || !store) return;
+    if (!pool || !store) return 0;
     // Per template, the most a single zone spawns (zones follow one another).
     std::map<std::string, size_t> most;
     size_t busiest = 0;
@@ -151,6 +151,7 @@ void UnitManager::ReserveForStage(const StageInfo& stage) {
     for (const auto& [name, count] : most) pool->Reserve(name, count);
     m_listMonster.reserve(busiest);
     m_listMonsterInCamera.reserve(busiest);
+    return busiest;
 }
 
 template <class T>

@@ -71,8 +71,9 @@ public:
 
     // Parks, ahead of the run, as many monsters (with their drop shadows) of each
     // template as the stage's busiest zone spawns, so that a wave made in one
-    // frame takes parked units instead of building them.
-    void ReserveForStage(const StageInfo& stage);
+    // frame takes parked units instead of building them. Returns the busiest
+    // zone's monster count.
+    size_t ReserveForStage(const StageInfo& stage);
 
     // Once per battle; a second call returns the first craft.
     UnitPlayer* OnCreatePlayer(const qlData::rtDataUnitPlayer* row);
