@@ -64,6 +64,11 @@ public:
     // default). The start-up sets one that starts the title again, so a
     // start-up step that failed does not leave the player waiting for ever.
     void SetUnhandledErrorOk(std::function<void()> ok) { m_evtUnhandledErrorOk = std::move(ok); }
+    // Asked first about a transport failure, with the server address and the
+    // error; true when it took the failure over (no network-error box then).
+    // The start-up sets one while a step waits, so its box can offer Retry.
+    using UnreachableEvent = std::function<bool(const std::string& address, const std::string& error)>;
+    void SetUnreachableEvent(UnreachableEvent unreachable) { m_evtUnreachable = std::move(unreachable); }
 
     // The store kind shop requests carry (SMT_AOS).
     static int GetShopMarketType() { return static_cast<int>(tamrelData::CommDefine::ShopMarketType::SMT_AOS); }
@@ -282,4 +287,5 @@ protected:
 private:
     std::string m_strServerAddress;
     std::function<void()> m_evtUnhandledErrorOk;
+    UnreachableEvent m_evtUnreachable;
 };

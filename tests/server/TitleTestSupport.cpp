@@ -23,6 +23,7 @@ void RecordingWebBackend::Start(const std::shared_ptr<eng::WebRequest>& request)
     size_t host = url.find("://");
     size_t slash = host == std::string::npos ? std::string::npos : url.find('/', host + 3);
     paths.push_back(slash == std::string::npos ? url : url.substr(slash + 1));
+    if (beforeStart) beforeStart(paths.back());
     m_inner->Start(request);
 }
 
@@ -79,6 +80,14 @@ void RecordingBoxes::OnNetworkErrorMessage(int code, const std::string&, std::fu
                                            std::function<void()>) {
     events.push_back("error " + std::to_string(code));
     if (pressOk && ok) ok();
+}
+
+void RecordingBoxes::OnServerUnreachable(const std::string& address, std::function<void()> retryTap) {
+    events.push_back("unreachable: " + address);
+    if (pressOk && retryTap)
+        retryTap();
+    else
+        retry = std::move(retryTap);
 }
 
 bool RecordingBoxes::Has(const std::string& prefix) const {
