@@ -262,6 +262,18 @@ protected:
         QueueRecord<R>(std::forward<Fill>(fill), std::move(success), std::move(fail), std::move(done));
         return true;
     }
+    // SendRecord for a report its sender keeps and sends again on its own (the
+    // battle's zone reports and results): a transport failure reaches only its
+    // fail callback, so no network-error box covers the battle and no restart
+    // drops the report. Without a fail callback it is SendRecord.
+    template <class R, class Fill>
+    bool SendReport(Fill&& fill, SuccessEvent success, FailEvent fail, DoneEvent done) {
+        const bool ownFailure = static_cast<bool>(fail);
+        if (!SendRecord<R>(std::forward<Fill>(fill), std::move(success), std::move(fail), std::move(done)))
+            return false;
+        if (ownFailure && !m_listWaitWebData.empty()) m_listWaitWebData.back()->EventNetworkError = nullptr;
+        return true;
+    }
     // A record without fields of its own.
     template <class R>
     bool SendPlain(SuccessEvent success, FailEvent fail, DoneEvent done) {

@@ -36,8 +36,8 @@ std::optional<StartupRetry::Failure> StartupRetry::Take() {
 
 eng::Routine StartupRetry::coAskRetry(Failure failure) {
     const std::string address = failure.address.empty() ? std::string("(no address)") : failure.address;
-    eng::Log::Error("[StartupRetry] the server at " + address + " cannot be reached: " +
-                    (failure.error.empty() ? std::string("no reason given") : failure.error));
+    eng::Log::Error("[StartupRetry] the server at " + address +
+                    " cannot be reached: " + (failure.error.empty() ? std::string("no reason given") : failure.error));
     const auto& popup = WebNetworkServices::Popup();
     if (!popup) {
         co_await eng::WaitSeconds(kRetryPause);

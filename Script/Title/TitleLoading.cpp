@@ -134,8 +134,7 @@ eng::Routine TitleLoading::coInitLoading() {
     step = ok();
     co_await coRequired(
         [client, into, step] {
-            return client->coSendGetGameInfo(
-                into(step, [](const JsonPtr& data) { QLDataManager::SetGameInfo(data); }));
+            return client->coSendGetGameInfo(into(step, [](const JsonPtr& data) { QLDataManager::SetGameInfo(data); }));
         },
         step);
 
@@ -152,32 +151,49 @@ eng::Routine TitleLoading::coInitLoading() {
     SetProgressStart(State::TLPS_RankChampionLeagueHOF);
     step = ok();
     co_await coRequired(
-        [client, into, toModel, step] { return client->coSendGetRankChampionLeagueHOF(into(step, toModel(&PlayerGameInfo::SetRankChampionLeagueInfo))); }, step);
+        [client, into, toModel, step] {
+            return client->coSendGetRankChampionLeagueHOF(
+                into(step, toModel(&PlayerGameInfo::SetRankChampionLeagueInfo)));
+        },
+        step);
 
     SetProgressStart(State::TLPS_MissionInfo);
     step = ok();
     co_await coRequired(
-        [client, into, toModel, step] { return client->coSendGetMissionInfo(into(step, toModel(&PlayerGameInfo::SetMissionInfo))); }, step);
+        [client, into, toModel, step] {
+            return client->coSendGetMissionInfo(into(step, toModel(&PlayerGameInfo::SetMissionInfo)));
+        },
+        step);
 
     SetProgressStart(State::TLPS_TrialsMainStageInfo);
     step = ok();
     co_await coRequired(
-        [client, into, toModel, step] { return client->coSendTrialsMainStageInfo(into(step, toModel(&PlayerGameInfo::SetTrialsMainStageInfo))); }, step);
+        [client, into, toModel, step] {
+            return client->coSendTrialsMainStageInfo(into(step, toModel(&PlayerGameInfo::SetTrialsMainStageInfo)));
+        },
+        step);
 
     SetProgressStart(State::TLPS_MembershipInfo);
     step = ok();
-    co_await coRequired(
-        [client, into, toModel, step] { return client->coSendMembershipGet(into(step, toModel(&PlayerGameInfo::SetBMInfo))); }, step);
+    co_await coRequired([client, into, toModel,
+                         step] { return client->coSendMembershipGet(into(step, toModel(&PlayerGameInfo::SetBMInfo))); },
+                        step);
 
     SetProgressStart(State::TLPS_GrowthFundInfo);
     step = ok();
     co_await coRequired(
-        [client, into, toModel, step] { return client->coSendGetGrowthFundInfo(into(step, toModel(&PlayerGameInfo::SetGrowthFundInfo))); }, step);
+        [client, into, toModel, step] {
+            return client->coSendGetGrowthFundInfo(into(step, toModel(&PlayerGameInfo::SetGrowthFundInfo)));
+        },
+        step);
 
     SetProgressStart(State::TLPS_Notice);
     step = ok();
     co_await coRequired(
-        [client, into, toModel, step] { return client->coSendGetNoticeInfo(into(step, toModel(&PlayerGameInfo::SetNoticeInfo))); }, step);
+        [client, into, toModel, step] {
+            return client->coSendGetNoticeInfo(into(step, toModel(&PlayerGameInfo::SetNoticeInfo)));
+        },
+        step);
 
     SetProgressStart(State::TLPS_Done);
     co_await eng::WaitSeconds(0.3f);

@@ -11,9 +11,9 @@
 #include <functional>
 #include <string>
 
+#include "Script/Title/StartupRetry.h"
 #include "framework/core/SerializerJson.h"
 #include "platform/Object.h"
-#include "Script/Title/StartupRetry.h"
 #include "platform/Routine.h"
 
 class LoginManager;
