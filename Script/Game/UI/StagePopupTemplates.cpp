@@ -237,6 +237,8 @@ void BuildChampionLeagueZoneClear(SceneObject& root) {
 // The reward slot of the result: the tiles of the kinds a result lists.
 void BuildResultSlot(SceneObject& root) {
     const Vector2 cell{110, 110};
+    // A count as wide as the grid's spacing (120) in the compact size, so "x50,000" stays on one line.
+    const Vector2 countSize{120, 30};
     eng::UIRect::Of(&root)->SetSize(cell);
     auto* slot = root.AddComponent<UIResultListItem>();
     auto tile = [&](auto* item, eng::Color color) {
@@ -246,13 +248,13 @@ void BuildResultSlot(SceneObject& root) {
     };
     auto* currency = PopupPart(root, "Currency", cell)->AddComponent<UIItemCurrency>();
     tile(currency, eng::Color(0.98f, 0.78f, 0.2f));
-    currency->m_textCount = Label(*currency->sceneObject(), "Count", {0, -40}, {110, 30}, kSmallLabelFontSize);
+    currency->m_textCount = Label(*currency->sceneObject(), "Count", {0, -40}, countSize, kCompactCountFontSize);
     slot->m_UIItemCurrency = currency;
     auto* chip = PopupPart(root, "Chip", cell)->AddComponent<UIItemChip>();
     tile(chip, eng::Color(0.3f, 0.8f, 0.75f));
     chip->m_imgChipTypeIcon =
         MakeImage(*chip->sceneObject(), "ChipType", {26, 26}, {-38, 38}, eng::Color(0.1f, 0.3f, 0.3f));
-    chip->m_textCount = Label(*chip->sceneObject(), "Count", {0, -40}, {110, 30}, kSmallLabelFontSize);
+    chip->m_textCount = Label(*chip->sceneObject(), "Count", {0, -40}, countSize, kCompactCountFontSize);
     slot->m_UIItemChip = chip;
     auto* equip = PopupPart(root, "Equip", cell)->AddComponent<UIItemEquip>();
     tile(equip, eng::Color(0.7f, 0.7f, 0.8f));
@@ -262,7 +264,7 @@ void BuildResultSlot(SceneObject& root) {
     MakeImage(*expObject, "Frame", cell, {}, eng::Color(0.2f, 0.25f, 0.4f));
     MakeImage(*expObject, "Icon", {80, 80}, {0, 8}, eng::Color(0.55f, 0.9f, 0.45f));
     auto* exp = expObject->AddComponent<UIItemExp>();
-    exp->m_textCount = Label(*expObject, "Count", {0, -40}, {110, 30}, kSmallLabelFontSize);
+    exp->m_textCount = Label(*expObject, "Count", {0, -40}, countSize, kCompactCountFontSize);
     slot->m_UIItemExp = exp;
 }
 
