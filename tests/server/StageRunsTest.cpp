@@ -412,6 +412,7 @@ TEST(StageRuns, AServerKilledMidRunGrantsTheRunOnceWhenItIsBack) {
         ASSERT_TRUE(run.m_outageOver) << "the result's retry box never came";
         EXPECT_TRUE(run.m_resultSeen);
         const std::string lost = GamePopupManager::GetErrorText(-1);
+        EXPECT_EQ(lost.find("(-1)"), std::string::npos) << "a lost request has a text of its own: " << lost;
         EXPECT_NE(std::find(run.m_retryBoxTexts.begin(), run.m_retryBoxTexts.end(), lost), run.m_retryBoxTexts.end());
         for (const std::string& text : run.m_retryBoxTexts) EXPECT_EQ(text.find("$strKey"), std::string::npos) << text;
         // Every attempt of the transport is a path; the ones after the outage are one send each.
