@@ -31,8 +31,6 @@ SHOTS_PORT_OVERRIDE=${STORE_KILL_PORT:-} SHOTS_KEEP=${STORE_KILL_KEEP:-}
 db="$work/server/game.db"
 sqlite3 "$db" "UPDATE accounts SET state = json_set(state, '$.bm',
   json('{\"open\":12,\"use\":12,\"starterLimit\":0,\"premiumLimit\":0}'));"
-# Every tutorial done, so the arrival shows only the popups the taps close.
-sqlite3 "$db" "UPDATE accounts SET tutorial = tutorial | 126;"
 pending_file="$work/persistent/store_pending_receipts.json"
 q() { sqlite3 "$db" "$1"; }
 rubies() { q "SELECT count FROM items WHERE idx = 2;"; }
