@@ -8,7 +8,8 @@ read from FILE.png beside the list (or --size).
 
 For every list:
   - no text holds a raw text key ("$strKey_...");
-  - every text that is drawn sits inside the screen.
+  - no text is cut by the screen's edge (a text wholly off the screen, such
+    as a scrolled-out card of a list, is not seen and passes).
 For every widget named for a list (--name, or lines of --names):
   - it is drawn, and all of it lies inside the screen;
   - it is on top: no later item outside it (an image, a sprite, a button's
@@ -50,6 +51,10 @@ class Item:
     def inside(self, width, height):
         return (self.x >= -SLACK and self.y >= -SLACK and self.x + self.w <= width + SLACK
                 and self.y + self.h <= height + SLACK)
+
+    def off_screen(self, width, height):
+        return (self.x + self.w <= SLACK or self.y + self.h <= SLACK or self.x >= width - SLACK
+                or self.y >= height - SLACK)
 
     def contains(self, px, py):
         return self.x <= px <= self.x + self.w and self.y <= py <= self.y + self.h
@@ -110,8 +115,8 @@ def check(items, width, height, named):
         if item.kind == "text" and item.text:
             if KEY in item.text:
                 faults.append(f"raw text key {item.text!r} at {item.path}")
-            if not item.inside(width, height):
-                faults.append(f"text {item.text!r} outside the screen at {item.path}")
+            if not item.inside(width, height) and not item.off_screen(width, height):
+                faults.append(f"text {item.text!r} cut by the screen's edge at {item.path}")
     for path in named:
         own = [i for i in items if i.under(path)]
         if not own:
