@@ -43,7 +43,8 @@ stop_server
 client --window --frames 2400 --screenshot "$out/fault-down.png" --screenshot-frame 2300 >"$work/down.log" 2>&1 || true
 list="$out/fault-down.widgets.txt"
 shown=$(grep -c "^text	$box/.*	.*127\.0\.0\.1:$port/" "$list" || true)
-row "down: the box names the address" "$(holds [ "$shown" -ge 1 ])" "$(grep "^text	$box/" "$list" | cut -f4 | head -1)"
+row "down: the box names the address" "$(holds [ "$shown" -ge 1 ])" \
+  "$(grep "^text	$box/.*127\.0\.0\.1:$port/" "$list" | cut -f4 | head -1)"
 row "down: the box offers Retry" "$(holds grep -q "^text	$box/.*	Retry$" "$list")" "$(grep -c "^button	$box/" "$list") button(s)"
 lines=$(grep -c "\[StartupRetry\] the server at $address cannot be reached: " "$work/down.log" || true)
 row "down: one log line with the address and the error" "$(holds [ "$lines" = 1 ])" \
