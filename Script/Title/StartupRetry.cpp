@@ -6,10 +6,9 @@
 
 StartupRetry::StartupRetry() = default;
 
-StartupRetry::~StartupRetry() {
-    if (!m_bInstalled || !WebNetworkGame::IsInited() || WebNetworkGame::IsApplicationIsQuitting()) return;
-    if (WebNetworkGame* client = WebNetworkGame::Instance()) client->SetUnreachableEvent(nullptr);
-}
+// The hook holds the state weakly: once this is gone it takes nothing over,
+// so it is left in place (a later scene's start-up may have installed its own).
+StartupRetry::~StartupRetry() = default;
 
 void StartupRetry::Install() {
     WebNetworkGame* client = WebNetworkGame::Instance();
@@ -21,7 +20,6 @@ void StartupRetry::Install() {
         state->failure = Failure{address, error};
         return true;
     });
-    m_bInstalled = true;
 }
 
 void StartupRetry::Arm() {

@@ -25,7 +25,8 @@ public:
     StartupRetry(const StartupRetry&) = delete;
     StartupRetry& operator=(const StartupRetry&) = delete;
 
-    // Installs the client's hook (a later install replaces it); the destructor removes it.
+    // Installs the client's hook (a later install replaces it); once this is
+    // destroyed the hook takes nothing over.
     void Install();
     // Between Arm and Take a transport failure is kept here; Take disarms and
     // hands it out (none when the request did not fail in transport).
@@ -43,5 +44,4 @@ private:
         std::optional<Failure> failure;
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
-    bool m_bInstalled = false;
 };
