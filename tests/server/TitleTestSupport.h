@@ -32,6 +32,8 @@ public:
     size_t ActiveCount() const override { return m_inner->ActiveCount(); }
     // Paths after the host ("auth/login", "identity/token", "maintenance.json").
     std::vector<std::string> paths;
+    // Each request's form field "data" as sent (empty without one), beside its path.
+    std::vector<std::string> data;
     // Runs with each path before its request goes out (a test may stop the server there).
     std::function<void(const std::string&)> beforeStart;
 
