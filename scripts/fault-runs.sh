@@ -7,12 +7,14 @@
 #           line holds the address and the error, and no token; no request
 #           goes out after the transport's own attempts until Retry is tapped
 #   retry:  the server is started while the box is up; Retry reaches the lobby
+#   lobby:  the server goes away in the lobby: START's request ends in the
+#           error box; once it is back, the box's Restart reaches the lobby again
 #
 #   scripts/fault-runs.sh [BUILD_DIR] [OUT_DIR]
 #
 # BUILD_DIR defaults to build/release, OUT_DIR to fault-shots. Needs xvfb-run
-# and sqlite3. Writes fault-down.png and fault-retry.png with their widget
-# lists, checks every list with check-widgets.py, prints one line per row and
+# and sqlite3. Writes fault-down.png, fault-retry.png, fault-lobby.png and
+# fault-back.png with their widget lists, checks every list with check-widgets.py, prints one line per row and
 # exits non-zero when a row does not hold.
 set -euo pipefail
 SHOTS_NAME=fault SHOTS_PORT=9462 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
@@ -73,6 +75,48 @@ row "retry: the lobby is reached" "$(holds grep -q "^[a-z]*	Lobby/" "$out/fault-
 row "retry: no box left" "$(holds [ "$(grep -c "^[a-z]*	$box/" "$out/fault-retry.widgets.txt" || true)" = 0 ])" \
   "$(grep -c "\[StartupRetry\]" "$work/retry.log" || true) unreachable line(s)"
 
-python3 "$here/scripts/check-widgets.py" --name "$box" "$out/fault-down.widgets.txt" || failed=1
-python3 "$here/scripts/check-widgets.py" "$out/fault-retry.widgets.txt" || failed=1
+# ---- lobby: the server goes away in the lobby; START's request ends in the error box ----
+STORE_DRAGS=" "  # no drags: the home window stays
+# shellcheck source=lib/store-taps.sh
+. "$(dirname "$0")/lib/store-taps.sh"
+play=$((shop_tab + 100))
+lobby_run() {  # name frames screenshot-frame [frame x y]...
+  local name=$1 frames=$2 shot=$3
+  shift 3
+  taps
+  sed -i "/ 45 37$/d" "$work/script.txt"  # no shop tab
+  printf '%d down 0 225 200\n%d up 0 225 200\n' "$play" $((play + 1)) >>"$work/script.txt"
+  for tap in "$@"; do
+    set -- $tap
+    printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3" >>"$work/script.txt"
+  done
+  client --window --frames "$frames" --input-script "$work/script.txt" --screenshot "$out/fault-$name.png" \
+    --screenshot-frame "$shot" >"$work/$name.log" 2>&1 &
+  client_wrapper=$!
+  for _ in $(seq 900); do grep -q "SFST_TitleToLobby -> Lobby" "$work/$name.log" && break; sleep 0.1; done
+  sleep 8
+  stop_server
+}
+lobby_run lobby $((play + 1000)) $((play + 900))
+wait "$client_wrapper" || true
+start_server
+list="$out/fault-lobby.widgets.txt"
+row "lobby: START's request shows the error box" "$(holds grep -q "^text	$box/.*	Restart$" "$list")" \
+  "$(grep "^text	$box/Canvas/Frame/Message" "$list" | cut -f4 | head -1)"
+row "lobby: the request failure is logged" "$(holds grep -q 'request "game/stage/enter" to .* failed' "$work/lobby.log")" \
+  "$(grep -c 'request "game/stage/enter"' "$work/lobby.log" || true) attempt line(s)"
+# Once the server is back, the box's Restart leads through the title to the lobby again.
+lobby_run back $((play + 2400)) $((play + 2300)) "$((play + 900)) $((bx + bw / 2)) $((by + bh / 2))"
+# The transport's last attempt (no "trying again"): the box is up.
+gave_up() { grep 'request "game/stage/enter" to .* failed' "$work/back.log" | grep -qv "trying again"; }
+for _ in $(seq 1200); do gave_up && break; sleep 0.1; done
+start_server
+wait "$client_wrapper" || true
+row "lobby: the lobby works when the server is back" \
+  "$(holds [ "$(grep -c "SFST_TitleToLobby -> Lobby" "$work/back.log" || true)" -ge 2 ])" \
+  "$(grep -c "TLPS_Done" "$work/back.log" || true) start-up(s) finished in the run"
+
+python3 "$here/scripts/check-widgets.py" --name "$box" "$out/fault-down.widgets.txt" "$out/fault-lobby.widgets.txt" ||
+  failed=1
+python3 "$here/scripts/check-widgets.py" "$out/fault-retry.widgets.txt" "$out/fault-back.widgets.txt" || failed=1
 exit $failed
