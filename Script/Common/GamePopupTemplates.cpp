@@ -282,8 +282,12 @@ void BuildResultPopup(SceneObject& root, const char* tilePrefab) {
     popup->m_fItemGapY = 190;
     // Tapping anywhere closes it, once closing is allowed.
     eng::Ref<T> self(popup);
-    auto* tap = PopupPart(canvas, "TapClose", kScreen)->AddComponent<eng::Button>();
-    tap->sceneObject()->transform()->SetAsFirstSibling();
+    // A clear image over the dimmed back takes the tap (only graphics are hit),
+    // under the screen block and everything the popup shows.
+    SceneObject* area = PopupPart(canvas, "TapClose", kScreen);
+    area->AddComponent<eng::Image>()->SetColor(eng::Color(0, 0, 0, 0));
+    area->transform()->SetSiblingIndex(1);
+    auto* tap = area->AddComponent<eng::Button>();
     tap->onClick().AddListener([self] {
         if (T* p = self.Get()) p->Close();
     });

@@ -226,7 +226,7 @@ bool UIGetItemManager::ShowGetItem(int index, GetItemType type, const Target& ta
             eng::Log::Error(std::string("[UIGetItemManager] no icon template ") + kIconTemplate);
             return false;
         }
-        eng::SceneObject* o = m_iconTemplate->Instantiate(GetTransform());
+        eng::SceneObject* o = m_iconTemplate->Instantiate(IconParent());
         item = o ? o->GetComponent<UIGetItem>() : nullptr;
         if (!item) {
             if (o) o->engine().Destroy(o);
@@ -235,7 +235,7 @@ bool UIGetItemManager::ShowGetItem(int index, GetItemType type, const Target& ta
         }
     }
     m_linkedGetItem.emplace_back(item);
-    TamrelFunction::AttachParentObject(item->GetTransform(), GetTransform(), true);
+    TamrelFunction::AttachParentObject(item->GetTransform(), IconParent(), true);
 
     IGetItemTarget* counter = target.target;
     eng::Ref<eng::Component> life = target.life;
@@ -257,8 +257,14 @@ bool UIGetItemManager::ShowGetItem(int index, GetItemType type, const Target& ta
     return true;
 }
 
+eng::Transform* UIGetItemManager::IconParent() const {
+    // The icons are drawn only under the layer's canvas.
+    const eng::Canvas* canvas = m_canvas.Get();
+    return canvas ? canvas->transform() : GetTransform();
+}
+
 void UIGetItemManager::Recycle(UIGetItem* item) {
-    TamrelFunction::AttachParentObject(item->GetTransform(), GetTransform(), true);
+    TamrelFunction::AttachParentObject(item->GetTransform(), IconParent(), true);
     item->sceneObject()->SetActive(false);
     m_stackGetItem.emplace_back(item);
 }

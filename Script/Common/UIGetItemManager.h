@@ -147,6 +147,7 @@ private:
     };
 
     bool LoadIconTemplate();
+    eng::Transform* IconParent() const;
     bool ShowGetItem(int index, GetItemType type, const Target& target, const std::string& iconName, int64_t count,
                      const eng::Vector3& parentPos, float delay, float startRadius, float flyTime, float startScale,
                      float endScale, float angleRate);

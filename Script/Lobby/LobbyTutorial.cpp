@@ -9,8 +9,11 @@
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "Script/Network/WebNetworkGame.h"
+#include "Script/Tutorial/TutorialEquip.h"
 #include "Script/Tutorial/TutorialPatrol.h"
+#include "Script/Tutorial/TutorialShop.h"
 #include "Script/Tutorial/TutorialStart.h"
+#include "Script/Tutorial/TutorialUpgrade.h"
 #include "Script/Tutorial/UITutorial.h"
 #include "platform/Engine.h"
 
@@ -32,6 +35,22 @@ std::shared_ptr<Tutorial> UILobbyManager::MakeTutorial(TutorialType eType) {
         case TutorialType::TT_Start: {
             auto t = std::make_shared<TutorialStart>();
             t->SetInfo(camera, m_UILobby.Get());
+            return t;
+        }
+        case TutorialType::TT_Upgrade: {
+            auto t = std::make_shared<TutorialUpgrade>();
+            t->SetInfo(camera, m_UIUnderMenu.Get(), m_UIUpgrade.Get());
+            return t;
+        }
+        case TutorialType::TT_Shop: {
+            auto t = std::make_shared<TutorialShop>();
+            t->SetEvent(UpdateUICallback());
+            t->SetInfo(camera, m_UIUnderMenu.Get(), m_UIShop.Get());
+            return t;
+        }
+        case TutorialType::TT_Equip: {
+            auto t = std::make_shared<TutorialEquip>();
+            t->SetInfo(camera, m_UIUnderMenu.Get(), m_UIEquip.Get());
             return t;
         }
         case TutorialType::TT_Patrol: {

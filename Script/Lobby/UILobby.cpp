@@ -236,9 +236,14 @@ UIPopup* UILobby::OpenLobbyPopup(int id, bool withLanguage, bool withShortCut) {
         standIn->SetInfo();
     } else if (auto* challenge = dynamic_cast<UISevenDayChallenge*>(popup)) {
         eng::Ref<UILobby> self(this);
-        challenge->SetEvent(EventUpdateUI, EventShortCut, [self] {
-            if (UILobby* lobby = self.Get()) lobby->OnOpenRateUs();
-        });
+        challenge->SetEvent(
+            EventUpdateUI, EventShortCut,
+            [self] {
+                if (UILobby* lobby = self.Get()) lobby->OnOpenStarterPack();
+            },
+            [self] {
+                if (UILobby* lobby = self.Get()) lobby->OnOpenRateUs();
+            });
         challenge->SetInfo();
     } else if (auto* missions = dynamic_cast<UIMission*>(popup)) {
         missions->SetEvent(EventUpdateUI, EventShortCut);

@@ -1,5 +1,6 @@
 #include "Script/Tutorial/Tutorial.h"
 
+#include "Script/Common/GamePopupManager.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkAnalytic.h"
 #include "Script/Network/WebNetworkGame.h"
@@ -131,6 +132,11 @@ void Tutorial::Abort() {
     m_bAborted = true;
     m_ePhase = TutorialPhase::TP_None;
     if (EventTutorialAbort) EventTutorialAbort();
+}
+
+void Tutorial::AbortOnRefusal(int code, const std::string& error) {
+    if (code != -1) GamePopupManager::OnNetworkErrorMessage(code, error, nullptr, nullptr);
+    Abort();
 }
 
 eng::Vector2 Tutorial::OverlayPosition(const eng::Camera* camera, const eng::Transform* transform) {

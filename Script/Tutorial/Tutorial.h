@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
@@ -64,6 +65,9 @@ public:
 protected:
     // The tutorial's own request was refused: the overlay closes, the tutorial stops.
     void Abort();
+    // The fail callback of the tutorial's own request: the server's refusal in the error box (a transport
+    // failure has shown its own), then Abort.
+    void AbortOnRefusal(int code, const std::string& error);
     void MoveOn();
 
     int m_nCurStep = 0;

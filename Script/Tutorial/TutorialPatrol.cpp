@@ -83,27 +83,22 @@ void TutorialPatrol::StartStep() {
 void TutorialPatrol::SendPatrolComplete() {
     std::weak_ptr<Tutorial> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<TutorialPatrol>(weak.lock()); };
+    auto success = [self](const JsonPtr& data) {
+        PlayerGameInfo* player = PlayerGameInfo::Instance();
+        auto t = self();
+        if (!player || !t) return;
+        const std::vector<ChangeItemInfo> items = player->UpdateGameInfo(data);
+        t->m_UIPopupRewareItem = GamePopupManager::OnRewardItem(items, t->EventUpdateUI, true);
+        if (t->EventStartPatrolNormal) t->EventStartPatrolNormal();
+        t->SendTutorialComplete();
+    };
+    // A refusal: the error box shows and the overlay goes; nothing is paid,
+    // and the tutorial is offered again on the next visit.
+    auto refused = [self](int code, const JsonPtr& error) {
+        if (auto t = self()) t->AbortOnRefusal(code, error ? error->dump() : std::string());
+    };
     WebNetworkGame* client = WebNetworkGame::Instance();
-    const bool sent =
-        client &&
-        client->sendTutorialPatrolComplete(
-            [self](const JsonPtr& data) {
-                PlayerGameInfo* player = PlayerGameInfo::Instance();
-                auto t = self();
-                if (!player || !t) return;
-                const std::vector<ChangeItemInfo> items = player->UpdateGameInfo(data);
-                t->m_UIPopupRewareItem = GamePopupManager::OnRewardItem(items, t->EventUpdateUI, true);
-                if (t->EventStartPatrolNormal) t->EventStartPatrolNormal();
-                t->SendTutorialComplete();
-            },
-            // A refusal: the error box shows and the overlay goes; nothing is paid,
-            // and the tutorial is offered again on the next visit.
-            [self](int code, const JsonPtr& error) {
-                GamePopupManager::OnNetworkErrorMessage(code, error ? error->dump() : std::string(), nullptr, nullptr);
-                if (auto t = self()) t->Abort();
-            },
-            [] { GamePopupManager::HideLoading(); });
-    if (sent)
+    if (client && client->sendTutorialPatrolComplete(success, refused, [] { GamePopupManager::HideLoading(); }))
         GamePopupManager::ShowLoading(false);
     else
         Abort();

@@ -49,3 +49,6 @@ client --headless --frames 900 >"$work/first.log" 2>&1
 [ "$(sqlite3 "$work/server/game.db" "SELECT COUNT(*) FROM accounts;")" = 1 ] || { tail "$work/first.log"; exit 1; }
 # Every content unlocked (bits 1 to 14), so each tab and icon can be shown.
 sqlite3 "$work/server/game.db" "UPDATE accounts SET unlock_contents = 32766;"
+# Every tutorial done (start 1, upgrade 3, shop 4, equip 5, patrol 6), so the first visit runs none over
+# the screens pictured; a tutorial's pictures clear its bit again.
+sqlite3 "$work/server/game.db" "UPDATE accounts SET tutorial = tutorial | 122;"

@@ -88,13 +88,19 @@ Json MissionReward(GameCall& call) {
     }
     const auto rows = CompleteMissions(state, type, type == kSevenDay ? day : 0);
     Require(!rows.empty(), kMissionNotComplete, "no mission of the type is complete");
-    Json& period = state[PeriodKey(type)];
+    int64_t points = 0;
     for (const auto* row : rows) {
         MarkRewarded(state, row->Index);
-        period["point"] = period["point"].get<int64_t>() + row->m_nPoint;
+        points += row->m_nPoint;
+    }
+    // Marking may add the edit list to the state, moving its members: the
+    // period is looked up after it, and the rewards (which may count missions
+    // and add to the account's state) come last.
+    Json& period = state[PeriodKey(type)];
+    period["point"] = period["point"].get<int64_t>() + points;
+    for (const auto* row : rows)
         if (const auto* seven = dynamic_cast<const qlData::rtDataSevenDayChallenge*>(row))
             GrantReward(player, seven->linkRewardItem.GetDataIndex(), seven->m_nRewardItemCount);
-    }
     return ClaimReply(player);
 }
 
@@ -137,8 +143,9 @@ Json AchievementReward(GameCall& call) {
     Json& state = MissionState(player);
     const auto rows = CompleteMissions(state, kAchievement, 0);
     Require(!rows.empty(), kMissionNotComplete, "no achievement is complete");
+    for (const auto* r : rows) MarkRewarded(state, r->Index);
+    // The rewards last: granting may count missions and add to the account's state.
     for (const auto* r : rows) {
-        MarkRewarded(state, r->Index);
         const auto* row = dynamic_cast<const qlData::rtDataMissionAchievement*>(r);
         if (!row) continue;
         GrantReward(player, row->linkRewardItem1.GetDataIndex(), row->m_nRewardItemCount1);

@@ -5,6 +5,7 @@
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
 #include "Script/Common/UISimpleItem.h"
+#include "Script/Equip/ItemIconDescriptionTemplate.h"
 #include "Script/Equip/UIItemDescriptions.h"
 #include "Script/Lobby/League/UIChallengeChampionLeague.h"
 #include "Script/Lobby/League/UIChallengeChampionLeagueAttendReward.h"
@@ -96,40 +97,6 @@ UIChallengeChampionLeagueRankListItem* MakeRankRow(SceneObject& content) {
     auto* row = o->AddComponent<UIChallengeChampionLeagueRankListItem>();
     FillRankRow(*o, *row);
     return row;
-}
-
-UIItemIconDescription* BuildIconDescription(SceneObject& parent) {
-    SceneObject* o = PopupPart(parent, "UI_ItemDescription_01", {0, 0});
-    auto* tip = o->AddComponent<UIItemIconDescription>();
-    SceneObject* info = PopupPart(*o, "Info", {0, 0});
-    tip->m_rectTranInfo = eng::UIRect::Of(info);
-    SceneObject* frame = Box(*info, "Frame", {330, 200}, {}, Color(0.05f, 0.07f, 0.12f, 0.96f));
-    tip->m_rectTranFrame = eng::UIRect::Of(frame);
-    tip->m_arrTextTitle.emplace_back(Label(*frame, "Title", {300, 44}, {0, 70}));
-    for (int i = 0; i < 3; ++i) {
-        SceneObject* cell = PopupPart(*frame, ("Reward_" + std::to_string(i)).c_str(), {90, 90}, {0, -20});
-        auto* simple = cell->AddComponent<UISimpleItem>();
-        SceneObject* currency = Box(*cell, "Currency", {90, 90}, {}, Color(0.3f, 0.3f, 0.45f));
-        simple->m_objCurrency = currency;
-        simple->m_imgCurrencyIcon =
-            Box(*currency, "Icon", {70, 70}, {}, Color(0.85f, 0.25f, 0.35f))->GetComponent<eng::Image>();
-        simple->m_arrBuyCount.emplace_back(Label(*cell, "Count", {90, 36}, {0, -30}, 22));
-        tip->m_arrUIRewardItem.emplace_back(simple);
-    }
-    auto* ani = o->AddComponent<eng::Animation>();
-    ani->SetAutoPlay(false);
-    ani->AddClip(eng::AnimationClip::Make("Item_Description_Open", 0.15f));
-    ani->AddClip(eng::AnimationClip::Make("Item_Description_Close", 0.15f));
-    tip->m_aniInfo = ani;
-    SceneObject* catcher = PopupPart(*o, "CloseArea", kPopupScreen * 4.0f);
-    catcher->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0));
-    catcher->transform()->SetSiblingIndex(0);
-    eng::Ref<UIItemIconDescription> self(tip);
-    Tap(*catcher, [self] {
-        if (UIItemIconDescription* t = self.Get()) t->OnClickClose(*t);
-    });
-    o->SetActive(false);
-    return tip;
 }
 
 void BuildLeague(SceneObject& root) {
@@ -232,7 +199,7 @@ void BuildLeague(SceneObject& root) {
     // The reward and hall-of-fame captions follow the two start captions.
     popup->m_textLocalize.emplace_back(reward);
     popup->m_textLocalize.emplace_back(hof);
-    popup->m_UIItemDescription = BuildIconDescription(canvas);
+    popup->m_UIItemDescription = BuildItemIconDescription(canvas);
     attend->m_UIItemIconDescription = popup->m_UIItemDescription;
 }
 

@@ -7,8 +7,11 @@
 #include "Script/Common/SimpleItemTile.h"
 #include "Script/Common/TextSizes.h"
 #include "Script/Common/UISimpleItem.h"
+#include "Script/Equip/ItemIconDescriptionTemplate.h"
+#include "Script/Equip/UIItemDescriptions.h"
 #include "Script/Lobby/Mission/UIMission.h"
 #include "Script/Lobby/Mission/UISevenDayChallenge.h"
+#include "framework/ui/UICountAnimation.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -35,7 +38,6 @@ const Color kGaugeBack{0.08f, 0.09f, 0.14f};
 const Color kGauge{0.95f, 0.7f, 0.2f};
 const Color kDot{0.9f, 0.2f, 0.2f};
 
-constexpr int kRows = 6;
 constexpr float kRowWidth = 640;
 constexpr float kRowHeight = 120;
 constexpr float kBarWidth = 500;
@@ -49,10 +51,14 @@ eng::Image* Gauge(SceneObject& parent, const char* name, Vector2 size, Vector2 a
     return fill;
 }
 
-UIMissionListItem* BuildRow(SceneObject& parent, int index, bool achievement) {
+UIMissionListItem* BuildRow(SceneObject& content, int index, bool achievement) {
     const std::string name = "Row" + std::to_string(index + 1);
-    SceneObject* o =
-        Part(parent, name.c_str(), {kRowWidth, kRowHeight - 8}, {0, -static_cast<float>(index) * kRowHeight});
+    SceneObject* o = Part(content, name.c_str(), {kRowWidth, kRowHeight - 8});
+    // Slots hang from the content's top edge; the list places them.
+    eng::UIRect* rect = eng::UIRect::Of(o);
+    rect->SetAnchorMin({0.5f, 1});
+    rect->SetAnchorMax({0.5f, 1});
+    rect->SetAnchoredPosition({0, -(static_cast<float>(index) + 0.5f) * kRowHeight});
     o->AddComponent<eng::Image>()->SetColor(kCard);
     auto* row = o->AddComponent<UIMissionListItem>();
     row->m_ani =
@@ -74,6 +80,15 @@ UIMissionListItem* BuildRow(SceneObject& parent, int index, bool achievement) {
         }
     }
     eng::Ref<UIMissionListItem> self(row);
+    for (int k = 0; k < UIMissionListItem::kRewardTiles; ++k) {
+        UISimpleItem* tile = row->m_arrUISimpleItem[static_cast<size_t>(k)].Get();
+        if (!tile) continue;
+        // A tap on a reward tile opens its item's description.
+        tile->sceneObject()->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0));
+        OnClick(tile->sceneObject()->AddComponent<eng::Button>(), [self, k] {
+            if (UIMissionListItem* r = self.Get()) r->OnOpenItemDescription(k);
+        });
+    }
     eng::TextLabel* caption = nullptr;
     eng::Button* claim = Button(*o, "Claim", {110, 70}, {255, 0}, kClaim, &caption);
     row->m_textLocalize.emplace_back(caption);
@@ -94,24 +109,66 @@ UIMissionListItem* BuildRow(SceneObject& parent, int index, bool achievement) {
     return row;
 }
 
-UIMissionPointRewardItem* BuildChest(SceneObject& parent, int index) {
+UIMissionPointRewardItem* BuildChest(SceneObject& parent, int index, bool sevenDay) {
     const std::string name = "Chest" + std::to_string(index + 1);
     SceneObject* o = Part(parent, name.c_str(), {70, 90});
     auto* chest = o->AddComponent<UIMissionPointRewardItem>();
     chest->m_fImageWidth = 70;
     chest->m_aniBox = Clips(*o, {{"Daily_Chest_Ready", 0.6f}, {"Daily_Chest_Open", 0.4f}});
-    SceneObject* box = Part(*o, "Box", {84, 84});
+    // The reward spot moves as one: the box, or the equipment tile of a seven-day chest.
+    SceneObject* spot = Part(*o, "RewardSpot", {84, 84});
+    // The spot takes the chest's tap, whichever face it shows.
+    spot->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0));
+    chest->m_rectTranReward = spot;
+    SceneObject* box = Part(*spot, "Box", {84, 84});
     chest->m_objBox = box;
     chest->m_objEffectReady = Box(*box, "Ready", {84, 84}, {0, 8}, Color(0.95f, 0.75f, 0.2f, 0.4f))->sceneObject();
     chest->m_objReward = Box(*box, "Reward", {62, 54}, {0, 8}, Color(0.75f, 0.5f, 0.2f))->sceneObject();
     chest->m_objRewarded = Box(*box, "Rewarded", {62, 54}, {0, 8}, Color(0.3f, 0.32f, 0.38f))->sceneObject();
     chest->m_objEffectOpen = Box(*box, "Open", {84, 84}, {0, 8}, Color(1, 1, 0.8f, 0.4f))->sceneObject();
+    if (sevenDay) {
+        // An equipment reward alone shows as its tile, with its own ready glow and check.
+        chest->m_objEquipReadyEffect =
+            Box(*spot, "EquipReady", {84, 84}, {}, Color(0.95f, 0.75f, 0.2f, 0.4f))->sceneObject();
+        chest->m_UIEquipReward = BuildSimpleItemTile(*spot, "EquipReward", {70, 70});
+        chest->m_objEquipCheck = Box(*spot, "EquipCheck", {36, 36}, {24, -24}, kCheck)->sceneObject();
+        chest->m_aniEquip = Clips(*spot, {{"SevenDay_Equip_Ready", 0.6f}, {"SevenDay_Equip_Claim", 0.4f}});
+        chest->m_strEquipReadyAni = "SevenDay_Equip_Ready";
+        chest->m_strEquipClaimAni = "SevenDay_Equip_Claim";
+        for (SceneObject* part :
+             {chest->m_objEquipReadyEffect.Get(), chest->m_UIEquipReward->sceneObject(), chest->m_objEquipCheck.Get()})
+            part->SetActive(false);
+    }
     chest->m_textPoint = Text(*o, "Point", {80, 30}, {0, -44}, kSmallLabelFontSize);
     eng::Ref<UIMissionPointRewardItem> self(chest);
     OnClick(o->AddComponent<eng::Button>(), [self] {
         if (UIMissionPointRewardItem* c = self.Get()) c->OnClick();
     });
     return chest;
+}
+
+UIMissionPointRewardItem* BuildPeriodChest(SceneObject& parent, int index) { return BuildChest(parent, index, false); }
+UIMissionPointRewardItem* BuildSevenDayChest(SceneObject& parent, int index) { return BuildChest(parent, index, true); }
+
+// The list's scroll view: `visible` whole rows from `top` down, over a content the rows hang from.
+void BuildRows(SceneObject& page, UIMissionList& list, float top, int visible, bool tiles) {
+    const float height = kRowHeight * static_cast<float>(visible);
+    eng::Image* back = Box(page, "Rows", {kRowWidth, height}, {0, top - height / 2}, Color(0, 0, 0, 0));
+    SceneObject* view = back->sceneObject();
+    SceneObject* content = Part(*view, "Content", {kRowWidth, 0});
+    eng::UIRect* rect = eng::UIRect::Of(content);
+    rect->SetAnchorMin({0.5f, 1});
+    rect->SetAnchorMax({0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({0, 0});
+    auto* scroll = view->AddComponent<eng::ScrollView>();
+    scroll->SetContent(rect);
+    scroll->SetHorizontal(false);
+    list.m_ScrollRect = scroll;
+    list.m_Rect = rect;
+    list.m_fRowHeight = kRowHeight;
+    // One slot more than the view holds, for the row coming in while it is dragged.
+    for (int i = 0; i <= visible; ++i) list.m_arrRow.emplace_back(BuildRow(*content, i, tiles));
 }
 
 UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type, float y = -110) {
@@ -125,6 +182,11 @@ UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type,
         auto* info = bar->AddComponent<UIMissionAccruPointInfo>();
         info->m_eMissionType = static_cast<int32_t>(type);
         SceneObject* medal = Box(*bar, "Medal", {90, 90}, {-270, 0}, Color(0.85f, 0.65f, 0.2f))->sceneObject();
+        info->m_rectTranMissionPoint = medal;
+        info->m_aniPoint = Clips(*medal, {{"Medal_Action", 0.4f}});
+        SceneObject* glow = Box(*medal, "Effect", {110, 110}, {}, Color(1, 0.9f, 0.5f, 0.45f))->sceneObject();
+        glow->SetActive(false);
+        info->m_objPointEffect = glow;
         info->m_textPoint = Text(*medal, "Text", {86, 40}, {}, kLabelFontSize);
         info->m_imgGauge = Gauge(*bar, "Gauge", {kBarWidth, 20}, {50, 0});
         info->m_fGaugeWidth = kBarWidth;
@@ -132,11 +194,13 @@ UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type,
         info->m_tranParent = Part(*bar, "Chests", {0, 0}, {50 - kBarWidth / 2, 0});
         info->m_fStartOffSet = 110;
         info->m_fGap = 140;
-        info->m_buildChest = BuildChest;
+        info->m_buildChest = BuildPeriodChest;
         list->m_UIMissionAccruPointInfo = info;
         if (type == MissionType::MT_SevenDayChallenge) {
+            info->m_buildChest = BuildSevenDayChest;
+            info->m_UICountPoint = bar->AddComponent<UICountAnimation>();
             // The last point reward's fixed chest at the gauge's end.
-            UIMissionPointRewardItem* last = BuildChest(*info->m_tranParent.Get(), 99);
+            UIMissionPointRewardItem* last = BuildSevenDayChest(*info->m_tranParent.Get(), 99);
             last->transform()->SetLocalPosition({kBarWidth, 0, 0});
             last->sceneObject()->SetName("LastChest");
             last->m_eMissionType = 4;
@@ -149,11 +213,16 @@ UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type,
         }
         top = 240;
     }
-    SceneObject* rows = Part(*page, "Rows", {kRowWidth, 0}, {0, top});
     const bool tiles = type == MissionType::MT_Achievement || type == MissionType::MT_SevenDayChallenge;
-    for (int i = 0; i < kRows; ++i) list->m_arrRow.emplace_back(BuildRow(*rows, i, tiles));
+    // The seven-day chests' labels hang lower (under their lowest boxes): the rows start below them.
+    const float rowsTop = top + kRowHeight / 2 - (type == MissionType::MT_SevenDayChallenge ? 24.0f : 0.0f);
+    BuildRows(*page, *list, rowsTop, points ? 5 : 7, tiles);
     return list;
 }
+
+// A chest's reward preview, over everything else of the popup: its frame
+// stands on the point it is shown at, so the chest stays in sight.
+UIItemIconDescription* BuildPreview(SceneObject& canvas) { return BuildItemIconDescription(canvas, 150); }
 
 void BuildMission(SceneObject& root) {
     auto* popup = root.AddComponent<UIMission>();
@@ -190,21 +259,13 @@ void BuildMission(SceneObject& root) {
         });
         popup->m_arrUIMissionTap[static_cast<size_t>(i)] = tap;
     }
-    // The locked chest's preview, shown over the bar until the next tap.
-    SceneObject* preview =
-        Box(*frame, "Preview", {300, 120}, {0, 150}, Color(0.05f, 0.06f, 0.1f, 0.96f))->sceneObject();
-    popup->m_textPreview = Text(*preview, "Text", {290, 110}, {}, kSmallLabelFontSize);
-    eng::Ref<SceneObject> previewRef(preview);
-    OnClick(preview->AddComponent<eng::Button>(), [previewRef] {
-        if (SceneObject* p = previewRef.Get()) p->SetActive(false);
-    });
-    popup->m_objPreview = preview;
     eng::TextLabel* caption = nullptr;
     eng::Ref<UIPopup> self(popup);
     OnClick(Button(*frame, "Close", {80, 80}, {295, 535}, Color(0.45f, 0.2f, 0.22f), &caption, kLabelFontSize), [self] {
         if (UIPopup* p = self.Get()) p->Close();
     });
     caption->SetText("X");
+    popup->m_UIItemIconDescription = BuildPreview(canvas);
 }
 
 void BuildSevenDayChallenge(SceneObject& root) {
@@ -245,6 +306,7 @@ void BuildSevenDayChallenge(SceneObject& root) {
         if (UIPopup* p = self.Get()) p->Close();
     });
     caption->SetText("X");
+    popup->m_UIItemIconDescription = BuildPreview(canvas);
 }
 
 }  // namespace

@@ -39,8 +39,15 @@ void UIMission::SetEvent(const std::function<void()>& evtUpdateUI, const ShortCu
                           const eng::Vector3& at) {
         if (UIMission* p = self.Get()) p->OnOpenItemIconDescription(items, counts, at);
     };
+    auto describe = [self](const qlData::rtDataItem* item, const eng::Vector3& at) {
+        if (UIMission* p = self.Get()) p->OnOpenItemDescription(item, at);
+    };
+    auto parent = [self]() -> eng::Transform* {
+        UIMission* p = self.Get();
+        return p ? p->transform() : nullptr;
+    };
     for (auto* list : {m_UIMissionDailyList.Get(), m_UIMissionWeeklyList.Get(), m_UIMissionAchievementList.Get()})
-        if (list) list->SetEvent(evtUpdateUI, evtShortCut, block, preview);
+        if (list) list->SetEvent(evtUpdateUI, evtShortCut, parent, preview, describe, nullptr, block);
     for (auto& ref : m_arrUIMissionTap)
         if (UIMissionTap* tap = ref.Get())
             tap->EventClickTap = [self](MissionType type) {
@@ -50,7 +57,7 @@ void UIMission::SetEvent(const std::function<void()>& evtUpdateUI, const ShortCu
 
 void UIMission::SetInfo() {
     SetLocalize();
-    IUITools::SetActive(m_objPreview, false);
+    HideItemIconDescription();
     PlayerGameInfo* player = PlayerGameInfo::Instance();
     if (!player) return;
     if (UIMissionList* list = m_UIMissionDailyList.Get())
@@ -65,7 +72,7 @@ void UIMission::SetInfo() {
 
 void UIMission::OnClickTap(MissionType type) {
     IUITools::SetLabelText(m_textTitle, GetMissionTitle(type));
-    IUITools::SetActive(m_objPreview, false);
+    HideItemIconDescription();
     for (auto& ref : m_arrUIMissionTap)
         if (UIMissionTap* tap = ref.Get()) tap->OnSelect(tap->m_eMissionType == type);
     OnUpdateUI();
@@ -99,21 +106,4 @@ void UIMission::UpdateTapNoti() {
         }
         tap->SetNoti(count > 0);
     }
-}
-
-void UIMission::OnOpenItemIconDescription(const std::vector<const qlData::rtDataItem*>& items,
-                                          const std::vector<int32_t>& counts, const eng::Vector3& position) {
-    if (items.empty() || !m_objPreview.Get()) return;
-    std::string text;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (!items[i]) continue;
-        if (!text.empty()) text += "\n";
-        text += TamrelDataManager::ToLocalize(items[i]->m_strViewName) + " x" +
-                std::to_string(i < counts.size() ? counts[i] : 0);
-    }
-    IUITools::SetLabelText(m_textPreview, text);
-    eng::Vector3 at = m_objPreview->transform()->position();
-    at.x = position.x;
-    m_objPreview->transform()->SetPosition(at);
-    IUITools::SetActive(m_objPreview, true);
 }

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "Script/Common/UINotEnoughPopups.h"
+#include "Script/Lobby/Mission/UIMissionBase.h"
 #include "Script/Lobby/Mission/UIMissionList.h"
-#include "framework/ui/UIPopup.h"
 #include "framework/ui/UIPopupID.h"
 
 class UIMissionTap : public iUIObject {
@@ -27,15 +27,13 @@ public:
     void SetNoti(bool on);
 };
 
-class UIMission : public UIPopup {
+class UIMission : public UIMissionBase {
 public:
     eng::Ref<eng::TextLabel> m_textTitle;
     std::array<eng::Ref<UIMissionTap>, 3> m_arrUIMissionTap{};
     eng::Ref<UIMissionList> m_UIMissionDailyList;
     eng::Ref<UIMissionList> m_UIMissionWeeklyList;
     eng::Ref<UIMissionList> m_UIMissionAchievementList;
-    eng::Ref<eng::TextLabel> m_textPreview;
-    eng::Ref<eng::SceneObject> m_objPreview;
 
     int GetPopupID() override { return PopupId(GAME_UI_ID::UI_MISSION); }
     void SetLocalize() override;
@@ -45,8 +43,5 @@ public:
     void SetInfo();
     void OnClickTap(tamrelData::CommDefine::MissionType type);
     void UpdateTapNoti();
-    // A locked chest's rewards, listed in their order over the chest.
-    void OnOpenItemIconDescription(const std::vector<const qlData::rtDataItem*>& items,
-                                   const std::vector<int32_t>& counts, const eng::Vector3& position);
     static std::string GetMissionTitle(tamrelData::CommDefine::MissionType type);
 };

@@ -7,6 +7,7 @@
 #include "Script/Info/GDMissionInfo.h"
 #include "Script/Lobby/Mission/MissionRules.h"
 #include "framework/ui/IUITools.h"
+#include "framework/ui/UICountAnimation.h"
 
 using tamrelData::rtDataEnum::TABLE;
 
@@ -22,10 +23,76 @@ TABLE TableOf(int32_t missionType) {
 
 void UIMissionAccruPointInfo::SetInfo(const UserMissionInfo* record) {
     m_UserMissionInfo = record;
+    m_bEffectPlayed = false;
     if (!record) return;
     CreateRewardItem();
     InitPointRewardItem();
-    UpdateAccruPoint(record->m_AccruPoint.GetOrgValue());
+    const int32_t points = record->m_AccruPoint.GetOrgValue();
+    UpdateAccruPoint(points);
+    if (UICountAnimation* counter = m_UICountPoint.Get())
+        counter->SetInfo(static_cast<int64_t>(points), CountAniType::CAT_Up, 0.7f, CreditType::NONE);
+}
+
+void UIMissionAccruPointInfo::Start() { Register(); }
+
+void UIMissionAccruPointInfo::Register() {
+    GetItemTargetType target{};
+    if (m_eMissionType == 1)
+        target = GetItemTargetType::GITT_MissionDailyPoint;
+    else if (m_eMissionType == 2)
+        target = GetItemTargetType::GITT_MissionWeeklyPoint;
+    else
+        return;  // no icons fly to the seven-day bar
+    if (UIGetItemManager* manager = UIGetItemManager::Instance()) manager->OnRegisterGetItemTarget(target, this);
+}
+
+void UIMissionAccruPointInfo::SetCount(int64_t count) {
+    PlayPointAnimation();
+    UpdateAccruPoint(static_cast<int32_t>(std::clamp<int64_t>(count, 0, INT32_MAX)));
+}
+
+eng::Vector3 UIMissionAccruPointInfo::GetTargetPos() {
+    const eng::SceneObject* at = m_rectTranMissionPoint.Get();
+    return at ? at->transform()->position() : transform()->position();
+}
+
+void UIMissionAccruPointInfo::PlayPointAnimation() {
+    if (m_bEffectPlayed) return;
+    m_bEffectPlayed = true;
+    StartRoutine(coPointAnimation());
+}
+
+eng::Routine UIMissionAccruPointInfo::coPointAnimation() {
+    eng::Ref<eng::Animation> ani = m_aniPoint;
+    IUITools::SetActive(m_objPointEffect, true);
+    if (eng::Animation* a = ani.Get()) a->Play("Medal_Action");
+    while (eng::Animation* a = ani.Get()) {
+        if (!a->isPlaying()) break;
+        co_await eng::NextFrame{};
+    }
+    IUITools::SetActive(m_objPointEffect, false);
+}
+
+void UIMissionAccruPointInfo::OnGaugeEffect() {
+    UICountAnimation* counter = m_UICountPoint.Get();
+    if (!counter || !m_UserMissionInfo) return;
+    counter->OnUpdateCount(static_cast<double>(m_UserMissionInfo->m_AccruPoint.GetOrgValue()), nullptr);
+}
+
+bool UIMissionAccruPointInfo::IsDoingGaugeEffect() const {
+    const UICountAnimation* counter = m_UICountPoint.Get();
+    return counter && counter->IsDoingAni();
+}
+
+void UIMissionAccruPointInfo::Update() {
+    iUIObject::Update();
+    const UICountAnimation* counter = m_UICountPoint.Get();
+    if (!counter) return;
+    // The label and the gauge follow the count-up, to its last value too (the
+    // counter may reach it after this frame's look).
+    const bool counting = counter->IsDoingAni();
+    if (counting || m_bCounting) UpdateAccruPoint(static_cast<int32_t>(counter->GetCurCount()));
+    m_bCounting = counting;
 }
 
 void UIMissionAccruPointInfo::CreateRewardItem() {
@@ -56,10 +123,10 @@ void UIMissionAccruPointInfo::CreateRewardItem() {
             chest->transform()->SetLocalPosition({x, 0, 0});
         }
         if (sevenDay) {
-            if (eng::SceneObject* box = chest->m_objBox.Get())
-                box->transform()->SetLocalPosition({0, mission_rules::SevenDayBoxY(row->m_nPointNum, last), 0});
+            eng::SceneObject* spot = chest->m_rectTranReward ? chest->m_rectTranReward.Get() : chest->m_objBox.Get();
+            if (spot) spot->transform()->SetLocalPosition({0, mission_rules::SevenDayBoxY(row->m_nPointNum, last), 0});
             // The threshold goes under the lowest box.
-            if (eng::TextLabel* label = chest->m_textPoint.Get()) label->transform()->SetLocalPosition({0, -84, 0});
+            if (eng::TextLabel* label = chest->m_textPoint.Get()) label->transform()->SetLocalPosition({0, -100, 0});
         }
         chest->m_eMissionType = m_eMissionType;
         const bool claimed = m_UserMissionInfo->IsRewarded(row->m_nPointNum);

@@ -18,10 +18,20 @@ void UIMissionListItem::SetLocalize() {
         IUITools::SetLabelText(m_textLocalize[i], TamrelDataManager::ToLocalize(keys[i]));
 }
 
-void UIMissionListItem::SetEvent(ShortCutCallback evtShortCut,
-                                 std::function<void(UIMissionListItem*)> evtClaimMission) {
+void UIMissionListItem::SetEvent(ShortCutCallback evtShortCut, std::function<void(UIMissionListItem*)> evtClaimMission,
+                                 ItemDescriptionOpener evtOpenItemDescription) {
     EventShortCut = std::move(evtShortCut);
     EventClaimMission = std::move(evtClaimMission);
+    EventOpenItemDescription = std::move(evtOpenItemDescription);
+}
+
+void UIMissionListItem::OnOpenItemDescription(int tile) {
+    if (tile < 0 || tile >= kRewardTiles || !EventOpenItemDescription) return;
+    const UISimpleItem* item = m_arrUISimpleItem[static_cast<size_t>(tile)].Get();
+    if (!item || !item->GetDataItem()) return;
+    eng::Vector3 at = item->transform()->position();
+    at.y += 0.3f;
+    EventOpenItemDescription(item->GetDataItem(), at);
 }
 
 void UIMissionListItem::SetInfo(std::shared_ptr<MissionInfo> mission) {
@@ -139,6 +149,22 @@ void UIMissionListItem::OnClickMove() {
 void UIMissionListItem::PlayComplete() {
     IUITools::SetActive(m_objCheck, true);
     if (eng::Animation* ani = m_ani.Get()) ani->Play("Mission_List_Complete");
+    StartRoutine(coAfterAni(nullptr, false));
+}
+
+void UIMissionListItem::PlayCloseOpen(std::shared_ptr<MissionInfo> mission) {
+    if (eng::Animation* ani = m_ani.Get()) ani->Play("Mission_List_Close");
+    StartRoutine(coAfterAni(std::move(mission), true));
+}
+
+eng::Routine UIMissionListItem::coAfterAni(std::shared_ptr<MissionInfo> mission, bool reopen) {
+    while (IsPlayingAni()) co_await eng::NextFrame{};
+    if (!reopen) {
+        UpdateButton();
+        co_return;
+    }
+    if (eng::Animation* ani = m_ani.Get()) ani->Play("Mission_List_Open");
+    SetInfo(std::move(mission));
 }
 
 bool UIMissionListItem::IsPlayingAni() const {

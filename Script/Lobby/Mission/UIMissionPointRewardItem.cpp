@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Script/Common/UIFunction.h"
+#include "Script/Common/UISimpleItem.h"
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataMission.h"
 #include "Script/Lobby/Mission/MissionRules.h"
@@ -19,10 +21,22 @@ int32_t OrderNumber(const qlData::rtDataItem* item) {
 }
 }  // namespace
 
+bool UIMissionPointRewardItem::IsEquipOnly(const qlData::rtDataMissionPointReward* row) {
+    const auto* seven = dynamic_cast<const qlData::rtDataSevenDayChallengePointReward*>(row);
+    if (!seven) return false;
+    const qlData::rtDataItem* first = seven->linkRewardItem1.GetData();
+    return first && first->m_eItemType == tamrelData::CommDefine::ItemType::IT_Equip &&
+           seven->linkRewardItem2.GetData() == nullptr;
+}
+
 void UIMissionPointRewardItem::SetInfo(const qlData::rtDataMissionPointReward* row, bool claimable, bool claimed,
                                        int32_t previous, float startFill, float endFill) {
-    SetInfo(claimable, claimed);
     m_data = row;
+    m_bEquipReward = IsEquipOnly(row);
+    if (UISimpleItem* tile = m_UIEquipReward.Get(); tile && m_bEquipReward)
+        if (const auto* seven = dynamic_cast<const qlData::rtDataSevenDayChallengePointReward*>(row))
+            tile->SetInfo(seven->linkRewardItem1.GetData(), 1);
+    SetInfo(claimable, claimed);
     m_nPrePoint = previous;
     m_fStartFill = startFill;
     m_fEndFill = endFill;
@@ -44,6 +58,20 @@ void UIMissionPointRewardItem::SetInfo(bool claimable, bool claimed) {
     if (eng::Animation* ani = m_aniBox.Get()) {
         if (claimable)
             ani->Play("Daily_Chest_Ready");
+        else
+            ani->Stop();
+    }
+    ShowFace();
+}
+
+void UIMissionPointRewardItem::ShowFace() {
+    IUITools::SetActive(m_objBox, !m_bEquipReward);
+    IUITools::SetActive(m_UIEquipReward, m_bEquipReward);
+    IUITools::SetActive(m_objEquipCheck, m_bEquipReward && m_bRewarded);
+    IUITools::SetActive(m_objEquipReadyEffect, m_bEquipReward && m_bReward);
+    if (eng::Animation* ani = m_aniEquip.Get(); ani && m_bEquipReward) {
+        if (m_bReward && !m_strEquipReadyAni.empty())
+            ani->Play(m_strEquipReadyAni);
         else
             ani->Stop();
     }
@@ -71,6 +99,13 @@ void UIMissionPointRewardItem::OnClick() {
         if (EventClaimPointReward) EventClaimPointReward(this);
         return;
     }
+    if (m_bEquipReward) {
+        // One equipment item alone previews through the equipment popup.
+        if (!m_listRewardInfo.empty())
+            UIFunction::OnOpenItemDescription(m_listRewardInfo.front().m_dataItem, 1, nullptr, GetDescriptionPosition(),
+                                              false);
+        return;
+    }
     if (!EventOpenItemIconDescription) return;
     std::vector<const qlData::rtDataItem*> items;
     std::vector<int32_t> counts;
@@ -78,12 +113,25 @@ void UIMissionPointRewardItem::OnClick() {
         items.push_back(reward.m_dataItem);
         counts.push_back(reward.m_nCount);
     }
-    eng::Vector3 at = transform()->position();
-    at.y += m_eMissionType == 1 ? 0.31f : 0.3f;
-    EventOpenItemIconDescription(items, counts, at);
+    EventOpenItemIconDescription(items, counts, GetDescriptionPosition());
+}
+
+eng::Vector3 UIMissionPointRewardItem::GetDescriptionPosition() const {
+    const eng::SceneObject* spot = m_rectTranReward ? m_rectTranReward.Get() : m_objBox.Get();
+    eng::Vector3 at = spot ? spot->transform()->position() : transform()->position();
+    at.y += m_eMissionType == 1 ? 0.31f : m_eMissionType == 2 ? 0.3f : 0.27f;
+    return at;
 }
 
 void UIMissionPointRewardItem::OnPlayAniOpen() {
+    if (m_bEquipReward) {
+        IUITools::SetActive(m_objEquipCheck, true);
+        if (eng::Animation* ani = m_aniEquip.Get()) {
+            ani->Stop();
+            if (!m_strEquipClaimAni.empty()) ani->Play(m_strEquipClaimAni);
+        }
+        return;
+    }
     IUITools::SetActive(m_objEffectOpen, true);
     if (eng::Animation* ani = m_aniBox.Get()) {
         ani->Stop();
@@ -92,6 +140,6 @@ void UIMissionPointRewardItem::OnPlayAniOpen() {
 }
 
 bool UIMissionPointRewardItem::IsPlayingAni() const {
-    const eng::Animation* ani = m_aniBox.Get();
+    const eng::Animation* ani = m_bEquipReward ? m_aniEquip.Get() : m_aniBox.Get();
     return ani && ani->isPlaying();
 }

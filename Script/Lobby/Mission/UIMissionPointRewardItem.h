@@ -2,15 +2,19 @@
 // One point-reward chest on a points bar: locked below its threshold,
 // claimable once the points reach it (its ready effect), claimed once its
 // bit is set. A locked chest previews its rewards in their display order.
+// A seven-day chest holding one equipment item alone shows that item's tile
+// instead of a box and previews it through the equipment popup.
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "framework/ui/iUIObject.h"
 #include "platform/Animation.h"
 #include "platform/UI.h"
 
+class UISimpleItem;
 namespace qlData {
 class rtDataItem;
 class rtDataMissionPointReward;
@@ -30,13 +34,23 @@ public:
     const qlData::rtDataMissionPointReward* m_data = nullptr;
     int32_t m_eMissionType = 1;
     eng::Ref<eng::TextLabel> m_textPoint;
-    // The parts of the reward box, moved together.
+    // Where the reward shows (moved as one), and the box shown there unless
+    // the chest shows its equipment tile.
+    eng::Ref<eng::SceneObject> m_rectTranReward;
     eng::Ref<eng::SceneObject> m_objBox;
     eng::Ref<eng::SceneObject> m_objReward;
     eng::Ref<eng::SceneObject> m_objRewarded;
     eng::Ref<eng::SceneObject> m_objEffectReady;
     eng::Ref<eng::SceneObject> m_objEffectOpen;
     eng::Ref<eng::Animation> m_aniBox;
+    // The seven-day chest's equipment face.
+    eng::Ref<UISimpleItem> m_UIEquipReward;
+    eng::Ref<eng::SceneObject> m_objEquipReadyEffect;
+    eng::Ref<eng::SceneObject> m_objEquipCheck;
+    eng::Ref<eng::Animation> m_aniEquip;
+    std::string m_strEquipReadyAni;
+    std::string m_strEquipClaimAni;
+    bool m_bEquipReward = false;
     float m_fImageWidth = 70;
     int32_t m_nPrePoint = 0;
     float m_fStartFill = 0;
@@ -53,7 +67,12 @@ public:
     void OnPlayAniOpen();
     bool IsPlayingAni() const;
     int32_t GetMissionType() const { return m_eMissionType; }
+    // Over the reward box, where the preview opens.
+    eng::Vector3 GetDescriptionPosition() const;
+    // Whether the row is one equipment item alone (a seven-day chest shows it as a tile).
+    static bool IsEquipOnly(const qlData::rtDataMissionPointReward* row);
 
 private:
     void InitListRewardInfo();
+    void ShowFace();
 };

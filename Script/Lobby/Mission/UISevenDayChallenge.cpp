@@ -25,15 +25,26 @@ void UISevenDayChallenge::SetLocalize() {
 }
 
 void UISevenDayChallenge::SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut,
-                                   std::function<void()> evtOpenRateUs) {
+                                   std::function<void()> evtOpenStarterPack, std::function<void()> evtOpenRateUs) {
     eng::Ref<UISevenDayChallenge> self(this);
     if (UIMissionList* list = m_UISevenDayChallengeList.Get())
         list->SetEvent(
             std::move(evtUpdateUI), std::move(evtShortCut),
+            [self]() -> eng::Transform* {
+                UISevenDayChallenge* p = self.Get();
+                return p ? p->transform() : nullptr;
+            },
+            [self](const std::vector<const qlData::rtDataItem*>& items, const std::vector<int32_t>& counts,
+                   const eng::Vector3& at) {
+                if (UISevenDayChallenge* p = self.Get()) p->OnOpenItemIconDescription(items, counts, at);
+            },
+            [self](const qlData::rtDataItem* item, const eng::Vector3& at) {
+                if (UISevenDayChallenge* p = self.Get()) p->OnOpenItemDescription(item, at);
+            },
+            std::move(evtOpenStarterPack),
             [self](bool on) {
                 if (UISevenDayChallenge* p = self.Get()) p->SetScreenBlock(on);
-            },
-            nullptr);
+            });
     for (auto& ref : m_arrUISevenDayChallengeTap)
         if (UISevenDayChallengeTap* tap = ref.Get())
             tap->EventClickTap = [self](UISevenDayChallengeTap* t) {
@@ -44,6 +55,7 @@ void UISevenDayChallenge::SetEvent(std::function<void()> evtUpdateUI, ShortCutCa
 
 void UISevenDayChallenge::SetInfo() {
     SetLocalize();
+    HideItemIconDescription();
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
     const UserSevenDayChallengeInfo* record = player ? player->GetUserSevenDayChallengeInfo() : nullptr;
     m_nOpenDay = record ? record->m_nOpenDay : 0;

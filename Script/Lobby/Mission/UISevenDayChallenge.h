@@ -3,14 +3,15 @@
 // day locked), the selected day's missions with their rewards, the points
 // bar with its fixed last chest, and the time left of the event. The
 // selected day is kept between openings; the popup closes at the event's end,
-// and any close offers the rate-us prompt.
+// and any close offers the rate-us prompt. A reward that holds the starter
+// pack's first item opens the starter pack once the claim has shown.
 
 #include <array>
 #include <functional>
 
 #include "Script/Common/UINotEnoughPopups.h"
+#include "Script/Lobby/Mission/UIMissionBase.h"
 #include "Script/Lobby/Mission/UIMissionList.h"
-#include "framework/ui/UIPopup.h"
 #include "framework/ui/UIPopupID.h"
 
 class UISevenDayChallengeTap : public iUIObject {
@@ -26,7 +27,7 @@ public:
     void OnSelect(bool selected);
 };
 
-class UISevenDayChallenge : public UIPopup {
+class UISevenDayChallenge : public UIMissionBase {
 public:
     static constexpr int kDays = 7;
     std::array<eng::Ref<UISevenDayChallengeTap>, kDays> m_arrUISevenDayChallengeTap{};
@@ -40,7 +41,9 @@ public:
     int GetPopupID() override { return PopupId(GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE); }
     void SetLocalize() override;
     void OnUpdateUI() override;
-    void SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut, std::function<void()> evtOpenRateUs);
+    // A claim whose reward holds the starter pack's first item opens the pack.
+    void SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut,
+                  std::function<void()> evtOpenStarterPack, std::function<void()> evtOpenRateUs);
     void SetInfo();
     void OnClickTap(UISevenDayChallengeTap* tap);
     void Update() override;

@@ -7,6 +7,7 @@
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/Shop.h"
 #include "Script/Lobby/Shop/ShopRules.h"
+#include "Script/Lobby/Shop/UIShopPanels.h"
 #include "framework/ui/IUITools.h"
 #include "platform/UIRect.h"
 
@@ -79,6 +80,10 @@ UIShopCategory* UIShop::GetUIShopCategory(ShopCategoryType eType) const {
     for (const auto& panel : m_arrUIShopCategory)
         if (UIShopCategory* p = panel.Get(); p && p->GetShopCategoryType() == eType) return p;
     return nullptr;
+}
+
+UIShopCategorySupplyCrate* UIShop::GetUISupplyCrateItem() const {
+    return dynamic_cast<UIShopCategorySupplyCrate*>(GetUIShopCategory(ShopCategoryType::SCT_SupplyChest));
 }
 
 void UIShop::OnBuyShopItem(const ShopRowRef& dataShop, const qlData::rtDataItem* dataPayItem, double dPayCount) {

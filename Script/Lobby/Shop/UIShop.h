@@ -15,6 +15,7 @@
 namespace eng {
 class ScrollView;
 }
+class UIShopCategorySupplyCrate;
 
 class UIShop : public UIMenuWindow {
 public:
@@ -41,6 +42,8 @@ public:
     }
     void OnMoveShop(tamrelData::CommDefine::ShopCategoryType eCategory);
     UIShopCategory* GetUIShopCategory(tamrelData::CommDefine::ShopCategoryType eType) const;
+    // The supply crate panel; its crate [0] is the normal crate the shop tutorial opens.
+    UIShopCategorySupplyCrate* GetUISupplyCrateItem() const;
     void OnBuyShopItem(const ShopRowRef& dataShop, const qlData::rtDataItem* dataPayItem, double dPayCount);
     void OnBuyShopItemResult(const ShopRowRef& dataShop, const std::vector<ChangeItemInfo>& listResultItemInfo);
     void RefreshShopInfo();

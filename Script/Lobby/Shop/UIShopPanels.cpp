@@ -404,12 +404,16 @@ void UIShopCategorySupplyCrate::UpdateFreeButton(size_t i) {
     c.m_card.SetText(3, c.m_bAds || !c.m_dataAds ? ""
                                                  : textformat::Format(L("$strKey_Shop_Free_After"),
                                                                       UIFunction::FormatRemainTimeDefault(remaining)));
-    // The key button sits right of the ad button while the ad is offered.
-    if (eng::SceneObject* key = c.m_key.m_obj.Get())
-        eng::UIRect::Of(key)->SetAnchoredPosition({c.m_bAds ? 60.0f : 0.0f, c.m_vBtnPos.y});
-    if (eng::SceneObject* spare = c.m_spare.m_obj.Get())
-        eng::UIRect::Of(spare)->SetAnchoredPosition({c.m_bAds ? 60.0f : 0.0f, c.m_vBtnPos.y});
-    if (eng::SceneObject* ads = c.m_ads.m_obj.Get()) eng::UIRect::Of(ads)->SetAnchoredPosition({-90, c.m_vBtnPos.y});
+    // The key button sits right of the ad button while the ad is offered. A button lifted out of its
+    // card (the tutorial overlay shows it above its backdrop) stays where it was put.
+    eng::Transform* card = c.m_card.m_obj ? c.m_card.m_obj->transform() : nullptr;
+    auto place = [card](const eng::Ref<eng::SceneObject>& button, eng::Vector2 at) {
+        if (eng::SceneObject* b = button.Get(); b && b->transform()->parent() == card)
+            eng::UIRect::Of(b)->SetAnchoredPosition(at);
+    };
+    place(c.m_key.m_obj, {c.m_bAds ? 60.0f : 0.0f, c.m_vBtnPos.y});
+    place(c.m_spare.m_obj, {c.m_bAds ? 60.0f : 0.0f, c.m_vBtnPos.y});
+    place(c.m_ads.m_obj, {-90, c.m_vBtnPos.y});
 }
 
 bool UIShopCategorySupplyCrate::IsNotiNormal() const {
@@ -423,6 +427,11 @@ bool UIShopCategorySupplyCrate::IsNotiNormal() const {
 }
 
 void UIShopCategorySupplyCrate::OnClickProbability(size_t i) { OpenProbability(m_arrCrate[i].m_dataKey); }
+
+eng::Transform* UIShopCategorySupplyCrate::GetPayKeyButtonTransform(size_t i) const {
+    eng::SceneObject* key = i < m_arrCrate.size() ? m_arrCrate[i].m_key.m_obj.Get() : nullptr;
+    return key ? key->transform() : nullptr;
+}
 
 // ---- rubies ----
 

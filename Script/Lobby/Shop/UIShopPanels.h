@@ -98,6 +98,8 @@ public:
     void OnUpdate() override;
     void UpdateFreeButton(size_t i);
     void OnClickProbability(size_t i);
+    // A crate's key button ([0] the normal crate; the shop tutorial lifts it), none before it is built.
+    eng::Transform* GetPayKeyButtonTransform(size_t i = 0) const;
 };
 
 class UIShopCategoryRuby : public UIShopCategory {

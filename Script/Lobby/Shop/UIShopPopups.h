@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Script/Common/UIFunction.h"
 #include "Script/Lobby/Shop/UIShopCategory.h"
 #include "framework/ui/UIPopup.h"
 #include "framework/ui/UIPopupID.h"
@@ -38,7 +39,8 @@ public:
     void SetInfo(const ShopRowRef& row, double dOffPayCount);
 };
 
-class UIShopEventEquipItemInfo : public UIPopup {
+// Also the equipment detail any item description opens for an equipment row.
+class UIShopEventEquipItemInfo : public UIPopup, public IEquipInfoPopup {
 public:
     static constexpr float kFrameHeight = 760;
     eng::Ref<eng::TextLabel> m_textTitle;
@@ -46,7 +48,7 @@ public:
     int GetPopupID() override { return PopupId(GAME_UI_ID::UI_SHOP_EVENT_EQUIP_ITEM_INFO); }
     void SetLocalize() override {}
     void OnUpdateUI() override {}
-    void SetInfo(const qlData::rtDataItemEquip* equip);
+    void SetInfo(const qlData::rtDataItemEquip* equip) override;
 };
 
 class UIShopProbability : public UIPopup {

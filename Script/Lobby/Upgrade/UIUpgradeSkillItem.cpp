@@ -77,6 +77,11 @@ void UIUpgradeSkillItem::OnClick() {
     if (EventOpenUpgradeItemInfo && m_dataUpgrade) EventOpenUpgradeItemInfo(m_dataUpgrade);
 }
 
+eng::Transform* UIUpgradeSkillItem::GetTapTransform() const {
+    const eng::SceneObject* box = m_objOff.Get();
+    return box ? box->transform() : transform();
+}
+
 void UIUpgradeSkillItem::OnPlayBuyAnimation() { StartRoutine(coPlayBuyAnimation()); }
 
 eng::Routine UIUpgradeSkillItem::coPlayBuyAnimation() {

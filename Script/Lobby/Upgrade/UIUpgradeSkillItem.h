@@ -53,6 +53,9 @@ public:
     // The bottom line's clip of this node (the line from the node before), then done.
     void OnPlayAniLineBottom(std::function<void()> done);
     bool IsPlayingAni() const { return m_bPlayingAnimation; }
+    // The node's box, the part a player taps (the node's own origin is lower, at its price); the upgrade
+    // tutorial points at it.
+    eng::Transform* GetTapTransform() const;
 
 protected:
     virtual eng::Routine coPlayBuyAnimation();
