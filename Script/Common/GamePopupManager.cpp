@@ -9,6 +9,7 @@
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServerError.h"
 #include "framework/core/SerializerJson.h"
+#include "framework/core/TextFormat.h"
 #include "framework/core/iWebNetworkData.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -204,6 +205,18 @@ void GamePopupManager::ApplicationQuit(UIMessageBox*) { GlobalFunction::Applicat
 
 void GamePopupManager::OnNetworkErrorMessage(const std::string& errorText) {
     OnNetworkErrorMessage(-1, errorText, nullptr, nullptr);
+}
+
+UIMessageBoxGame* GamePopupManager::OnServerUnreachable(const std::string& address, BoxCallback retry) {
+    const std::string message = textformat::Format(Text("$strKey_NetworkError_Msg_Unreachable"), address);
+    UIMessageBoxGame* box =
+        OnMessageBox("", message, Text("$strKey_UI_Retry"), std::move(retry), MessageBoxType::MBT_Error);
+    // Only Retry leaves it: the start-up step behind it waits for the tap.
+    if (box) {
+        box->SetExitActive(false);
+        box->SetDisableAndroidBackKey(true);
+    }
+    return box;
 }
 
 std::string GamePopupManager::GetErrorCodeName(int code) {

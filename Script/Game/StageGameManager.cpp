@@ -400,7 +400,9 @@ void StageGameManager::OpenResult(const JsonPtr& reply, CommDefine::GameResultTy
 
 void StageGameManager::OpenResultRetry(const std::string& error, Done retry, Done lobby) {
     UIMessageBoxGame* box = GamePopupManager::OnMessageBox(
-        TamrelDataManager::ToLocalize("$strKey_UI_NOTICE"), error, "Retry", "Back to lobby",
+        TamrelDataManager::ToLocalize("$strKey_UI_NOTICE"), error.empty() ? GamePopupManager::GetErrorText(-1) : error,
+        TamrelDataManager::ToLocalize("$strKey_UI_Retry"),
+        TamrelDataManager::ToLocalize("$strKey_UI_Ingame_Trials_Main_Stage_Back_To_Lobby"),
         [retry = std::move(retry)](UIMessageBox*) {
             if (retry) retry();
         },

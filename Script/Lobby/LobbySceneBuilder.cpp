@@ -163,7 +163,7 @@ UILobbyIcon* BuildIcon(SceneObject& parent, UILobby* lobby, const IconPlace& pla
     icon->m_objNoti = dot;
     auto timePlate = [&] {
         // The time left, on a plate over the icon's foot.
-        eng::Image* plate = MakeImage(*o, "RemainTime", {124, 26}, {0, -14}, Color(0, 0, 0, 0.6f));
+        eng::Image* plate = MakeImage(*o, "RemainTime", {120, 26}, {0, -14}, Color(0, 0, 0, 0.6f));
         plate->SetRaycastTarget(false);
         // The text on the plate's own object, so the plate hides with it.
         auto* time = plate->sceneObject()->AddComponent<eng::TextLabel>();
