@@ -32,6 +32,14 @@ void Component::SetEnabled(bool enabled) {
         m_object->engine().DisableComponent(this);
 }
 
+void Component::SetUpdateDispatched(bool on) {
+    if (!m_object || !(m_hookBits & kHookUpdate)) return;
+    if (on)
+        m_object->engine().AddToList(Engine::kUpdateList, this);
+    else
+        m_object->engine().RemoveFromList(Engine::kUpdateList, this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!isActiveAndEnabled() || m_destroyPending) {
         Log::Warning("Routine couldn't be started because the scene object '" + name() + "' is inactive");
