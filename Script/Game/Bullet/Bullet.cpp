@@ -274,13 +274,14 @@ void Bullet::UpdateCol() {
     constexpr size_t kPicks = 64;
     std::array<uint32_t, kPicks> picks;
     size_t picked = 0;
-    bool sparse = bounded && table.HasGrid() && table.Matches(*enemies) &&
-                  table.Candidates({bounds.data(), shapes}, picks, picked);
+    // While the table matches, its copied bounds are the shapes' bounds now.
+    bool fresh = bounded && table.Matches(*enemies);
+    bool sparse = fresh && table.HasGrid() && table.Candidates({bounds.data(), shapes}, picks, picked);
     auto mayTouch = [&](const EnemyShapes::Entry& entry) {
         if (!bounded) return true;
         if (shapes == 0) return false;
         for (uint32_t k = entry.begin; k != entry.end; ++k) {
-            const stColBound bound = sparse ? table.Bounds()[k] : table.Shapes()[k]->GetBound();
+            const stColBound bound = fresh ? table.Bounds()[k] : table.Shapes()[k]->GetBound();
             for (size_t s = 0; s < shapes; ++s)
                 if (bound.MayTouch(bounds[s])) return true;
         }
@@ -293,7 +294,7 @@ void Bullet::UpdateCol() {
     for (size_t i = 0; i < count && i < enemies->size(); ++i) {
         if (calledOut) {
             calledOut = false;
-            if (sparse && !table.Matches(*enemies)) sparse = false;
+            if (fresh && !table.Matches(*enemies)) fresh = sparse = false;
         }
         if (sparse) {
             while (nextPick < picked && picks[nextPick] < i) ++nextPick;
