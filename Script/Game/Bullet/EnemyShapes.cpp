@@ -33,7 +33,7 @@ const EnemyShapes& EnemyShapes::For(const std::vector<Unit*>& list) {
         next = (next + 1) % tables.size();
     }
     if (table->m_list != &list || table->m_frame != frame || table->m_units.size() != list.size() ||
-        (table->HasGrid() && table->m_changes != iCollider::TrackedChanges()))
+        table->m_changes != iCollider::TrackedChanges())
         table->Take(list, frame);
     return *table;
 }
