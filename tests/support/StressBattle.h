@@ -47,7 +47,7 @@ using tamrelData::rtDataEnum::TABLE;
 constexpr int kMonsters = 60;
 constexpr int kItems = 100;
 constexpr float kStep = 1.0f / 60.0f;
-constexpr size_t kSoundSources = 64;
+constexpr size_t kSoundSources = 96;
 
 // Monsters that outlive the craft's fire, so the load stays steady: every hit
 // is taken (number, flash, hit record) but a billion hit points never run out.
@@ -164,7 +164,7 @@ public:
                 for (const qlData::rtDataBuff* buff : skill->linkBuff.ToList())
                     BuffManager::ReserveSpares(buff->m_eBuffType, static_cast<size_t>(kMonsters + kMonsters / 4));
         }
-        // The sound sources the drones' plays hold at most (their mark, printed as pool:sound_sources).
+        // The sound sources the plays hold at most (their mark, printed as pool:sound_sources) and a quarter more.
         if (AudioManager* audio = AudioManager::Instance()) audio->GetEffectSound().Reserve(kSoundSources);
         // The ultimate stays locked: its beam would silence the main gun now and then.
         m_ultimateLock.m_eSkillType = tamrelData::CommDefine::SkillType::ST_UltimateLock;
