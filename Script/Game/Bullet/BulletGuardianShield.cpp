@@ -66,7 +66,16 @@ bool BulletGuardianShield::OnColSkillTest(const std::vector<iColliderObject*>& e
     // Every enemy bullet asks: the bounding spheres rule out the far ones
     // before the exact test, leaving the miss that test would have left.
     iCollider* shape = m_collider->GetCollider();
-    const stColBound bound = shape ? shape->GetBound() : stColBound{};
+    if (shape) {
+        // Tracked, the shape counts its changes; the bounds are taken again after any counted change.
+        shape->m_bTracked = true;
+        if (!m_bBoundTaken || m_nBoundChanges != iCollider::TrackedChanges()) {
+            m_bound = shape->GetBound();
+            m_nBoundChanges = iCollider::TrackedChanges();
+            m_bBoundTaken = true;
+        }
+    }
+    const stColBound& bound = m_bound;
     for (iColliderObject* other : enemy) {
         const iCollider* theirs = other->GetCollider();
         if (shape && theirs && !bound.MayTouch(theirs->GetBound())) {
