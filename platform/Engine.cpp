@@ -105,14 +105,16 @@ void Engine::AddToList(List list, Component* c) {
     m_lists[list].push_back(c);
 }
 
+void Engine::RemoveFromList(List list, Component* c) {
+    uint32_t& slot = c->m_slots[list];
+    if (slot == Component::kNoSlot) return;
+    m_lists[list][slot] = nullptr;
+    slot = Component::kNoSlot;
+    m_listDirty[list] = true;
+}
+
 void Engine::RemoveFromLists(Component* c) {
-    for (int list = 0; list < kListCount; ++list) {
-        uint32_t& slot = c->m_slots[list];
-        if (slot == Component::kNoSlot) continue;
-        m_lists[list][slot] = nullptr;
-        slot = Component::kNoSlot;
-        m_listDirty[list] = true;
-    }
+    for (int list = 0; list < kListCount; ++list) RemoveFromList(static_cast<List>(list), c);
 }
 
 void Engine::CompactLists() {

@@ -232,6 +232,7 @@ private:
     void DisableComponent(Component* c);
     void AddToList(List list, Component* c);
     void RemoveFromLists(Component* c);
+    void RemoveFromList(List list, Component* c);
     void RunStarts();
     template <List list, void (Component::*hook)()>
     void RunFrameStep(const char* what);
