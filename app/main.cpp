@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "Script/GameApp.h"
+#include "app/ReplaySession.h"
 #include "platform/Engine.h"
 #include "platform/InputRecording.h"
 #include "platform/Log.h"
@@ -22,7 +24,7 @@ namespace {
 void Usage() {
     std::cerr << "usage: tamrel_client [--settings FILE] [--frames N] [--fast] [--window | --headless]\n"
                  "                     [--screenshot FILE [--screenshot-frame N]]\n"
-                 "                     [--record-input FILE] [--input-script FILE]\n"
+                 "                     [--record-input FILE [--seed N]] [--input-script FILE]\n"
                  "  --settings FILE         app settings (default: config/settings.json)\n"
                  "  --frames N              stop after N frames (0: run until the game quits)\n"
                  "  --fast                  do not wait for real time between frames\n"
@@ -30,8 +32,13 @@ void Usage() {
                  "                          when a display is present)\n"
                  "  --screenshot FILE       write frame N as a PNG picture (headless too)\n"
                  "  --screenshot-frame N    the frame to picture (default: 1)\n"
-                 "  --record-input FILE     write every finger and key event with its frame number\n"
-                 "  --input-script FILE     play such a file back, frame for frame\n";
+                 "  --record-input FILE     record the run as a replay: a new device against a fresh\n"
+                 "                          test-clock server; every finger and key event by frame,\n"
+                 "                          each reply's frame, and the end-state hash\n"
+                 "  --seed N                the recorded run's random seed (default: the settings', else 1)\n"
+                 "  --input-script FILE     play a replay back in lock-step with the server and check its\n"
+                 "                          hash, or a hand-written script of events, frame for frame\n"
+                 "  --reply-wait S          seconds a replayed frame waits for its reply (default 20)\n";
 }
 
 struct Options {
@@ -43,6 +50,8 @@ struct Options {
     long screenshotFrame = 1;
     std::string recordInput;
     std::string inputScript;
+    long seed = 0;
+    long replyWait = 20;
 };
 
 bool ParseNumber(const char* text, long& out) {
@@ -73,7 +82,11 @@ bool Parse(int argc, char** argv, Options& o) {
             o.recordInput = argv[++i];
         else if (is("--input-script") && hasValue)
             o.inputScript = argv[++i];
-        else
+        else if (is("--seed") && hasValue) {
+            if (!ParseNumber(argv[++i], o.seed) || o.seed < 1) return false;
+        } else if (is("--reply-wait") && hasValue) {
+            if (!ParseNumber(argv[++i], o.replyWait) || o.replyWait < 1 || o.replyWait > 3600) return false;
+        } else
             return false;
     }
     return true;
@@ -97,19 +110,47 @@ void ActAsWindow(eng::Engine& engine) {
     });
 }
 
+// Whether the file opens as a replay does (else it is a plain script of events).
+bool IsReplay(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(std::strlen(eng::ReplayFile::kMagic), '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    return in && eng::ReplayFile::LooksLikeReplay(head);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
-    if (!Parse(argc, argv, o)) {
+    const bool parsed = Parse(argc, argv, o);
+    const bool replaying = parsed && !o.inputScript.empty() && IsReplay(o.inputScript);
+    if (!parsed || (replaying && !o.recordInput.empty())) {
         Usage();
         return 2;
     }
-    auto engine = game::CreateClientEngine(o.settings);
+    // A replay's file, content and device are checked before anything runs.
+    std::shared_ptr<app::ReplaySession> replay;
+    if (!o.recordInput.empty() || replaying) {
+        app::ReplayOptions ro;
+        ro.settingsFile = o.settings;
+        ro.recordFile = o.recordInput;
+        ro.replayFile = o.recordInput.empty() ? o.inputScript : std::string();
+        ro.seed = static_cast<uint64_t>(o.seed);
+        ro.fast = o.fast;
+        ro.replyWaitSeconds = static_cast<int>(o.replyWait);
+        replay = std::make_shared<app::ReplaySession>(ro);
+        if (!replay->Prepare()) return 1;
+        if (replay->frames() > 0) o.frames = replay->frames();
+    }
+    auto engine = game::CreateClientEngine(o.settings, replay ? replay->seed() : 0);
     if (!engine) return 1;
 
     std::shared_ptr<eng::InputScript> script;
-    if (!o.inputScript.empty()) {
+    if (replay) {
+        if (!replay->Attach(*engine)) return 1;
+        engine->AddInputSource(replay);  // first: the frame's clock, then a replay's events
+    }
+    if (!o.inputScript.empty() && !replaying) {
         script = std::make_shared<eng::InputScript>();
         if (!script->Load(o.inputScript)) return 1;
         engine->AddInputSource(script);  // before the window, so a scripted close is seen in its frame
@@ -126,7 +167,8 @@ int main(int argc, char** argv) {
     if (window) {
         engine->AddInputSource(window);
         engine->SetFrameRenderer(window);
-        if (script) script->SetCloseHandler([w = window.get()] { w->RequestClose(); });
+        eng::InputScript* played = replay && replay->script() ? replay->script() : script.get();
+        if (played) played->SetCloseHandler([w = window.get()] { w->RequestClose(); });
         if (!o.screenshot.empty()) window->RequestScreenshot(o.screenshot, o.screenshotFrame);
     } else {
         ActAsWindow(*engine);
@@ -137,14 +179,11 @@ int main(int argc, char** argv) {
         engine->SetFrameRenderer(offscreen);
     }
 
-    std::unique_ptr<eng::InputRecorder> recorder;
-    if (!o.recordInput.empty()) {
-        recorder = std::make_unique<eng::InputRecorder>(*engine, o.recordInput);
-        if (!recorder->ok()) return 1;
-        if (window) window->SetCloseListener([r = recorder.get()] { r->RecordClose(); });
-    }
+    if (replay && replay->recorder() && window)
+        window->SetCloseListener([r = replay->recorder()] { r->RecordClose(); });
 
-    int result = game::RunClient(*engine, o.frames, o.fast);
+    int result = game::RunClient(*engine, o.frames, o.fast, "Title", replay != nullptr);
+    if (replay && replay->Finish(engine->time().frameCount) != 0 && result == 0) result = 1;
     if (!o.screenshot.empty()) {
         const eng::ScreenshotRequest& shot = window ? window->screenshot() : offscreen->screenshot();
         if (!shot.written) {
@@ -153,7 +192,7 @@ int main(int argc, char** argv) {
         }
     }
     if (window) window->SetCloseListener(nullptr);
-    recorder.reset();
     engine.reset();
+    replay.reset();
     return result;
 }
