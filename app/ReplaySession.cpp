@@ -325,6 +325,7 @@ int ReplaySession::Finish(int64_t framesRun) {
     text += "account " + ServerDigest() + "\n";
     text += "end " + std::to_string(framesRun) + "\n";
     const std::string hash = Security::MakeSHA256HashToString(text);
+    if (!m_o.hashText.empty()) std::ofstream(m_o.hashText, std::ios::trunc) << text;
     std::cout << "Replay end-state hash: " << hash << std::endl;
     eng::Log::Info("Replay end-state hash: " + hash);
     if (m_recorder) {

@@ -35,6 +35,7 @@ struct ReplayOptions {
     std::string clock = "2026-01-01T00:00:00Z";
     bool fast = false;
     int replyWaitSeconds = 20;
+    std::filesystem::path hashText;  // where the hashed lines go, to compare two runs; empty: nowhere
 };
 
 // Re-recording the committed replays, named by every content mismatch.

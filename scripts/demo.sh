@@ -30,6 +30,7 @@ if [ "$speed" != fast ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then mode=
 echo "demo: playing $input (${mode[*]}) against the server on port $port, in $run_dir"
 status=0
 "$build/app/tamrel_client" --settings "$run_dir/settings.json" "${mode[@]}" --input-script "$input" \
+  --hash-text "$run_dir/hashed.txt" \
   >"$run_dir/client.log" 2>&1 || status=$?
 grep -E "Replay (end-state hash|desync|refused)" "$run_dir/client.log" || true
 if [ "$status" -ne 0 ]; then

@@ -22,7 +22,7 @@ if [ "$run_dir" = "$here/run" ] || [ "$run_dir" = "$here" ]; then
 fi
 # An earlier replay's folder: only its own files are replaced.
 touch "$run_dir/$marker"
-rm -rf "$run_dir/server" "$run_dir/persistent" "$run_dir/settings.json" "$run_dir/server.json" \
+rm -rf "$run_dir/server" "$run_dir/hashed.txt" "$run_dir/persistent" "$run_dir/settings.json" "$run_dir/server.json" \
   "$run_dir/server.log" "$run_dir/client.log"
 
 free_port() {

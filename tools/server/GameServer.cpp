@@ -502,6 +502,29 @@ void GameServer::Impl::ServeMaintenance(const httplib::Request& req, httplib::Re
 
 namespace server {
 
+namespace {
+
+// A fresh server draws ids and secrets at random: the digest leaves them out
+// wherever they are kept (the saved run keeps its bodies and replies).
+void MaskDrawnIds(Json& value) {
+    if (value.is_array()) {
+        for (Json& v : value) MaskDrawnIds(v);
+        return;
+    }
+    if (!value.is_object()) return;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        std::string name = it.key();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name.find("token") != std::string::npos || name == "loginid" || name == "puid" || name == "userid" ||
+            name == "receipt" || name == "receiptid" || name == "signature")
+            it.value() = "*";
+        else
+            MaskDrawnIds(it.value());
+    }
+}
+
+}  // namespace
+
 // The stored state of the device's account as one digest, for replays to
 // compare: every row the account owns, without the columns a fresh server
 // fills from its own random source (ids, login id, public id, secrets).
@@ -539,7 +562,15 @@ void GameServer::Impl::ServeTestDigest(const HttpRequest& req, HttpResponse& res
         for (const auto& [table, sql] : tables) {
             text += std::string(table) + ":\n";
             for (const auto& row : db->Query(sql, {id})) {
-                for (size_t i = 0; i < row.values.size(); ++i) text += row.Text(i) + "|";
+                for (size_t i = 0; i < row.values.size(); ++i) {
+                    std::string cell = row.Text(i);
+                    if (std::string(table) == "accounts" && i + 1 == row.values.size()) {
+                        Json state = Json::parse(cell, nullptr, false);
+                        MaskDrawnIds(state);
+                        cell = state.dump();
+                    }
+                    text += cell + "|";
+                }
                 text += "\n";
             }
         }
