@@ -7,9 +7,12 @@
 #include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <span>
 #include <sstream>
 
 #include "Script/Common/GamePopupManager.h"
+#include "Script/Data/Engine/rtDataMethod.h"
 #include "framework/core/Security.h"
 #include "platform/Log.h"
 #include "platform/ReplayJournal.h"
@@ -52,6 +55,12 @@ bool ParseUtcMs(const std::string& text, int64_t& ms) {
     return true;
 }
 
+const std::regex& BuildStamp() {
+    // The stamp with its two-byte length before it (the fraction's digits vary).
+    static const std::regex stamp(R"([\s\S]{2}\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d+)?([+-]\d\d:\d\d|Z))");
+    return stamp;
+}
+
 bool FolderIsEmpty(const std::filesystem::path& folder) {
     std::error_code ec;
     if (!std::filesystem::exists(folder, ec)) return true;
@@ -80,11 +89,24 @@ std::string ReplaySession::ContentDigest(const std::filesystem::path& folder, st
         if (it->is_regular_file(ec)) files.push_back(std::filesystem::relative(it->path(), folder, ec));
     std::sort(files.begin(), files.end());
     std::string list;
+    const tamrelData::rtDataMethod templates;
     for (const auto& f : files) {
         std::ifstream in(folder / f, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        list += f.generic_string() + " " + Security::MakeSHA256HashToString(bytes.str()) + "\n";
+        std::ostringstream read;
+        read << in.rdbuf();
+        std::string bytes = read.str();
+        // A template file is enciphered under a key drawn anew at each build
+        // and stamped with the build's time: what it holds is its plain text
+        // without the stamp.
+        std::vector<uint8_t> plain;
+        try {
+            if (bytes.rfind(tamrelData::rtDataMethod::m_strSignature, 0) == 0 &&
+                templates.DecryptData(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), plain))
+                bytes = std::regex_replace(std::string(plain.begin(), plain.end()), BuildStamp(), "");
+        } catch (const std::exception&) {
+            // Not a template file after all: its bytes stand for it.
+        }
+        list += f.generic_string() + " " + Security::MakeSHA256HashToString(bytes) + "\n";
     }
     if (files.empty()) {
         error = "the content folder " + folder.string() + " is empty";

@@ -26,6 +26,7 @@
 #include "platform/EventSystem.h"
 #include "platform/Log.h"
 #include "platform/UI.h"
+#include "platform/UIRect.h"
 
 namespace {
 
@@ -47,10 +48,12 @@ const std::map<std::string, Plan>& Plans() {
 
 // Buttons the finger takes, best first; a plan's own come before them.
 const std::vector<std::string>& Preferred() {
-    static const std::vector<std::string> names = {
-        "Lobby",       "TapToContinue", "Continue", "Claim", "CardGold", "UIGameSkillSelectItem(Clone)",
-        "Select",      "Confirm",       "OK",       "Ok",    "Yes",      "Close",
-        "CloseButton", "Exit"};
+    static const std::vector<std::string> names = {"Lobby",       "TapToContinue", "Continue",
+                                                   "Claim",       "CardGold",      "UIGameSkillSelectItem(Clone)",
+                                                   "Select",      "Confirm",       "OK",
+                                                   "Ok",          "Yes",           "Close",
+                                                   "CloseButton", "Back",          "UserInteractNext",
+                                                   "ClickNext",   "Exit"};
     return names;
 }
 
@@ -69,8 +72,11 @@ public:
         }
         if (m_upAt) return;
         const std::string scene = engine.ActiveSceneName();
-        if (scene == "StageGame") m_battled = true;
-        if (m_battled && scene == "Lobby" && ++m_lobbyFrames > 240) {
+        // The plan is played in the new device's first run (the intro's); the recording ends in the lobby after it.
+        if (scene != m_scene && scene == "StageGame") ++m_battles;
+        if (scene == "StageGame") ++m_battleFrames;
+        m_scene = scene;
+        if (m_battles >= 1 && scene == "Lobby" && ++m_lobbyFrames > 240) {
             engine.Quit();
             return;
         }
@@ -86,30 +92,70 @@ private:
         m_dragging = false;
     }
 
+    void Press(eng::Input& input, eng::Vector2 at, int64_t frame) {
+        Lift(input);
+        input.PointerDown(at, 0);
+        m_at = at;
+        m_upAt = frame + 2;
+    }
+
     // The finger's next tap: false when nothing it wants is on screen.
     bool Tap(eng::Engine& engine, eng::Input& input, int64_t frame) {
         std::vector<std::string> wanted;
         auto* popups = GamePopupManager::Instance();
+        const bool planned = m_battles == 1;
         const bool continueOpen = popups && popups->IsOpenedPopup(PopupId(GAME_UI_ID::UI_GAME_CONTINUE));
-        if (continueOpen) wanted.push_back(m_revives < m_plan.revives.size() ? m_plan.revives[m_revives] : "Exit");
-        if (m_plan.surrender) wanted.insert(wanted.end(), {"GoToLobby", m_paused ? "" : "Pause"});
+        if (continueOpen)
+            wanted.push_back(planned && m_revives < m_plan.revives.size() ? m_plan.revives[m_revives] : "Exit");
+        // The pause once the battle is well under way (again while no pause popup answers it).
+        const bool pauseNow = m_battleFrames > 1400 && frame > m_lastPause + 120;
+        if (planned && m_plan.surrender) wanted.insert(wanted.end(), {"GoToLobby", pauseNow ? "Pause" : ""});
         if (!continueOpen) wanted.insert(wanted.end(), Preferred().begin(), Preferred().end());
+        // A guided tutorial lifts what it wants tapped above its shade.
+        if (eng::SceneObject* items = engine.Find("Popup/UITutorial(Clone)/Canvas/Items")) {
+            for (eng::Transform* child : items->transform()->children()) {
+                // Where it is shown: the tutorial takes the tap there, whichever of its widgets is on top.
+                eng::Vector2 at;
+                if (!child->sceneObject()->activeInHierarchy() ||
+                    !eng::EventSystem::ScreenPointOf(child->sceneObject(), at))
+                    continue;
+                Press(input, at, frame);
+                return true;
+            }
+        }
         for (const std::string& name : wanted) {
             if (name.empty()) continue;
             for (eng::Button* b : engine.FindObjectsOfType<eng::Button>()) {
                 if (b->sceneObject()->name() != name || !b->IsInteractable()) continue;
                 eng::Vector2 at;
-                if (!eng::EventSystem::ScreenPointOf(b->sceneObject(), at)) continue;
-                auto hit = eng::EventSystem::Raycast(at);
-                if (!hit || !Within(hit->gameObject, b->sceneObject())) continue;
-                Lift(input);
-                input.PointerDown(at, 0);
-                m_at = at;
-                m_upAt = frame + 2;
-                if (continueOpen && name != "Exit") ++m_revives;
-                if (name == "Pause") m_paused = true;
+                if (!Reachable(b->sceneObject(), at)) continue;
+                Press(input, at, frame);
+                if (continueOpen && planned && name != "Exit") ++m_revives;
+                if (name == "Pause") m_lastPause = frame;
                 return true;
             }
+        }
+        return false;
+    }
+
+    // A point of the button a finger reaches (the topmost widget there is the
+    // button or inside it): its centre, else a point towards an edge.
+    static bool Reachable(const eng::SceneObject* button, eng::Vector2& at) {
+        const auto* rect = button->GetComponent<eng::UIRect>();
+        if (!rect) return false;
+        const auto corners = rect->WorldCorners();
+        const eng::Camera* camera = eng::EventSystem::CameraOf(button);
+        for (const auto& [u, v] : {std::pair{0.5f, 0.5f},
+                                   {0.5f, 0.1f},
+                                   {0.5f, 0.9f},
+                                   {0.1f, 0.5f},
+                                   {0.9f, 0.5f},
+                                   {0.1f, 0.1f},
+                                   {0.9f, 0.9f}}) {
+            const eng::Vector3 world = corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
+            at = eng::EventSystem::WorldToScreen(camera, world);
+            auto hit = eng::EventSystem::Raycast(at);
+            if (hit && Within(hit->gameObject, button)) return true;
         }
         return false;
     }
@@ -124,7 +170,7 @@ private:
     void Steer(eng::Engine& engine, eng::Input& input) {
         auto* root = engine.FindObjectOfType<StageGameManager>();
         UnitPlayer* craft = root ? root->GetUnitPlayer() : nullptr;
-        if (!craft || m_deathsCaused >= m_plan.deaths) return Lift(input);
+        if (!craft || m_battles != 1 || m_deathsCaused >= m_plan.deaths) return Lift(input);
         if (craft->IsDead()) {
             if (!m_wasDead) ++m_deathsCaused;
             m_wasDead = true;
@@ -157,17 +203,18 @@ private:
         const float dx = best.x - from.x, dy = best.y - from.y;
         const float length = std::sqrt(dx * dx + dy * dy);
         if (length < 1e-4f) return;
-        const float step = display.screenWidth * 0.02f;
+        const float step = display.screenWidth * 0.04f;
         m_drag = {m_drag.x + dx / length * step, m_drag.y + dy / length * step};
         input.PointerMove(m_drag, 1);
     }
 
     Plan m_plan;
     eng::Vector2 m_at, m_drag;
-    int64_t m_upAt = 0, m_nextTap = 0;
+    int64_t m_upAt = 0, m_nextTap = 0, m_lastPause = 0, m_battleFrames = 0;
     size_t m_revives = 0;
-    int m_deathsCaused = 0, m_lobbyFrames = 0;
-    bool m_paused = false, m_battled = false, m_dragging = false, m_wasDead = false;
+    int m_deathsCaused = 0, m_lobbyFrames = 0, m_battles = 0;
+    std::string m_scene;
+    bool m_dragging = false, m_wasDead = false;
 };
 
 }  // namespace
