@@ -25,7 +25,7 @@ protected:
         record = bed.Record(5);
     }
 
-    // Opens popup 112 offering one row (zone 2: the sample double level-up rule starts there).
+    // Opens popup 112 offering one row (zone 4: the sample double level-up rule starts there).
     UIGameBonusSkillSelect* Open(const Row* offered) {
         usable = {offered};
         auto* popup = dynamic_cast<UIGameBonusSkillSelect*>(
@@ -33,7 +33,7 @@ protected:
         EXPECT_TRUE(popup);
         if (!popup) return nullptr;
         popup->SetEvent([this](const Row* row) { levelUps.push_back(row); }, [this] { ++runStarts; });
-        popup->SetInfo(CD::GameModeType::GM_Stage, 2, bed.player, record.get(), &usable);
+        popup->SetInfo(CD::GameModeType::GM_Stage, 4, bed.player, record.get(), &usable);
         bed.test().StepSeconds(1.0f);
         return popup;
     }

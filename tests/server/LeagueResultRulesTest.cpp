@@ -58,5 +58,27 @@ TEST(ServerLeagueResult, FiguresBeyondTheClockOrTheCapsAreRefusedAndOneResultPer
     EXPECT_EQ(t.Post("rank/champion_league/get", TestServer::Body(login)).data["rankList"], ranksAfter);
 }
 
+// The score kept is the sum of the reply's four figures, the ones the result popup adds up, a
+// boss killed included.
+TEST(ServerLeagueResult, TheScoreKeptIsTheSumOfTheFiguresReplied) {
+    TestServer t;
+    Login login = t.SignInAndLogin("device-1");
+    ASSERT_EQ(t.Post("game/champion_league/enter", TestServer::Body(login, {{"atk", 1}, {"hp", 1}})).code, 0);
+    t.server().clock().Advance(20000);
+    Json body = Result(40000000, 12, 15.5);
+    body["monsterKillCountElite"] = 2;
+    body["monsterKillCountBoss"] = 1;
+    Reply reply = t.Post("game/champion_league/result", TestServer::Body(login, body));
+    ASSERT_EQ(reply.code, 0);
+    int64_t shown = 0;
+    for (const char* key :
+         {"monsterBossDamagePoint", "monsterKillPointNormal", "monsterKillPointElite", "survivedTimePoint"})
+        shown += reply.data.value(key, int64_t{0});
+    const Json ranks = t.Post("rank/champion_league/get", TestServer::Body(login)).data;
+    EXPECT_EQ(ranks["myRank"].value("score", int64_t{-1}), shown);
+    // The boss killed is in the boss figure, beside the damage (the sample divides it by 100).
+    EXPECT_GT(reply.data.value("monsterBossDamagePoint", int64_t{0}), 40000000 / 100);
+}
+
 }  // namespace
 }  // namespace server_test

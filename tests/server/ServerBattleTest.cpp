@@ -46,15 +46,25 @@ Json Result(int stageNum, int zoneNum, int result, int gold, int exp) {
                 {"earnedInGameExp", 900},
                 {"remainHp", 500},
                 {"addChipRewardRate", 0},
-                {"monsterKillCountNormal", 30},
-                {"monsterKillCountElite", 3},
-                {"monsterKillCountBoss", 1},
+                // Within what stage 1's first zone brings (14 scouts).
+                {"monsterKillCountNormal", 10},
+                {"monsterKillCountElite", 0},
+                {"monsterKillCountBoss", 0},
                 {"atk", 100},
                 {"hp", 1000},
                 {"isContinue", false},
                 {"arrActiveSkill", Json::array()},
                 // A ruby reward of one of stage 1's two bonus zones (after zones 2 and 4).
                 {"arrBonusItem", Json::array({{{"itemIndex", 1}, {"itemCount", 10}}})}};
+}
+
+// A result without bonus items, with these kills.
+Json Kills(Json result, int normal, int elite, int boss) {
+    result["arrBonusItem"] = Json::array();
+    result["monsterKillCountNormal"] = normal;
+    result["monsterKillCountElite"] = elite;
+    result["monsterKillCountBoss"] = boss;
+    return result;
 }
 
 Json Enter(int stageNum) { return Json{{"stageNum", stageNum}, {"atk", 100}, {"hp", 1000}}; }
@@ -541,6 +551,20 @@ TEST(ServerBattle, CheatingReportsAreRefusedWithNothingGranted) {
          8,
          "game/stage/zone_clear",
          ZoneClear(1, 1, 100)},
+        {"a fail in zone 1 with more kills than it brings",
+         {},
+         "game/stage/result",
+         Kills(Result(1, 1, 2, 0, 0), 15, 0, 0),
+         8,
+         "game/stage/zone_clear",
+         ZoneClear(1, 1, 100)},
+        {"a fail in zone 1 killing an elite none of its spawns is",
+         {},
+         "game/stage/result",
+         Kills(Result(1, 1, 2, 0, 0), 0, 1, 0),
+         8,
+         "game/stage/zone_clear",
+         ZoneClear(1, 1, 100)},
         {"a zone clear out of order",
          {},
          "game/stage/zone_clear",
@@ -585,6 +609,24 @@ TEST(ServerBattle, CheatingReportsAreRefusedWithNothingGranted) {
         PlayZone(t);
         EXPECT_EQ(t.Post(c.honestPath, TestServer::Body(login, c.honestBody)).code, 0) << c.name;
     }
+}
+
+// Kills are held to what the zones reached bring, except where a spawn loops (stage 2's zone 3).
+TEST(ServerBattle, KillsAreHeldToTheZonesReachedUnlessASpawnLoops) {
+    TestServer t;
+    Login login = t.SignInAndLogin("device-1");
+    auto post = [&](const char* path, const Json& body) { return t.Post(path, TestServer::Body(login, body)); };
+    ClearStage(t, login, 1);
+    ASSERT_EQ(post("game/stage/enter", Enter(2)).code, 0);
+    for (int zone = 1; zone <= 2; ++zone) {
+        PlayZone(t);
+        ASSERT_EQ(post("game/stage/zone_clear", ZoneClear(2, zone, 100)).code, 0);
+    }
+    // Zones 1 and 2 bring 31 normal monsters and one elite.
+    EXPECT_EQ(post("game/stage/result", Kills(Result(2, 2, 2, 0, 0), 32, 1, 0)).code, 8);
+    EXPECT_EQ(post("game/stage/result", Kills(Result(2, 2, 2, 0, 0), 31, 2, 0)).code, 8);
+    PlayZone(t);
+    EXPECT_EQ(post("game/stage/result", Kills(Result(2, 3, 2, 0, 0), 500, 1, 0)).code, 0);
 }
 
 // An honest run of the sample stage with a death, a revive and a doubled

@@ -144,7 +144,7 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
     WebNetworkGame::BonusItemMap bonus;
     bonus.Add(1, 10);  // a ruby reward of one of stage 1's two bonus zones
     Step result = send([&](auto s, auto f, auto d) {
-        return client->sendGameStageResult(1, 5, CD::GameResultType::GRT_Clear, 30, 3, 1, 500, 150, 5, 40, 900, 500,
+        return client->sendGameStageResult(1, 5, CD::GameResultType::GRT_Clear, 30, 1, 1, 500, 150, 5, 40, 900, 500,
                                            false, none, 0, bonus, s, f, d);
     });
     ASSERT_EQ(result.failCode, 0);
@@ -191,7 +191,7 @@ TEST(ServerClientModel, RunsOfEachModeMergeTheServersRepliesIntoThePlayerModel) 
     }
     Step trials = send(
         [&](auto s, auto f, auto d) {
-            return client->sendTrialgMainStageResult(1, 3, CD::GameResultType::GRT_Clear, 9, 2, 1, 4, 10, 300, 100,
+            return client->sendTrialgMainStageResult(1, 3, CD::GameResultType::GRT_Clear, 9, 1, 1, 4, 10, 300, 100,
                                                      false, none, s, f, d);
         },
         false);

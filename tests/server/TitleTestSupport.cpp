@@ -23,6 +23,10 @@ void RecordingWebBackend::Start(const std::shared_ptr<eng::WebRequest>& request)
     size_t host = url.find("://");
     size_t slash = host == std::string::npos ? std::string::npos : url.find('/', host + 3);
     paths.push_back(slash == std::string::npos ? url : url.substr(slash + 1));
+    std::string field;
+    for (const auto& [name, value] : request->fields())
+        if (name == "data") field = value;
+    data.push_back(std::move(field));
     m_inner->Start(request);
 }
 

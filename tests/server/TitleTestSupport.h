@@ -31,6 +31,8 @@ public:
     size_t ActiveCount() const override { return m_inner->ActiveCount(); }
     // Paths after the host ("auth/login", "identity/token", "maintenance.json").
     std::vector<std::string> paths;
+    // Each request's form field "data" as sent (empty without one), beside its path.
+    std::vector<std::string> data;
 
 private:
     std::unique_ptr<eng::WebBackend> m_inner;

@@ -97,6 +97,22 @@ void ReadKills(const RequestBody& b, const BattleRules& rules) {
         b.Int(key, 0, rules.maxKillsPerRun);
 }
 
+// No more kills of a kind than the zones reached bring, where the stage file bounds them (a
+// looping spawn or a summoning monster leaves only the per-run cap).
+void CheckKills(const RequestBody& b, const StageTimeline* timeline, int64_t zones) {
+    const auto most = timeline ? timeline->MaxKills(static_cast<int32_t>(zones)) : std::nullopt;
+    if (!most) return;
+    struct Kind {
+        const char* key;
+        int64_t cap;
+        const char* why;
+    };
+    const Kind kinds[] = {{"monsterKillCountNormal", most->normal, "more normal kills than the zones reached bring"},
+                          {"monsterKillCountElite", most->elite, "more elite kills than the zones reached bring"},
+                          {"monsterKillCountBoss", most->boss, "more boss kills than the zones reached bring"}};
+    for (const Kind& kind : kinds) Require(b.Int(kind.key, 0, kMaxIndex) <= kind.cap, code::kRunRuleBroken, kind.why);
+}
+
 Json TrialsEntry(Player& p, int32_t idx) {
     Json& trials = p.TrialsState();
     std::string key = std::to_string(idx);
@@ -271,6 +287,7 @@ Json StageResult(GameCall& call) {
     Require(gold <= rules.goldPerZoneCap * zones + (zones > 0 ? BonusGoldCap(run, content) : 0), code::kRunRuleBroken,
             "more gold than the zones reached give");
     Require(exp <= rules.expPerZoneCap * zones, code::kRunRuleBroken, "more experience than the zones reached give");
+    CheckKills(b, content.Timeline(stage), zones);
     if (zones == 0) Require(bonus.empty(), code::kRunRuleBroken, "bonus items of a run that reached no zone");
     CheckBonusItems(run, content, bonus);
 
@@ -405,11 +422,14 @@ Json LeagueResult(GameCall& call) {
             code::kRunRuleBroken, "more damage than the time survived allows");
     Require(static_cast<double>(normal + elite + boss) <= allowed * static_cast<double>(rules.maxKillsPerSecond),
             code::kRunRuleBroken, "more kills than the time survived allows");
-    Json points{{"monsterBossDamagePoint", static_cast<int64_t>(damage) / rules.leagueDamageDivisor},
+    // The reply's four figures are all the client shows and adds up: the bosses killed count with
+    // the damage dealt to them, so the score kept is the one the result popup shows.
+    Json points{{"monsterBossDamagePoint",
+                 static_cast<int64_t>(damage) / rules.leagueDamageDivisor + boss * rules.leaguePointBoss},
                 {"monsterKillPointNormal", normal * rules.leaguePointNormal},
                 {"monsterKillPointElite", elite * rules.leaguePointElite},
                 {"survivedTimePoint", static_cast<int64_t>(seconds) * rules.leaguePointSecond}};
-    int64_t total = boss * rules.leaguePointBoss;
+    int64_t total = 0;
     for (const auto& [key, value] : points.items()) total += value.get<int64_t>();
     int64_t turn = LeagueTurn(call.now, rules.leagueTurnSeconds);
     RecordLeagueScore(call.services.db, p.account().id, turn, total, call.now);
@@ -539,6 +559,8 @@ Json TrialsResult(GameCall& call) {
     int32_t idx = static_cast<int32_t>(I(run, "index"));
     bool cleared = result == kResultClear;
     int64_t zones = ResultZones(run, zoneNum, cleared);
+    const auto* trial = call.services.content.Trials(idx);
+    CheckKills(b, trial ? call.services.content.Timeline(trial->linkStage.m_linkData) : nullptr, zones);
     Json& record = TrialsRecord(p, idx);
     record["zone"] = std::max(I(record, "zone"), std::min(zones, I(run, "cleared")));
     if (cleared && I(record, "state") < kTrialsSuccess) record["state"] = kTrialsSuccess;

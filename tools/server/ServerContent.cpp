@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "Script/Data/Engine/theManagerData.h"
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataMission.h"
 #include "Script/Data/rtDataMode.h"
 #include "Script/Data/rtDataProgress.h"
+#include "Script/Data/rtDataUnit.h"
 #include "Script/Data/rtDataUnlockContents.h"
 
 namespace server {
@@ -59,6 +61,20 @@ std::unique_ptr<ServerContent> ServerContent::Load(const std::filesystem::path& 
         error = "the template data has no stages or no account levels";
         return nullptr;
     }
+    // A zone's kills are bounded by the monsters its spawns bring, of the kinds their rows give;
+    // each AI file is read once to see whether its monsters summon more.
+    std::map<std::string, bool> summoning;
+    MonsterKinds kinds;
+    kinds.kind = [](int32_t idx) {
+        const auto* row = dynamic_cast<const qlData::rtDataUnitMonster*>(Store()->GetData(TABLE::UnitMonster, idx));
+        return row ? static_cast<int32_t>(row->m_eMosnterType) : -1;
+    };
+    kinds.summons = [&](const std::string& ai) {
+        auto found = summoning.find(ai);
+        if (found == summoning.end())
+            found = summoning.emplace(ai, AISummons(folder / "Info" / "AI" / (ai + ".bytes"), fileKey)).first;
+        return found->second;
+    };
     for (TABLE id : {TABLE::ModeStage, TABLE::ModeStageChampionLeague}) {
         const auto* table = Store()->GetTable(id);
         if (!table) continue;
@@ -66,7 +82,7 @@ std::unique_ptr<ServerContent> ServerContent::Load(const std::filesystem::path& 
             const auto* mode = dynamic_cast<const qlData::rtDataMode*>(row);
             if (!mode) continue;
             auto timeline = LoadStageTimeline(folder / "Info" / "Stage" / (mode->m_strStageInfoFileName + ".bytes"),
-                                              fileKey, error);
+                                              fileKey, error, kinds);
             if (!timeline) return nullptr;
             content->m_timelines.emplace(mode, std::move(*timeline));
         }
