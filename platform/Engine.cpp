@@ -403,6 +403,12 @@ void Engine::RunFrameStep(const char* what) {
     for (size_t i = 0, n = items.size(); i < n; ++i) {
         Component* c = items[i];
         if (!c || !c->m_started || !c->m_enableNotified || c->m_destroyPending) continue;
+        if (UpdateObserver* observer = m_updateObserver) [[unlikely]] {
+            observer->Enter(*c);
+            Guard(what, c, [c] { (c->*hook)(); });
+            observer->Leave(*c);
+            continue;
+        }
         Guard(what, c, [c] { (c->*hook)(); });
     }
     --m_walkDepth;

@@ -47,6 +47,15 @@ namespace eng {
 
 class InputField;
 
+// Sees each component's Update and LateUpdate as the frame runs it: a
+// benchmark's timing by kind of component. None is installed by default.
+class UpdateObserver {
+public:
+    virtual ~UpdateObserver() = default;
+    virtual void Enter(const Component& component) = 0;
+    virtual void Leave(const Component& component) = 0;
+};
+
 enum class FramePhase { Input, Starts, Update, Routines, Animation, LateUpdate, EndOfFrame, Destroy, SceneLoad };
 
 struct FrameTime {
@@ -171,6 +180,8 @@ public:
     void RemoveInputSource(const InputSource* source);
     void SetFrameRenderer(std::shared_ptr<FrameRenderer> renderer) { m_frameRenderer = std::move(renderer); }
     FrameRenderer* frameRenderer() const { return m_frameRenderer.get(); }
+    // Null removes it; the observer outlives its installation.
+    void SetUpdateObserver(UpdateObserver* observer) { m_updateObserver = observer; }
     // Records the address and hands it to the installed opener; an address
     // outside the allowed kinds (platform/UrlOpener.h) is refused and logged.
     bool OpenURL(const std::string& url);
@@ -254,6 +265,7 @@ private:
     Ref<InputField> m_focusedInput;
     std::vector<std::shared_ptr<InputSource>> m_inputSources;
     std::shared_ptr<FrameRenderer> m_frameRenderer;
+    UpdateObserver* m_updateObserver = nullptr;
 
     FrameTime m_time;
     FramePhase m_phase = FramePhase::SceneLoad;

@@ -56,8 +56,11 @@ void UICountAnimation::OnUpdateCount(double value, Callback callback) {
 void UICountAnimation::Update() {
     if (!m_faderCount.IsDoing()) return;
     m_faderCount.Update(eng::Time().deltaTime);
+    const double shown = m_dCurCount;
     m_dCurCount = std::floor(m_dStartCount + m_dAniCount * m_faderCount.GetCurValue());
-    UpdateAniCount();
+    // Redrawn when the whole number changes and on the last step: a count
+    // over many frames would otherwise write the same text every frame.
+    if (m_dCurCount != shown || !m_faderCount.IsDoing()) UpdateAniCount();
 }
 
 void UICountAnimation::UpdateAniCount() {

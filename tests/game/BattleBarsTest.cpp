@@ -12,6 +12,7 @@
 #include "Script/Game/Info/StageGamePlayInfo.h"
 #include "Script/Game/Info/TrialsMainGamePlayInfo.h"
 #include "framework/core/TamrelMath.h"
+#include "framework/core/TextFormat.h"
 
 namespace {
 
@@ -82,6 +83,13 @@ TEST(BattleBars, BossTimeAndBossHp) {
     run.b.ui->SetBossBattleTime(12.34f, 30.0f);
     EXPECT_EQ(run.bar().m_textBossBattleRemainTime->text(), "12.3");
     EXPECT_NEAR(run.bar().m_imgGaugeBossBattleTime->fillAmount(), 0.411f, 5e-4);
+    // A countdown frame by frame: the text is rewritten only when its tenths change, yet is
+    // never behind what the remaining time shows (the gauge moves every frame).
+    for (float remaining = 3.0f; remaining > 0.0f; remaining -= 1.0f / 60.0f) {
+        run.b.ui->SetBossBattleTime(remaining, 30.0f);
+        ASSERT_EQ(run.bar().m_textBossBattleRemainTime->text(), textformat::Format("{0:0.0}", remaining)) << remaining;
+        EXPECT_FLOAT_EQ(run.bar().m_imgGaugeBossBattleTime->fillAmount(), remaining / 30.0f);
+    }
 
     hudtest::HudUnit* boss = run.b.MakeUnit();
     boss->hpRate = 0.456;  // 45.6 HP

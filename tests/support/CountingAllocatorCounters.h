@@ -12,8 +12,15 @@ namespace counting_allocator {
 inline std::atomic<bool> g_counting{false};
 inline std::atomic<long> g_allocations{0};
 
+// Called at each counted allocation when set (a benchmark's trace of where they come from);
+// it runs with counting on, so it must not allocate itself.
+inline void (*g_onCounted)() = nullptr;
+
 inline void* Allocate(std::size_t size, std::size_t align = 0) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting.load(std::memory_order_relaxed)) {
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+        if (void (*hook)() = g_onCounted) hook();
+    }
     if (size == 0) size = 1;
     void* p = nullptr;
     if (align > alignof(std::max_align_t)) {

@@ -78,6 +78,10 @@ void UIGamePlayInfo::OnUpdateExpCount() {
 
 void UIGamePlayInfo::SetBossBattleTime(float remaining, float total) {
     if (eng::Image* image = m_imgGaugeBossBattleTime.Get()) image->SetFillAmount(total > 0 ? remaining / total : 0);
+    // The text shows tenths of a second: written again only when they change, not every frame.
+    const auto tenths = static_cast<int64_t>(std::lround(remaining * 10));
+    if (tenths == m_nShownBossTimeTenths) return;
+    m_nShownBossTimeTenths = tenths;
     SetText(m_textBossBattleRemainTime, textformat::Format("{0:0.0}", remaining));
 }
 

@@ -5,6 +5,7 @@
 // game's events here, and the values come from the run record and the craft.
 // Clips play on the bar's clip player only when it exists.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ public:
     eng::Ref<UIGamePlayerGauge> m_UIGamePlayerGauge;
     bool m_bUltimateLock = false;
     bool m_bUltimateUse = false;
+    int64_t m_nShownBossTimeTenths = INT64_MIN;
 
     virtual void OnPlayerHit() = 0;
     virtual void OnUpdatePlayerHp() = 0;
