@@ -547,15 +547,17 @@ void Engine::BuildScene(const std::string& name) {
 
 // --- application ---
 
+std::unique_ptr<WebBackend> Engine::MakeDefaultWebBackend() const {
+    WebTimeouts t;
+    t.connectSeconds = static_cast<int>(m_settings.GetInt("/network/connectTimeoutSeconds", t.connectSeconds));
+    t.lowSpeedSeconds = static_cast<int>(m_settings.GetInt("/network/lowSpeedSeconds", t.lowSpeedSeconds));
+    int64_t cap = m_settings.GetInt("/network/maxReplyBytes", static_cast<int64_t>(t.maxReplyBytes));
+    if (cap > 0) t.maxReplyBytes = static_cast<size_t>(cap);
+    return MakeCurlWebBackend(t);
+}
+
 WebBackend& Engine::webBackend() {
-    if (!m_web) {
-        WebTimeouts t;
-        t.connectSeconds = static_cast<int>(m_settings.GetInt("/network/connectTimeoutSeconds", t.connectSeconds));
-        t.lowSpeedSeconds = static_cast<int>(m_settings.GetInt("/network/lowSpeedSeconds", t.lowSpeedSeconds));
-        int64_t cap = m_settings.GetInt("/network/maxReplyBytes", static_cast<int64_t>(t.maxReplyBytes));
-        if (cap > 0) t.maxReplyBytes = static_cast<size_t>(cap);
-        m_web = MakeCurlWebBackend(t);
-    }
+    if (!m_web) m_web = MakeDefaultWebBackend();
     return *m_web;
 }
 

@@ -235,8 +235,20 @@ std::string GamePopupManager::GetErrorText(int code) {
     return message;
 }
 
+namespace {
+std::function<void(int)>& ErrorBoxObserver() {
+    static std::function<void(int)> observer;
+    return observer;
+}
+}  // namespace
+
+void GamePopupManager::SetErrorBoxObserver(std::function<void(int code)> observer) {
+    ErrorBoxObserver() = std::move(observer);
+}
+
 void GamePopupManager::OnNetworkErrorMessage(int code, const std::string& errorText, BoxCallback ok,
                                              const BoxCallback& /*cancel*/) {
+    if (const auto& observer = ErrorBoxObserver()) observer(code);
     std::string& text = GlobalFunction::strLocal;
     text.clear();
     if (code == -1) {

@@ -84,6 +84,9 @@ public:
     static std::string GetErrorCodeName(int code);
     // The localised text of a game-server code ("Unknown(code)" without one).
     static std::string GetErrorText(int code);
+    // Told the code of every error box shown (a replay compares them with its
+    // recording's); empty to stop.
+    static void SetErrorBoxObserver(std::function<void(int code)> observer);
 
 private:
     UIPopup* GetTopUIPopup(int id) const;
