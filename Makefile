@@ -1,7 +1,7 @@
 # The two entry points are `make run` and `make test`; both install what they need.
 # `make fuzz` and `make bench` are the by-hand runs (README: Fuzzing and benchmarks);
 # `make tidy` runs the static checks and the format check; `make format` rewrites to the house style.
-.PHONY: deps build-debug build-release build-fuzz run test tidy format format-check fuzz fuzz-seeds bench clean
+.PHONY: deps build-debug build-release build-fuzz run demo test tidy format format-check fuzz fuzz-seeds bench clean
 
 # A window (when a display is present) stays until it is closed; a headless run stops after 600 frames.
 FRAMES ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),0,600)
@@ -10,6 +10,11 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 3600
 # Fuzz targets run at once.
 FUZZ_JOBS ?= $(JOBS)
+# `make demo`: the replay played, the folder its fresh server and device live
+# in, and SPEED=fast for the quick headless pass.
+INPUT ?= tests/data/replays/stage-clear.replay
+RUN_DIR ?= build/demo
+SPEED ?=
 FUZZ_TARGETS ?= $(sort $(basename $(notdir $(wildcard fuzz/targets/*.cpp))))
 
 deps:
@@ -30,6 +35,11 @@ build-fuzz: deps
 # The client against the local game server, which runs for the client's run only.
 run: build-release
 	@scripts/run-local.sh build/release $(FRAMES)
+
+# A replay against a fresh local server on its test clock; fails on any
+# difference from the recording (README: Replays).
+demo: build-release
+	@scripts/demo.sh build/release "$(INPUT)" "$(RUN_DIR)" "$(SPEED)"
 
 test: build-debug
 	cd build/debug && ctest --output-on-failure -j$(JOBS)

@@ -56,7 +56,7 @@ void RegisterGameScenes(eng::Engine& engine) {
     RegisterStageBackgroundTemplates(engine.resources());
 }
 
-std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& settingsFile) {
+std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& settingsFile, uint64_t seed) {
     auto settings = eng::Settings::LoadFile(settingsFile);
     if (!settings) return nullptr;
 
@@ -70,7 +70,7 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
 
     eng::EngineOptions options;
     options.prefs = std::make_unique<eng::Preferences>(persistent / "prefs.json");
-    options.randomSeed = static_cast<uint64_t>(settings->GetInt("/random/seed", 0));
+    options.randomSeed = seed ? seed : static_cast<uint64_t>(settings->GetInt("/random/seed", 0));
     options.device.model = settings->GetString("/device/model", options.device.model);
     options.device.systemLanguage = settings->GetString("/device/language", options.device.systemLanguage);
     options.device.region = settings->GetString("/device/region", options.device.region);
@@ -94,7 +94,7 @@ std::unique_ptr<eng::Engine> CreateClientEngine(const std::filesystem::path& set
     return engine;
 }
 
-int RunClient(eng::Engine& engine, long maxFrames, bool fast, const std::string& startScene) {
+int RunClient(eng::Engine& engine, long maxFrames, bool fast, const std::string& startScene, bool fixedStep) {
     using Clock = std::chrono::steady_clock;
     engine.LoadSceneNow(startScene);
     auto last = Clock::now();
@@ -115,7 +115,7 @@ int RunClient(eng::Engine& engine, long maxFrames, bool fast, const std::string&
             engine.WaitForNextFrame(next);
             auto now = Clock::now();
             // A stall counts as at most a third of a second.
-            delta = std::min(std::chrono::duration<float>(now - last).count(), 1.0f / 3.0f);
+            if (!fixedStep) delta = std::min(std::chrono::duration<float>(now - last).count(), 1.0f / 3.0f);
             last = now;
         }
         engine.Tick(delta);

@@ -36,6 +36,9 @@ public:
                                std::function<void()> cancel) override {
         GamePopupManager::OnNetworkErrorMessage(code, errorText, Closing(std::move(ok)), Closing(std::move(cancel)));
     }
+    void OnServerUnreachable(const std::string& address, std::function<void()> retry) override {
+        GamePopupManager::OnServerUnreachable(address, Closing(std::move(retry)));
+    }
     void ShowLoading(bool showNow) override { GamePopupManager::ShowLoading(showNow); }
     void HideLoading() override { GamePopupManager::HideLoading(); }
 };

@@ -145,9 +145,17 @@ int AudioMixer::CountPlaying(const std::string& clipName) const {
     return n;
 }
 
+namespace {
+// Room each kept play record makes for its clip name.
+constexpr size_t kStartedNameRoom = 64;
+}  // namespace
+
 void AudioMixer::RecordStart(const std::string& clipName) {
     if (m_started.size() < kStartedKept) {
-        m_started.push_back(clipName);
+        // Each kept text has room for a long name, so that reusing it for
+        // another name (the oldest takes the newest) never allocates.
+        m_started.emplace_back().reserve(kStartedNameRoom);
+        m_started.back().assign(clipName);
         return;
     }
     // The oldest text's storage takes the newest name.

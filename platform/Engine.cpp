@@ -105,14 +105,16 @@ void Engine::AddToList(List list, Component* c) {
     m_lists[list].push_back(c);
 }
 
+void Engine::RemoveFromList(List list, Component* c) {
+    uint32_t& slot = c->m_slots[list];
+    if (slot == Component::kNoSlot) return;
+    m_lists[list][slot] = nullptr;
+    slot = Component::kNoSlot;
+    m_listDirty[list] = true;
+}
+
 void Engine::RemoveFromLists(Component* c) {
-    for (int list = 0; list < kListCount; ++list) {
-        uint32_t& slot = c->m_slots[list];
-        if (slot == Component::kNoSlot) continue;
-        m_lists[list][slot] = nullptr;
-        slot = Component::kNoSlot;
-        m_listDirty[list] = true;
-    }
+    for (int list = 0; list < kListCount; ++list) RemoveFromList(static_cast<List>(list), c);
 }
 
 void Engine::CompactLists() {
@@ -545,15 +547,17 @@ void Engine::BuildScene(const std::string& name) {
 
 // --- application ---
 
+std::unique_ptr<WebBackend> Engine::MakeDefaultWebBackend() const {
+    WebTimeouts t;
+    t.connectSeconds = static_cast<int>(m_settings.GetInt("/network/connectTimeoutSeconds", t.connectSeconds));
+    t.lowSpeedSeconds = static_cast<int>(m_settings.GetInt("/network/lowSpeedSeconds", t.lowSpeedSeconds));
+    int64_t cap = m_settings.GetInt("/network/maxReplyBytes", static_cast<int64_t>(t.maxReplyBytes));
+    if (cap > 0) t.maxReplyBytes = static_cast<size_t>(cap);
+    return MakeCurlWebBackend(t);
+}
+
 WebBackend& Engine::webBackend() {
-    if (!m_web) {
-        WebTimeouts t;
-        t.connectSeconds = static_cast<int>(m_settings.GetInt("/network/connectTimeoutSeconds", t.connectSeconds));
-        t.lowSpeedSeconds = static_cast<int>(m_settings.GetInt("/network/lowSpeedSeconds", t.lowSpeedSeconds));
-        int64_t cap = m_settings.GetInt("/network/maxReplyBytes", static_cast<int64_t>(t.maxReplyBytes));
-        if (cap > 0) t.maxReplyBytes = static_cast<size_t>(cap);
-        m_web = MakeCurlWebBackend(t);
-    }
+    if (!m_web) m_web = MakeDefaultWebBackend();
     return *m_web;
 }
 

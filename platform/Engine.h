@@ -172,6 +172,8 @@ public:
     // The web backend; the libcurl one, made on first use, unless a test installed another.
     WebBackend& webBackend();
     void SetWebBackend(std::unique_ptr<WebBackend> backend) { m_web = std::move(backend); }
+    // A new libcurl backend with the settings' time-outs and reply bound.
+    std::unique_ptr<WebBackend> MakeDefaultWebBackend() const;
     // The device around the frames (platform/FrameIO.h): sources feed the
     // input in the order added, the renderer draws each finished frame.
     void AddInputSource(std::shared_ptr<InputSource> source);
@@ -232,6 +234,7 @@ private:
     void DisableComponent(Component* c);
     void AddToList(List list, Component* c);
     void RemoveFromLists(Component* c);
+    void RemoveFromList(List list, Component* c);
     void RunStarts();
     template <List list, void (Component::*hook)()>
     void RunFrameStep(const char* what);

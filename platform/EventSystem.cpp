@@ -8,6 +8,7 @@
 #include "platform/DrawOrder.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
+#include "platform/WidgetList.h"
 
 namespace eng {
 
@@ -123,6 +124,7 @@ PointerEventData EventSystem::MakeData(int id, const Pointer& p, Vector2 delta) 
 }
 
 void EventSystem::Process(const std::vector<Input::PointerReport>& reports) {
+    m_presses.clear();
     for (const auto& r : reports) {
         switch (r.action) {
             case Input::PointerAction::Down: Down(r.pointerId, r.position); break;
@@ -139,6 +141,7 @@ void EventSystem::Down(int id, Vector2 position) {
     p.position = p.pressPosition = position;
     auto hit = Raycast(position);
     SceneObject* over = hit ? hit->gameObject : nullptr;
+    if (m_notePresses) m_presses.push_back({id, over ? ObjectPath(over) : std::string()});
     p.raycast = over;
     p.pressCamera = hit ? hit->camera : nullptr;
     p.eligibleForClick = true;

@@ -18,6 +18,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Input.h"
@@ -73,6 +74,16 @@ public:
     // Forgets every finger (at a scene load nothing held survives).
     void Reset() { m_pointers.clear(); }
 
+    // What each finger down of the last Process reached: the path of the
+    // topmost hit, empty for none. Kept only while noting is on (replays
+    // compare them with the recorded ones), as the path costs a walk up the tree.
+    struct PressHit {
+        int pointerId = 0;
+        std::string path;
+    };
+    void SetNotePresses(bool on) { m_notePresses = on; }
+    const std::vector<PressHit>& presses() const { return m_presses; }
+
 private:
     struct Pointer {
         Vector2 position;
@@ -92,6 +103,8 @@ private:
     void Wheel(int id, Vector2 position, Vector2 notches);
 
     std::map<int, Pointer> m_pointers;
+    bool m_notePresses = false;
+    std::vector<PressHit> m_presses;
 };
 
 namespace pointer_detail {

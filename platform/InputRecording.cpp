@@ -38,8 +38,9 @@ const char* ActionName(Input::PointerAction a) {
     return "down";
 }
 
-// One line into an event; false when it does not read.
-bool ParseLine(const std::string& line, int64_t& frame, RecordedInput& event) {
+}  // namespace
+
+bool ParseInputLine(const std::string& line, int64_t& frame, RecordedInput& event) {
     std::istringstream in(line);
     std::string word;
     if (!(in >> frame) || frame < 1 || !(in >> word)) return false;
@@ -79,16 +80,14 @@ bool ParseLine(const std::string& line, int64_t& frame, RecordedInput& event) {
     return !(in >> rest);
 }
 
-}  // namespace
-
-InputRecorder::InputRecorder(Engine& engine, const std::filesystem::path& file)
+InputRecorder::InputRecorder(Engine& engine, const std::filesystem::path& file, const std::string& header)
     : m_engine(engine), m_run(Engine::RunId()), m_out(file, std::ios::trunc) {
     m_ok = static_cast<bool>(m_out);
     if (!m_ok) {
         Log::Error("Cannot write the input recording " + file.string());
         return;
     }
-    Write("# input recording: frame, event");
+    Write(header.empty() ? "# input recording: frame, event" : header);
     m_hook = engine.AddFrameHook(FramePhase::Input, [this] { RecordFrame(); });
 }
 
@@ -143,7 +142,7 @@ bool InputScript::Parse(const std::string& text, const std::string& origin) {
         if (start == std::string::npos || line[start] == '#') continue;
         int64_t frame = 0;
         RecordedInput event;
-        if (!ParseLine(line, frame, event)) {
+        if (!ParseInputLine(line, frame, event)) {
             Log::Warning(origin + ":" + std::to_string(number) + ": not an input event, skipped");
             continue;
         }

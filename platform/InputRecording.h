@@ -33,10 +33,14 @@ struct RecordedInput {
     Input::KeyReport key{KeyCode::None, false};
 };
 
+// One event line ("12 down 0 225 400") into its frame and event; false when it does not read.
+bool ParseInputLine(const std::string& line, int64_t& frame, RecordedInput& event);
+
 // Writes what each frame's snapshot took; its hook runs in the Input phase.
 class InputRecorder {
 public:
-    InputRecorder(Engine& engine, const std::filesystem::path& file);
+    // `header` replaces the default comment line at the top of the file.
+    InputRecorder(Engine& engine, const std::filesystem::path& file, const std::string& header = {});
     ~InputRecorder();
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
@@ -45,10 +49,11 @@ public:
     bool ok() const { return m_ok; }
     // The window's close, in the current frame.
     void RecordClose();
+    // Another line of the file (a replay's own marks), written at once.
+    void Write(const std::string& line);
 
 private:
     void RecordFrame();
-    void Write(const std::string& line);
 
     Engine& m_engine;
     uint64_t m_run;
@@ -63,6 +68,8 @@ public:
     // False, logged, when the file cannot be read; bad lines are skipped.
     bool Load(const std::filesystem::path& file);
     bool Parse(const std::string& text, const std::string& origin = "input script");
+    // One event at a frame, as a line of the file would give it.
+    void Add(int64_t frame, const RecordedInput& event) { m_frames[frame].push_back(event); }
     // What a recorded close does; the engine's quit when none is set.
     void SetCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
     // Frames with events still to play.

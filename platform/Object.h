@@ -101,6 +101,14 @@ public:
     // Enabled and on an object that is active in the hierarchy.
     inline bool isActiveAndEnabled() const;
     bool IsDestroyPending() const { return m_destroyPending; }
+    // Started, enabled and not being destroyed: what the Update phase asks of
+    // a component before it calls it. An owner that steps its components in
+    // a batch of its own asks the same.
+    bool IsRunning() const { return m_started && m_enableNotified && !m_destroyPending; }
+    // Whether the Update phase calls this component (on by default for a class
+    // that has an Update). Off, it leaves the update list and its owner steps
+    // it; on again, it joins the list at the end.
+    void SetUpdateDispatched(bool on);
 
     template <class T>
     T* GetComponent() const;

@@ -15,6 +15,8 @@ SHOTS_NAME=equip SHOTS_PORT=9428 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${EQUIP_SHOTS_PORT:-} SHOTS_KEEP=${EQUIP_SHOTS_KEEP:-}
 # shellcheck source=lib/window-shots.sh
 . "$(dirname "$0")/lib/window-shots.sh"
+# Every tutorial done: the pictures show the screens, not a tutorial's overlay.
+sqlite3 "$work/server/game.db" "UPDATE accounts SET tutorial = tutorial | 126;"
 
 # More to show: spare weapons of three grades (one at level 3), chips and materials.
 account=$(sqlite3 "$work/server/game.db" "SELECT id FROM accounts;")
@@ -28,7 +30,7 @@ for row in "101004 1 3" "101003 1 1" "101002 1 1" "102004 1 2" "101001 1 2" "101
 done
 
 # Taps are in the 450 x 800 window's pixels from the lower left. On a first
-# visit the lobby offers the premium pack (OK at 225, 293), then opens the
+# visit the lobby offers the premium pack (its X at 412, 731), then opens the
 # daily bonus (its X at 409, 697), the welcome bonus (X at 409, 734) and the
 # server's notices (OK at 225, 95), as the bonus pictures find them; all are
 # closed in turn before the Equip tab's button, the first slot of the
@@ -48,7 +50,7 @@ shot() {  # name frame taps... (each tap "frame x y")
   grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
   echo "equip-$name.png"
 }
-arrivals=("1200 225 293" "1310 409 697" "1410 409 734" "1460 225 95")
+arrivals=("1200 412 731" "1310 409 697" "1410 409 734" "1460 225 95")
 tab="$((arrival + 30)) 135 37"
 slot="$((arrival + 70)) 84 229"
 leveldown="$((arrival + 120)) 359 144"

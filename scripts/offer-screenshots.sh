@@ -17,6 +17,8 @@ SHOTS_NAME=offer SHOTS_PORT=9434 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${OFFER_SHOTS_PORT:-} SHOTS_KEEP=${OFFER_SHOTS_KEEP:-}
 # shellcheck source=lib/window-shots.sh
 . "$(dirname "$0")/lib/window-shots.sh"
+# Every tutorial done: the pictures show the screens, not a tutorial's overlay.
+sqlite3 "$work/server/game.db" "UPDATE accounts SET tutorial = tutorial | 126;"
 
 db() { sqlite3 "$work/server/game.db" "$1"; }
 # The starter pack open for three days, its first item held once, the fund's
@@ -57,6 +59,15 @@ shot() {  # name frame taps-before-it [extra tap lines...]
   grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
   echo "offer-$name.png"
 }
+# The first visit at level 5 also shows an unlock card, and its popups come
+# in another order; one run through it first, so every picture meets the
+# same arrival.
+: >"$work/script.txt"
+for step in "${steps[@]}"; do
+  read -r at x y <<<"$step"
+  tap "$at" "$x" "$y"
+done
+client --headless --frames 1500 --input-script "$work/script.txt" >"$work/visit.log" 2>&1
 shot home 1495 4
 shot premium 1560 4 "1500 413 530"
 shot starter 1560 4 "1500 413 605"

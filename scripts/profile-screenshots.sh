@@ -15,6 +15,8 @@ SHOTS_NAME=profile SHOTS_PORT=9426 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${PROFILE_SHOTS_PORT:-} SHOTS_KEEP=${PROFILE_SHOTS_KEEP:-}
 # shellcheck source=lib/window-shots.sh
 . "$(dirname "$0")/lib/window-shots.sh"
+# Every tutorial done, so the arrival shows only the popups the taps close.
+sqlite3 "$work/server/game.db" "UPDATE accounts SET tutorial = tutorial | 126;"
 
 # Taps in the window's pixels from its lower left (450 x 800). On arrival the
 # lobby offers the premium pack (its X at 412, 731), then the daily bonus (X at

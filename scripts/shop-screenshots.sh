@@ -15,15 +15,16 @@ SHOTS_NAME=shop SHOTS_PORT=9428 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${SHOP_SHOTS_PORT:-} SHOTS_KEEP=${SHOP_SHOTS_KEEP:-}
 # shellcheck source=lib/window-shots.sh
 . "$(dirname "$0")/lib/window-shots.sh"
+# Every tutorial done: the pictures show the screens, not a tutorial's overlay.
+sqlite3 "$work/server/game.db" "UPDATE accounts SET tutorial = tutorial | 126;"
 
-# On arrival the home window shows the daily bonus (close mark at 408, 697),
-# or on a later run the welcome bonus (close mark at 408, 735), then the
-# server's notices (OK at 225, 95) and, in the first run only (the server
-# keeps the pack open), the premium pack offer (OK at 225, 293); then the
-# Shop tab (45, 37) is tapped. Window pixels from the lower left (450 x 800).
+# On arrival the lobby offers the premium pack (its X at 412, 731), then opens
+# the daily bonus (close mark at 408, 697), the welcome bonus (close mark at
+# 408, 735) and the server's notices (OK at 225, 95), each once the one before
+# has closed; then the Shop tab (45, 37) is tapped. Window pixels from the
+# lower left (450 x 800).
 tab=1650
-first=("408 697 1500" "225 95 1530" "408 735 1550" "225 95 1570" "225 293 1600" "45 37 $tab")
-opening=("408 697 1500" "225 95 1530" "408 735 1550" "225 95 1570" "45 37 $tab")
+opening=("412 731 1200" "408 697 1310" "408 735 1410" "225 95 1460" "45 37 $tab")
 shot() {  # name frame [events...]: an event is "x y frame" (a tap) or "wheel x y notches frame"
   local name=$1 at=$2
   shift 2
@@ -47,7 +48,7 @@ centre() {
   awk -F'\t' -v end="$2" '$2 ~ end"$" { split($3, r, " "); print int(r[1] + r[3] / 2), int(r[2] + r[4] / 2); exit }' "$1"
 }
 
-shot shop-top $((tab + 60)) "${first[@]}"
+shot shop-top $((tab + 60)) "${opening[@]}"
 # The panels above the supply crates are 2,025 units tall: 17 notches of 120.
 shot shop-supply $((tab + 80)) "${opening[@]}" "wheel 225 400 -17 $((tab + 30))"
 

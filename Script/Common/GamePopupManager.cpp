@@ -9,6 +9,7 @@
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServerError.h"
 #include "framework/core/SerializerJson.h"
+#include "framework/core/TextFormat.h"
 #include "framework/core/iWebNetworkData.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -206,6 +207,18 @@ void GamePopupManager::OnNetworkErrorMessage(const std::string& errorText) {
     OnNetworkErrorMessage(-1, errorText, nullptr, nullptr);
 }
 
+UIMessageBoxGame* GamePopupManager::OnServerUnreachable(const std::string& address, BoxCallback retry) {
+    const std::string message = textformat::Format(Text("$strKey_NetworkError_Msg_Unreachable"), address);
+    UIMessageBoxGame* box =
+        OnMessageBox("", message, Text("$strKey_UI_Retry"), std::move(retry), MessageBoxType::MBT_Error);
+    // Only Retry leaves it: the start-up step behind it waits for the tap.
+    if (box) {
+        box->SetExitActive(false);
+        box->SetDisableAndroidBackKey(true);
+    }
+    return box;
+}
+
 std::string GamePopupManager::GetErrorCodeName(int code) {
     if (code < 100) {
         std::string_view name = EnumToName(static_cast<iWebErrorCodeType>(code));
@@ -222,8 +235,20 @@ std::string GamePopupManager::GetErrorText(int code) {
     return message;
 }
 
+namespace {
+std::function<void(int)>& ErrorBoxObserver() {
+    static std::function<void(int)> observer;
+    return observer;
+}
+}  // namespace
+
+void GamePopupManager::SetErrorBoxObserver(std::function<void(int code)> observer) {
+    ErrorBoxObserver() = std::move(observer);
+}
+
 void GamePopupManager::OnNetworkErrorMessage(int code, const std::string& errorText, BoxCallback ok,
                                              const BoxCallback& /*cancel*/) {
+    if (const auto& observer = ErrorBoxObserver()) observer(code);
     std::string& text = GlobalFunction::strLocal;
     text.clear();
     if (code == -1) {

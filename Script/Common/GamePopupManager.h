@@ -77,10 +77,16 @@ public:
     // The cancel callback is not used.
     static void OnNetworkErrorMessage(int code, const std::string& errorText, BoxCallback ok,
                                       const BoxCallback& cancel);
+    // The box of a server that cannot be reached: "$strKey_NetworkError_Msg_Unreachable"
+    // with the address, and one button, Retry, without the close control.
+    static UIMessageBoxGame* OnServerUnreachable(const std::string& address, BoxCallback retry);
     // The name of a result code in the error texts' keys.
     static std::string GetErrorCodeName(int code);
     // The localised text of a game-server code ("Unknown(code)" without one).
     static std::string GetErrorText(int code);
+    // Told the code of every error box shown (a replay compares them with its
+    // recording's); empty to stop.
+    static void SetErrorBoxObserver(std::function<void(int code)> observer);
 
 private:
     UIPopup* GetTopUIPopup(int id) const;

@@ -39,6 +39,25 @@ eng::Vector3 GlobalFunction::ConvertDirection2D(const eng::Vector3& direction) {
     return {0, 0, angle};
 }
 
+eng::Quaternion GlobalFunction::RotationFromDown2D(const eng::Vector3& direction) {
+    const float length = direction.magnitude();
+    if (length < 1e-15f) return eng::Quaternion::identity();
+    // The turn's cosine and sine (the sine from the cross product with down, which keeps its
+    // precision where the cosine is near -1 or 1); each half-angle from the better-conditioned side.
+    const float cosine = std::clamp(-direction.y / length, -1.0f, 1.0f);
+    const float sine = std::min(std::sqrt(direction.x * direction.x + direction.z * direction.z) / length, 1.0f);
+    float halfCos = 0, halfSin = 0;
+    if (cosine >= 0) {
+        halfCos = std::sqrt((1 + cosine) * 0.5f);
+        halfSin = sine / (2 * halfCos);
+    } else {
+        halfSin = std::sqrt((1 - cosine) * 0.5f);
+        halfCos = sine / (2 * halfSin);
+    }
+    if (direction.x < 0) halfSin = -halfSin;
+    return eng::Quaternion(0, 0, halfSin, halfCos).normalized();
+}
+
 const qlData::rtDataItemChip* GlobalFunction::GetDataItemChipByEquipType(tamrelData::CommDefine::EquipType type) {
     const tamrelData::rtDataMethod* method = QLDataManager::GetMethod();
     const tamrelData::rtDataRowMap* rows = method ? method->GetTable(tamrelData::rtDataEnum::TABLE::ItemChip) : nullptr;

@@ -55,6 +55,9 @@ public:
 
     // Rotation angles (0, 0, a) that turn a sprite pointing down toward the direction.
     static eng::Vector3 ConvertDirection2D(const eng::Vector3& direction);
+    // The same turn as a rotation, made straight from the direction (half-angle forms, no
+    // inverse cosine, no angle and back): for what faces its direction every frame.
+    static eng::Quaternion RotationFromDown2D(const eng::Vector3& direction);
 
     // The first chip row (table order) of the equipment type; null when none.
     static const qlData::rtDataItemChip* GetDataItemChipByEquipType(tamrelData::CommDefine::EquipType type);

@@ -28,6 +28,7 @@
 #include "framework/ui/AudioManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ReplayJournal.h"
 
 namespace CommDefine = tamrelData::CommDefine;
 using tamrelData::rtDataEnum::TABLE;
@@ -56,6 +57,31 @@ private:
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
+
+void GameManager::OnDestroy() {
+    if (!eng::ReplayJournal::Active()) return;
+    auto rounded = [](double v) { return std::to_string(std::llround(v * 100)); };
+    std::string run = "run " + eng::Engine::Get().ActiveSceneName();
+    if (const GamePlayInfo* info = GetGamePlayInfo()) {
+        run += " zone " + std::to_string(info->GetZoneIndex()) + " level " + std::to_string(info->GetLevel()) +
+               " exp " + std::to_string(info->GetExp()) + " gold " + std::to_string(info->GetGoldCount()) + " kills";
+        for (const auto& [type, count] : info->GetMonsterKillCountMap())
+            run += " " + std::to_string(static_cast<int>(type)) + ":" + std::to_string(count);
+    }
+    eng::ReplayJournal::Note(run);
+    std::string units = "units";
+    if (const UnitPlayer* craft = GetUnitPlayer()) {
+        const eng::Vector3 at = craft->GetPosition();
+        units += " craft " + rounded(craft->GetHp()) + " at " + rounded(at.x) + "," + rounded(at.y);
+    }
+    if (const Unit::UnitList* monsters =
+            m_UnitManager ? m_UnitManager->GetEnemyListByUnitType(UnitType::UT_Player) : nullptr)
+        for (const Unit* m : *monsters)
+            if (m)
+                units +=
+                    " " + rounded(m->GetHp()) + "@" + rounded(m->GetPosition().x) + "," + rounded(m->GetPosition().y);
+    eng::ReplayJournal::Note(units);
+}
 
 int32_t GameManager::KillExp(int32_t exp, int32_t expPer) {
     return static_cast<int32_t>(std::trunc(exp + exp * static_cast<double>(expPer) * 0.00001));

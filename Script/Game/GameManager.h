@@ -61,6 +61,8 @@ public:
 
     GameManager();
     ~GameManager() override;
+    // A recorded or replayed run notes the battle's record and its units as the battle ends.
+    void OnDestroy() override;
 
     // ---- per mode --------------------------------------------------------------------------
     GameModeType GetGameModeType() const override = 0;

@@ -1,5 +1,6 @@
 #include "Script/Game/StageGameManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Script/Common/GamePopupManager.h"
@@ -24,6 +25,7 @@
 #include "Script/Game/UI/UIGameManager.h"
 #include "Script/Game/UI/UIGameResult.h"
 #include "Script/Game/UI/UIGameZoneClear.h"
+#include "Script/Game/UI/UIHUDManager.h"
 #include "Script/Game/Unit/UnitManager.h"
 #include "Script/Game/Unit/UnitMonster.h"
 #include "Script/Game/Unit/UnitPlayer.h"
@@ -183,7 +185,15 @@ void StageGameManager::OnChangeGameState(int state) {
 
 // ---- the stage -----------------------------------------------------------------------------
 
-void StageGameManager::PrepareStage() { m_StageManager->SetInfo(&PlayerGameInfo::Instance()->GetStageInfo()); }
+void StageGameManager::PrepareStage() {
+    const StageInfo& stage = PlayerGameInfo::Instance()->GetStageInfo();
+    const size_t busiest = m_UnitManager ? m_UnitManager->ReserveForStage(stage) : 0;
+    // HP gauges for the first hits of a full wave; more are made on demand.
+    constexpr size_t kGaugesAhead = 64;
+    if (UIHUDManager* hud = UIHUDManager::Instance())
+        hud->Reserve(HUDType::HDUT_EnemyHpGage, std::min(busiest, kGaugesAhead));
+    m_StageManager->SetInfo(&stage);
+}
 int32_t StageGameManager::GetZoneIndex() const { return m_StageManager->GetZoneIndex(); }
 int32_t StageGameManager::GetMaxZoneIndex() const { return m_StageManager->GetMaxZoneIndex(); }
 bool StageGameManager::IsLastZone() const { return m_StageManager->IsLastZone(); }
@@ -390,7 +400,9 @@ void StageGameManager::OpenResult(const JsonPtr& reply, CommDefine::GameResultTy
 
 void StageGameManager::OpenResultRetry(const std::string& error, Done retry, Done lobby) {
     UIMessageBoxGame* box = GamePopupManager::OnMessageBox(
-        TamrelDataManager::ToLocalize("$strKey_UI_NOTICE"), error, "Retry", "Back to lobby",
+        TamrelDataManager::ToLocalize("$strKey_UI_NOTICE"), error.empty() ? GamePopupManager::GetErrorText(-1) : error,
+        TamrelDataManager::ToLocalize("$strKey_UI_Retry"),
+        TamrelDataManager::ToLocalize("$strKey_UI_Ingame_Trials_Main_Stage_Back_To_Lobby"),
         [retry = std::move(retry)](UIMessageBox*) {
             if (retry) retry();
         },

@@ -58,6 +58,9 @@ constexpr int kTextFont = kSmallLabelFontSize;
 constexpr int kSmallFont = 24;
 
 const Color kPanel{0.07f, 0.10f, 0.18f, 0.92f};
+// The top bar and the tab bar are opaque: a tab's scrolled content passing
+// under them must not show through.
+const Color kBar{0.07f, 0.10f, 0.18f, 1.0f};
 const Color kButton{0.20f, 0.32f, 0.55f};
 const Color kPlay{0.95f, 0.60f, 0.15f};
 const Color kDot{0.90f, 0.12f, 0.20f};
@@ -160,7 +163,7 @@ UILobbyIcon* BuildIcon(SceneObject& parent, UILobby* lobby, const IconPlace& pla
     icon->m_objNoti = dot;
     auto timePlate = [&] {
         // The time left, on a plate over the icon's foot.
-        eng::Image* plate = MakeImage(*o, "RemainTime", {124, 26}, {0, -14}, Color(0, 0, 0, 0.6f));
+        eng::Image* plate = MakeImage(*o, "RemainTime", {120, 26}, {0, -14}, Color(0, 0, 0, 0.6f));
         plate->SetRaycastTarget(false);
         // The text on the plate's own object, so the plate hides with it.
         auto* time = plate->sceneObject()->AddComponent<eng::TextLabel>();
@@ -290,7 +293,7 @@ UILobby* BuildHome(SceneObject& parent) {
 
 UIUnderMenu* BuildUnderMenu(SceneObject& root, UILobbyManager& manager) {
     SceneObject* bar = UI(root, "UnderMenu", {720, 120}, {0, 60}, {0.5f, 0});
-    bar->AddComponent<eng::Image>()->SetColor(kPanel);
+    bar->AddComponent<eng::Image>()->SetColor(kBar);
     auto* menu = bar->AddComponent<UIUnderMenu>();
     const char* names[] = {"Tab_Shop", "Tab_Equip", "Tab_Lobby", "Tab_Trials", "Tab_Upgrade"};
     eng::Ref<UIUnderMenu> self(menu);
@@ -404,7 +407,7 @@ void BuildStandInPopup(SceneObject& root, int id) {
 
 UILobbyTopInfo* BuildTopInfo(SceneObject& root) {
     SceneObject* bar = UI(root, "TopInfo", {720, 100}, {0, -50}, {0.5f, 1});
-    bar->AddComponent<eng::Image>()->SetColor(kPanel);
+    bar->AddComponent<eng::Image>()->SetColor(kBar);
     auto* top = bar->AddComponent<UILobbyTopInfo>();
     eng::Ref<UILobbyTopInfo> self(top);
 

@@ -93,6 +93,7 @@ void WebNetworkGame::OnRefreshAccessToken() {
 }
 
 void WebNetworkGame::OnNetworkErrorMessage(const std::string& errorText) {
+    if (m_evtUnreachable && m_evtUnreachable(GetAddress(), errorText)) return;
     if (const auto& popup = WebNetworkServices::Popup()) {
         popup->OnNetworkErrorMessage(errorText);
     } else {

@@ -64,6 +64,11 @@ public:
     // default). The start-up sets one that starts the title again, so a
     // start-up step that failed does not leave the player waiting for ever.
     void SetUnhandledErrorOk(std::function<void()> ok) { m_evtUnhandledErrorOk = std::move(ok); }
+    // Asked first about a transport failure, with the server address and the
+    // error; true when it took the failure over (no network-error box then).
+    // The start-up sets one while a step waits, so its box can offer Retry.
+    using UnreachableEvent = std::function<bool(const std::string& address, const std::string& error)>;
+    void SetUnreachableEvent(UnreachableEvent unreachable) { m_evtUnreachable = std::move(unreachable); }
 
     // The store kind shop requests carry (SMT_AOS).
     static int GetShopMarketType() { return static_cast<int>(tamrelData::CommDefine::ShopMarketType::SMT_AOS); }
@@ -257,6 +262,18 @@ protected:
         QueueRecord<R>(std::forward<Fill>(fill), std::move(success), std::move(fail), std::move(done));
         return true;
     }
+    // SendRecord for a report its sender keeps and sends again on its own (the
+    // battle's zone reports and results): a transport failure reaches only its
+    // fail callback, so no network-error box covers the battle and no restart
+    // drops the report. Without a fail callback it is SendRecord.
+    template <class R, class Fill>
+    bool SendReport(Fill&& fill, SuccessEvent success, FailEvent fail, DoneEvent done) {
+        const bool ownFailure = static_cast<bool>(fail);
+        if (!SendRecord<R>(std::forward<Fill>(fill), std::move(success), std::move(fail), std::move(done)))
+            return false;
+        if (ownFailure && !m_listWaitWebData.empty()) m_listWaitWebData.back()->EventNetworkError = nullptr;
+        return true;
+    }
     // A record without fields of its own.
     template <class R>
     bool SendPlain(SuccessEvent success, FailEvent fail, DoneEvent done) {
@@ -282,4 +299,5 @@ protected:
 private:
     std::string m_strServerAddress;
     std::function<void()> m_evtUnhandledErrorOk;
+    UnreachableEvent m_evtUnreachable;
 };

@@ -80,7 +80,7 @@ bool WebNetworkGame::sendGameStageZoneClear(int32_t stageNum, int32_t zoneNum,
                                             int32_t inGameLevel, int32_t exp, int32_t totalExp, int32_t gold,
                                             int32_t remainHp, int32_t ultimate, const ActiveSkillList& skills,
                                             SuccessEvent success, FailEvent fail, DoneEvent done) {
-    return SendRecord<ND_GameStageZoneClear>(
+    return SendReport<ND_GameStageZoneClear>(
         [&](ND_GameStageZoneClear& r) {
             FillZoneClear(r, stageNum, zoneNum, zoneType, result, zoneMilliseconds, inGameLevel, exp, totalExp, gold,
                           remainHp, ultimate, skills);
@@ -130,7 +130,7 @@ bool WebNetworkGame::sendGameStageResult(int32_t stageNum, int32_t zoneNum,
                                          bool continued, const ActiveSkillList& skills, int32_t chipRewardRate,
                                          const BonusItemMap& bonusItems, SuccessEvent success, FailEvent fail,
                                          DoneEvent done) {
-    return SendRecord<ND_GameStageResult>(
+    return SendReport<ND_GameStageResult>(
         [&](ND_GameStageResult& r) {
             FillResult(r, stageNum, zoneNum, result, normalKills, eliteKills, bossKills, inGameLevel, exp, totalExp,
                        remainHp, continued, skills);
@@ -167,7 +167,7 @@ bool WebNetworkGame::sendGameChampionLeagueResult(int32_t bossIndex, int32_t pen
                                                   int32_t bossKills, float survivedSeconds,
                                                   const ActiveSkillList& skills, SuccessEvent success, FailEvent fail,
                                                   DoneEvent done) {
-    return SendRecord<ND_GameChampionLeagueResult>(
+    return SendReport<ND_GameChampionLeagueResult>(
         [&](ND_GameChampionLeagueResult& r) {
             r.m_nBossIdx = bossIndex;
             r.m_nPenaltyIdx = penaltyIndex;
@@ -200,7 +200,7 @@ bool WebNetworkGame::sendTrialsMainStageZoneClear(int32_t stageNum, int32_t zone
                                                   int32_t totalExp, int32_t remainHp, int32_t ultimate,
                                                   const ActiveSkillList& skills, SuccessEvent success, FailEvent fail,
                                                   DoneEvent done) {
-    return SendRecord<ND_GameTrialsMainStageZoneClear>(
+    return SendReport<ND_GameTrialsMainStageZoneClear>(
         [&](ND_GameTrialsMainStageZoneClear& r) {
             FillZoneClear(r, stageNum, zoneNum, zoneType, result, zoneMilliseconds, inGameLevel, exp, totalExp, 0,
                           remainHp, ultimate, skills);
@@ -226,7 +226,7 @@ bool WebNetworkGame::sendTrialgMainStageResult(int32_t trialsDifficultyIndex, in
                                                int32_t totalExp, int32_t remainHp, bool continued,
                                                const ActiveSkillList& skills, SuccessEvent success, FailEvent fail,
                                                DoneEvent done) {
-    return SendRecord<ND_GameTrialsMainStageResult>(
+    return SendReport<ND_GameTrialsMainStageResult>(
         [&](ND_GameTrialsMainStageResult& r) {
             FillResult(r, trialsDifficultyIndex, zoneNum, result, normalKills, eliteKills, bossKills, inGameLevel, exp,
                        totalExp, remainHp, continued, skills);

@@ -36,6 +36,9 @@ public:
     // The error box of a failed reply that the caller did not handle.
     virtual void OnNetworkErrorMessage(int code, const std::string& errorText, std::function<void()> ok,
                                        std::function<void()> cancel) = 0;
+    // The box of a server that cannot be reached: it names the address, and its
+    // one button, Retry, runs `retry`.
+    virtual void OnServerUnreachable(const std::string& address, std::function<void()> retry) = 0;
     virtual void ShowLoading(bool showNow) = 0;
     virtual void HideLoading() = 0;
 };

@@ -8,6 +8,7 @@
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Network/WebNetworkServices.h"
+#include "Script/Title/StartupRetry.h"
 #include "Script/Title/TitleManager.h"
 #include "framework/core/TextFormat.h"
 #include "platform/Engine.h"
@@ -76,13 +77,19 @@ void MaintenanceConfig::JsonDecode() {
 
 eng::Routine MaintenanceConfig::coLoadMaintenanceInfo(std::string address, std::string caFile) {
     m_bLoaded = false;
-    auto request = eng::WebRequest::Get(address);
-    request->caFile = caFile;
-    request->Send();
-    co_await eng::WaitUntil([request] { return request->isDone(); });
+    std::shared_ptr<eng::WebRequest> request;
+    while (true) {
+        request = eng::WebRequest::Get(address);
+        request->caFile = caFile;
+        request->Send();
+        co_await eng::WaitUntil([request] { return request->isDone(); });
+        // A host that cannot be reached is asked again when the player taps Retry.
+        if (request->result() != eng::WebResult::ConnectionError) break;
+        co_await StartupRetry::coAskRetry({address, request->error()});
+    }
 
     std::string error;
-    if (request->result() == eng::WebResult::ConnectionError || request->result() == eng::WebResult::ProtocolError) {
+    if (request->result() == eng::WebResult::ProtocolError) {
         error = request->error();
     } else if (request->result() != eng::WebResult::Success) {
         error = eng::WebResultName(request->result());

@@ -36,9 +36,10 @@ const char* TitleLoading::GetStateName(TitleLoadingProgressState state) {
 }
 
 void TitleLoading::Awake() {
-    // While the start-up runs, an unhandled request failure's box starts the title again.
+    // While the start-up runs, an unhandled refusal's box starts the title again.
     if (WebNetworkGame* client = WebNetworkGame::Instance())
         client->SetUnhandledErrorOk([] { TitleManager::RestartTitle(); });
+    m_StartupRetry.Install();
 }
 
 void TitleLoading::OnDestroy() {
@@ -52,9 +53,35 @@ void TitleLoading::SetProgressStart(TitleLoadingProgressState eState) {
     if (EventProgress) EventProgress(static_cast<float>(static_cast<int32_t>(eState)) / 14.0f, GetStateName(eState));
 }
 
-eng::Routine TitleLoading::coRequired(eng::Routine request, std::shared_ptr<bool> succeeded) {
-    co_await std::move(request);
+eng::Routine TitleLoading::coRequired(std::function<eng::Routine()> send, std::shared_ptr<bool> succeeded) {
+    while (true) {
+        m_StartupRetry.Arm();
+        co_await send();
+        std::optional<StartupRetry::Failure> failure = m_StartupRetry.Take();
+        if (*succeeded) co_return;
+        if (!failure) break;
+        co_await StartupRetry::coAskRetry(std::move(*failure));
+    }
     while (!*succeeded) co_await eng::NextFrame{};
+}
+
+eng::Routine TitleLoading::coLogin() {
+    auto loggedIn = std::make_shared<bool>(false);
+    m_LoginManager = sceneObject()->AddComponent<LoginManager>();
+    m_StartupRetry.Arm();
+    m_LoginManager->OnLoginStart([loggedIn] { *loggedIn = true; });
+    co_await eng::WaitSeconds(0.3f);
+    while (!*loggedIn) {
+        if (std::optional<StartupRetry::Failure> failure = m_StartupRetry.Take()) {
+            co_await StartupRetry::coAskRetry(std::move(*failure));
+            m_StartupRetry.Arm();
+            m_LoginManager->OnLoginStart([loggedIn] { *loggedIn = true; });
+            continue;
+        }
+        m_StartupRetry.Arm();
+        co_await eng::NextFrame{};
+    }
+    m_StartupRetry.Take();
 }
 
 eng::Routine TitleLoading::coMaintenance() {
@@ -88,61 +115,85 @@ eng::Routine TitleLoading::coInitLoading() {
 
     SetProgressStart(State::TLPS_ServerTime);
     auto step = ok();
-    co_await coRequired(client->coSendGetServerTime(into(step,
-                                                         [](const JsonPtr& data) {
-                                                             if (TimeManager* time = TimeManager::Instance())
-                                                                 time->SetTime(data);
-                                                         })),
-                        step);
+    co_await coRequired(
+        [client, into, step] {
+            return client->coSendGetServerTime(into(step, [](const JsonPtr& data) {
+                if (TimeManager* time = TimeManager::Instance()) time->SetTime(data);
+            }));
+        },
+        step);
     if (TimeManager* time = TimeManager::Instance()) {
         eng::Log::Info("[TitleLoading] server UTC " + eng::ToIsoString(time->GetCurUtcTime()) + " device UTC " +
                        eng::ToIsoString(eng::Engine::Get().clock().NowUtc()));
     }
 
     SetProgressStart(State::TLPS_Login);
-    auto loggedIn = std::make_shared<bool>(false);
-    m_LoginManager = sceneObject()->AddComponent<LoginManager>();
-    m_LoginManager->OnLoginStart([loggedIn] { *loggedIn = true; });
-    co_await eng::WaitSeconds(0.3f);
-    while (!*loggedIn) co_await eng::NextFrame{};
+    co_await coLogin();
 
     SetProgressStart(State::TLPS_GameInfo);
     step = ok();
     co_await coRequired(
-        client->coSendGetGameInfo(into(step, [](const JsonPtr& data) { QLDataManager::SetGameInfo(data); })), step);
+        [client, into, step] {
+            return client->coSendGetGameInfo(into(step, [](const JsonPtr& data) { QLDataManager::SetGameInfo(data); }));
+        },
+        step);
 
     SetProgressStart(State::TLPS_ShopInfo);
     step = ok();
-    co_await coRequired(QLDataManager::coStartShopInfo(into(step, toModel(&PlayerGameInfo::UpdateUserShop)), nullptr),
-                        step);
+    co_await coRequired(
+        [into, toModel, step] {
+            return QLDataManager::coStartShopInfo(into(step, toModel(&PlayerGameInfo::UpdateUserShop)), nullptr);
+        },
+        step);
 
     SetProgressStart(State::TLPS_Ads);
     if (Ads* ads = Ads::Instance()) ads->OnLoadAdForGame();
     SetProgressStart(State::TLPS_RankChampionLeagueHOF);
     step = ok();
     co_await coRequired(
-        client->coSendGetRankChampionLeagueHOF(into(step, toModel(&PlayerGameInfo::SetRankChampionLeagueInfo))), step);
+        [client, into, toModel, step] {
+            return client->coSendGetRankChampionLeagueHOF(
+                into(step, toModel(&PlayerGameInfo::SetRankChampionLeagueInfo)));
+        },
+        step);
 
     SetProgressStart(State::TLPS_MissionInfo);
     step = ok();
-    co_await coRequired(client->coSendGetMissionInfo(into(step, toModel(&PlayerGameInfo::SetMissionInfo))), step);
+    co_await coRequired(
+        [client, into, toModel, step] {
+            return client->coSendGetMissionInfo(into(step, toModel(&PlayerGameInfo::SetMissionInfo)));
+        },
+        step);
 
     SetProgressStart(State::TLPS_TrialsMainStageInfo);
     step = ok();
-    co_await coRequired(client->coSendTrialsMainStageInfo(into(step, toModel(&PlayerGameInfo::SetTrialsMainStageInfo))),
-                        step);
+    co_await coRequired(
+        [client, into, toModel, step] {
+            return client->coSendTrialsMainStageInfo(into(step, toModel(&PlayerGameInfo::SetTrialsMainStageInfo)));
+        },
+        step);
 
     SetProgressStart(State::TLPS_MembershipInfo);
     step = ok();
-    co_await coRequired(client->coSendMembershipGet(into(step, toModel(&PlayerGameInfo::SetBMInfo))), step);
+    co_await coRequired([client, into, toModel,
+                         step] { return client->coSendMembershipGet(into(step, toModel(&PlayerGameInfo::SetBMInfo))); },
+                        step);
 
     SetProgressStart(State::TLPS_GrowthFundInfo);
     step = ok();
-    co_await coRequired(client->coSendGetGrowthFundInfo(into(step, toModel(&PlayerGameInfo::SetGrowthFundInfo))), step);
+    co_await coRequired(
+        [client, into, toModel, step] {
+            return client->coSendGetGrowthFundInfo(into(step, toModel(&PlayerGameInfo::SetGrowthFundInfo)));
+        },
+        step);
 
     SetProgressStart(State::TLPS_Notice);
     step = ok();
-    co_await coRequired(client->coSendGetNoticeInfo(into(step, toModel(&PlayerGameInfo::SetNoticeInfo))), step);
+    co_await coRequired(
+        [client, into, toModel, step] {
+            return client->coSendGetNoticeInfo(into(step, toModel(&PlayerGameInfo::SetNoticeInfo)));
+        },
+        step);
 
     SetProgressStart(State::TLPS_Done);
     co_await eng::WaitSeconds(0.3f);

@@ -3,12 +3,15 @@
 // fixed order, server time, sign-in and login, game and shop configuration,
 // ads, and the player's league, mission, trials, membership, growth-fund and
 // notice data. Each step is reported as a progress value (its number / 14).
-// A step begins only when the one before succeeded; a failed step stays
-// where it is behind the error box, whose OK starts the title again.
+// A step begins only when the one before succeeded. A step whose server
+// cannot be reached asks for Retry (StartupRetry) and is sent again on the
+// tap; a step the server refused stays behind the error box, whose OK starts
+// the title again.
 
 #include <functional>
 #include <string>
 
+#include "Script/Title/StartupRetry.h"
 #include "framework/core/SerializerJson.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
@@ -45,6 +48,11 @@ public:
     eng::Routine coMaintenance();
     eng::Routine coInitLoading();
 
+    // Runs the request routine that `send` makes until its success has set
+    // `succeeded`: after a transport failure it asks for Retry and sends again;
+    // after a refusal (the error box is up) it waits for ever.
+    eng::Routine coRequired(std::function<eng::Routine()> send, std::shared_ptr<bool> succeeded);
+
     LoginManager* m_LoginManager = nullptr;
     TitleLoadingProgressState m_eProgressState = TitleLoadingProgressState::TLPS_Ready;
     ProgressEvent EventProgress;
@@ -54,7 +62,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Runs a waiting request routine that sets `succeeded` in its success;
-    // after a failure (the error box is up) it waits for ever.
-    static eng::Routine coRequired(eng::Routine request, std::shared_ptr<bool> succeeded);
+    eng::Routine coLogin();
+
+    StartupRetry m_StartupRetry;
 };

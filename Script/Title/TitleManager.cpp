@@ -2,7 +2,6 @@
 
 #include "Script/Auth/FirebaseAuth.h"
 #include "Script/Common/Ads.h"
-#include "Script/Common/GameBoxes.h"
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Common/Option.h"
 #include "Script/Common/QLSystem.h"
@@ -96,29 +95,26 @@ void TitleManager::SetProgressStart(float fProgressRate, const std::string&) {
 eng::Routine TitleManager::coShowCI() {
     co_await eng::WaitSeconds(kUserCheckDelay);
     auto intro = std::make_shared<bool>(false);
-    // The road is chosen only from a reply: a failed check (its box already
-    // shown by the client's error handling) is sent again until one comes, so
-    // a slow server neither costs a new device its first run nor sends it down
-    // the known-device road. A check already in flight is left to its sender.
+    // The road is chosen only from a reply, so a slow server neither costs a
+    // new device its first run nor sends it down the known-device road. A
+    // server that cannot be reached is asked again only when the player taps
+    // Retry; a refusal's box starts the title again. A check already in
+    // flight is left to its sender.
     const std::string device = PlayerGameInfo::Instance() ? PlayerGameInfo::Instance()->GetDeviceUID() : "";
-    bool failedBefore = false;
-    for (WebNetworkGame* client = WebNetworkGame::Instance(); client; client = WebNetworkGame::Instance()) {
-        if (client->IsDoingNetworkDataPacket(static_cast<int>(NetworkPacketDataType::NPDT_UserCheck))) break;
-        auto answered = std::make_shared<bool>(false);
-        co_await client->coSendUserCheck(device, [intro, answered](bool exists) {
-            *intro = !exists;
-            *answered = true;
-        });
-        if (*answered) {
-            // The box of the earlier failure no longer tells the truth.
-            if (failedBefore) GameBoxes::AllClosePopup();
-            break;
-        }
-        if (!failedBefore)
-            eng::Log::Info("[TitleManager] the user check failed; sending it again until it is answered");
-        failedBefore = true;
-        co_await eng::WaitSeconds(kUserCheckRetryPause);
-    }
+    auto answered = std::make_shared<bool>(false);
+    co_await m_TitleLoading->coRequired(
+        [device, intro, answered]() -> eng::Routine {
+            WebNetworkGame* client = WebNetworkGame::Instance();
+            if (!client || client->IsDoingNetworkDataPacket(static_cast<int>(NetworkPacketDataType::NPDT_UserCheck))) {
+                *answered = true;
+                return eng::Routine{};
+            }
+            return client->coSendUserCheck(device, [intro, answered](bool exists) {
+                *intro = !exists;
+                *answered = true;
+            });
+        },
+        answered);
     if (*intro) {
         co_await StartIntro();
         co_return;

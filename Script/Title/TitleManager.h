@@ -40,8 +40,6 @@ public:
     eng::TextLabel* m_textLoadingState = nullptr;
 
     static constexpr float kUserCheckDelay = 0.5f;
-    // Between a failed user check and the next one.
-    static constexpr float kUserCheckRetryPause = 1.0f;
     static constexpr float kSceneChangeDelay = 2.0f;
 
 protected:

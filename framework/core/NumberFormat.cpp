@@ -1,5 +1,7 @@
 #include "framework/core/NumberFormat.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -417,10 +419,45 @@ std::string ApplySection(const Section& s, const Digits& n, const NumberSeparato
     return out;
 }
 
-std::string Custom(const Digits& value, std::string_view format, const NumberSeparators& sep) {
+// A custom format split into its sections and parsed once. Texts redrawn
+// every frame format with the same few formats, so the parsed forms are kept
+// (per thread, a bounded number) instead of parsed again on the heap each time.
+struct ParsedFormat {
+    std::string format;
+    std::array<Section, 3> sections;
+    std::array<bool, 3> present{};  // the section's text is not empty
+    size_t count = 0;
+};
+
+void ParseFormat(std::string_view format, ParsedFormat& out) {
     const std::vector<std::string_view> parts = SplitSections(format);
-    std::vector<Section> sections;
-    for (size_t i = 0; i < parts.size() && i < 3; ++i) sections.push_back(ParseSection(parts[i]));
+    out.format.assign(format);
+    out.count = std::min<size_t>(parts.size(), 3);
+    for (size_t i = 0; i < out.count; ++i) {
+        out.sections[i] = ParseSection(parts[i]);
+        out.present[i] = !parts[i].empty();
+    }
+}
+
+const ParsedFormat& Parsed(std::string_view format) {
+    constexpr size_t kKept = 64;
+    thread_local std::vector<ParsedFormat> kept;
+    thread_local ParsedFormat scratch;
+    if (kept.capacity() < kKept) kept.reserve(kKept);
+    for (const ParsedFormat& f : kept)
+        if (f.format == format) return f;
+    if (kept.size() < kKept) {
+        kept.emplace_back();
+        ParseFormat(format, kept.back());
+        return kept.back();
+    }
+    ParseFormat(format, scratch);
+    return scratch;
+}
+
+std::string Custom(const Digits& value, std::string_view format, const NumberSeparators& sep) {
+    const ParsedFormat& parsed = Parsed(format);
+    const auto& sections = parsed.sections;
 
     auto rounded = [](Digits n, const Section& s) {
         if (!n.IsZero()) n.scale += s.scaleBy;
@@ -428,8 +465,8 @@ std::string Custom(const Digits& value, std::string_view format, const NumberSep
         return n;
     };
     const Section& first = sections[0];
-    if (value.IsZero() && sections.size() >= 3 && !parts[2].empty()) return ApplySection(sections[2], value, sep);
-    if (value.negative && !value.IsZero() && sections.size() >= 2 && !parts[1].empty()) {
+    if (value.IsZero() && parsed.count >= 3 && parsed.present[2]) return ApplySection(sections[2], value, sep);
+    if (value.negative && !value.IsZero() && parsed.count >= 2 && parsed.present[1]) {
         Digits n = rounded(value, sections[1]);
         if (!n.IsZero()) return ApplySection(sections[1], n, sep);
         return ApplySection(first, rounded(value, first), sep);

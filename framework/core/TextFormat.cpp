@@ -34,8 +34,10 @@ bool ParseIndex(std::string_view text, int& out) {
 }  // namespace
 
 std::string Format(std::string_view format, std::span<const FormatArg> args) {
+    // No room reserved beyond the format: a short text stays in the string's
+    // own buffer instead of taking heap memory for every number drawn.
     std::string out;
-    out.reserve(format.size() + 16);
+    out.reserve(format.size());
     size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];

@@ -59,6 +59,7 @@ float iColliderObject::GetMaxLen(const Vector3& centre) const {
 // ---- Capsule ------------------------------------------------------------------------
 
 void iColliderCapsuleObject::Awake() {
+    SetUpdateDispatched(m_bAutoUpdate);
     m_colliderCapsule = std::make_shared<iColliderCapsule>();
     m_collider = m_colliderCapsule;
     m_colliderCapsule->SetInfo(m_P1, m_P2, m_fRadius);
@@ -94,6 +95,7 @@ void iColliderCapsuleObject::OnDrawGizmosEditor() {
 // ---- Sphere -------------------------------------------------------------------------
 
 void iColliderSphereObject::Awake() {
+    SetUpdateDispatched(m_bAutoUpdate);
     m_colliderSphere = std::make_shared<iColliderSphere>();
     m_collider = m_colliderSphere;
     m_colliderSphere->SetInfo(m_P, m_fRadius);

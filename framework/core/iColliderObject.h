@@ -37,7 +37,12 @@ public:
     float GetRadius() const;
     float GetMaxLen(const eng::Vector3& centre) const;
     iCollider* GetCollider() const { return m_collider.get(); }
-    void SetAutoUpdate(bool on) { m_bAutoUpdate = on; }
+    // Only a shape that refreshes itself is called by the engine's Update phase (the others are
+    // refreshed by their users, and thousands wait in pools).
+    void SetAutoUpdate(bool on) {
+        m_bAutoUpdate = on;
+        SetUpdateDispatched(on);
+    }
 };
 
 class iColliderCapsuleObject : public iColliderObject {

@@ -194,6 +194,16 @@ EffectSound::AudioSourceInfo* EffectSound::TakeFreeSource() {
         if (!source) continue;
         if (!source->clip() || (!source->isPlaying() && info->m_fLifeTime < now)) return info.get();
     }
+    return AddSource();
+}
+
+void EffectSound::Reserve(size_t sources) {
+    if (!m_objOwner) return;
+    m_listAudioSourceInfo.reserve(sources);
+    while (m_listAudioSourceInfo.size() < sources) AddSource();
+}
+
+EffectSound::AudioSourceInfo* EffectSound::AddSource() {
     auto* source = m_objOwner->AddComponent<eng::AudioSource>();
     source->SetPlayOnAwake(false);
     auto info = std::make_unique<AudioSourceInfo>();

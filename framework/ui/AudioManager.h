@@ -112,6 +112,9 @@ public:
     bool IsPlaying(const std::string& name) const;
 
     const std::vector<std::unique_ptr<AudioSourceInfo>>& GetAudioSourceInfos() const { return m_listAudioSourceInfo; }
+    // At least this many sources made ahead (a scene's load), so that the
+    // plays of a busy stretch find free ones instead of adding them.
+    void Reserve(size_t sources);
 
 protected:
     // From the registry with the flag set (every caller sets it); else from the asset bundles.
@@ -120,6 +123,7 @@ protected:
 private:
     // The first free source, or a new one added to the owner.
     AudioSourceInfo* TakeFreeSource();
+    AudioSourceInfo* AddSource();
 
     eng::SceneObject* m_objOwner = nullptr;
     std::vector<std::unique_ptr<AudioSourceInfo>> m_listAudioSourceInfo;

@@ -42,6 +42,8 @@ public:
     // The runs laid out the same way, as one text: a coloured run in its own
     // colour, any other in `base`.
     SDL_Surface* Render(const std::vector<TextRun>& runs, const Color& base, int pixels, int maxWidth) const;
+    // How many lines Render lays the text out in (its colour tags left out, as drawn).
+    int LineCount(const std::string& utf8, int pixels, int maxWidth) const;
 
 private:
     // A code point and the colour it is drawn in.
@@ -55,6 +57,8 @@ private:
     size_t FileFor(uint32_t codePoint) const;
     int Advance(uint32_t codePoint, int pixels) const;
     SDL_Surface* RenderLine(const Line& line, int pixels) const;
+    Line Glyphs(const std::vector<TextRun>& runs, const Color& base) const;
+    std::vector<Line> Lines(const Line& glyphs, int pixels, int maxWidth) const;
 
     std::vector<std::string> m_files;
     // A probe face of every file (size 16) for glyph coverage.

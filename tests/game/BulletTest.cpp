@@ -208,6 +208,29 @@ TEST_F(BulletFixture, PooledBulletsEndWhenTheirManagerGoes) {
     EXPECT_EQ(BulletManager::Instance(), nullptr);
 }
 
+TEST_F(BulletFixture, FlyingBulletsMoveOnceAFrameWhateverManagersTheSceneHolds) {
+    ShootingMonster* monster = MakeMonster({0, 4, 0});
+    const auto pattern = Straight({0, 0}, 6);
+    monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+    m_bed.Step(2);
+    std::vector<Bullet*> flying;
+    for (auto* bullet : m_bed.engine().FindObjectsOfType<Bullet>(true))
+        if (bullet->IsActive() && bullet->IsFire()) flying.push_back(bullet);
+    ASSERT_EQ(flying.size(), 2u);
+    auto stepOnce = [&] {
+        std::vector<float> before;
+        for (Bullet* bullet : flying) before.push_back(bullet->GetPosition().y);
+        m_bed.Step();
+        for (size_t i = 0; i < flying.size(); ++i)
+            EXPECT_NEAR(before[i] - flying[i]->GetPosition().y, 6.0f / 60.0f, 1e-4f) << i;
+    };
+    stepOnce();
+    // A second manager takes over the scene's step: the bullets still move once a frame.
+    m_bed.engine().CreateObject("BulletManager")->AddComponent<BulletManager>();
+    stepOnce();
+    stepOnce();
+}
+
 TEST_F(BulletFixture, OneBulletOverTwoOverlappingMonstersHitsBoth) {
     ShootingMonster* a = MakeMonster({0, 1, 0});
     ShootingMonster* b = MakeMonster({0.05f, 1, 0});

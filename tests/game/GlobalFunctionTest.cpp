@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "Script/Common/GlobalFunction.h"
@@ -32,6 +33,30 @@ TEST(GlobalFunctionTest, DirectionsTurnADownwardSprite) {
         EXPECT_FLOAT_EQ(r.y, 0);
         EXPECT_NEAR(r.z, c.angle, 1e-4) << c.direction.x << "," << c.direction.y;
     }
+}
+
+TEST(GlobalFunctionTest, TheRotationFromADirectionIsTheTurnOfItsAngle) {
+    // Straight up and near it (where the cosine is near -1), both sides, a
+    // slant with depth, a long and a tiny vector.
+    for (const Vector3& d : {Vector3{0, -1, 0}, Vector3{0, 1, 0}, Vector3{1, 0, 0}, Vector3{-1, 0, 0},
+                             Vector3{1e-3f, 1, 0}, Vector3{-1e-3f, 1, 0}, Vector3{1e-3f, -1, 0}, Vector3{3, 4, 0},
+                             Vector3{-0.6f, -0.8f, 0.5f}, Vector3{40, -30, 0}, Vector3{2e-6f, 1e-6f, 0}}) {
+        const eng::Quaternion q = GlobalFunction::RotationFromDown2D(d);
+        const eng::Quaternion viaAngle = eng::Quaternion::Euler(GlobalFunction::ConvertDirection2D(d));
+        // The same turn (a rotation and its negation turn alike).
+        EXPECT_NEAR(std::fabs(eng::Quaternion::Dot(q, viaAngle)), 1.0f, 1e-5f) << d;
+        EXPECT_NEAR(eng::Quaternion::Dot(q, q), 1.0f, 1e-6f) << d;
+        // Down turns into the direction in the plane.
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        const Vector3 flat{d.x / length, d.y / length, 0};
+        if (d.z == 0) {
+            const Vector3 turned = q * Vector3{0, -1, 0};
+            EXPECT_NEAR(turned.x, flat.x, 1e-5f) << d;
+            EXPECT_NEAR(turned.y, flat.y, 1e-5f) << d;
+        }
+    }
+    const eng::Quaternion none = GlobalFunction::RotationFromDown2D(Vector3::zero());
+    EXPECT_FLOAT_EQ(none.w, 1.0f);
 }
 
 struct PatrolTest : ::testing::Test {

@@ -36,6 +36,9 @@ struct RecordingPopup : IWebNetworkPopup {
                                std::function<void()> cancel) override {
         events.push_back("error:" + std::to_string(code) + (ok || cancel ? " with callbacks" : ""));
     }
+    void OnServerUnreachable(const std::string& address, std::function<void()>) override {
+        events.push_back("unreachable:" + address);
+    }
     void ShowLoading(bool now) override { events.push_back(now ? "loading now" : "loading"); }
     void HideLoading() override { events.push_back("hide loading"); }
 };

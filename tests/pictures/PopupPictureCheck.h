@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -85,6 +86,16 @@ inline void Picture(battletest::BattleTestBed& bed, const std::string& file, UIP
     }
     EXPECT_GT(texts, 2) << list;
     for (const std::string& line : bed.log().Texts(eng::LogLevel::Error)) ADD_FAILURE() << line;
+}
+
+// Whether a drawn label's text fits its box's width on one line, laid out as
+// the painter lays it out (the fonts the settings name, at the item's size).
+inline bool OnOneLine(battletest::BattleTestBed& bed, const eng::DrawItem& item) {
+    eng::FontSet fonts;
+    if (!fonts.Load(eng::FontSet::FilesFromSettings(bed.engine().settings()))) return false;
+    const Box b = Bounds(item);
+    return fonts.LineCount(std::string(item.text), static_cast<int>(std::lround(item.fontPixels)),
+                           static_cast<int>(b.x1 - b.x0)) == 1;
 }
 
 }  // namespace popuppicture

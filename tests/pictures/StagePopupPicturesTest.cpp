@@ -131,12 +131,21 @@ TEST_F(StagePopupPictures, StageResult) {
     ASSERT_TRUE(loaded && backgroundShown);
     auto* popup = Open<UIGameResult>(GAME_UI_ID::UI_GAME_RESULT);
     ASSERT_TRUE(popup);
-    std::vector<ChangeItemInfo> changes = {{4, 4, 1250, CD::ItemType::IT_Currency},
+    std::vector<ChangeItemInfo> changes = {{4, 4, 50000, CD::ItemType::IT_Currency},
                                            {2, 2, 15, CD::ItemType::IT_Currency}};
     for (int i = 0; i < 5; ++i) changes.push_back({0, 2001 + i, 2, CD::ItemType::IT_Chip});
     popup->SetInfo(3, 5, changes, 240, CD::GameResultType::GRT_Clear);
     bed.StepSeconds(0.5f);
     Picture("result_118.png", popup);
+    // The tile shared by the results and the packs: a five-digit count with its "x" on one line.
+    int counts = 0;
+    for (const eng::DrawItem& item : eng::BuildDrawList(bed.engine())) {
+        if (item.kind != eng::DrawItem::Kind::Text || item.text != "x50,000") continue;
+        ++counts;
+        EXPECT_TRUE(popuppicture::OnOneLine(bed, item));
+        EXPECT_GE(item.fontPixels, 14.0f);
+    }
+    EXPECT_EQ(counts, 1);
 }
 
 }  // namespace

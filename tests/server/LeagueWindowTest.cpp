@@ -55,9 +55,12 @@ struct LeagueFixture {
     void Frames(int n) {
         f.RunUntil([] { return false; }, n);
     }
+    bool Idle() { return f.t->engine().webBackend().ActiveCount() == 0; }
     UIChallengeChampionLeague* Open() {
+        const int asked = f.Count(kSeasonReward);
         manager->m_UILobby->OnClickChallenge();
-        Frames(60);
+        // Open once the window is up and its fill's season-reward ask has its reply.
+        f.RunUntil([&] { return popups->IsOpenedPopup(kLeague) && f.Count(kSeasonReward) > asked && Idle(); }, 600);
         return popups->IsOpenedPopup(kLeague) ? dynamic_cast<UIChallengeChampionLeague*>(popups->GetPopup(kLeague))
                                               : nullptr;
     }
@@ -94,7 +97,7 @@ TEST(LeagueWindow, EveryFillAsksForTheSeasonRewardAndShowsTheEntries) {
     EXPECT_EQ(w->m_UIRankMy->m_textRank->text(), "-");
 
     w->SetInfo(l.Challenge(), PlayerGameInfo::Instance()->GetUserChampionLeagueInfo());
-    l.Frames(60);
+    EXPECT_TRUE(l.f.RunUntil([&] { return l.f.Count(kSeasonReward) == 2 && l.Idle(); }, 600));
     EXPECT_EQ(l.f.Count(kSeasonReward), 2);
 }
 

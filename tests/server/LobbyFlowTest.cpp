@@ -49,6 +49,33 @@ TEST(LobbyFlow, AKnownDeviceReachesTheLobbyAndPlayEntersTheStageAfterTheMerge) {
     ASSERT_TRUE(RunToScene(f, "StageGame"));
 }
 
+// The server goes away while the lobby is up: the lobby's request ends in the
+// network-error box and changes nothing; once the server is back the same
+// request goes through.
+TEST(LobbyFlow, AServerDownInTheLobbyShowsTheErrorBoxAndPlayWorksWhenItIsBack) {
+    TitleFixture f;
+    f.server->SignInAndLogin("title-device-1");
+    f.StartTitle();
+    ASSERT_TRUE(RunToScene(f, "Lobby"));
+    ASSERT_TRUE(f.FinishArrival());
+    ASSERT_TRUE(f.RunUntil([&] { return f.web->ActiveCount() == 0; }));
+    f.boxes->events.clear();
+    auto* lobby = f.t->engine().FindObjectOfType<LobbyManager>();
+    ASSERT_TRUE(lobby);
+    const int64_t energy = PlayerGameInfo::Instance()->GetItemCount(tamrelData::CommDefine::ItemType::IT_Currency, 5);
+    f.server->Stop();
+    lobby->OnStageGameStart();
+    ASSERT_TRUE(f.RunUntil([&] { return f.boxes->Has("network error: "); }));
+    EXPECT_EQ(f.t->engine().ActiveSceneName(), "Lobby");
+    EXPECT_EQ(PlayerGameInfo::Instance()->GetItemCount(tamrelData::CommDefine::ItemType::IT_Currency, 5), energy);
+
+    f.server->Start(true);
+    ASSERT_TRUE(f.RunUntil([&] { return f.web->ActiveCount() == 0; }));
+    lobby->OnStageGameStart();
+    ASSERT_TRUE(RunToScene(f, "Loading"));
+    EXPECT_LT(PlayerGameInfo::Instance()->GetItemCount(tamrelData::CommDefine::ItemType::IT_Currency, 5), energy);
+}
+
 TEST(LobbyFlow, EnergyShortClosesThePopupsAndOpensThePurchase) {
     TitleFixture f([](Json& config) {
         Json kept = Json::array();

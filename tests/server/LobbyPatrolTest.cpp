@@ -29,6 +29,7 @@
 #include "Script/Lobby/UILobbyManager.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "TitleTestSupport.h"
+#include "framework/core/TimeManager.h"
 #include "platform/UIRect.h"
 #include "platform/testing/ScriptedAdMediation.h"
 #include "tools/server/ServerClock.h"
@@ -60,9 +61,11 @@ struct PatrolLobby {
         manager = f.t->engine().FindObjectOfType<UILobbyManager>();
         popups = GamePopupManager::Instance();
         popups->AllCloseOpenPopup();
-        Frames(10);
+        // The lobby's own patrol fetch answered: its reply would overwrite a patrol a test lays down.
+        EXPECT_TRUE(f.RunUntil([&] { return Idle(); }, 600));
         ads->FinishInitialize();
     }
+    bool Idle() { return f.t->engine().webBackend().ActiveCount() == 0; }
     server::ServerDatabase& Db() { return f.server->server().database(); }
     void Merge(const Json& data) { PlayerGameInfo::Instance()->UpdateGameInfo(std::make_shared<Json>(data)); }
     void Frames(int n) {
@@ -70,7 +73,15 @@ struct PatrolLobby {
     }
     int64_t ServerNow() { return f.server->server().clock().Now(); }
     // A patrol started `ago` seconds before now on both clocks, with the quick counts given.
+    // The client's clock is set to the server's whole second first, so both
+    // count exactly `ago` seconds (a fraction of a second on the client's clock
+    // would carry 599 s over 600 s).
     void StartPatrol(int64_t ago, int ads, int energy, Json list = Json::array({{{"idx", 4}, {"count", 100}}})) {
+        EXPECT_TRUE(f.RunUntil([&] { return Idle(); }, 600));
+        if (TimeManager* clock = TimeManager::Instance()) {
+            const eng::DateTime utc = eng::DateTime::FromUnixSeconds(static_cast<double>(ServerNow()));
+            clock->SetTime(clock->GetCurTime() + (utc - clock->GetCurUtcTime()), utc);
+        }
         const Json record{{"startAt", ServerNow() - ago},
                           {"quickAds", ads},
                           {"quickEnergy", energy},
@@ -92,7 +103,7 @@ struct PatrolLobby {
     }
     UIPatrolEarning* OpenPatrol() {
         manager->m_UILobby->OnClickPatrol(false);
-        Frames(3);
+        f.RunUntil([&] { return Open(kPatrol); }, 600);
         return dynamic_cast<UIPatrolEarning*>(popups->GetPopup(kPatrol));
     }
     bool Open(int id) const { return popups->IsOpenedPopup(id); }
@@ -111,7 +122,7 @@ struct PatrolLobby {
         const bool sent = WebNetworkGame::Instance()->sendGetPatrolReward([code](const JsonPtr&) { *code = 0; },
                                                                           [code](int c, const JsonPtr&) { *code = c; });
         EXPECT_TRUE(sent);
-        f.RunUntil([&] { return *code != -1; }, 300);
+        f.RunUntil([&] { return *code != -1; });
         return *code;
     }
 

@@ -47,7 +47,8 @@ struct ProfileLobby {
 
     template <class P>
     P* Opened(GAME_UI_ID id) {
-        f.t->Step(30);
+        // Up, and no request it opened with still waiting for its reply.
+        f.RunUntil([&] { return popups->IsOpenedPopup(PopupId(id)) && Idle(); }, 600);
         return popups->IsOpenedPopup(PopupId(id)) ? dynamic_cast<P*>(popups->GetPopup(PopupId(id))) : nullptr;
     }
 
@@ -63,6 +64,8 @@ struct ProfileLobby {
         manager->m_UILobbyTopInfo->OnClickProfile();
         return Opened<UIProfile>(GAME_UI_ID::UI_PROFILE);
     }
+
+    bool Idle() const { return f.t->engine().webBackend().ActiveCount() == 0; }
 
     int64_t Column(const std::string& column) {
         auto rows = f.server->server().database().Query("SELECT " + column + " FROM accounts WHERE login_id = ?1",
@@ -164,13 +167,18 @@ TEST(LobbyProfile, TheFreeRenameIsKeptAndAMarkupNameIsRefused) {
     field->FinishEdit();
     edit->OnEditNickname();
     EXPECT_TRUE(lobby.f.RunUntil([&] { return lobby.Column("nickname_change_count") == 1; }, 600));
-    lobby.f.t->Step(60);
-    EXPECT_EQ(PlayerGameInfo::Instance()->GetMyNickname(),
-              "\xED\x95\x9C\xEA\xB8\x80"
-              "Ace");
-    EXPECT_EQ(profile->m_textUserNickname->text(),
-              "\xED\x95\x9C\xEA\xB8\x80"
-              "Ace");
+    // The server has stored it; the client's model and the profile follow once the reply is read.
+    const std::string renamed =
+        "\xED\x95\x9C\xEA\xB8\x80"
+        "Ace";
+    EXPECT_TRUE(lobby.f.RunUntil(
+        [&] {
+            return lobby.Idle() && PlayerGameInfo::Instance()->GetMyNickname() == renamed &&
+                   profile->m_textUserNickname->text() == renamed;
+        },
+        600));
+    EXPECT_EQ(PlayerGameInfo::Instance()->GetMyNickname(), renamed);
+    EXPECT_EQ(profile->m_textUserNickname->text(), renamed);
 }
 
 TEST(LobbyProfile, RateUsDoneNeverBringsThePromptBack) {

@@ -126,7 +126,7 @@ void NoServer(RealPopups& f) {
     LoginIdentity::Set(f.identity);
 }
 
-TEST(PopupsOverScenes, WithNoServerTheTitlesErrorBoxIsPaintedOverTheSceneAndItsButtonQuits) {
+TEST(PopupsOverScenes, WithNoServerTheTitlesBoxIsPaintedOverTheSceneAndItsRetrySendsAgain) {
     RealPopups f;
     NoServer(f);
     f.StartTitle();
@@ -148,9 +148,10 @@ TEST(PopupsOverScenes, WithNoServerTheTitlesErrorBoxIsPaintedOverTheSceneAndItsB
     ASSERT_NE(message, widgets.end());
     EXPECT_GT(message - widgets.begin(), widgets.rend() - lastOfScene - 1)
         << "the box's text is painted under the title scene";
-    EXPECT_FALSE(message->text.empty());
+    EXPECT_NE(message->text.find("http://127.0.0.1:1/"), std::string::npos) << message->text;
 
-    // The box's one button is what the list shows on top at its centre, and tapping it there quits.
+    // The box's one button, Retry, is what the list shows on top at its centre; tapping it there sends the
+    // user check again and closes the box.
     const Widget* ok = Find(widgets, "button", "ButtonsOK/OK");
     ASSERT_TRUE(ok);
     const Widget* top = TopAt(widgets, ok->Centre());
@@ -158,10 +159,13 @@ TEST(PopupsOverScenes, WithNoServerTheTitlesErrorBoxIsPaintedOverTheSceneAndItsB
     EXPECT_TRUE(top->Under(ok->path)) << top->path;
     const Widget* caption = Find(widgets, "text", "ButtonsOK/OK/Text");
     ASSERT_TRUE(caption);
-    EXPECT_FALSE(caption->text.empty());
-    EXPECT_FALSE(f.t->engine().QuitRequested());
+    EXPECT_EQ(caption->text, "Retry");
+    const int tries = f.Count("auth/user_check");
     f.Tap(ok->Centre());
-    EXPECT_TRUE(f.t->engine().QuitRequested());
+    ASSERT_TRUE(f.RunUntil([&] { return f.Count("auth/user_check") > tries; }, 600));
+    EXPECT_TRUE(
+        f.RunUntil([&] { return !GamePopupManager::Instance()->IsOpenedPopup(PopupId(UI_ID::UI_MESSAGEBOX)); }, 120));
+    EXPECT_FALSE(f.t->engine().QuitRequested());
 }
 
 // Every popup template opened over the scenes it shows in: at its own centre

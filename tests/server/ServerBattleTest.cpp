@@ -348,6 +348,14 @@ TEST(ServerBattle, TheLeagueCountsEntriesAndRanksByBestScore) {
     };
     Reply first = play(low, 5000000000);  // above 2^32, kept whole
     ASSERT_EQ(first.code, 0);
+    {
+        // The same result again (its reply was lost) answers the same and changes nothing.
+        const std::string after = t.Snapshot();
+        Reply again = t.Post("game/champion_league/result", TestServer::Body(low, LeagueResult(5000000000, 10, 180.5)));
+        EXPECT_EQ(again.code, 0);
+        EXPECT_EQ(again.data, first.data);
+        EXPECT_EQ(t.Snapshot(), after);
+    }
     EXPECT_EQ(first.data["monsterBossDamagePoint"], 50000000);
     EXPECT_EQ(first.data["monsterKillPointNormal"], 100);
     EXPECT_EQ(first.data["survivedTimePoint"], 3600);
@@ -473,6 +481,17 @@ TEST(ServerBattle, ATrialsStageAdvancesItsState) {
     Reply done = t.Post("game/trials_main_stage/result", TestServer::Body(login, result));
     ASSERT_EQ(done.code, 0);
     EXPECT_EQ(done.data["gameTrialsMainStage"], (Json{{"trialsMainStageIdx", 1}, {"zone", 3}, {"state", 1}}));
+    {
+        // The same result again (its reply was lost) answers the same and changes nothing; another is refused.
+        const std::string after = t.Snapshot();
+        Reply again = t.Post("game/trials_main_stage/result", TestServer::Body(login, result));
+        EXPECT_EQ(again.code, 0);
+        EXPECT_EQ(again.data, done.data);
+        Json other = result;
+        other["zoneNum"] = 2;
+        EXPECT_EQ(t.Post("game/trials_main_stage/result", TestServer::Body(login, other)).code, 8);
+        EXPECT_EQ(t.Snapshot(), after);
+    }
     Reply reward = t.Post("game/trials_main_stage/reward", TestServer::Body(login, {{"trialsMainStageIdx", 1}}));
     ASSERT_EQ(reward.code, 0);
     EXPECT_EQ(reward.data["gameTrialsMainStage"]["state"], 2);

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ServerTestSupport.h"
 #include "tools/server/ServerClock.h"
+#include "tools/server/ServerDatabase.h"
 
 namespace server_test {
 namespace {
@@ -18,6 +23,14 @@ constexpr int64_t kDayMs = 86'400'000;
 // first stage-clear achievement and the challenge's day-one login.
 constexpr int kDailyLogin = 601, kDailyStagePlay = 602, kWeeklyKill = 702, kClearStage1 = 801, kSevenLogin = 901;
 constexpr int kComplete = 1, kRewarded = 2;
+// Sample achievements over currency and equipment: gold earned, rubies spent,
+// patrol gold, items at level 3, items of elite grade or better, the best grade.
+constexpr int kEarnGold = 831, kSpendRubies = 832, kPatrolGold = 841, kLevelThree = 851, kElites = 852,
+              kBestGrade = 853;
+constexpr int kRuby = 2, kGold = 4;
+constexpr int kBasicWeapon = 101001, kBasicShield = 102001, kRareWeapon = 101003, kWeaponMaterial = 3001;
+constexpr int kWeaponChip = 2001, kShieldChip = 2002;
+constexpr int kSpecialCrate = 3811;  // 200 rubies
 
 void LongSessions(Json& config) { config["accessTokenSeconds"] = 365 * 86400; }
 
@@ -41,6 +54,41 @@ int64_t CountOf(const Json& data, int idx) {
 int StateOf(const Json& data, int idx) {
     const Json* m = FindMission(data, idx);
     return m ? (*m)["state"].get<int>() : -9;
+}
+
+// The account's starter set with these counted items and equipment (index, level) added.
+std::function<void(Json&)> WithItems(std::vector<std::pair<int, int64_t>> counted,
+                                     std::vector<std::pair<int, int>> equipment = {}) {
+    return [=](Json& config) {
+        LongSessions(config);
+        Json items = Json::array();
+        for (auto& item : config["starterItems"]) {
+            bool replaced = false;
+            for (auto [idx, count] : counted) replaced = replaced || item["idx"] == idx;
+            if (!replaced) items.push_back(item);
+        }
+        for (auto [idx, count] : counted) items.push_back({{"idx", idx}, {"count", count}});
+        for (auto [idx, level] : equipment) items.push_back({{"idx", idx}, {"count", 1}, {"level", level}});
+        config["starterItems"] = items;
+    };
+}
+
+int64_t Owned(TestServer& t, const Login& login, int idx) {
+    auto row = t.server().database().QueryOne(
+        "SELECT COALESCE(SUM(items.count), 0) FROM items JOIN accounts ON accounts.id = items.account_id "
+        "WHERE accounts.login_id = ?1 AND items.idx = ?2",
+        {login.loginId, int64_t{idx}});
+    return row ? row->Int(0) : 0;
+}
+
+std::vector<int64_t> Ids(TestServer& t, const Login& login, int idx) {
+    std::vector<int64_t> ids;
+    for (const auto& row :
+         t.server().database().Query("SELECT items.id FROM items JOIN accounts ON accounts.id = items.account_id "
+                                     "WHERE accounts.login_id = ?1 AND items.idx = ?2 ORDER BY items.id",
+                                     {login.loginId, int64_t{idx}}))
+        ids.push_back(row.Int(0));
+    return ids;
 }
 
 void ExpectRefused(TestServer& t, const std::string& path, const Json& body, int code) {
@@ -197,6 +245,136 @@ TEST(ServerMissions, ResetsHappenOnceAtTheServersTimeAndNeverEarly) {
     ASSERT_EQ(t.Post("mission/login", TestServer::Body(login)).code, 0);
     ExpectRefused(t, "mission/login", TestServer::Body(login), 0);
     EXPECT_EQ(StateOf(Missions(t, login), kDailyLogin), kComplete);
+}
+
+TEST(ServerMissions, CurrencyEarnedAndSpentAreWhatTheServerGrantedAndTook) {
+    TestServer t(WithItems({{kGold, 5000}, {kRuby, 300}, {kWeaponChip, 10}}, {{kBasicShield, 3}}));
+    Login login = t.SignInAndLogin("device-1");
+    const int64_t shield = Ids(t, login, kBasicShield).at(0);
+    const int64_t weapon = Ids(t, login, kBasicWeapon).at(0);
+    auto gold = [&] { return Owned(t, login, kGold); };
+    struct Case {
+        const char* what;
+        std::function<Reply()> act;
+        // Whether the gold the account gained is earned (a refund gives back what was paid).
+        bool goldGainEarned;
+        // The price in rubies (what the crate holds may bring some back).
+        int64_t rubiesSpent;
+    } cases[] = {
+        {"a stage run pays its gold", [&] { return ClearStage(t, login, 1); }, true, 0},
+        {"an equipment level-up takes gold",
+         [&] {
+             return t.Post("equip/levelUp", TestServer::Body(login, {{"itemId", weapon}}));
+         },
+         true, 0},
+        {"a level-down gives back what the levels cost",
+         [&] {
+             return t.Post("equip/levelDown", TestServer::Body(login, {{"itemId", shield}}));
+         },
+         false, 0},
+        {"a crate takes 200 rubies",
+         [&] {
+             return t.Post(
+                 "shop/buy",
+                 TestServer::Body(login, {{"shopIndex", kSpecialCrate}, {"buyCount", 1}, {"shopMarketType", 1}}));
+         },
+         true, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Json before = Missions(t, login);
+        const int64_t goldBefore = gold();
+        ASSERT_EQ(c.act().code, 0);
+        const Json after = Missions(t, login);
+        const int64_t gained = std::max<int64_t>(0, gold() - goldBefore);
+        EXPECT_EQ(CountOf(after, kEarnGold) - CountOf(before, kEarnGold), c.goldGainEarned ? gained : 0);
+        // Gold paid is no ruby spending; rubies paid are.
+        EXPECT_EQ(CountOf(after, kSpendRubies) - CountOf(before, kSpendRubies), c.rubiesSpent);
+    }
+    EXPECT_GT(CountOf(Missions(t, login), kEarnGold), 0);
+    EXPECT_EQ(StateOf(Missions(t, login), kSpendRubies), kComplete);
+    // A purchase the server refuses (100 rubies left) counts nothing.
+    ExpectRefused(t, "shop/buy",
+                  TestServer::Body(login, {{"shopIndex", kSpecialCrate}, {"buyCount", 1}, {"shopMarketType", 1}}),
+                  2001);
+}
+
+TEST(ServerMissions, PatrolCurrencyCountsTheGoldEachClaimPaid) {
+    TestServer t(LongSessions);
+    Login login = t.SignInAndLogin("device-1");
+    // Patrol and quick patrol unlocked at stage 2 with one quick patrol by ad, started now.
+    const int64_t bits = (int64_t{1} << 8) | (int64_t{1} << 10);
+    t.server().database().Query(
+        "UPDATE accounts SET unlock_contents = ?2, state = json_set(state, '$.stage.stageIdx', 2, '$.patrol', "
+        "json(?3)) WHERE login_id = ?1",
+        {login.loginId, bits,
+         Json{{"startAt", t.server().clock().Now()}, {"quickAds", 1}, {"quickEnergy", 0}, {"quickRefreshAt", 0}}
+             .dump()});
+    // Before ten minutes nothing is paid and nothing is counted.
+    ExpectRefused(t, "patrol/reward_normal", TestServer::Body(login), 2402);
+    t.server().clock().Advance(40 * 60'000);
+    int64_t paid = 0;
+    for (auto [path, body] : {std::pair{"patrol/reward_normal", Json::object()},
+                              std::pair{"patrol/reward_quick", Json{{"rewardType", 1}}}}) {
+        SCOPED_TRACE(path);
+        const int64_t before = Owned(t, login, kGold);
+        ASSERT_EQ(t.Post(path, TestServer::Body(login, body)).code, 0);
+        paid += Owned(t, login, kGold) - before;
+        EXPECT_GT(paid, 0);
+        EXPECT_EQ(CountOf(Missions(t, login), kPatrolGold), paid);
+    }
+}
+
+TEST(ServerMissions, EquipmentArrivalsTakeTheCurrentLevelsAndGrades) {
+    TestServer t(WithItems({{kGold, 100000}, {kWeaponMaterial, 3}, {kWeaponChip, 100}, {kShieldChip, 100}},
+                           {{kBasicShield, 2}, {kRareWeapon, 1}, {kRareWeapon, 1}, {kRareWeapon, 1}}));
+    Login login = t.SignInAndLogin("device-1");
+    const int64_t shield = Ids(t, login, kBasicShield).at(0);
+    const int64_t weapon = Ids(t, login, kBasicWeapon).at(0);
+    const std::vector<int64_t> rares = Ids(t, login, kRareWeapon);
+    auto post = [&](const char* path, Json body) { return t.Post(path, TestServer::Body(login, std::move(body))); };
+    auto merge = [&](int64_t main, Json subs, int units) {
+        return post("equip/merge", {{"mainItemId", main},
+                                    {"arrSubEquipId", std::move(subs)},
+                                    {"subMaterialIndex", kWeaponMaterial},
+                                    {"subMaterialCount", units}});
+    };
+    struct Case {
+        const char* what;
+        std::function<Reply()> act;
+        int64_t atLevelThree, elites, bestGrade;
+        int levelState, elitesState, bestState;
+    } cases[] = {
+        // The starter set as it stands: nothing at level 3, no elite, rare (3) the best grade.
+        {"the starter set", [&] { return post("mission/get_info", Json::object()); }, 0, 0, 3, 0, 0, 0},
+        {"a rare merged up to elite", [&] { return merge(rares[0], Json::array({rares[1]}), 1); }, 0, 1, 4, 0, 0,
+         kComplete},
+        {"the shield levelled to 3",
+         [&] {
+             return post("equip/levelUp", {{"itemId", shield}});
+         },
+         1, 1, 4, 0, 0, kComplete},
+        {"a second elite", [&] { return merge(rares[2], Json::array(), 2); }, 1, 2, 4, 0, kComplete, kComplete},
+        {"the weapon levelled twice",
+         [&] {
+             return post("equip/levelUpAll", {{"itemId", weapon}});
+         },
+         2, 2, 4, kComplete, kComplete, kComplete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.act().code, 0);
+        const Json missions = Missions(t, login);
+        EXPECT_EQ(CountOf(missions, kLevelThree), c.atLevelThree);
+        EXPECT_EQ(CountOf(missions, kElites), c.elites);
+        EXPECT_EQ(CountOf(missions, kBestGrade), c.bestGrade);
+        EXPECT_EQ(StateOf(missions, kLevelThree), c.levelState);
+        EXPECT_EQ(StateOf(missions, kElites), c.elitesState);
+        EXPECT_EQ(StateOf(missions, kBestGrade), c.bestState);
+    }
+    // A level-up the server refuses (no gold left) counts nothing.
+    t.server().database().Query("UPDATE items SET count = 0 WHERE idx = ?1", {int64_t{kGold}});
+    ExpectRefused(t, "equip/levelUp", TestServer::Body(login, {{"itemId", shield}}), 2001);
 }
 
 }  // namespace

@@ -218,6 +218,10 @@ TEST(ServerShopTab, CrateDrawsFollowThePublishedOdds) {
 
 TEST(ServerShopTab, AGuaranteeCounterAtZeroGivesItsGradeAndStartsOver) {
     TabFixture s;
+    // A fresh account's counters start from the rows that carry them (the gold crate's ad row carries none).
+    const Json fresh = s.Info()["userShop"];
+    EXPECT_EQ(fresh["specialChestGainRemainCount"], 20);
+    EXPECT_EQ(fresh["supplyHighChestGainRemainCount"], 10);
     s.SetCount(kRuby, 100000);
     // The special crate promises an Elite (grade 4) within 20 opens; its odds
     // group holds one Elite item, 102004.

@@ -73,6 +73,8 @@ struct Plan {
     bool doubleRewards = false;        // takes the item card doubled by an ad (114) and the gold doubled (118)
     bool headStart = false;            // flies the weapon whose skill opens a pick before zone 1 (112)
     bool certainDouble = false;        // the double level-up offered from zone 1 on, every time (113), and taken
+    std::string stopAt = "";           // the server stops just before this request first goes out, and
+                                       // starts again when the result's retry box is up, then tapped
 };
 
 // Which battle the run plays: the stage from the lobby's play, or another mode from its own start.
@@ -201,7 +203,11 @@ public:
         m_clockRemainder += f.t->frameStep() * 1000.0;
         const auto ms = static_cast<int64_t>(m_clockRemainder);
         m_clockRemainder -= static_cast<double>(ms);
-        f.server->server().clock().Advance(ms);
+        // A stopped server's clock catches up when it is back.
+        m_clockBehindMs += ms;
+        if (!f.server->IsRunning()) return;
+        f.server->server().clock().Advance(m_clockBehindMs);
+        m_clockBehindMs = 0;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
@@ -247,6 +253,25 @@ public:
         if (GamePopupManager::IsOpenedLoading()) return;
         auto open = [&](GAME_UI_ID id) { return popups->IsOpenedPopup(PopupId(id)); };
         const int state = root.GetFSMGameManager()->GetActiveStateType();
+        if (!m_plan.stopAt.empty() && !m_outageOver) {
+            const int box = PopupId(UI_ID::UI_MESSAGEBOX);
+            if (!f.web->beforeStart) {
+                f.web->beforeStart = [this](const std::string& path) {
+                    if (path == m_plan.stopAt && !m_outageBegun) {
+                        m_outageBegun = true;
+                        f.server->Stop();
+                    }
+                };
+            } else if (!f.server->IsRunning() && popups->IsOpenedPopup(box)) {
+                m_outageOver = true;
+                f.server->Start(true);
+                for (const eng::TextLabel* label :
+                     popups->GetPopup(box)->sceneObject()->GetComponentsInChildren<eng::TextLabel>())
+                    m_retryBoxTexts.push_back(label->text());
+                EXPECT_TRUE(Tap(box, "Yes")) << "the retry box's Retry";
+                return;
+            }
+        }
         for (UIPopup* shown : popups->GetOpenedPopup())
             if (shown) m_popupsSeen.insert(shown->GetPopupID());
         if (!open(GAME_UI_ID::UI_GAME_CONTINUE)) m_continueAnswered = false;
@@ -477,6 +502,9 @@ public:
     size_t m_before = 0, m_seenEvents = 0;
     double m_clockRemainder = 0;
     int m_revives = 0, m_forcedDeaths = 0, m_playFrames = 0;
+    bool m_outageBegun = false, m_outageOver = false;
+    int64_t m_clockBehindMs = 0;
+    std::vector<std::string> m_retryBoxTexts;  // of the result's retry box (an outage plan)
     bool m_paused = false, m_resultSeen = false, m_loadingSeen = false, m_continueAnswered = false;
     bool m_craftSkillSeen = false, m_monsterSkillSeen = false, m_cautionSeen = false, m_redLineSeen = false;
     bool m_leagueShuffled = false, m_doubleAnswered = false, m_bonusPicked = false, m_bonusDoubled = false,
@@ -607,6 +635,38 @@ TEST(StageRuns, TheStageEndingsFromPlayToTheLobby) {
         // The gold popup 118 showed is what the server granted.
         if (result) EXPECT_EQ(run.ServerCount(kGoldIdx) - goldBefore, run.m_shownGold);
         c.check(run);
+    }
+}
+
+// The server goes away mid-run: the battle plays on without an error box,
+// the lost zone reports and the result are kept, the result's own box offers
+// Retry, and once the server is back the run is granted once.
+TEST(StageRuns, AServerKilledMidRunGrantsTheRunOnceWhenItIsBack) {
+    struct Case {
+        std::string stopAt;
+        int resultSends;  // how often the result went out
+    };
+    for (const Case& c : {Case{kZone, 1}, Case{kResult, 2}}) {
+        SCOPED_TRACE(c.stopAt);
+        StageRun run({"a clear through an outage", {}, 0, false, false, false, false, false, c.stopAt});
+        const int64_t goldBefore = run.ServerCount(kGoldIdx);
+        ASSERT_TRUE(run.Play());
+        ASSERT_TRUE(run.m_outageOver) << "the result's retry box never came";
+        EXPECT_TRUE(run.m_resultSeen);
+        const std::string lost = GamePopupManager::GetErrorText(-1);
+        EXPECT_EQ(lost.find("(-1)"), std::string::npos) << "a lost request has a text of its own: " << lost;
+        EXPECT_NE(std::find(run.m_retryBoxTexts.begin(), run.m_retryBoxTexts.end(), lost), run.m_retryBoxTexts.end());
+        for (const std::string& text : run.m_retryBoxTexts) EXPECT_EQ(text.find("$strKey"), std::string::npos) << text;
+        // Every attempt of the transport is a path; the ones after the outage are one send each.
+        const Paths paths = run.RunPaths();
+        ASSERT_FALSE(paths.empty());
+        EXPECT_EQ(paths.back(), kResult);
+        const long zones = 3;  // the training stage's
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), kZone) > zones, c.stopAt == kZone);
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), kResult) > 1, c.resultSends > 1);
+        EXPECT_EQ(run.Stored("$.stage.stageIdx"), kStage);
+        EXPECT_GT(run.m_shownGold, 0);
+        EXPECT_EQ(run.ServerCount(kGoldIdx) - goldBefore, run.m_shownGold) << "granted once";
     }
 }
 

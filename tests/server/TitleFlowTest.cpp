@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Title/TitleLoading.h"
 #include "Script/Title/TitleManager.h"
@@ -106,37 +108,76 @@ TEST(TitleFlow, ANewDeviceGoesThroughTheGateToIntroWithoutTheLogo) {
     EXPECT_EQ(f.Count("maintenance.json"), 1);
 }
 
-// The road comes only from a reply: a server that is away shows the
-// network-error box and the address in the log, and a new device whose server
-// comes up late still takes the first-run road.
-TEST(TitleFlow, ANewDeviceWhoseServerStartsLateStillTakesTheIntroRoad) {
+// A server that is down at start: the box names the address it tried, one
+// log line holds the address and the error, nothing is sent again until
+// Retry is tapped, and a new device whose server comes up late still takes
+// the first-run road.
+TEST(TitleFlow, AServerDownAtStartIsNamedAndAskedAgainOnlyOnRetry) {
     TitleFixture f;
     const std::string address = "http://127.0.0.1:" + std::to_string(f.server->port()) + "/";
     f.server->Stop();
+    f.boxes->pressOk = false;
     f.StartTitle();
-    ASSERT_TRUE(f.RunUntil([&] { return f.t->engine().time().unscaledTime >= 12.0; }));
-    EXPECT_TRUE(f.boxes->Has("network error: "));
-    EXPECT_TRUE(
-        f.t->log().Contains("[iWebNetworkGame] request \"auth/user_check\" to " + address + " failed, attempt 1"));
+    ASSERT_TRUE(f.RunUntil([&] { return f.boxes->Has("unreachable: "); }));
+    EXPECT_EQ(f.boxes->events, std::vector<std::string>{"unreachable: " + address});
+    const std::string head = "[StartupRetry] the server at " + address + " cannot be reached: ";
+    int lines = 0;
+    for (const std::string& line : f.t->log().Texts(eng::LogLevel::Error)) lines += line.rfind(head, 0) == 0;
+    EXPECT_EQ(lines, 1);
+    for (const std::string& line : f.t->log().Texts(eng::LogLevel::Info))
+        EXPECT_EQ(line.find("oken"), std::string::npos) << line;
+
+    // No request loop: a minute behind the box sends nothing more.
+    const int tries = f.Count("auth/user_check");
+    const double boxAt = f.t->engine().time().unscaledTime;
+    ASSERT_TRUE(f.RunUntil([&] { return f.t->engine().time().unscaledTime >= boxAt + 60.0; }, 5000));
+    EXPECT_EQ(f.Count("auth/user_check"), tries);
     EXPECT_EQ(f.t->engine().ActiveSceneName(), "Title");
-    for (const std::string& line : f.t->log().Texts(eng::LogLevel::Warning)) {
-        EXPECT_EQ(line.find("accessToken"), std::string::npos) << line;
-    }
 
     f.server->Start(true);
+    ASSERT_TRUE(f.boxes->retry);
+    std::exchange(f.boxes->retry, nullptr)();
     Trace trace = RunToScene(f, "Intro");
     ASSERT_EQ(f.t->engine().ActiveSceneName(), "Intro");
     EXPECT_FALSE(trace.logoSeen);
-    EXPECT_GT(f.Count("auth/user_check"), 1);
-    EXPECT_TRUE(f.boxes->Has("close all"));
+    EXPECT_EQ(f.Count("auth/user_check"), tries + 1);
+}
+
+// The server goes away during a start-up step: that step's box names the
+// address, and Retry sends that step again (not the title from the top).
+TEST(TitleFlow, AStepWhoseServerWentAwayIsSentAgainOnRetry) {
+    for (const char* path : {"maintenance.json", "auth/login", "shop/getInfo", "notice/list"}) {
+        SCOPED_TRACE(path);
+        TitleFixture f;
+        f.server->SignInAndLogin("title-device-1");
+        f.boxes->pressOk = false;
+        bool stopped = false;  // once: the step's first send
+        f.web->beforeStart = [&f, &stopped, path](const std::string& sent) {
+            if (sent != path || stopped) return;
+            stopped = true;
+            f.server->Stop();
+        };
+        f.StartTitle();
+        ASSERT_TRUE(f.RunUntil([&] { return static_cast<bool>(f.boxes->retry); }));
+        EXPECT_TRUE(f.boxes->Has("unreachable: http")) << path;
+        f.server->Start(true);
+        const int checks = f.Count("auth/user_check"), sent = f.Count(path);
+        std::exchange(f.boxes->retry, nullptr)();
+        RunToScene(f, "Loading");
+        EXPECT_EQ(f.t->engine().ActiveSceneName(), "Loading");
+        EXPECT_EQ(f.Count("auth/user_check"), checks);
+        EXPECT_EQ(f.Count(path), sent + 1);
+        EXPECT_FALSE(f.t->log().Contains("[TitleManager] starting the title again"));
+    }
 }
 
 TEST(TitleFlow, AMaintenanceHostWhoseCertificateIsNotTrustedFailsTheFetch) {
     TitleFixture f;
     TestServer other({}, true);  // its own self-signed certificate
     f.t->engine().settings().Set("/network/caBundle", (other.dataFolder() / "cert.pem").string());
+    f.boxes->pressOk = false;
     f.StartTitle();
-    ASSERT_TRUE(f.RunUntil([&] { return f.boxes->Has("network error: "); }));
+    ASSERT_TRUE(f.RunUntil([&] { return f.boxes->Has("unreachable: https://127.0.0.1:"); }));
     f.RunUntil([] { return false; }, 60);
     EXPECT_EQ(f.t->engine().ActiveSceneName(), "Title");
     EXPECT_EQ(f.GamePaths(), std::vector<std::string>{"auth/user_check"});

@@ -27,6 +27,7 @@ void RecordingWebBackend::Start(const std::shared_ptr<eng::WebRequest>& request)
     for (const auto& [name, value] : request->fields())
         if (name == "data") field = value;
     data.push_back(std::move(field));
+    if (beforeStart) beforeStart(paths.back());
     m_inner->Start(request);
 }
 
@@ -83,6 +84,14 @@ void RecordingBoxes::OnNetworkErrorMessage(int code, const std::string&, std::fu
                                            std::function<void()>) {
     events.push_back("error " + std::to_string(code));
     if (pressOk && ok) ok();
+}
+
+void RecordingBoxes::OnServerUnreachable(const std::string& address, std::function<void()> retryTap) {
+    events.push_back("unreachable: " + address);
+    if (pressOk && retryTap)
+        retryTap();
+    else
+        retry = std::move(retryTap);
 }
 
 bool RecordingBoxes::Has(const std::string& prefix) const {

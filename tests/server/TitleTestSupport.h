@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     std::vector<std::string> paths;
     // Each request's form field "data" as sent (empty without one), beside its path.
     std::vector<std::string> data;
+    // Runs with each path before its request goes out (a test may stop the server there).
+    std::function<void(const std::string&)> beforeStart;
 
 private:
     std::unique_ptr<eng::WebBackend> m_inner;
@@ -76,9 +79,12 @@ struct RecordingBoxes : IGameBoxes, IWebNetworkPopup {
     void OnNetworkErrorMessage(const std::string& text) override { events.push_back("network error: " + text); }
     void OnNetworkErrorMessage(int code, const std::string& text, std::function<void()> ok,
                                std::function<void()> cancel) override;
+    // "unreachable: <address>"; Retry is tapped at once when pressOk, else kept in `retry`.
+    void OnServerUnreachable(const std::string& address, std::function<void()> retryTap) override;
     void ShowLoading(bool) override { events.push_back("loading"); }
     void HideLoading() override { events.push_back("hide loading"); }
     bool Has(const std::string& prefix) const;
+    std::function<void()> retry;
 };
 
 class TitleFixture {

@@ -76,6 +76,19 @@ TEST(NumberFormatTest, Integers) {
     EXPECT_EQ(numtext::FormatInt(1234, "N2"), "1,234.00");
 }
 
+// Parsed formats are kept: one used again, and more distinct formats than are
+// kept, each still format by their own sections.
+TEST(NumberFormatTest, KeptFormatsGiveTheSameTextsAsFreshOnes) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (int n = 0; n < 100; ++n) {
+            const std::string literal = "'x" + std::to_string(n) + "'";
+            EXPECT_EQ(numtext::FormatDouble(-2.5, "0.0" + literal + ";(0)" + literal), "(3)x" + std::to_string(n));
+            EXPECT_EQ(numtext::FormatInt(1234, "#,#" + literal), "1,234x" + std::to_string(n));
+        }
+    }
+}
+
 TEST(NumberFormatTest, SeparatorsComeFromTheDevice) {
     TestEngine t;
     t->device().decimalSeparator = ",";

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The client in a real window on a virtual display: it opens, draws a few
-# hundred frames, writes a screenshot, records its input, and ends with status
-# 0 when the scripted window close arrives. Skipped (status 77) only where the
+# hundred frames, writes a screenshot, records its run as a replay (against a
+# fresh test-clock server), and ends with status 0 when the scripted window
+# close arrives. Skipped (status 77) only where the
 # virtual display is not installed.
 set -euo pipefail
 client=$1
 source_dir=$2
 content_dir=$3
+server_exe=$4
 
 if ! command -v xvfb-run >/dev/null || ! command -v Xvfb >/dev/null; then
   echo "Xvfb is not installed: the window test is skipped"
@@ -14,12 +16,12 @@ if ! command -v xvfb-run >/dev/null || ! command -v Xvfb >/dev/null; then
 fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# The sample settings with the persistent data kept in the scratch folder and
-# the content this build made.
-sed -e 's|"persistentData": "[^"]*"|"persistentData": "persistent"|' \
-  -e "s|\"content\": \"[^\"]*\"|\"content\": \"$content_dir\"|" \
-  "$source_dir/config/settings.json" >"$work/settings.json"
+# The sample settings with the persistent data kept in the scratch folder,
+# the content this build made and a fresh server of its own.
+here=$source_dir run_dir=$work start=2026-01-01T00:00:00Z
+# shellcheck source=../../scripts/lib/replay-server.sh
+. "$source_dir/scripts/lib/replay-server.sh"
+trap 'stop_server; rm -rf "$work"' EXIT
 cat >"$work/script.txt" <<'SCRIPT'
 # a tap, then the window's close button
 120 down 0 200 300

@@ -402,7 +402,8 @@ Json LeagueEnter(GameCall& call) {
 // kills than those seconds allow.
 Json LeagueResult(GameCall& call) {
     Player& p = *call.player;
-    Json& run = OpenRunOf(p, kModeLeague);
+    Json& run = RunOf(p, kModeLeague);
+    if (RunEnded(run)) return RepeatedResult(run, call.body.json());
     const RequestBody& b = call.body;
     const BattleRules& rules = call.services.config.battle;
     ReadStatus(b);
@@ -437,6 +438,7 @@ Json LeagueResult(GameCall& call) {
     Json data = points;
     data["userChampionLeague"] = p.LeagueRoot();
     if (auto own = OwnRankEntry(call.services.db, p.account().id, turn)) data["rankChampion"] = *own;
+    StoreResult(run, call.body.json(), data);
     return data;
 }
 
@@ -543,7 +545,8 @@ Json TrialsSurrender(GameCall& call) {
 }
 
 Json TrialsResult(GameCall& call) {
-    Json& run = OpenRunOf(*call.player, kModeTrials);
+    Json& run = RunOf(*call.player, kModeTrials);
+    if (RunEnded(run)) return RepeatedResult(run, call.body.json());
     const RequestBody& b = call.body;
     const BattleRules& rules = call.services.config.battle;
     if (b.Int("trialsMainStageIdx", 0, kMaxIndex) != I(run, "index"))
@@ -566,7 +569,9 @@ Json TrialsResult(GameCall& call) {
     if (cleared && I(record, "state") < kTrialsSuccess) record["state"] = kTrialsSuccess;
     EndRun(run);
     p.account().state.erase("saveTrials");
-    return Json{{"user", p.UserRoot()}, {"gameTrialsMainStage", TrialsEntry(p, idx)}};
+    Json reply{{"user", p.UserRoot()}, {"gameTrialsMainStage", TrialsEntry(p, idx)}};
+    StoreResult(run, call.body.json(), reply);
+    return reply;
 }
 
 Json TrialsReward(GameCall& call) {

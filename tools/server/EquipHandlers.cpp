@@ -219,11 +219,11 @@ void RefundLevels(Player& player, const qlData::rtDataItemEquip& row, int32_t le
         if (cost == nullptr) throw RequestError(code::kItemInvalid, "a level below has no cost row");
         Require(paid.Add(*cost), code::kItemInvalid, "the level costs cannot be summed");
     }
-    if (paid.pay > 0) player.Grant(paid.payIdx, paid.pay);
+    if (paid.pay > 0) player.Refund(paid.payIdx, paid.pay);
     if (paid.chips > 0 || !chipsWhenAny) {
         const int32_t chipIdx = ChipIndex(row.m_eEquipType);
         Require(chipIdx != 0, code::kItemInvalid, "the equipment's type has no chip row");
-        if (paid.chips > 0) player.Grant(chipIdx, paid.chips);
+        if (paid.chips > 0) player.Refund(chipIdx, paid.chips);
     }
 }
 

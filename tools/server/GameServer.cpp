@@ -90,6 +90,7 @@ struct GameServer::Impl {
     void ServeAnalytics(const HttpRequest& req, HttpResponse& res);
     void ServeMaintenance(const httplib::Request& req, httplib::Response& res);
     void ServeTestClock(const HttpRequest& req, HttpResponse& res);
+    void ServeTestDigest(const HttpRequest& req, HttpResponse& res);
     std::string Seal(int code, const Json& data) const {
         Json envelope{{"code", code}, {"data", data}};
         return Security::AESEncrypt256(envelope.dump(), config.requestKey, iv);
@@ -296,6 +297,7 @@ void GameServer::Impl::Serve(const HttpRequest& req, HttpResponse& res) {
     if (req.path.rfind("/store/", 0) == 0) return ServeStore(req, res);
     // The test clock's control route exists only on a test-clock server.
     if (req.path == "/test/clock" && clock.isTest()) return ServeTestClock(req, res);
+    if (req.path == "/test/digest" && clock.isTest()) return ServeTestDigest(req, res);
     ServeGame(req, res);
 }
 
@@ -499,6 +501,83 @@ void GameServer::Impl::ServeMaintenance(const httplib::Request& req, httplib::Re
 }  // namespace server
 
 namespace server {
+
+namespace {
+
+// A fresh server draws ids and secrets at random: the digest leaves them out
+// wherever they are kept (the saved run keeps its bodies and replies).
+void MaskDrawnIds(Json& value) {
+    if (value.is_array()) {
+        for (Json& v : value) MaskDrawnIds(v);
+        return;
+    }
+    if (!value.is_object()) return;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        std::string name = it.key();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name.find("token") != std::string::npos || name == "loginid" || name == "puid" || name == "userid" ||
+            name == "receipt" || name == "receiptid" || name == "signature")
+            it.value() = "*";
+        else
+            MaskDrawnIds(it.value());
+    }
+}
+
+}  // namespace
+
+// The stored state of the device's account as one digest, for replays to
+// compare: every row the account owns, without the columns a fresh server
+// fills from its own random source (ids, login id, public id, secrets).
+void GameServer::Impl::ServeTestDigest(const HttpRequest& req, HttpResponse& res) {
+    auto start = std::chrono::steady_clock::now();
+    bool present = false;
+    const std::string device = FormField(req, "deviceId", present);
+    std::string text;
+    {
+        std::lock_guard<std::mutex> lock(db->Lock());
+        auto account = db->QueryOne("SELECT id FROM accounts WHERE device_id = ?1 ORDER BY id LIMIT 1", {device});
+        if (!present || !account) {
+            res.status = 404;
+            res.SetContent(Json{{"error", "no account of that device"}}.dump(), "application/json");
+            LogLine(req.path, 404, start, "no account");
+            return;
+        }
+        const int64_t id = account->Int(0);
+        const std::pair<const char*, const char*> tables[] = {
+            {"accounts",
+             "SELECT device_id, device_type, nickname, country, level, exp, level_checked, tutorial, unlock_contents, "
+             "rate_us, nickname_change_count, energy_next_charge, created_at, state FROM accounts WHERE id = ?1"},
+            {"items",
+             "SELECT idx, item_type, count, level, equiped FROM items WHERE account_id = ?1 "
+             "ORDER BY idx, item_type, level, count, equiped"},
+            {"league_scores",
+             "SELECT turn, best_score, updated_at, rewarded FROM league_scores WHERE account_id = ?1 ORDER BY turn"},
+            {"store_receipts",
+             "SELECT product_id, shop_index, purchased_at, state FROM store_receipts WHERE account_id = ?1 "
+             "ORDER BY purchased_at, product_id, state"},
+            {"store_redeemed",
+             "SELECT shop_index, redeemed_at FROM store_redeemed WHERE account_id = ?1 ORDER BY redeemed_at, "
+             "shop_index"},
+        };
+        for (const auto& [table, sql] : tables) {
+            text += std::string(table) + ":\n";
+            for (const auto& row : db->Query(sql, {id})) {
+                for (size_t i = 0; i < row.values.size(); ++i) {
+                    std::string cell = row.Text(i);
+                    if (std::string(table) == "accounts" && i + 1 == row.values.size()) {
+                        Json state = Json::parse(cell, nullptr, false);
+                        MaskDrawnIds(state);
+                        cell = state.dump();
+                    }
+                    text += cell + "|";
+                }
+                text += "\n";
+            }
+        }
+    }
+    res.SetContent(Json{{"digest", Security::MakeSHA256HashToString(text)}}.dump(), "application/json");
+    LogLine(req.path, 200, start);
+}
 
 void GameServer::Impl::ServeTestClock(const HttpRequest& req, HttpResponse& res) {
     auto start = std::chrono::steady_clock::now();

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "Script/Data/Engine/theManagerData.h"
+#include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataMission.h"
 #include "tools/server/PlayerState.h"
 #include "tools/server/ServerClock.h"
+#include "tools/server/ServerContent.h"
 
 namespace server {
 
@@ -71,14 +73,55 @@ void ResetPeriod(Json& state, int32_t type, const char* period, int64_t nextAt) 
     state[period] = Json{{"point", 0}, {"state", 0}, {"refreshAt", nextAt}};
 }
 
+bool IsCurrencyCondition(int32_t conditionType) {
+    return conditionType == mission::kCurrencyItemEarn || conditionType == mission::kCurrencyItemSpend ||
+           conditionType == mission::kPatrolRewardCurrency;
+}
+
+// Free and paid ruby (CurrencyType 1, 2) are one balance, as are free and paid gold (3, 4).
+int32_t CurrencyFamily(int32_t currencyType) {
+    if (currencyType == 2) return 1;
+    if (currencyType == 4) return 3;
+    return currencyType;
+}
+
 bool ParamMatches(int32_t conditionType, int32_t rowParam, int32_t param) {
     if (rowParam == 0 || rowParam == kAnyParam) return true;
     if (conditionType == mission::kOpenBox && rowParam == kAnyBox) return true;
+    if (IsCurrencyCondition(conditionType)) return CurrencyFamily(rowParam) == CurrencyFamily(param);
     return rowParam == param;
 }
 
 // Arrival conditions count the value reached, not the actions.
 bool IsArrival(int32_t conditionType) { return conditionType == mission::kUserLevel; }
+
+// What an equipment arrival row has reached over the account's equipment:
+// the best grade (of the row's equipment type, when it names one), or how
+// many items stand at the row's level or grade at least.
+int64_t EquipArrivalValue(Player& player, const qlData::rtDataMission& row) {
+    const int32_t t = static_cast<int32_t>(row.m_eConditionType);
+    const int32_t c = row.m_nCondition;
+    int64_t value = 0;
+    for (const ItemRecord& item : player.items()) {
+        if (item.type != kItemTypeEquip) continue;
+        const auto* equip = dynamic_cast<const qlData::rtDataItemEquip*>(player.content().Item(item.idx));
+        if (!equip) continue;
+        const int64_t grade = static_cast<int64_t>(equip->m_eEquipGrade);
+        if (t == mission::kEquipGradeArrival) {
+            if (ParamMatches(t, c, static_cast<int32_t>(equip->m_eEquipType))) value = std::max(value, grade);
+        } else if (t == mission::kEquipLevelArrivalCount) {
+            value += item.level >= c ? 1 : 0;
+        } else if (t == mission::kEquipGradeArrivalCount) {
+            value += grade >= c ? 1 : 0;
+        }
+    }
+    return value;
+}
+
+bool IsEquipArrival(int32_t conditionType) {
+    return conditionType == mission::kEquipGradeArrival || conditionType == mission::kEquipLevelArrivalCount ||
+           conditionType == mission::kEquipGradeArrivalCount;
+}
 
 // Sets or adds to one record and completes it at its target.
 void Advance(Json& state, const qlData::rtDataMission& row, int64_t value, bool set) {
@@ -98,12 +141,15 @@ bool Counts(Json& state, const qlData::rtDataMission& row, int64_t now) {
     return now < state["sevenEndAt"].get<int64_t>();
 }
 
-void RefreshArrivals(Player& player, Json& state) {
+// The arrival records take their current value: the account level, and with
+// `equipment` the equipment levels and grades.
+void RefreshArrivals(Player& player, Json& state, bool equipment) {
     state["level"] = player.account().level;
     ForEachMissionRow([&](const qlData::rtDataMission& row) {
-        if (row.m_eConditionType == qlData::CommDefine::MissionConditionType::MCT_UserLevel &&
-            Counts(state, row, player.now()))
-            Advance(state, row, player.account().level, true);
+        const int32_t t = static_cast<int32_t>(row.m_eConditionType);
+        if (!Counts(state, row, player.now())) return;
+        if (t == mission::kUserLevel) Advance(state, row, player.account().level, true);
+        if (equipment && IsEquipArrival(t)) Advance(state, row, EquipArrivalValue(player, row), true);
     });
 }
 
@@ -146,7 +192,7 @@ Json& MissionState(Player& player) {
         seven["openDay"] = openDay;
         fresh = true;
     }
-    if (fresh) RefreshArrivals(player, state);
+    if (fresh) RefreshArrivals(player, state, true);
     return state;
 }
 
@@ -190,6 +236,11 @@ void CountEquipLevelUps(Player& player, int64_t levels) {
 }
 
 void CountStoreReceipt(Player& player) { CountMission(player, mission::kItemPurchaseIAP, 0); }
+
+void CountPatrolCurrency(Player& player, int32_t idx, int64_t amount) {
+    if (const int32_t currency = player.content().CurrencyType(idx); currency != 0)
+        CountMission(player, mission::kPatrolRewardCurrency, currency, amount);
+}
 
 void CountMissionLogin(Player& player) {
     Json& state = MissionState(player);
@@ -246,12 +297,19 @@ void AddMissionRoots(Player& player, Json& data) {
 void FinishMissionReply(Player& player, Json& data) {
     Json& accountState = player.account().state;
     if (!accountState.is_object() || !accountState.contains("mission")) return;
+    // Only what the handler really granted and took: a refused request never gets here.
+    const Player::CurrencyMoves moves = player.TakeCurrencyMoves();
+    for (const auto& [currency, amount] : moves.earned)
+        CountMission(player, mission::kCurrencyItemEarn, currency, amount);
+    for (const auto& [currency, amount] : moves.spent)
+        CountMission(player, mission::kCurrencyItemSpend, currency, amount);
     // Most requests touch no mission: they cost one look here.
     const Json& stored = accountState["mission"];
     const bool levelMoved = !stored.is_object() || stored.value("level", 0) != player.account().level;
-    if (!levelMoved && !stored.contains("edited")) return;
+    const bool equipMoved = player.EquipmentChanged();
+    if (!levelMoved && !equipMoved && !stored.contains("edited")) return;
     Json& state = MissionState(player);
-    if (levelMoved) RefreshArrivals(player, state);
+    if (levelMoved || equipMoved) RefreshArrivals(player, state, equipMoved);
     if (!state.contains("edited")) return;
     Json edits = Json::array();
     for (const Json& idx : state["edited"]) {

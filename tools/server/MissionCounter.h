@@ -33,7 +33,10 @@ constexpr int32_t kItemPurchaseIAP = 44;
 constexpr int32_t kCurrencyItemEarn = 45;
 constexpr int32_t kCurrencyItemSpend = 46;
 constexpr int32_t kOpenBox = 47;
+constexpr int32_t kEquipGradeArrival = 50;
 constexpr int32_t kEquipMerge = 51;
+constexpr int32_t kEquipLevelArrivalCount = 53;
+constexpr int32_t kEquipGradeArrivalCount = 54;
 constexpr int32_t kEquipLevelUpCount = 55;
 constexpr int32_t kPatrolNormalCount = 60;
 constexpr int32_t kPatrolQuickCount = 61;
@@ -64,6 +67,8 @@ void CountEquipLevelUps(Player& player, int64_t levels);
 // A store receipt redeemed by the server: the store purchase missions. The
 // receipt redemption calls this once per receipt it accepts.
 void CountStoreReceipt(Player& player);
+// Currency a patrol claim paid (the item row and the amount granted).
+void CountPatrolCurrency(Player& player, int32_t idx, int64_t amount);
 // The day's login (once per server day).
 void CountMissionLogin(Player& player);
 
@@ -71,7 +76,9 @@ void CountMissionLogin(Player& player);
 void AddMissionRoots(Player& player, Json& data);
 // "userMissionInfo" as it stands.
 Json MissionUserRoot(Player& player);
-// Run after every handler: the arrival conditions (account level) take their
+// Run after every handler, inside its transaction: the currency the request
+// granted and took is counted as earned and spent (refunds are neither), the
+// arrival conditions (account level, equipment levels and grades) take their
 // current value, and a reply whose request changed missions carries
 // "arrEditMission" and "userMissionInfo".
 void FinishMissionReply(Player& player, Json& data);

@@ -153,7 +153,9 @@ void Pay(Player& p, const GameServices& services, const std::vector<Reward>& lis
     const int64_t bonus = std::max<int64_t>(0, p.MembershipAbility(kAbilityPatrolBonus));
     for (const auto& r : list) {
         const bool boosted = r.idx == services.config.goldIdx || r.idx == kAccountExpIdx;
-        p.GrantReward(r.idx, r.count + (boosted ? r.count * bonus / 100000 : 0));
+        const int64_t count = r.count + (boosted ? r.count * bonus / 100000 : 0);
+        p.GrantReward(r.idx, count);
+        CountPatrolCurrency(p, r.idx, count);
     }
 }
 

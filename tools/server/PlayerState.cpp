@@ -21,8 +21,9 @@ namespace {
 constexpr int64_t kMaxItemCount = int64_t{1} << 50;
 constexpr int64_t kMaxItemRecords = 5000;
 
-// Item kinds (ItemType) whose every copy is a record of its own.
-bool OwnedOneByOne(int32_t type) { return type == 6; }
+// ItemType IT_Equip: every copy of an equipment item is a record of its own.
+constexpr int32_t kItemTypeEquip = 6;
+bool OwnedOneByOne(int32_t type) { return type == kItemTypeEquip; }
 
 constexpr const char* kAccountColumns =
     "id, login_id, device_id, device_type, puid, nickname, country, level, exp, level_checked, tutorial, "
@@ -64,6 +65,8 @@ void Player::Create(const std::string& loginId, const std::string& deviceId, int
     m_items.clear();
     m_itemsLoaded = true;
     for (const ItemGrant& g : m_config.starterItems) Grant(g.idx, g.count, g.level, g.equiped);
+    // The starter set is the account's beginning, not an earning.
+    m_currencyMoves = {};
     StageState();
     LeagueState();
     ChargeEnergy();
@@ -199,6 +202,8 @@ ItemRecord& Player::Grant(int32_t idx, int64_t count, int32_t level, bool equipe
     if (type == 0) throw RequestError(code::kItemInvalid, "item " + std::to_string(idx) + " has no row");
     if (count < 0) throw RequestError(code::kItemInvalid, "a negative grant of item " + std::to_string(idx));
     std::vector<ItemRecord>& items = Items();
+    if (const int32_t currency = m_content.CurrencyType(idx); currency != 0 && count > 0 && !m_refunding)
+        m_currencyMoves.earned[currency] += count;
     if (!OwnedOneByOne(type)) {
         if (ItemRecord* item = Find(idx)) {
             if (item->count > kMaxItemCount - count)
@@ -243,6 +248,25 @@ void Player::Spend(int32_t idx, int64_t count) {
     }
     item->count -= count;
     item->changed = true;
+    if (const int32_t currency = m_content.CurrencyType(idx); currency != 0) m_currencyMoves.spent[currency] += count;
+}
+
+void Player::Refund(int32_t idx, int64_t count) {
+    m_refunding = true;
+    try {
+        Grant(idx, count);
+    } catch (...) {
+        m_refunding = false;
+        throw;
+    }
+    m_refunding = false;
+}
+
+bool Player::EquipmentChanged() const {
+    // Items never read by this request were not changed by it.
+    if (!m_itemsLoaded) return false;
+    return std::any_of(m_items.begin(), m_items.end(),
+                       [](const ItemRecord& item) { return item.changed && item.type == kItemTypeEquip; });
 }
 
 void Player::ChargeEnergy() {

@@ -5,8 +5,10 @@
 // reply writes a root the same way.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/server/ServerConfig.h"
@@ -69,6 +71,7 @@ public:
     // references hold until a record is granted or removed.
     std::vector<ItemRecord>& items() { return Items(); }
     int64_t now() const { return m_now; }
+    const ServerContent& content() const { return m_content; }
 
     ItemRecord* Find(int32_t idx);
     ItemRecord* FindById(int64_t id);
@@ -82,6 +85,18 @@ public:
     // Takes `count` away; 2001 with the missing amount when too few are owned.
     // A count of 0 or less takes nothing.
     void Spend(int32_t idx, int64_t count);
+    // Gives back what the account paid before (a level refund): granted as
+    // Grant does, but no earning of currency.
+    void Refund(int32_t idx, int64_t count);
+    // The currency this request granted and took, by CurrencyType; taking
+    // them empties them, so each amount is counted once.
+    struct CurrencyMoves {
+        std::map<int32_t, int64_t> earned;
+        std::map<int32_t, int64_t> spent;
+    };
+    CurrencyMoves TakeCurrencyMoves() { return std::exchange(m_currencyMoves, {}); }
+    // Whether an equipment record was granted or edited by this request.
+    bool EquipmentChanged() const;
     void MarkChanged(ItemRecord& item) { item.changed = true; }
     // Deletes one of the account's records (an item consumed whole).
     void Remove(int64_t id);
@@ -151,6 +166,8 @@ private:
     std::vector<ItemRecord>& Items() const;
     mutable std::vector<ItemRecord> m_items;
     mutable bool m_itemsLoaded = false;
+    CurrencyMoves m_currencyMoves;
+    bool m_refunding = false;
     // The account row as last read or written: a request that changes nothing rewrites nothing.
     std::vector<DbValue> m_storedRow;
     std::vector<DbValue> AccountRow() const;

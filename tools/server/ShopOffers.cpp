@@ -363,9 +363,10 @@ Json UserShopRoot(const Json* shop, const ServerConfig& config, int64_t accountI
     auto day = [&](const char* key) { return today ? I(shop, key) : 0; };
     auto at = [&](const char* key) { return Times(std::max(I(shop, key), now)); };
     const Json& supply = List(config, "shopSupplyChest");
+    // The high crate's guarantee starts from the row that carries it (the ad row carries none).
     Json highRows = Json::array();
     for (const Json& r : supply)
-        if (r.value("supplyType", 0) != kSupplyNormal) highRows.push_back(r);
+        if (r.value("supplyType", 0) != kSupplyNormal && r.contains("gainRemainCount")) highRows.push_back(r);
     return Json{{"purchaseCount", I(shop, "purchaseCount")},
                 {"stagePackage", stagePackage},
                 {"rubyFreeIdx", day("rubyFreeIdx")},

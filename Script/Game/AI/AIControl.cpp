@@ -14,21 +14,18 @@ void AIControl::SetInfo(std::shared_ptr<AIInfo> info, GameCameraControl* camera,
     m_CameraCtl = camera;
     m_AIInfo = std::move(info);
     m_curAIPhase = nullptr;
-    for (auto& phase : m_listAIPhase) phase->Release();
+    // The phases of the last set-up are kept by kind and taken again: a
+    // pooled monster spawned anew builds no phase objects.
+    for (auto& phase : m_listAIPhase) {
+        phase->Release();
+        m_dicSparePhase[phase->GetAIPhaseType()].push_back(std::move(phase));
+    }
     m_listAIPhase.clear();
     if (!m_AIInfo) return;
 
     for (const auto& record : m_AIInfo->m_listAIPhaseInfo) {
         if (!record) continue;
-        std::unique_ptr<AIPhase> phase;
-        switch (record->m_eConditionType) {
-            case PhaseConditionType::PCT_Spawn: phase = std::make_unique<AIPhaseSpawn>(m_UnitOwner, player); break;
-            case PhaseConditionType::PCT_TimeAttack:
-                phase = std::make_unique<AIPhaseTimeAttack>(m_UnitOwner, player);
-                break;
-            case PhaseConditionType::PCT_Dead: phase = std::make_unique<AIPhaseDead>(m_UnitOwner, player); break;
-            default: phase = std::make_unique<AIPhaseNone>(m_UnitOwner, player); break;
-        }
+        std::unique_ptr<AIPhase> phase = TakePhase(record->m_eConditionType, player);
         if (!m_curAIPhase && record->m_eConditionType == PhaseConditionType::PCT_Spawn) {
             m_curAIPhase = phase.get();
             if (m_FSMUnitManagerOwner) m_FSMUnitManagerOwner->OnSpawn();
@@ -77,6 +74,28 @@ bool AIControl::CheckPhaseCondition() {
     for (auto& phase : m_listAIPhase)
         if (phase->GetAIPhaseType() != current && phase->CheckPhaseCondition()) return ChangePhase(phase.get());
     return false;
+}
+
+std::unique_ptr<AIPhase> AIControl::TakePhase(PhaseConditionType condition, Unit* player) {
+    switch (condition) {
+        case PhaseConditionType::PCT_Spawn:
+        case PhaseConditionType::PCT_TimeAttack:
+        case PhaseConditionType::PCT_Dead: break;
+        default: condition = PhaseConditionType::PCT_None; break;
+    }
+    std::vector<std::unique_ptr<AIPhase>>& spare = m_dicSparePhase[condition];
+    if (!spare.empty()) {
+        std::unique_ptr<AIPhase> phase = std::move(spare.back());
+        spare.pop_back();
+        phase->SetPlayer(player);
+        return phase;
+    }
+    switch (condition) {
+        case PhaseConditionType::PCT_Spawn: return std::make_unique<AIPhaseSpawn>(m_UnitOwner, player);
+        case PhaseConditionType::PCT_TimeAttack: return std::make_unique<AIPhaseTimeAttack>(m_UnitOwner, player);
+        case PhaseConditionType::PCT_Dead: return std::make_unique<AIPhaseDead>(m_UnitOwner, player);
+        default: return std::make_unique<AIPhaseNone>(m_UnitOwner, player);
+    }
 }
 
 std::unique_ptr<AIAct> AIControl::MakeAct(AIActType type) {

@@ -55,6 +55,8 @@ public:
 
 private:
     std::unique_ptr<AIAct> MakeAct(AIActType type);
+    // A phase object of the kind that runs that condition: a spare one when there is one.
+    std::unique_ptr<AIPhase> TakePhase(PhaseConditionType condition, Unit* player);
 
     UnitMonster* m_UnitOwner;
     AIUnitMonster* m_Host;
@@ -65,6 +67,7 @@ private:
     std::vector<std::unique_ptr<AIPhase>> m_listAIPhase;
     AIPhase* m_curAIPhase = nullptr;
     std::map<AIActType, std::vector<AIAct*>> m_dicInactiveAct;
+    std::map<PhaseConditionType, std::vector<std::unique_ptr<AIPhase>>> m_dicSparePhase;
     // Every act ever made: the pool hands out raw pointers into it.
     std::vector<std::unique_ptr<AIAct>> m_listAllAct;
     AIAct::AttackEvent EventAttack;

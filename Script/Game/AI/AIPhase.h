@@ -24,6 +24,8 @@ public:
     AIPhase(UnitMonster* owner, Unit* player) : m_UnitOwner(owner), m_UnitPlayer(player) {}
     virtual ~AIPhase() = default;
 
+    // A phase object taken again for another set-up of the same monster.
+    void SetPlayer(Unit* player) { m_UnitPlayer = player; }
     void SetEvent(CheckEvent evtCheck, ChangeEvent evtChange, CreateActEvent evtCreate, ReleaseActEvent evtRelease);
 
     virtual PhaseConditionType GetAIPhaseType() const = 0;

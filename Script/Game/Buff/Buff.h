@@ -31,6 +31,8 @@ public:
     Buff& operator=(const Buff&) = delete;
 
     virtual BuffType GetBuffType() const = 0;
+    // A spare made ahead joins the unit's manager that takes it.
+    void SetManager(BuffManager* manager) { m_BuffManagerOwner = manager; }
     virtual void Init(Unit* carrier, const qlData::rtDataBuff* row, Unit* attacker, const SkillItemValue* itemValue);
     virtual void OnUpdate(float deltaTime);
     virtual void UpdateBuffAbilityInfo(AbilityInfo& info) {}

@@ -30,9 +30,48 @@ std::unique_ptr<Buff> MakeBuff(BuffType type, BuffManager* manager) {
     }
 }
 
+// Never freed: spares may outlive every engine of the process.
+std::vector<std::unique_ptr<Buff>>& Spares() {
+    static auto* spares = new std::vector<std::unique_ptr<Buff>>();
+    return *spares;
+}
+
+std::unique_ptr<Buff> TakeSpare(BuffType type, BuffManager* manager) {
+    auto& spares = Spares();
+    for (size_t i = spares.size(); i-- > 0;) {
+        if (spares[i]->GetBuffType() != type) continue;
+        std::unique_ptr<Buff> buff = std::move(spares[i]);
+        spares.erase(spares.begin() + static_cast<std::ptrdiff_t>(i));
+        buff->SetManager(manager);
+        return buff;
+    }
+    return nullptr;
+}
+
+// Room for a unit's first few buffs, made with the unit.
+constexpr size_t kReservedBuffs = 4;
+
 }  // namespace
 
-BuffManager::BuffManager() = default;
+BuffManager::BuffManager() {
+    m_listBuff.reserve(kReservedBuffs);
+    m_listInactiveBuff.reserve(kReservedBuffs);
+}
+
+void BuffManager::ReserveSpares(BuffType type, size_t count) {
+    auto& spares = Spares();
+    for (size_t have = SpareCount(type); have < count; ++have) {
+        std::unique_ptr<Buff> buff = MakeBuff(type, nullptr);
+        if (!buff) return;
+        spares.push_back(std::move(buff));
+    }
+}
+
+size_t BuffManager::SpareCount(BuffType type) {
+    size_t count = 0;
+    for (const auto& buff : Spares()) count += buff->GetBuffType() == type;
+    return count;
+}
 BuffManager::~BuffManager() = default;
 
 void BuffManager::Init(Unit* owner) {
@@ -121,6 +160,7 @@ bool BuffManager::IsHoldConditionBuff() const {
 
 Buff* BuffManager::CreateBuff(BuffType type) {
     std::unique_ptr<Buff> buff = GetInactiveBuff(type);
+    if (!buff) buff = TakeSpare(type, this);
     if (!buff) buff = MakeBuff(type, this);
     if (!buff) return nullptr;
     m_listBuff.push_back(std::move(buff));

@@ -55,6 +55,13 @@ public:
     const std::vector<std::unique_ptr<Buff>>& GetBuffList() const { return m_listBuff; }
     size_t GetInactiveCount() const { return m_listInactiveBuff.size(); }
 
+    // Buffs made ahead, at a stage's load, for the units whose own stock has
+    // none of the type yet: a unit's first buff of the type then allocates
+    // nothing during the battle. Spares are handed out once; an ended buff
+    // goes to its unit's own stock as before.
+    static void ReserveSpares(BuffType type, size_t count);
+    static size_t SpareCount(BuffType type);
+
 private:
     // Takes the stock object of that type out of the stock; none when there is none.
     std::unique_ptr<Buff> GetInactiveBuff(BuffType type);

@@ -7,6 +7,7 @@
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/InfoRanges.h"
+#include "Script/Game/Bullet/BulletBatch.h"
 #include "Script/Game/Bullet/EnemyShapes.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
@@ -40,8 +41,13 @@ float FileSpeed(float speed) { return InfoRanges::Clamp(speed, InfoRanges::kMaxS
 
 }  // namespace
 
+Bullet::Bullet() : m_nBatchSlot(BulletBatch::Add(this)) {}
+
+Bullet::~Bullet() { BulletBatch::Remove(m_nBatchSlot); }
+
 void Bullet::Awake() {
     iObject::Awake();
+    SetUpdateDispatched(false);
     m_arrCollider = sceneObject()->GetComponentsInChildren<iColliderObject>(true);
     // The hit list holds the last unit hit: room for it is made once per object, and so are a
     // few path cursors and skill counters, so a bullet's first firing allocates nothing.
@@ -55,6 +61,12 @@ float Bullet::DeltaTime() const { return eng::Time().deltaTime; }
 void Bullet::Update() {
     if (m_bActive && m_bFire && !m_bPause) OnUpdate();
 }
+
+void Bullet::StepInBatch() {
+    if (IsRunning()) eng::Engine::Guard("Update", this, [this] { Bullet::Update(); });
+}
+
+void Bullet::UpdateFlying() { BulletBatch::SetFlying(m_nBatchSlot, IsFlying()); }
 
 void Bullet::SetEvent(CheckInCameraEvent checkInCamera, EnemyGetEvent enemyGet) {
     EventCheckInCamera = std::move(checkInCamera);
@@ -100,6 +112,7 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
     m_bPause = false;
     m_bInScreen = false;
     m_bSubBullet = info->m_bSubBullet;
+    UpdateFlying();
 
     // One critical roll per bullet: every hit of it shares the roll.
     auto [value, critical] = owner ? owner->GetAttackHitValue() : std::pair<float, bool>{0.0f, false};
@@ -122,6 +135,7 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
 void Bullet::OnFire(Unit* owner) {
     m_bInScreen = false;
     m_bFire = true;
+    UpdateFlying();
     const BulletInfo& info = *m_BulletInfo;
     eng::Transform* attach = m_tranAttach.Get();
     const eng::Vector3 base = attach ? attach->position() : (owner ? owner->GetPosition() : eng::Vector3::zero());
@@ -260,13 +274,14 @@ void Bullet::UpdateCol() {
     constexpr size_t kPicks = 64;
     std::array<uint32_t, kPicks> picks;
     size_t picked = 0;
-    bool sparse = bounded && table.HasGrid() && table.Matches(*enemies) &&
-                  table.Candidates({bounds.data(), shapes}, picks, picked);
+    // While the table matches, its copied bounds are the shapes' bounds now.
+    bool fresh = bounded && table.Matches(*enemies);
+    bool sparse = fresh && table.HasGrid() && table.Candidates({bounds.data(), shapes}, picks, picked);
     auto mayTouch = [&](const EnemyShapes::Entry& entry) {
         if (!bounded) return true;
         if (shapes == 0) return false;
         for (uint32_t k = entry.begin; k != entry.end; ++k) {
-            const stColBound bound = sparse ? table.Bounds()[k] : table.Shapes()[k]->GetBound();
+            const stColBound bound = fresh ? table.Bounds()[k] : table.Shapes()[k]->GetBound();
             for (size_t s = 0; s < shapes; ++s)
                 if (bound.MayTouch(bounds[s])) return true;
         }
@@ -279,7 +294,7 @@ void Bullet::UpdateCol() {
     for (size_t i = 0; i < count && i < enemies->size(); ++i) {
         if (calledOut) {
             calledOut = false;
-            if (sparse && !table.Matches(*enemies)) sparse = false;
+            if (fresh && !table.Matches(*enemies)) fresh = sparse = false;
         }
         if (sparse) {
             while (nextPick < picked && picks[nextPick] < i) ++nextPick;
@@ -331,18 +346,20 @@ void Bullet::UpdateFirePos() {
     if (eng::Transform* attach = m_tranAttach.Get()) m_vFirePos = attach->position();
 }
 
-void Bullet::UpdateTransform() {
+void Bullet::UpdateTransform() { PlaceTransform(true); }
+
+void Bullet::PlaceTransform(bool face) {
     iObject::SetPosition(m_vPos);
     const float lengthSq = m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
     // The facing is worked out again only when the direction changed or something else turned the
     // object: the same direction gives the same rotation, and most bullets fly straight.
-    if (lengthSq >= 1e-10f) {
+    if (face && lengthSq >= 1e-10f) {
         const eng::Quaternion& now = GetTransform()->localRotation();
         const bool same = m_vMoveDir.x == m_vFacedDir.x && m_vMoveDir.y == m_vFacedDir.y &&
                           m_vMoveDir.z == m_vFacedDir.z && now.x == m_qFaced.x && now.y == m_qFaced.y &&
                           now.z == m_qFaced.z && now.w == m_qFaced.w;
         if (!same) {
-            SetLocalEulerAngles(GlobalFunction::ConvertDirection2D(m_vMoveDir));
+            GetTransform()->SetLocalRotation(GlobalFunction::RotationFromDown2D(m_vMoveDir));
             m_vFacedDir = m_vMoveDir;
             m_qFaced = GetTransform()->localRotation();
         }
@@ -372,6 +389,7 @@ void Bullet::OnUnitOwnerStop() { EventEnemyHit = nullptr; }
 void Bullet::OnEnd() {
     if (!m_bActive) return;
     m_bActive = false;
+    UpdateFlying();
     ++m_nUseCount;
     StopFireSound();
     ObjectPoolManager* pool = ObjectPoolManager::Instance();

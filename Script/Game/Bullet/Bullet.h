@@ -46,7 +46,14 @@ public:
     using EnemyHitEvent = std::function<void(BulletHitInfo&)>;
     using UltimateGaugeEvent = std::function<void()>;
 
+    Bullet();
+    ~Bullet() override;
+    Bullet(const Bullet&) = delete;
+    Bullet& operator=(const Bullet&) = delete;
+
     void Awake() override;
+    // The bullet manager steps every bullet in one batch (BulletBatch): the
+    // engine's Update phase does not call this one by one.
     void Update() override;
 
     virtual BulletType GetBulletType() const = 0;
@@ -97,6 +104,8 @@ public:
     bool IsPause() const { return m_bPause; }
     bool IsSubBullet() const { return m_bSubBullet; }
     bool IsInScreen() const { return m_bInScreen; }
+    // Set up, fired and not ended: what the batch steps.
+    bool IsFlying() const { return m_bActive && m_bFire; }
     uint32_t GetUseCount() const { return m_nUseCount; }
     const BulletInfo* GetBulletInfo() const { return m_BulletInfo; }
     BulletHitInfo& GetHitInfo() { return m_HitInfo; }
@@ -107,7 +116,15 @@ public:
     Skill* GetSkill() const { return m_Skill; }
 
 protected:
+    friend class BulletBatch;
     float DeltaTime() const;
+    // The batch's step: Update, if the engine would call it now.
+    void StepInBatch();
+    // Tells the batch whether this bullet flies, after a change of active or fired.
+    void UpdateFlying();
+    // The object to the bullet's position and its shapes with it; with face, turned to its
+    // direction as well.
+    void PlaceTransform(bool face);
     // The entry's fire effect at the fire position, on the attach point or the owner.
     void PlayFireEffect(Unit* owner, eng::Transform* attach);
     // Speed plus the owner's flat bullet-speed bonus and its percentage.
@@ -148,6 +165,7 @@ protected:
     bool m_bInScreen = false;
     bool m_bSubBullet = false;
     uint32_t m_nUseCount = 0;
+    uint32_t m_nBatchSlot;
     CheckInCameraEvent EventCheckInCamera;
     EnemyGetEvent EventEnemyGet;
     EnemyHitEvent EventEnemyHit;

@@ -1,5 +1,7 @@
 #include "Script/Game/Bullet/BulletAttacker.h"
 
+#include <algorithm>
+
 #include "Script/Game/Bullet/BulletLaser.h"
 #include "Script/Game/Skill/Skill.h"
 #include "framework/core/PoolManagers.h"
@@ -101,14 +103,24 @@ void BulletAttacker::OnUpdate(float deltaTime) {
         bullet->OnFire(m_UnitOwner.Get());
         const BulletType type = bullet->GetBulletType();
         if (type != BulletType::BT_BulletLaser && type != BulletType::BT_BulletLaserPlayer) {
+            // Ended ones make room before the list would grow.
+            if (m_listBulletOutControl.size() == m_listBulletOutControl.capacity())
+                std::erase_if(m_listBulletOutControl, [](const BulletHandle& handle) { return !handle.GetLive(); });
             m_listBulletOutControl.push_back(m_listBullet[i]);
             m_listBullet.erase(m_listBullet.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
-    for (size_t i = m_listBulletOutControl.size(); i-- > 0;)
-        if (!m_listBulletOutControl[i].GetLive())
-            m_listBulletOutControl.erase(m_listBulletOutControl.begin() + static_cast<std::ptrdiff_t>(i));
+    // Only whether any fired bullet still flies matters here: the ended ones
+    // at the back go, and the walk stops at the first that flies (the ended
+    // ones before it are passed over wherever the list is read).
+    while (!m_listBulletOutControl.empty() && !m_listBulletOutControl.back().GetLive())
+        m_listBulletOutControl.pop_back();
     if (m_listBullet.empty() && m_listBulletOutControl.empty()) End();
+}
+
+size_t BulletAttacker::GetOutControlCount() const {
+    return static_cast<size_t>(std::count_if(m_listBulletOutControl.begin(), m_listBulletOutControl.end(),
+                                             [](const BulletHandle& handle) { return handle.GetLive() != nullptr; }));
 }
 
 void BulletAttacker::End() {

@@ -56,7 +56,8 @@ public:
         m_listBullet.reserve(count);
         m_listBulletOutControl.reserve(count);
     }
-    size_t GetOutControlCount() const { return m_listBulletOutControl.size(); }
+    // Fired bullets still flying.
+    size_t GetOutControlCount() const;
     float GetStartTime() const { return m_fStartTime; }
 
 private:

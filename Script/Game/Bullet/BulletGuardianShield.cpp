@@ -63,10 +63,28 @@ void BulletGuardianShield::UpdateTransform() {
 bool BulletGuardianShield::OnColSkillTest(const std::vector<iColliderObject*>& enemy, float value,
                                           eng::Vector3& hitPosition) {
     if (m_fHP <= 0 || !m_collider) return false;
+    // Every enemy bullet asks: the bounding spheres rule out the far ones
+    // before the exact test, leaving the miss that test would have left.
+    iCollider* shape = m_collider->GetCollider();
+    if (shape) {
+        // Tracked, the shape counts its changes; the bounds are taken again after any counted change.
+        shape->m_bTracked = true;
+        if (!m_bBoundTaken || m_nBoundChanges != iCollider::TrackedChanges()) {
+            m_bound = shape->GetBound();
+            m_nBoundChanges = iCollider::TrackedChanges();
+            m_bBoundTaken = true;
+        }
+    }
+    const stColBound& bound = m_bound;
     for (iColliderObject* other : enemy) {
+        const iCollider* theirs = other->GetCollider();
+        if (shape && theirs && !bound.MayTouch(theirs->GetBound())) {
+            shape->m_bCol = false;
+            continue;
+        }
         eng::Vector3 direction;
         float length = 0;
-        if (!m_collider->ColTestActorCollider(other->GetCollider(), direction, hitPosition, length)) continue;
+        if (!m_collider->ColTestActorCollider(theirs, direction, hitPosition, length)) continue;
         // Named once: a name this long built from the literal would allocate at every blocked bullet.
         static const std::string kDamageEffect = "Guardian_Damage_Effect";
         EffectPoolManager::AddEffectParticle(kDamageEffect, hitPosition, eng::Quaternion(), "");

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "framework/core/iCollider.h"
 #include "framework/ui/iObject.h"
 
 class SkillGuardianDrone;
@@ -58,4 +59,9 @@ private:
     bool m_bMoveDone = false;
     bool m_bPause = false;
     bool m_bClosing = false;
+    // The shape's bounds as last taken, and the count of shape changes then:
+    // every enemy bullet asks, and the shape moves once a frame.
+    stColBound m_bound;
+    uint64_t m_nBoundChanges = 0;
+    bool m_bBoundTaken = false;
 };

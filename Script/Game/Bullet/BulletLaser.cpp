@@ -66,6 +66,7 @@ void BulletLaser::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, con
 void BulletLaser::OnFire(Unit* owner) {
     m_bInScreen = false;
     m_bFire = true;
+    UpdateFlying();
     const BulletInfo& info = *m_BulletInfo;
     eng::Transform* attach = m_tranAttach.Get();
     m_qtFireTarget = eng::Quaternion::identity();

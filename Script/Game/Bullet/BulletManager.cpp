@@ -1,5 +1,7 @@
 #include "Script/Game/Bullet/BulletManager.h"
 
+#include "Script/Game/Bullet/BulletBatch.h"
+
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
 #include "framework/core/PoolManagers.h"
@@ -31,7 +33,13 @@ bool BulletManager::CheckInCamera(const eng::Vector3& position, float margin) co
     return m_CameraCtl && m_CameraCtl->GetCameraRectPoint().CheckInRect(position, margin);
 }
 
-void BulletManager::Update() { OnUpdate(eng::Time().deltaTime); }
+void BulletManager::Update() {
+    OnUpdate(eng::Time().deltaTime);
+    // The bullets after the attackers, as the engine called them when each
+    // was a component of its own in the update list (made after this
+    // manager). A paused bullet holds itself, so the pass runs paused too.
+    if (m_Instance.Get() == this) BulletBatch::Step();
+}
 
 void BulletManager::OnUpdate(float deltaTime) {
     if (m_bPause) return;

@@ -37,10 +37,14 @@ void BulletNormal::UpdateUltimateGauge() {
 
 void BulletNormal::UpdateTransform() {
     const float rotSpeed = m_BulletInfo ? m_BulletInfo->m_fRotSpeed : 0.0f;
-    // A spinning sprite turns on instead of facing its direction; only it reads its angle back.
-    const float before = rotSpeed > 0 ? GetLocalEulerAngles().z : 0.0f;
-    Bullet::UpdateTransform();
-    if (rotSpeed > 0) SetLocalEulerAngles({0, 0, before + std::fmod(rotSpeed * DeltaTime(), 360.0f)});
+    if (rotSpeed <= 0) {
+        Bullet::UpdateTransform();
+        return;
+    }
+    // A spinning sprite turns on from the angle it was last given instead of facing its direction.
+    PlaceTransform(false);
+    m_fSpinAngle = std::fmod(m_fSpinAngle + std::fmod(rotSpeed * DeltaTime(), 360.0f), 360.0f);
+    GetTransform()->SetLocalRotation(eng::Quaternion::AngleAxis(m_fSpinAngle, eng::Vector3::forward()));
 }
 
 void BulletNormal::OnUnitOwnerStop() {

@@ -21,6 +21,9 @@ public:
 
 protected:
     UltimateGaugeEvent EventUpdateUltimateGauge;
+    // A spinning sprite's angle about its axis, in degrees, kept from frame to frame (read back
+    // from its rotation it would cost an inverse trigonometric round trip per frame).
+    float m_fSpinAngle = 0;
 };
 
 class BulletSpecial : public BulletNormal {

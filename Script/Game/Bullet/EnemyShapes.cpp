@@ -33,7 +33,7 @@ const EnemyShapes& EnemyShapes::For(const std::vector<Unit*>& list) {
         next = (next + 1) % tables.size();
     }
     if (table->m_list != &list || table->m_frame != frame || table->m_units.size() != list.size() ||
-        (table->HasGrid() && table->m_changes != iCollider::TrackedChanges()))
+        table->m_changes != iCollider::TrackedChanges())
         table->Take(list, frame);
     return *table;
 }
@@ -46,7 +46,9 @@ void EnemyShapes::Take(const std::vector<Unit*>& list, int64_t frame) {
     m_shapes.clear();
     m_bounds.clear();
     m_players.clear();
-    const bool track = list.size() >= kGridMinimum;
+    // Every copied shape counts its changes, so that the copied bounds can be
+    // read while the table matches, grid or not.
+    const bool grid = list.size() >= kGridMinimum;
     for (const Unit* unit : list) {
         Entry entry;
         entry.unit = unit;
@@ -56,7 +58,7 @@ void EnemyShapes::Take(const std::vector<Unit*>& list, int64_t frame) {
                 if (iCollider* shape = own->GetCollider()) {
                     m_shapes.push_back(shape);
                     m_bounds.push_back(shape->GetBound());
-                    if (track) shape->m_bTracked = true;
+                    shape->m_bTracked = true;
                 }
             entry.player = unit->GetUnitType() == UnitType::UT_Player;
         }
@@ -65,7 +67,7 @@ void EnemyShapes::Take(const std::vector<Unit*>& list, int64_t frame) {
         m_entries.push_back(entry);
     }
     m_nColumns = m_nRows = 0;
-    if (track) BuildGrid();
+    if (grid) BuildGrid();
     m_changes = iCollider::TrackedChanges();
 }
 

@@ -5,11 +5,24 @@
 void PathPolyline::SetLine(eng::Vector2 start, eng::Vector2 end) {
     m_listPathPos.assign({start, end});
     m_fPathLen = eng::Vector2::Distance(start, end);
+    MakePieces();
 }
 
 void PathPolyline::SetPoint(eng::Vector2 point) {
     m_listPathPos.assign({point});
     m_fPathLen = 0;
+    MakePieces();
+}
+
+void PathPolyline::MakePieces() {
+    m_listPiece.clear();
+    if (m_listPathPos.size() < 2) return;
+    m_listPiece.reserve(m_listPathPos.size() - 1);
+    for (size_t i = 0; i + 1 < m_listPathPos.size(); ++i) {
+        const eng::Vector2 piece = m_listPathPos[i + 1] - m_listPathPos[i];
+        const float length = piece.magnitude();
+        m_listPiece.push_back({length, length > 0.00001f ? piece / length : eng::Vector2::zero()});
+    }
 }
 
 void PathPolyline::AddPathPos(const std::vector<eng::Vector3>& samples) {
@@ -20,30 +33,25 @@ void PathPolyline::AddPathPos(const std::vector<eng::Vector3>& samples) {
         if (!m_listPathPos.empty()) m_fPathLen += eng::Vector2::Distance(m_listPathPos.back(), sample.xy());
         m_listPathPos.push_back(sample.xy());
     }
+    MakePieces();
 }
 
 bool PathPolyline::Walk(float distance, eng::Vector2& position, eng::Vector2& direction, float& remaining) const {
     remaining = distance;
-    for (size_t i = 0; i + 1 < m_listPathPos.size(); ++i) {
-        const eng::Vector2 from = m_listPathPos[i];
-        const eng::Vector2 piece = m_listPathPos[i + 1] - from;
-        const float length = piece.magnitude();
-        if (length >= remaining) {
-            direction = length > 0.00001f ? piece / length : eng::Vector2::zero();
-            position = from + direction * remaining;
+    for (size_t i = 0; i < m_listPiece.size(); ++i) {
+        const Piece& piece = m_listPiece[i];
+        if (piece.length >= remaining) {
+            direction = piece.direction;
+            position = m_listPathPos[i] + direction * remaining;
             return true;
         }
-        remaining -= length;
+        remaining -= piece.length;
     }
     return false;
 }
 
 eng::Vector2 PathPolyline::LastDirection() const {
-    const size_t n = m_listPathPos.size();
-    if (n < 2) return eng::Vector2::zero();
-    const eng::Vector2 piece = m_listPathPos[n - 1] - m_listPathPos[n - 2];
-    const float length = piece.magnitude();
-    return length > 0.00001f ? piece / length : eng::Vector2::zero();
+    return m_listPiece.empty() ? eng::Vector2::zero() : m_listPiece.back().direction;
 }
 
 namespace path_stretch {

@@ -33,8 +33,18 @@ public:
     eng::Vector2 LastDirection() const;
 
 protected:
+    // One piece between two points: its length and its unit direction, worked
+    // out once when the points are set (a walk is made every frame).
+    struct Piece {
+        float length = 0;
+        eng::Vector2 direction;
+    };
     std::vector<eng::Vector2> m_listPathPos;
+    std::vector<Piece> m_listPiece;
     float m_fPathLen = 0;
+
+private:
+    void MakePieces();
 };
 
 namespace path_stretch {

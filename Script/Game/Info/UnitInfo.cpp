@@ -71,10 +71,16 @@ std::pair<float, bool> UnitInfo::GetAttackHitValue() {
     return {value, critical};
 }
 
-std::string UnitInfo::GetExplotionEffect() const { return m_dataUnit ? m_dataUnit->m_strExplotionEffect : ""; }
+namespace {
+const std::string kNoName;
+}  // namespace
 
-std::string UnitInfo::GetRandomExplotionSound() const {
-    if (!m_dataUnit || m_dataUnit->m_arrExplotionSound.empty()) return "";
+const std::string& UnitInfo::GetExplotionEffect() const {
+    return m_dataUnit ? m_dataUnit->m_strExplotionEffect : kNoName;
+}
+
+const std::string& UnitInfo::GetRandomExplotionSound() const {
+    if (!m_dataUnit || m_dataUnit->m_arrExplotionSound.empty()) return kNoName;
     const auto& sounds = m_dataUnit->m_arrExplotionSound;
     return sounds[static_cast<size_t>(eng::Random().Range(0, static_cast<int>(sounds.size())))];
 }

@@ -61,9 +61,10 @@ public:
     const AbilityInfo& GetBaseAbilityInfo() const { return m_BaseAbilityInfo; }
     const AbilityInfo& GetTotalAbilityInfo() const { return m_TotalAbilityInfo; }
     const AbilityInfo& GetAbilityInfo() const { return m_AbilityInfo; }
-    std::string GetExplotionEffect() const;
+    // The row's own texts (a unit's death reads them without copying).
+    const std::string& GetExplotionEffect() const;
     // A uniformly drawn name of the row's list; "" when there is none.
-    std::string GetRandomExplotionSound() const;
+    const std::string& GetRandomExplotionSound() const;
 
 protected:
     Unit* m_UnitOwner;

@@ -69,7 +69,13 @@ void MoveUnitMonster::MakeMovePathInfo(int32_t speedPer) {
                 back = firstNode->m_vPos - nextNode->m_vPos;
                 back = back.magnitude() < 1e-5f ? eng::Vector2() : back.normalized();
             }
-            m_LeadInNode = m_PathInfo->CopyFirstPathInfo();
+            // The lead-in node of an earlier spawn is written over when of the same kind.
+            const PathBaseInfo* head =
+                m_PathInfo->m_listPathInfo.empty() ? nullptr : m_PathInfo->m_listPathInfo.front().get();
+            if (m_LeadInNode && head && m_LeadInNode->GetPathInfoType() == head->GetPathInfoType())
+                head->CopyPathInfo(*m_LeadInNode);
+            else
+                m_LeadInNode = m_PathInfo->CopyFirstPathInfo();
             if (m_LeadInNode && firstNode) {
                 m_LeadInNode->m_vPos = firstNode->m_vPos + back * m_fStartMoveInterval;
                 m_LeadInLine.SetInfo(m_LeadInNode.get(), firstNode);

@@ -46,7 +46,7 @@ ContinueButtons ContinueLayout(int64_t rebirthState) {
 
 SlotPlace ResultSlotPlace(int usedSlots, int slot) {
     constexpr int kRow = 5;
-    constexpr float kGap = 120;
+    constexpr float kGap = kResultSlotGap;
     SlotPlace p;
     p.x = TamrelMath::GetPosForCenterSort(std::min(usedSlots, kRow), slot % kRow, kGap);
     const int row = slot / kRow;

@@ -36,6 +36,8 @@ ContinueButtons ContinueLayout(int64_t rebirthState);
 struct SlotPlace {
     float x = 0, y = 0;
 };
+// The distance between neighbouring result tiles, across and down.
+inline constexpr float kResultSlotGap = 120;
 SlotPlace ResultSlotPlace(int usedSlots, int slot);
 // The gold a result's doubling refers to: the count of the last currency
 // entry whose row is free or paid gold; 0 without one.

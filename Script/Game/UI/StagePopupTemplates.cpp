@@ -7,6 +7,7 @@
 #include "Script/Common/UIItem.h"
 #include "Script/Common/UIResultListItem.h"
 #include "Script/Game/UI/SkillPopupTemplates.h"
+#include "Script/Game/UI/StagePopupRules.h"
 #include "Script/Game/UI/UIGameBonusZone.h"
 #include "Script/Game/UI/UIGameBonusZoneItem.h"
 #include "Script/Game/UI/UIGameContinue.h"
@@ -244,25 +245,31 @@ void BuildResultSlot(SceneObject& root) {
         item->m_imgBackFrame = MakeImage(*o, "Frame", cell, {}, eng::Color(0.2f, 0.25f, 0.4f));
         item->m_imgItemIcon = MakeImage(*o, "Icon", {80, 80}, {0, 8}, color);
     };
+    // The count runs the full pitch of the result grid (wider than the tile,
+    // never into a neighbour's), so a five-digit count with its "x" stays on one line.
+    const Vector2 countSize{stagepopup::kResultSlotGap, 30};
+    auto count = [&](SceneObject& o, const char* name) {
+        return Label(o, name, {0, -40}, countSize, kSmallLabelFontSize);
+    };
     auto* currency = PopupPart(root, "Currency", cell)->AddComponent<UIItemCurrency>();
     tile(currency, eng::Color(0.98f, 0.78f, 0.2f));
-    currency->m_textCount = Label(*currency->sceneObject(), "Count", {0, -40}, {110, 30}, kSmallLabelFontSize);
+    currency->m_textCount = count(*currency->sceneObject(), "Count");
     slot->m_UIItemCurrency = currency;
     auto* chip = PopupPart(root, "Chip", cell)->AddComponent<UIItemChip>();
     tile(chip, eng::Color(0.3f, 0.8f, 0.75f));
     chip->m_imgChipTypeIcon =
         MakeImage(*chip->sceneObject(), "ChipType", {26, 26}, {-38, 38}, eng::Color(0.1f, 0.3f, 0.3f));
-    chip->m_textCount = Label(*chip->sceneObject(), "Count", {0, -40}, {110, 30}, kSmallLabelFontSize);
+    chip->m_textCount = count(*chip->sceneObject(), "Count");
     slot->m_UIItemChip = chip;
     auto* equip = PopupPart(root, "Equip", cell)->AddComponent<UIItemEquip>();
     tile(equip, eng::Color(0.7f, 0.7f, 0.8f));
-    equip->m_textEquipLevel = Label(*equip->sceneObject(), "Level", {0, -40}, {110, 30}, kSmallLabelFontSize);
+    equip->m_textEquipLevel = count(*equip->sceneObject(), "Level");
     slot->m_UIItemEquip = equip;
     SceneObject* expObject = PopupPart(root, "Exp", cell);
     MakeImage(*expObject, "Frame", cell, {}, eng::Color(0.2f, 0.25f, 0.4f));
     MakeImage(*expObject, "Icon", {80, 80}, {0, 8}, eng::Color(0.55f, 0.9f, 0.45f));
     auto* exp = expObject->AddComponent<UIItemExp>();
-    exp->m_textCount = Label(*expObject, "Count", {0, -40}, {110, 30}, kSmallLabelFontSize);
+    exp->m_textCount = count(*expObject, "Count");
     slot->m_UIItemExp = exp;
 }
 

@@ -79,6 +79,17 @@ UIHUD* UIHUDManager::GetHUD(HUDType kind) {
     return Make(kind);
 }
 
+void UIHUDManager::Reserve(HUDType kind, size_t count) {
+    if (Slot(kind) >= kHUDTypeCount) return;
+    auto& made = m_listMade[Slot(kind)];
+    const size_t first = made.size();
+    while (made.size() < count)
+        if (!Make(kind)) break;
+    m_dicHUDPool[Slot(kind)].reserve(made.size());
+    // The earliest made on top of the idle stack.
+    for (size_t i = made.size(); i-- > first;) HideHUD(made[i].Get());
+}
+
 void UIHUDManager::HideHUD(UIHUD* item) {
     if (!item) return;
     item->sceneObject()->SetActive(false);

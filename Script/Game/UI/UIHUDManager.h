@@ -49,6 +49,10 @@ public:
     eng::Transform* GetTransformGrid(HUDType kind) const;
     static const char* GetHUDResourceName(HUDType kind);
 
+    // Makes idle items of the kind until it has `count` (a scene's load sizes
+    // its HP gauges so the first hits of a wave build none). Taken in the
+    // order they were made, as items made on demand would be.
+    void Reserve(HUDType kind, size_t count);
     // Idle items of the kind, and every item the manager made of it.
     size_t IdleCount(HUDType kind) const;
     size_t MadeCount(HUDType kind) const;

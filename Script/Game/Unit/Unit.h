@@ -171,7 +171,8 @@ public:
     void AddEventOnce(const std::string& eventName, std::function<void()> callback);
 
     // The pool group the unit was taken from ("" for a unit that is not pooled).
-    void SetPoolName(std::string name) { m_strPoolName = std::move(name); }
+    // Assigned into the kept text: a pooled unit taken again copies no name onto the heap.
+    void SetPoolName(const std::string& name) { m_strPoolName = name; }
 
     HitEvent EventHit;
     DeadEvent EventDead;

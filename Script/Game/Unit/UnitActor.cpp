@@ -102,9 +102,9 @@ void UnitActor::OnDead() {
     Unit::OnDead();
     m_BuffManager.OnUnitDead();
     m_SkillManager->OnUnitDead();
-    const std::string effect = m_UnitInfo->GetExplotionEffect();
+    const std::string& effect = m_UnitInfo->GetExplotionEffect();
     if (!effect.empty()) EffectPoolManager::AddEffectParticle(effect, GetPosition(), eng::Vector3::forward(), "");
-    const std::string sound = m_UnitInfo->GetRandomExplotionSound();
+    const std::string& sound = m_UnitInfo->GetRandomExplotionSound();
     if (!sound.empty())
         if (AudioManager* audio = AudioManager::Instance()) audio->SoundPlayOneShot(sound);
 }

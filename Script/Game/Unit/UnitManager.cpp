@@ -126,6 +126,34 @@ UnitMonster* UnitManager::OnCreateSummon(const SpawnInfo& spawn, eng::Vector2 of
     return OnCreateMonster(spawn, GetAIInfo(spawn.m_strAIFileName), offset + spawn.m_vPos, rowInterval, index);
 }
 
+size_t UnitManager::ReserveForStage(const StageInfo& stage) {
+    ObjectPoolManager* pool = ObjectPoolManager::Instance();
+    const tamrelData::rtDataMethod* store = QLDataManager::GetMethod();
+    if (!pool || !store) return 0;
+    // Per template, the most a single zone spawns (zones follow one another).
+    std::map<std::string, size_t> most;
+    size_t busiest = 0;
+    for (const auto& [index, zone] : stage.m_dicZoneInfo) {
+        std::map<std::string, size_t> counts;
+        size_t total = 0;
+        for (const SpawnInfo& spawn : zone.m_listSpawnInfo) {
+            const auto* row = dynamic_cast<const qlData::rtDataUnitMonster*>(
+                store->GetData(tamrelData::rtDataEnum::TABLE::UnitMonster, spawn.m_nMonsterIndex));
+            if (!row) continue;
+            const auto units = static_cast<size_t>(std::max(spawn.m_nRowCount, 1) * std::max(spawn.m_nMonsterCount, 0));
+            total += units;
+            counts[row->m_strPrefab] += units;
+            if (!row->m_strShadowPrefab.empty()) counts[row->m_strShadowPrefab] += units;
+        }
+        busiest = std::max(busiest, total);
+        for (const auto& [name, count] : counts) most[name] = std::max(most[name], count);
+    }
+    for (const auto& [name, count] : most) pool->Reserve(name, count);
+    m_listMonster.reserve(busiest);
+    m_listMonsterInCamera.reserve(busiest);
+    return busiest;
+}
+
 template <class T>
 T* UnitManager::TakeFromPool(const std::string& prefab) {
     ObjectPoolManager* pool = ObjectPoolManager::Instance();

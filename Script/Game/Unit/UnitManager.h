@@ -23,6 +23,7 @@
 
 class AIInfo;
 class SpawnInfo;
+class StageInfo;
 class StageBackground;
 class UnitGameItem;
 class UnitMonster;
@@ -67,6 +68,12 @@ public:
     void SetLightDirection(eng::Vector2 direction) { m_vLightDirection = direction; }
     // The unit's drop shadow from the row's shadow template (none for an empty name), at the light offset.
     void CreateShadowUnit(Unit* unit, const qlData::rtDataUnit* row);
+
+    // Parks, ahead of the run, as many monsters (with their drop shadows) of each
+    // template as the stage's busiest zone spawns, so that a wave made in one
+    // frame takes parked units instead of building them. Returns the busiest
+    // zone's monster count.
+    size_t ReserveForStage(const StageInfo& stage);
 
     // Once per battle; a second call returns the first craft.
     UnitPlayer* OnCreatePlayer(const qlData::rtDataUnitPlayer* row);

@@ -161,8 +161,9 @@ UIDailyBonusDayItem* BuildDaySlot(SceneObject& parent, int index, Vector2 at) {
     OnClick(o->AddComponent<eng::Button>(), [self] {
         if (UIDailyBonusDayItem* s = self.Get()) s->OnClickDailyBonusDayReward();
     });
-    // Two tiles a row; their count plates are wider than the tiles and meet in the middle.
-    const Vector2 places[] = {{-36, 22}, {36, 22}, {-36, -66}, {36, -66}};
+    // Two tiles a row; their count plates (88 wide, wider than the tiles) meet
+    // in the middle, so neither covers the other's count.
+    const Vector2 places[] = {{-44, 22}, {44, 22}, {-44, -66}, {44, -66}};
     for (int i = 0; i < UIDailyBonusDayItem::kTiles; ++i) {
         const std::string tileName = "Reward" + std::to_string(i + 1);
         SceneObject* tileRoot = Part(*o, tileName.c_str(), {70, 80}, places[i]);

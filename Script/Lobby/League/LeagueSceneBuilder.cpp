@@ -108,6 +108,8 @@ void BuildLeague(SceneObject& root) {
     eng::TextLabel* close = nullptr;
     SceneObject* closeButton = PopupButton(*frame, "Close", {290, 560}, &close)->sceneObject();
     eng::UIRect::Of(closeButton)->SetSize({80, 80});
+    // The mark keeps to the small button, so it stays inside the screen's edge.
+    eng::UIRect::Of(close->sceneObject())->SetSize({80, 60});
     close->SetText("X");
     closeButton->GetComponent<eng::Button>()->onClick().AddListener([self] {
         if (UIChallengeChampionLeague* p = self.Get()) p->Close();
@@ -240,6 +242,8 @@ void BuildInfo(SceneObject& root) {
     eng::TextLabel* close = nullptr;
     SceneObject* closeButton = PopupButton(*frame, "Close", {290, 500}, &close)->sceneObject();
     eng::UIRect::Of(closeButton)->SetSize({80, 80});
+    // The mark keeps to the small button, so it stays inside the screen's edge.
+    eng::UIRect::Of(close->sceneObject())->SetSize({80, 60});
     close->SetText("X");
     closeButton->GetComponent<eng::Button>()->onClick().AddListener([self] {
         if (UIChallengeChampionLeagueInfo* p = self.Get()) p->Close();

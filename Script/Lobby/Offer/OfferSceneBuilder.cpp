@@ -40,6 +40,9 @@ constexpr float kFrameWidth = 690;
 constexpr float kFundRowWidth = 520;
 constexpr int kFundRowHeight = 110;
 constexpr int kFundRowsShown = 6;
+// A fund page from its top: the column headers, then the list and its gauge column.
+constexpr float kFundHeaderY = 162;
+constexpr float kFundListY = 200;
 
 // A child hung from the parent's top edge: x from the centre, y down from the top.
 SceneObject* Top(SceneObject& parent, const char* name, Vector2 size, float x, float y) {
@@ -281,15 +284,17 @@ UIGrowthFundPage* BuildFundPage(SceneObject& frame, int page, PageLabels& labels
     eng::TextLabel* title = TopText(*o, "Title", {560, 60}, 0, kHeadingFontSize - 20);
     title->SetColor(kTitle);
     labels.kinds[0].push_back(title);
-    labels.kinds[1].push_back(TopText(*o, "SubTitle", {640, 40}, 62, kLabelFontSize));
-    labels.kinds[2].push_back(TopText(*o, "Description", {640, 40}, 104, kSmallLabelFontSize));
+    // The description has room for the two lines it may wrap into above the column headers.
+    labels.kinds[1].push_back(TopText(*o, "SubTitle", {640, 40}, 58, kLabelFontSize));
+    labels.kinds[2].push_back(TopText(*o, "Description", {640, 60}, 98, kSmallLabelFontSize));
     const float columns[] = {-100, 70, 240};
     const char* headers[] = {"FreeHeader", "PremiumHeader", "SpecialHeader"};
     for (int i = 0; i < 3; ++i)
-        labels.kinds[3 + i].push_back(Text(*Top(*o, headers[i], {160, 36}, columns[i], 150), kSmallLabelFontSize));
+        labels.kinds[3 + i].push_back(
+            Text(*Top(*o, headers[i], {160, 36}, columns[i], kFundHeaderY), kSmallLabelFontSize));
     // The list view and, on its left, the gauge column that follows it.
     const float viewHeight = static_cast<float>(kFundRowHeight * kFundRowsShown);
-    SceneObject* view = Top(*o, "List", {kFundRowWidth, viewHeight}, 70, 195);
+    SceneObject* view = Top(*o, "List", {kFundRowWidth, viewHeight}, 70, kFundListY);
     Box(*view, Color(0, 0, 0, 0.2f));
     SceneObject* content = Top(*view, "Content", {kFundRowWidth, viewHeight}, 0, 0);
     SceneObject* grid = PopupPart(*content, "Grid", {0, 0});
@@ -309,12 +314,12 @@ UIGrowthFundPage* BuildFundPage(SceneObject& frame, int page, PageLabels& labels
     list->m_ItemPrefab = frame.engine().resources().Load<eng::Template>("UI/Prefab/UI_GrowthFundListItem").get();
     list->m_nItemWidth = static_cast<int>(kFundRowWidth);
     list->m_nItemHeight = kFundRowHeight;
-    SceneObject* gaugeView = Top(*o, "GaugeView", {80, viewHeight}, -265, 195);
+    SceneObject* gaugeView = Top(*o, "GaugeView", {80, viewHeight}, -265, kFundListY);
     SceneObject* gaugeColumn = Top(*gaugeView, "GaugeColumn", {80, viewHeight}, 0, 0);
     list->m_rectTranRectGauge = eng::UIRect::Of(gaugeColumn);
     list->m_rectTranGridGauge = eng::UIRect::Of(Top(*gaugeColumn, "Grid", {80, 0}, 0, 0));
     list->m_objGaugeTemplate = frame.engine().resources().Load<eng::Template>("UI/Prefab/UI_GrowthFundGauge").get();
-    SceneObject* bottom = Top(*o, "BottomBack", {kFundRowWidth + 90, 16}, 25, 195 + viewHeight);
+    SceneObject* bottom = Top(*o, "BottomBack", {kFundRowWidth + 90, 16}, 25, kFundListY + viewHeight);
     Box(*bottom, kReached);
     list->m_objBottomBackGround = bottom;
     p->m_UIGrowthFundList = list;

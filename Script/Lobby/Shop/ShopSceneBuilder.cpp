@@ -1,6 +1,7 @@
 #include "Script/Lobby/Shop/ShopSceneBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
@@ -47,16 +48,22 @@ eng::TextLabel* Label(SceneObject& parent, const std::string& name, Vector2 size
     return label;
 }
 
-// A card of `texts` lines stacked from its top; its button at the bottom runs `tap`.
+// A card of `texts` lines stacked from its top, each `line` tall or as tall
+// as `heights` lists it (room for the lines a text wraps into, so no text
+// runs into the next); its button at the bottom runs `tap`.
 UIShopCard Card(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, size_t texts,
-                std::function<void()> tap, const char* button = "Button", float line = 44) {
+                std::function<void()> tap, const char* button = "Button", float line = 44,
+                std::vector<float> heights = {}) {
     UIShopCard card;
     SceneObject* o = Part(parent, name, size, at, {0.5f, 1});
     o->AddComponent<eng::Image>()->SetColor(kCard);
     card.m_obj = o;
-    for (size_t i = 0; i < texts; ++i)
-        card.m_texts.emplace_back(Label(*o, "Text_" + std::to_string(i), {size.x - 16, line},
-                                        {0, size.y / 2 - 8 - line / 2 - line * static_cast<float>(i)}));
+    float top = size.y / 2 - 8;
+    for (size_t i = 0; i < texts; ++i) {
+        const float height = i < heights.size() ? heights[i] : line;
+        card.m_texts.emplace_back(Label(*o, "Text_" + std::to_string(i), {size.x - 16, height}, {0, top - height / 2}));
+        top -= height;
+    }
     if (tap) {
         SceneObject* b = Part(*o, button, {size.x - 30, 64}, {0, -size.y / 2 + 42});
         b->AddComponent<eng::Image>()->SetColor(kButton);
@@ -164,8 +171,9 @@ void BuildPanels(SceneObject& content, UIShop& window) {
     supply->m_fItemHeight = 360;
     for (size_t i = 0; i < supply->m_arrCrate.size(); ++i) {
         auto& c = supply->m_arrCrate[i];
+        // The name, the description (two lines) and the guarantee (three lines) above the buttons.
         c.m_card = Card(*supply->sceneObject(), i == 0 ? "SupplyNormal" : "SupplyHigh", {330, supply->m_fItemHeight},
-                        {i == 0 ? -170.0f : 170.0f, supply->m_fListY}, 4, nullptr, "Button", 64);
+                        {i == 0 ? -170.0f : 170.0f, supply->m_fListY}, 4, nullptr, "Button", 64, {50, 76, 104, 0});
         SceneObject& card = *c.m_card.m_obj.Get();
         c.m_vBtnPos = {0, -300};
         auto button = [&](const char* name, std::function<void(UIShopCategorySupplyCrate&)> act) {
@@ -190,9 +198,10 @@ void BuildPanels(SceneObject& content, UIShop& window) {
     ruby->m_fListY = -215;
     for (int i = 0; i < 3; ++i)
         ruby->m_listCards.push_back(
+            // The name (two lines), the count and the first-purchase bonus (three lines) above the price.
             Card(*ruby->sceneObject(), "Ruby_" + std::to_string(i), kCardSize, GridAt(ruby->m_fListY, i), 5,
                  Tap<UIShopCategoryRuby>(ruby, [i](auto& p) { p.Buy(p.m_listCards[static_cast<size_t>(i)]); }),
-                 "Button", 64));
+                 "Button", 64, {70, 36, 100, 0}));
     auto* gold = Panel<UIShopCategoryGold>(content, "Gold", window, 6);
     gold->m_fListY = -215;
     for (int i = 0; i < 3; ++i)

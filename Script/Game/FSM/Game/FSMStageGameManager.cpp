@@ -1,5 +1,7 @@
 #include "Script/Game/FSM/Game/FSMStageGameManager.h"
 
+#include <algorithm>
+
 #include "Script/Game/FSM/Game/FSMStageGameStates.h"
 #include "Script/Game/Info/StageGamePlayInfo.h"
 #include "framework/core/TimeManager.h"
@@ -104,6 +106,15 @@ void FSMStageGameManager::SendNext() {
     if (const auto* zone = std::get_if<ZoneClearReport>(&m_queueOutbox.front())) {
         auto retry = [this] {
             m_bSending = false;
+            // Once the run's result waits behind the lost report, the player is
+            // told and sends both again with Retry; during play it goes again quietly.
+            const bool resultWaits = std::any_of(m_queueOutbox.begin(), m_queueOutbox.end(), [](const Report& r) {
+                return std::holds_alternative<StageResultReport>(r);
+            });
+            if (resultWaits) {
+                OnResultFailed("");
+                return;
+            }
             After(
                 kZoneClearRetrySeconds, [this] { SendNext(); }, false);
         };
@@ -151,7 +162,8 @@ void FSMStageGameManager::OnReportDone() {
 void FSMStageGameManager::OnResultFailed(const std::string& error) {
     Host().HideLoading();
     m_bSending = false;
-    eng::Log::Warning("Stage result not taken: " + error);
+    eng::Log::Warning("Stage result not taken: " +
+                      (error.empty() ? std::string("a report before it was lost") : error));
     Host().OpenResultRetry(
         error, [this] { SendNext(); }, [this] { Host().GoToLobby(); });
 }

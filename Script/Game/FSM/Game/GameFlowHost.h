@@ -165,7 +165,8 @@ public:
     virtual void OpenBonusZone(std::function<void(const qlData::rtDataBonusZone*, int32_t)> claim) = 0;
     virtual void OpenContinue(Done rebirth, Done gameOver) = 0;
     virtual void OpenResult(const JsonPtr& reply, tamrelData::CommDefine::GameResultType result) = 0;
-    // A result the server did not take: its error text, "retry" and "back to lobby".
+    // A result the server did not take: its error text (empty when a report
+    // before it was lost in transport), "retry" and "back to lobby".
     virtual void OpenResultRetry(const std::string& error, Done retry, Done lobby) = 0;
     virtual void ShowLoading() = 0;
     virtual void HideLoading() = 0;

@@ -1,0 +1,43 @@
+#pragma once
+// Every bullet object in the order it was made, and which of them fly, in a
+// dense bit set, so the bullet manager steps the flying ones in one pass
+// instead of the engine calling each pooled bullet object once a frame.
+//
+// The order is the one the engine's update list had for them (the order the
+// components were made), and the pass keeps the engine's rules: only the
+// bullets made before the pass began, each one only if it is running
+// (started, enabled, not being destroyed) when the pass reaches it. A bullet
+// that starts flying ahead of the pass is stepped in the same pass, one
+// behind it waits for the next frame. Bullets outlive a scene's manager (they
+// are pooled), so the table is the process's, not a manager's.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Bullet;
+
+class BulletBatch {
+public:
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+
+    // A new bullet's place at the end of the order.
+    static uint32_t Add(Bullet* bullet);
+    // The bullet is going: its place is emptied (and closed outside a pass).
+    static void Remove(uint32_t slot);
+    // Whether the bullet in the slot is in flight (set up, fired, not ended).
+    static void SetFlying(uint32_t slot, bool flying);
+    // One pass over the flying bullets, in their order.
+    static void Step();
+    static size_t FlyingCount();
+
+private:
+    struct Table {
+        std::vector<Bullet*> bullets;
+        std::vector<uint64_t> flying;
+        size_t holes = 0;
+        int passDepth = 0;
+    };
+    static Table& Get();
+    static void Compact(Table& table);
+};

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Records the committed replays again (tests/data/replays/): each plan of the
+# scripted player (tests/replay/RunDriver.cpp) plays a new device against a
+# fresh server on its test clock, headless and fast, with --record-input.
+# Run it after any change to the content or to what a run does; the replay
+# test and `make demo` refuse files recorded on other content and name this
+# script.
+#   scripts/record-runs.sh [BUILD_DIR] [PLAN...]
+# BUILD_DIR defaults to build/debug (made with `make build-debug`); without
+# plans every plan is recorded.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$here/build/debug}" && pwd)
+shift || true
+plans=("$@")
+[ ${#plans[@]} -gt 0 ] || plans=(stage-clear stage-revive-clear stage-fail stage-surrender)
+out=$here/tests/data/replays
+driver=$build/tests/tamrel_run_driver
+[ -x "$driver" ] || { echo "record-runs: build $driver first (cmake --build --preset debug)" >&2; exit 1; }
+mkdir -p "$out"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+start=2026-01-01T00:00:00Z
+
+for plan in "${plans[@]}"; do
+  work=$(mktemp -d)
+  (
+    run_dir=$work
+    # shellcheck source=lib/replay-server.sh
+    . "$here/scripts/lib/replay-server.sh"
+    "$driver" --plan "$plan" --settings "$run_dir/settings.json" --headless --fast --frames 60000 \
+      --record-input "$work/$plan.replay" --hash-text "$work/hashed.txt" >"$work/client.log" 2>&1 || {
+      echo "record-runs: $plan failed; the client's log:" >&2
+      tail -n 30 "$work/client.log" >&2
+      exit 1
+    }
+  ) || { rm -rf "$work"; exit 1; }
+  mv "$work/$plan.replay" "$out/$plan.replay"
+  [ -n "${RECORD_KEEP:-}" ] && cp "$work/hashed.txt" "$RECORD_KEEP/$plan.hashed.txt"
+  rm -rf "$work"
+  echo "record-runs: $out/$plan.replay ($(grep -c ' reply ' "$out/$plan.replay") replies, $(tail -n 2 "$out/$plan.replay" | head -n 1))"
+done
