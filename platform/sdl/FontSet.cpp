@@ -236,50 +236,29 @@ SDL_Surface* FontSet::Render(const std::vector<TextRun>& runs, const Color& base
     if (m_files.empty()) return nullptr;
     pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
     const std::vector<Line> lines = Lines(Glyphs(runs, base), pixels, maxWidth);
-    line.clear();
-    lineWidth = 0;
-    lastSpace = std::string::npos;
-    continue;
-}
-if (cp < 0x20) continue;
-int advance = Advance(cp, pixels);
-if (maxWidth > 0 && lineWidth + advance > maxWidth && !line.empty() && !IsSpace(cp)) {
-    size_t cut = lastSpace != std::string::npos ? lastSpace : line.size();
-    lines.emplace_back(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(cut));
-    line = cut < line.size() ? Line(line.begin() + static_cast<std::ptrdiff_t>(cut) + 1, line.end()) : Line();
-    lineWidth = 0;
-    for (const Glyph& c : line) lineWidth += Advance(c.cp, pixels);
-    lastSpace = std::string::npos;
-}
-if (IsSpace(cp)) lastSpace = line.size();
-line.push_back(g);
-lineWidth += advance;
-}
-lines.push_back(line);
-
-int skip = TTF_FontLineSkip(Face(0, pixels));
-std::vector<SDL_Surface*> rendered;
-int width = 0;
-for (const auto& l : lines) {
-    SDL_Surface* s = l.empty() ? nullptr : RenderLine(l, pixels);
-    rendered.push_back(s);
-    if (s) width = std::max(width, s->w);
-}
-int height = skip * static_cast<int>(lines.size());
-SDL_Surface* out = nullptr;
-if (width > 0 && height > 0) out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-if (out) SDL_FillRect(out, nullptr, 0);
-for (size_t i = 0; i < rendered.size(); ++i) {
-    if (!rendered[i]) continue;
-    if (out) {
-        // Each line centred across the block.
-        SDL_Rect to{(width - rendered[i]->w) / 2, static_cast<int>(i) * skip, rendered[i]->w, rendered[i]->h};
-        SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(rendered[i], nullptr, out, &to);
+    int skip = TTF_FontLineSkip(Face(0, pixels));
+    std::vector<SDL_Surface*> rendered;
+    int width = 0;
+    for (const auto& l : lines) {
+        SDL_Surface* s = l.empty() ? nullptr : RenderLine(l, pixels);
+        rendered.push_back(s);
+        if (s) width = std::max(width, s->w);
     }
-    SDL_FreeSurface(rendered[i]);
-}
-return out;
+    int height = skip * static_cast<int>(lines.size());
+    SDL_Surface* out = nullptr;
+    if (width > 0 && height > 0) out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) SDL_FillRect(out, nullptr, 0);
+    for (size_t i = 0; i < rendered.size(); ++i) {
+        if (!rendered[i]) continue;
+        if (out) {
+            // Each line centred across the block.
+            SDL_Rect to{(width - rendered[i]->w) / 2, static_cast<int>(i) * skip, rendered[i]->w, rendered[i]->h};
+            SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(rendered[i], nullptr, out, &to);
+        }
+        SDL_FreeSurface(rendered[i]);
+    }
+    return out;
 }
 
 }  // namespace eng
