@@ -126,7 +126,6 @@ private:
         item.kind = DrawItem::Kind::Text;
         item.role = rich ? "richtext" : "text";
         item.text = text;
-        item.richText = rich;
         item.fontPixels = size * HeightScale(item.corners, localHeight);
         return item.fontPixels >= 1.0f;
     }

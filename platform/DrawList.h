@@ -38,11 +38,10 @@ struct DrawItem {
     float fillAmount = 1.0f;
     // How far the picture is drawn in grey, in [0, 1]: its material's "_EffectAmount".
     float grey = 0;
-    // Text items: the text (valid until the scene changes), its size in screen
-    // pixels, and whether it may carry markup tags.
+    // Text items: the text as written, with its colour tags (platform/RichText.h;
+    // valid until the scene changes), and its size in screen pixels.
     std::string_view text;
     float fontPixels = 0;
-    bool richText = false;
     // The name a placeholder is coloured from (the sprite's, else the object's).
     std::string_view name;
     // The object that holds it, and what it is: "image", "button" (an image

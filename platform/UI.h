@@ -106,6 +106,8 @@ private:
     Ref<const Texture> m_texture;
 };
 
+// A label; its text may carry colour tags (platform/RichText.h), kept as
+// written and styled when drawn.
 class TextLabel : public Graphic {
 public:
     const std::string& text() const { return m_text; }
@@ -118,7 +120,7 @@ private:
     int m_fontSize = 14;
 };
 
-// A label whose text may carry markup tags; the tags are kept as written.
+// A label of a fractional size, its text styled as a TextLabel's.
 class RichTextLabel : public Graphic {
 public:
     const std::string& text() const { return m_text; }

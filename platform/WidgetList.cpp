@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/RichText.h"
 
 namespace eng {
 
@@ -56,7 +57,8 @@ std::string WidgetListText(Engine& engine, const std::vector<DrawItem>& items) {
         out += std::to_string(x) + ' ' + std::to_string(y) + ' ' + std::to_string(std::lround(high.x) - x) + ' ' +
                std::to_string(std::lround(high.y) - y);
         out += '\t';
-        if (item.kind == DrawItem::Kind::Text) AppendEscaped(out, item.text);
+        // The text as shown, without its colour tags.
+        if (item.kind == DrawItem::Kind::Text) AppendEscaped(out, PlainRichText(item.text));
         out += '\n';
     }
     return out;

@@ -17,14 +17,14 @@ SHOTS_PORT_OVERRIDE=${TRIALS_SHOTS_PORT:-} SHOTS_KEEP=${TRIALS_SHOTS_KEEP:-}
 . "$(dirname "$0")/lib/window-shots.sh"
 
 sqlite3 "$work/server/game.db" "UPDATE accounts SET state = json_set(state, '\$.stage.stageIdx', 3);"
-tap() { printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3"; }
+tap() { shots_tap "$@"; }
 # The new stage's unlock cards, tapped through once (taps in the window's pixels from its lower left).
 for f in $(seq 1200 45 2600); do tap "$f" 225 293; done >"$work/warm.txt"
 client --window --frames 2700 --input-script "$work/warm.txt" >"$work/warm.log" 2>&1
 {
-  # Rate us, daily and welcome bonuses, then the notices' OK.
-  for f in 1250 1300 1350 1400; do tap "$f" 225 294; done
-  tap 1450 225 95
+  # The rate-us prompt (past stage 2), then the daily bonus, the welcome bonus and the notices.
+  tap 1250 225 294
+  settle_arrival 1310
   tap 1520 315 37  # the Trials tab
   tap 1570 90 640  # the first trial's difficulty I
   tap 1630 300 244 # popup 150's start

@@ -91,6 +91,8 @@ check_order shop-tab "$lifted"
 check_order shop-crate "${lifted}PayKey"
 key=$(tap_on $((first + 45)) shop-crate "${lifted}PayKey")
 shot shop-open $((first + 160)) "$tab" "$key"
+grep -q "UIResultItemChest(Clone)/Canvas/Title	.*[A-Za-z]" "$out/tutorial-shop-open.widgets.txt" ||
+  { echo "tutorial-shop-open: the crate has no title" >&2; exit 1; }
 
 pending 8
 shot upgrade-tab "$first"

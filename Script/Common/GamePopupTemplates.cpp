@@ -299,7 +299,9 @@ void BuildRefundPopup(SceneObject& root) { BuildResultPopup<UIRefundItem>(root, 
 void BuildResultChest(SceneObject& root) {
     auto* chest = root.AddComponent<UIResultItemChest>();
     SceneObject& canvas = PopupWindow(root, chest, "");
-    chest->m_textTitleName = PopupLabel(canvas, "Title", {0, 450});
+    chest->m_textTitleName = PopupLabel(canvas, "Title", {0, 330});
+    eng::UIRect::Of(chest->m_textTitleName->sceneObject())->SetSize({640, 80});
+    chest->m_textTitleName->SetFontSize(kHeadingFontSize);
     // The crate clips of every grade with art: openings end the popup's open,
     // closings its close.
     auto* player = root.AddComponent<eng::Animation>();
@@ -314,11 +316,22 @@ void BuildResultChest(SceneObject& root) {
     chest->m_aniOpenClose = player;
     chest->m_UIPopupAniEvent = root.AddComponent<UIPopupAnimationEvent>();
     eng::Ref<UIResultItemChest> self(chest);
-    SceneObject* crate = PopupPart(canvas, "Crate", {400, 400});
-    crate->AddComponent<eng::Image>();
+    // The crate is the popup's one button: its body, the lid across its top
+    // and its lock, coloured by the crate's grade when it is filled.
+    SceneObject* crate = PopupPart(canvas, "Crate", {360, 300}, {0, 20});
+    chest->m_imgBox = crate->AddComponent<eng::Image>();
     crate->AddComponent<eng::Button>()->onClick().AddListener([self] {
         if (UIResultItemChest* c = self.Get()) c->OnOpenRandomBox();
     });
+    chest->m_imgCover = MakeImage(*crate, "Cover", {390, 90}, {0, 120});
+    chest->m_imgCover->SetRaycastTarget(false);
+    eng::Image* lock = MakeImage(*crate, "Lock", {70, 80}, {0, 60});
+    lock->SetColor(eng::Color(0.95f, 0.8f, 0.3f));
+    lock->SetRaycastTarget(false);
+    eng::TextLabel* tap = PopupLabel(canvas, "TapToOpen", {0, -220});
+    eng::UIRect::Of(tap->sceneObject())->SetSize({640, 60});
+    tap->SetRaycastTarget(false);
+    chest->m_textLocalize.emplace_back(tap);
 }
 
 void BuildGetItemLayer(SceneObject& root) {

@@ -2,11 +2,14 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/UIFunction.h"
+#include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataShop.h"
 #include "Script/Info/ItemEquipInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "framework/ui/AudioManager.h"
+#include "framework/ui/IUITools.h"
+#include "platform/UI.h"
 
 using namespace tamrelData::CommDefine;
 
@@ -16,7 +19,27 @@ constexpr const char* kMaintainSound = "sfx_ui_box_maintain";
 AudioManager* Audio() { return AudioManager::Instance(); }
 
 RandomGrade GradeOf(const qlData::rtDataItemRandomBox* box) { return box ? box->m_eRandomGrade : RandomGrade::RG_None; }
+
+// The body colour of a crate of that grade: green, blue and purple for the
+// graded crates, a plain steel grey for any other.
+eng::Color BoxColor(RandomGrade grade) {
+    switch (grade) {
+        case RandomGrade::RG_Normal: return {0.25f, 0.6f, 0.3f};
+        case RandomGrade::RG_Rare: return {0.22f, 0.42f, 0.8f};
+        case RandomGrade::RG_Elite: return {0.55f, 0.3f, 0.75f};
+        default: return {0.45f, 0.48f, 0.55f};
+    }
+}
+
+eng::Color Darker(eng::Color c) { return {c.r * 0.65f, c.g * 0.65f, c.b * 0.65f, c.a}; }
 }  // namespace
+
+void UIResultItemChest::SetLocalize() {
+    IUITools::SetLabelText(
+        m_textTitleName, m_dataItemRandomBox ? TamrelDataManager::ToLocalize(m_dataItemRandomBox->m_strViewName) : "");
+    if (!m_textLocalize.empty())
+        IUITools::SetLabelText(m_textLocalize[0], TamrelDataManager::ToLocalize("$strKey_Shop_Crate_Tap_To_Open"));
+}
 
 void UIResultItemChest::Awake() {
     UIPopup::Awake();
@@ -60,6 +83,9 @@ void UIResultItemChest::SetInfo(const qlData::rtDataShop* shop, const std::vecto
     m_listResultItemInfo = items;
     m_dataItemRandomBox = shop ? dynamic_cast<const qlData::rtDataItemRandomBox*>(shop->linkBuyItem) : nullptr;
     const RandomGrade grade = GradeOf(m_dataItemRandomBox);
+    IUITools::SetColor(m_imgBox, BoxColor(grade));
+    IUITools::SetColor(m_imgCover, Darker(BoxColor(grade)));
+    SetLocalize();
     if (IsSpecialOpen(shop, items)) {
         PlayClip(UIFunction::GetRandomBoxItemBoxResultItemAniOpenSpecial(grade));
         if (AudioManager* audio = Audio())

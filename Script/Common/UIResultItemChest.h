@@ -8,6 +8,9 @@
 // guaranteed grade; an event chest gave equipment of at least its first
 // grade, or its featured item. The equipment is looked up among the owned
 // items by id. The back key does nothing here.
+//
+// The title reads the crate's name and the line under the crate asks for the
+// tap; the crate's body and lid take the colour of its grade.
 
 #include <string>
 #include <vector>
@@ -24,9 +27,12 @@ class UIResultItemChest : public UIPopup {
 public:
     eng::Ref<eng::TextLabel> m_textTitleName;
     std::string m_strOpenAni;
+    eng::Ref<eng::Image> m_imgBox;
+    eng::Ref<eng::Image> m_imgCover;
 
     int GetPopupID() override { return PopupId(GAME_UI_ID::UI_RESULT_ITEM_CHEST); }
-    void SetLocalize() override {}
+    // The crate's name and the tap hint in the current language.
+    void SetLocalize() override;
     void OnUpdateUI() override {}
     void Awake() override;
     void SetInfo(const qlData::rtDataShop* shop, const std::vector<ChangeItemInfo>& items);

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,8 @@ constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 256;
 
 bool IsSpace(uint32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+
+Uint8 ColorByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 
@@ -140,18 +143,23 @@ int FontSet::Advance(uint32_t cp, int pixels) const {
     return advance;
 }
 
-SDL_Surface* FontSet::RenderLine(const std::u32string& line, int pixels) const {
-    // Runs of code points that the same font draws, side by side.
+SDL_Surface* FontSet::RenderLine(const Line& line, int pixels) const {
+    // Runs of code points that the same font draws in the same colour, side by side.
     std::vector<SDL_Surface*> parts;
     size_t start = 0;
     int width = 0, height = 0;
+    auto same = [](const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
     while (start < line.size()) {
-        size_t file = FileFor(line[start]);
+        size_t file = FileFor(line[start].cp);
+        const Color colour = line[start].color;
         size_t end = start + 1;
-        while (end < line.size() && FileFor(line[end]) == file) ++end;
+        while (end < line.size() && FileFor(line[end].cp) == file && same(line[end].color, colour)) ++end;
         TTF_Font* face = Face(file, pixels);
-        std::string run = EncodeUtf8(line.substr(start, end - start));
-        SDL_Surface* part = face ? TTF_RenderUTF8_Blended(face, run.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        std::u32string points;
+        for (size_t i = start; i < end; ++i) points.push_back(line[i].cp);
+        std::string run = EncodeUtf8(points);
+        const SDL_Color fg{ColorByte(colour.r), ColorByte(colour.g), ColorByte(colour.b), ColorByte(colour.a)};
+        SDL_Surface* part = face ? TTF_RenderUTF8_Blended(face, run.c_str(), fg) : nullptr;
         if (part) {
             parts.push_back(part);
             width += part->w;
@@ -175,31 +183,43 @@ SDL_Surface* FontSet::RenderLine(const std::u32string& line, int pixels) const {
     return out;
 }
 
-std::vector<std::u32string> FontSet::Lines(const std::string& utf8, int pixels, int maxWidth) const {
-    std::vector<std::u32string> lines;
-    std::u32string line;
+SDL_Surface* FontSet::Render(const std::string& utf8, int pixels, int maxWidth) const {
+    return Render({TextRun{utf8, false, Color::white()}}, Color::white(), pixels, maxWidth);
+}
+
+FontSet::Line FontSet::Glyphs(const std::vector<TextRun>& runs, const Color& base) const {
+    Line glyphs;
+    for (const TextRun& run : runs)
+        for (uint32_t cp : DecodeUtf8(run.text)) glyphs.push_back({cp, run.coloured ? run.color : base});
+    return glyphs;
+}
+
+std::vector<FontSet::Line> FontSet::Lines(const Line& glyphs, int pixels, int maxWidth) const {
+    std::vector<Line> lines;
+    Line line;
     int lineWidth = 0;
-    size_t lastSpace = std::u32string::npos;
-    for (uint32_t cp : DecodeUtf8(utf8)) {
+    size_t lastSpace = std::string::npos;
+    for (const Glyph& g : glyphs) {
+        const uint32_t cp = g.cp;
         if (cp == '\n') {
             lines.push_back(line);
             line.clear();
             lineWidth = 0;
-            lastSpace = std::u32string::npos;
+            lastSpace = std::string::npos;
             continue;
         }
         if (cp < 0x20) continue;
         int advance = Advance(cp, pixels);
         if (maxWidth > 0 && lineWidth + advance > maxWidth && !line.empty() && !IsSpace(cp)) {
-            size_t cut = lastSpace != std::u32string::npos ? lastSpace : line.size();
-            lines.push_back(line.substr(0, cut));
-            line = cut < line.size() ? line.substr(cut + 1) : std::u32string();
+            size_t cut = lastSpace != std::string::npos ? lastSpace : line.size();
+            lines.emplace_back(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(cut));
+            line = cut < line.size() ? Line(line.begin() + static_cast<std::ptrdiff_t>(cut) + 1, line.end()) : Line();
             lineWidth = 0;
-            for (uint32_t c : line) lineWidth += Advance(c, pixels);
-            lastSpace = std::u32string::npos;
+            for (const Glyph& c : line) lineWidth += Advance(c.cp, pixels);
+            lastSpace = std::string::npos;
         }
         if (IsSpace(cp)) lastSpace = line.size();
-        line.push_back(cp);
+        line.push_back(g);
         lineWidth += advance;
     }
     lines.push_back(line);
@@ -208,13 +228,14 @@ std::vector<std::u32string> FontSet::Lines(const std::string& utf8, int pixels, 
 
 int FontSet::LineCount(const std::string& utf8, int pixels, int maxWidth) const {
     if (m_files.empty()) return 0;
-    return static_cast<int>(Lines(utf8, std::clamp(pixels, kMinPixels, kMaxPixels), maxWidth).size());
+    const Line glyphs = Glyphs(ParseRichText(utf8), Color::white());
+    return static_cast<int>(Lines(glyphs, std::clamp(pixels, kMinPixels, kMaxPixels), maxWidth).size());
 }
 
-SDL_Surface* FontSet::Render(const std::string& utf8, int pixels, int maxWidth) const {
+SDL_Surface* FontSet::Render(const std::vector<TextRun>& runs, const Color& base, int pixels, int maxWidth) const {
     if (m_files.empty()) return nullptr;
     pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
-    const std::vector<std::u32string> lines = Lines(utf8, pixels, maxWidth);
+    const std::vector<Line> lines = Lines(Glyphs(runs, base), pixels, maxWidth);
     int skip = TTF_FontLineSkip(Face(0, pixels));
     std::vector<SDL_Surface*> rendered;
     int width = 0;

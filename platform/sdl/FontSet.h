@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/RichText.h"
+
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own tag
 
@@ -37,16 +39,26 @@ public:
     // spaces where it can, anywhere else where it must, and at line feeds),
     // white on clear; null when there is nothing to draw. The caller frees it.
     SDL_Surface* Render(const std::string& utf8, int pixels, int maxWidth) const;
-    // How many lines Render lays the text out in.
+    // The runs laid out the same way, as one text: a coloured run in its own
+    // colour, any other in `base`.
+    SDL_Surface* Render(const std::vector<TextRun>& runs, const Color& base, int pixels, int maxWidth) const;
+    // How many lines Render lays the text out in (its colour tags left out, as drawn).
     int LineCount(const std::string& utf8, int pixels, int maxWidth) const;
 
 private:
+    // A code point and the colour it is drawn in.
+    struct Glyph {
+        uint32_t cp;
+        Color color;
+    };
+    using Line = std::vector<Glyph>;
     TTF_Font* Face(size_t file, int pixels) const;
     // The first font with the glyph, or the first font when none has it.
     size_t FileFor(uint32_t codePoint) const;
     int Advance(uint32_t codePoint, int pixels) const;
-    SDL_Surface* RenderLine(const std::u32string& line, int pixels) const;
-    std::vector<std::u32string> Lines(const std::string& utf8, int pixels, int maxWidth) const;
+    SDL_Surface* RenderLine(const Line& line, int pixels) const;
+    Line Glyphs(const std::vector<TextRun>& runs, const Color& base) const;
+    std::vector<Line> Lines(const Line& glyphs, int pixels, int maxWidth) const;
 
     std::vector<std::string> m_files;
     // A probe face of every file (size 16) for glyph coverage.

@@ -9,6 +9,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/RichText.h"
 #include "platform/Sprite.h"
 #include "platform/TextAssets.h"
 
@@ -20,24 +21,6 @@ const Color kBackground(0.07f, 0.08f, 0.11f, 1.0f);
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-
-// Removes markup tags ("<color=#ff0000>", "</b>", "<size=40>") from a rich text.
-std::string StripTags(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '<') {
-            size_t close = text.find('>', i);
-            size_t name = i + 1 < text.size() && text[i + 1] == '/' ? i + 2 : i + 1;
-            if (close != std::string_view::npos && name < close &&
-                std::isalpha(static_cast<unsigned char>(text[name]))) {
-                i = close;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -217,13 +200,19 @@ void Painter::PaintText(const DrawItem& item) {
     }
     int pixels = static_cast<int>(std::lround(item.fontPixels * m_scaleY));
     int maxWidth = static_cast<int>((maxX - minX) * m_scaleX);
-    std::string text = item.richText ? StripTags(item.text) : std::string(item.text);
-    if (text.empty() || pixels < 1) return;
-    std::string key = std::to_string(pixels) + ":" + std::to_string(maxWidth) + ":" + text;
+    const std::vector<TextRun> runs = ParseRichText(item.text);
+    if (runs.empty() || pixels < 1) return;
+    // The runs are drawn in their final colours; the label's alpha (and its
+    // canvas groups') is laid over the whole text when it is drawn, so a fade
+    // needs no new texture.
+    const Color base(item.color.r, item.color.g, item.color.b);
+    const SDL_Color tint = ToSdl(base);
+    std::string key = std::to_string(pixels) + ":" + std::to_string(maxWidth) + ":" + std::to_string(tint.r) + "," +
+                      std::to_string(tint.g) + "," + std::to_string(tint.b) + ":" + std::string(item.text);
     auto it = m_texts.find(key);
     if (it == m_texts.end()) {
         TextEntry entry;
-        if (SDL_Surface* s = m_fonts.Render(text, pixels, maxWidth)) {
+        if (SDL_Surface* s = m_fonts.Render(runs, base, pixels, maxWidth)) {
             entry.texture = SDL_CreateTextureFromSurface(m_renderer, s);
             entry.width = s->w;
             entry.height = s->h;
@@ -234,9 +223,7 @@ void Painter::PaintText(const DrawItem& item) {
     }
     it->second.lastFrame = m_frame;
     if (!it->second.texture) return;
-    SDL_Color col = ToSdl(item.color);
-    SDL_SetTextureColorMod(it->second.texture, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(it->second.texture, col.a);
+    SDL_SetTextureAlphaMod(it->second.texture, ToSdl(item.color).a);
     float cx = (minX + maxX) * 0.5f * m_scaleX;
     float cy = static_cast<float>(m_outputHeight) - (minY + maxY) * 0.5f * m_scaleY;
     SDL_FRect to{cx - static_cast<float>(it->second.width) * 0.5f, cy - static_cast<float>(it->second.height) * 0.5f,

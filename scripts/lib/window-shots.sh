@@ -52,3 +52,15 @@ sqlite3 "$work/server/game.db" "UPDATE accounts SET unlock_contents = 32766;"
 # Every tutorial done (start 1, upgrade 3, shop 4, equip 5, patrol 6), so the first visit runs none over
 # the screens pictured; a tutorial's pictures clear its bit again.
 sqlite3 "$work/server/game.db" "UPDATE accounts SET tutorial = tutorial | 122;"
+
+# A tap (a press and a release a frame later) as input-script lines: frame x y, in the window's pixels
+# from its lower left (450 x 800).
+shots_tap() { printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3"; }
+# The taps that settle the lobby's arrival once the day's popups are up, from frame $1: the daily
+# bonus's X (409, 697), 100 frames later the welcome bonus's X (409, 734), then the server's
+# notices' OK (225, 95). Each waits for the popup before it to close, so none lands on the lobby.
+settle_arrival() {
+  shots_tap "$1" 409 697
+  shots_tap $(($1 + 100)) 409 734
+  shots_tap $(($1 + 150)) 225 95
+}
