@@ -2,12 +2,14 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/UIUnderMenu.h"
 #include "Script/Network/WebNetworkAnalytic.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "framework/core/Tamrel.h"
 #include "framework/core/TamrelMath.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/UI.h"
 
 TutorialStep& TutorialStep::TargetObejct(eng::Transform* transform, eng::Vector2 localPosition) {
     if (!transform) return *this;
@@ -152,4 +154,24 @@ eng::Vector2 Tutorial::OverlayPosition(const eng::Camera* camera, const eng::Tra
     const float w = Tamrel::GetResolutionScreenWidth(), h = Tamrel::GetResolutionScreenHeight();
     return {world.x / static_cast<float>(display.screenWidth) * w - w * 0.5f,
             world.y / static_cast<float>(display.screenHeight) * h - h * 0.5f};
+}
+
+int Tutorial::CurrentStepType() const {
+    const TutorialStep* step = GetCurTutorialStep();
+    return step ? step->m_nStepType : -1;
+}
+
+void Tutorial::AddTabIconStep(const eng::Camera* camera, const UIUnderMenu* underMenu, UnderMenuType tab,
+                              int stepType) {
+    eng::Image* icon = underMenu ? underMenu->GetUnderMenuIconTransform(static_cast<int>(tab)) : nullptr;
+    eng::Transform* transform = icon ? icon->transform() : nullptr;
+    const eng::Vector2 pos = OverlayPosition(camera, transform);
+    AddStep()
+        .StepType(stepType)
+        .Position(pos)
+        .TargetObejct(transform, pos)
+        .UserInteract(UserInteractType::UIT_FingerClick)
+        .FingerArrow(FingerArrowType::FAT_Down)
+        .FingerLocalPosition({0, 70})
+        .FingerClick({0, 0, 120, 120});
 }

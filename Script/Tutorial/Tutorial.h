@@ -17,12 +17,15 @@
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
+#include "Script/Data/UnderMenuType.h"
 #include "Script/Tutorial/TutorialStep.h"
 
 namespace eng {
 class Camera;
 class Transform;
 }  // namespace eng
+
+class UIUnderMenu;
 
 class Tutorial : public std::enable_shared_from_this<Tutorial> {
 public:
@@ -48,6 +51,8 @@ public:
     void SetAbortEvent(std::function<void()> evtAbort) { EventTutorialAbort = std::move(evtAbort); }
     void OnTutorialStart() { Start(); }
     const TutorialStep* GetCurTutorialStep() const;
+    // The shown step's type, -1 when none is shown.
+    int CurrentStepType() const;
     int GetCurStep() const { return m_nCurStep; }
     int GetStepCount() const { return static_cast<int>(m_listTutorialStep.size()); }
     bool IsWaitTutorial() const {
@@ -61,6 +66,8 @@ public:
     TutorialStep& AddStep() { return m_listTutorialStep.emplace_back(); }
     // The overlay position of a transform's world position seen by the camera (none: a screen-space canvas).
     static eng::Vector2 OverlayPosition(const eng::Camera* camera, const eng::Transform* transform);
+    // A step pointing at a tab-bar icon: the tab lifted, the finger above it, the click area over it.
+    void AddTabIconStep(const eng::Camera* camera, const UIUnderMenu* underMenu, UnderMenuType tab, int stepType);
 
 protected:
     // The tutorial's own request was refused: the overlay closes, the tutorial stops.

@@ -13,24 +13,8 @@ void TutorialEquip::SetInfo(eng::Camera* camera, UIUnderMenu* underMenu, UIEquip
     m_camera = camera;
     m_UIUnderMenu = underMenu;
     m_UIEquip = equip;
-    eng::Image* icon =
-        underMenu ? underMenu->GetUnderMenuIconTransform(static_cast<int>(UnderMenuType::UMT_Equip)) : nullptr;
-    eng::Transform* tab = icon ? icon->transform() : nullptr;
-    const eng::Vector2 pos = OverlayPosition(camera, tab);
-    AddStep()
-        .StepType(TS_ClickEquip)
-        .Position(pos)
-        .TargetObejct(tab, pos)
-        .UserInteract(UserInteractType::UIT_FingerClick)
-        .FingerArrow(FingerArrowType::FAT_Down)
-        .FingerLocalPosition({0, 70})
-        .FingerClick({0, 0, 120, 120});
+    AddTabIconStep(camera, underMenu, UnderMenuType::UMT_Equip, TS_ClickEquip);
     AddStep().StepType(TS_MoveEquip);
-}
-
-int TutorialEquip::CurrentStepType() const {
-    const TutorialStep* step = GetCurTutorialStep();
-    return step ? step->m_nStepType : -1;
 }
 
 void TutorialEquip::AppendItemSteps() {

@@ -33,7 +33,6 @@ public:
 private:
     void AppendItemSteps();
     void AppendPopupSteps();
-    int CurrentStepType() const;
 
     eng::Ref<eng::Camera> m_camera;
     eng::Ref<UIUnderMenu> m_UIUnderMenu;

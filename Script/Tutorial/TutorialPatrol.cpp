@@ -40,11 +40,6 @@ void TutorialPatrol::SetInfo(eng::Camera* camera, UIUnderMenu* underMenu, UILobb
     AddStep().StepType(TS_OpenPatrol);
 }
 
-int TutorialPatrol::CurrentStepType() const {
-    const TutorialStep* step = GetCurTutorialStep();
-    return step ? step->m_nStepType : -1;
-}
-
 void TutorialPatrol::AppendPopupSteps() {
     UIPatrolEarning* popup = m_UIPopupPatrol.Get();
     eng::Transform* claim = popup ? popup->GetPatrolClameOnTransform() : nullptr;

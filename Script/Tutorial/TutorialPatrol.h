@@ -37,7 +37,6 @@ public:
 private:
     void AppendPopupSteps();
     void SendPatrolComplete();
-    int CurrentStepType() const;
 
     eng::Ref<eng::Camera> m_camera;
     eng::Ref<UIUnderMenu> m_UIUnderMenu;

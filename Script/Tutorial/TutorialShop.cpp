@@ -21,24 +21,8 @@ void TutorialShop::SetInfo(eng::Camera* camera, UIUnderMenu* underMenu, UIShop* 
     m_camera = camera;
     m_UIUnderMenu = underMenu;
     m_UIShop = shop;
-    eng::Image* icon =
-        underMenu ? underMenu->GetUnderMenuIconTransform(static_cast<int>(UnderMenuType::UMT_Shop)) : nullptr;
-    eng::Transform* tab = icon ? icon->transform() : nullptr;
-    const eng::Vector2 pos = OverlayPosition(camera, tab);
-    AddStep()
-        .StepType(TS_ClickShop)
-        .Position(pos)
-        .TargetObejct(tab, pos)
-        .UserInteract(UserInteractType::UIT_FingerClick)
-        .FingerArrow(FingerArrowType::FAT_Down)
-        .FingerLocalPosition({0, 70})
-        .FingerClick({0, 0, 120, 120});
+    AddTabIconStep(camera, underMenu, UnderMenuType::UMT_Shop, TS_ClickShop);
     AddStep().StepType(TS_MoveShop);
-}
-
-int TutorialShop::CurrentStepType() const {
-    const TutorialStep* step = GetCurTutorialStep();
-    return step ? step->m_nStepType : -1;
 }
 
 void TutorialShop::AppendCrateSteps() {

@@ -38,7 +38,6 @@ public:
 private:
     void AppendCrateSteps();
     void SendBuyCrate();
-    int CurrentStepType() const;
 
     eng::Ref<eng::Camera> m_camera;
     eng::Ref<UIUnderMenu> m_UIUnderMenu;

@@ -11,18 +11,7 @@ void TutorialUpgrade::SetInfo(eng::Camera* camera, UIUnderMenu* underMenu, UIUpg
     m_camera = camera;
     m_UIUnderMenu = underMenu;
     m_UIUpgrade = upgrade;
-    eng::Image* icon =
-        underMenu ? underMenu->GetUnderMenuIconTransform(static_cast<int>(UnderMenuType::UMT_Upgrade)) : nullptr;
-    eng::Transform* tab = icon ? icon->transform() : nullptr;
-    const eng::Vector2 pos = OverlayPosition(camera, tab);
-    AddStep()
-        .StepType(TS_ClickUpgrade)
-        .Position(pos)
-        .TargetObejct(tab, pos)
-        .UserInteract(UserInteractType::UIT_FingerClick)
-        .FingerArrow(FingerArrowType::FAT_Down)
-        .FingerLocalPosition({0, 70})
-        .FingerClick({0, 0, 120, 120});
+    AddTabIconStep(camera, underMenu, UnderMenuType::UMT_Upgrade, TS_ClickUpgrade);
     AddStep().StepType(TS_MoveUpgrade);
     // Its place is taken once the tab shows (PlaceNodeStep).
     AddStep()
@@ -33,11 +22,6 @@ void TutorialUpgrade::SetInfo(eng::Camera* camera, UIUnderMenu* underMenu, UIUpg
         .FingerClick({0, 0, 150, 150})
         .HideBlack();
     AddStep().StepType(TS_OpenUpgradeSkillInfo);
-}
-
-int TutorialUpgrade::CurrentStepType() const {
-    const TutorialStep* step = GetCurTutorialStep();
-    return step ? step->m_nStepType : -1;
 }
 
 void TutorialUpgrade::PlaceNodeStep() {

@@ -32,7 +32,6 @@ public:
 private:
     void PlaceNodeStep();
     void AppendBuySteps();
-    int CurrentStepType() const;
 
     eng::Ref<eng::Camera> m_camera;
     eng::Ref<UIUnderMenu> m_UIUnderMenu;
