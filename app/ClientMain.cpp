@@ -1,11 +1,16 @@
 #include "app/ClientMain.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "Script/GameApp.h"
 #include "app/ReplaySession.h"
@@ -30,6 +35,8 @@ void Usage() {
                  "                          when a display is present)\n"
                  "  --screenshot FILE       write frame N as a PNG picture (headless too)\n"
                  "  --screenshot-frame N    the frame to picture (default: 1)\n"
+                 "  --screenshot-list FILE  write a picture at each of its frames: lines \"FRAME NAME\"\n"
+                 "                          (# comments), NAME.png beside the list\n"
                  "  --record-input FILE     record the run as a replay: a new device against a fresh\n"
                  "                          test-clock server; every finger and key event by frame,\n"
                  "                          each reply's frame, and the end-state hash\n"
@@ -47,6 +54,7 @@ struct Options {
     int window = -1;  // -1: as the display allows
     std::string screenshot;
     long screenshotFrame = 1;
+    std::string screenshotList;
     std::string recordInput;
     std::string inputScript;
     long seed = 0;
@@ -78,7 +86,9 @@ bool Parse(int argc, char** argv, Options& o) {
             o.screenshot = argv[++i];
         else if (is("--screenshot-frame") && hasValue) {
             if (!ParseNumber(argv[++i], o.screenshotFrame) || o.screenshotFrame < 1) return false;
-        } else if (is("--record-input") && hasValue)
+        } else if (is("--screenshot-list") && hasValue)
+            o.screenshotList = argv[++i];
+        else if (is("--record-input") && hasValue)
             o.recordInput = argv[++i];
         else if (is("--input-script") && hasValue)
             o.inputScript = argv[++i];
@@ -112,6 +122,42 @@ void ActAsWindow(eng::Engine& engine) {
     });
 }
 
+struct Shot {
+    long frame;
+    std::filesystem::path file;
+};
+
+// A list of pictures to take: "FRAME NAME" a line, frames rising, names of
+// letters, digits, '-' and '_' only (they become files beside the list).
+bool LoadShotList(const std::string& list, std::vector<Shot>& shots) {
+    std::ifstream in(list);
+    if (!in) {
+        eng::Log::Error("Cannot read the picture list " + list);
+        return false;
+    }
+    const std::filesystem::path folder = std::filesystem::path(list).parent_path();
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string frameText, name, extra;
+        long frame = 0;
+        const bool named = static_cast<bool>(fields >> frameText >> name) && !(fields >> extra);
+        const bool plain = named && std::all_of(name.begin(), name.end(), [](char c) {
+                               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+                           });
+        if (!plain || !ParseNumber(frameText.c_str(), frame) || frame < 1 ||
+            (!shots.empty() && frame <= shots.back().frame)) {
+            eng::Log::Error(list + ":" + std::to_string(number) + ": want \"FRAME NAME\", frames rising");
+            return false;
+        }
+        shots.push_back({frame, folder / (name + ".png")});
+    }
+    return true;
+}
+
 // Whether the file opens as a replay does (else it is a plain script of events).
 bool IsReplay(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -128,6 +174,15 @@ int ClientMain(int argc, char** argv, const std::shared_ptr<eng::InputSource>& d
     Options o;
     const bool parsed = Parse(argc, argv, o);
     const bool replaying = parsed && !o.inputScript.empty() && IsReplay(o.inputScript);
+    std::vector<Shot> shots;
+    if (parsed && !o.screenshotList.empty()) {
+        if (!o.screenshot.empty()) {
+            Usage();
+            return 2;
+        }
+        if (!LoadShotList(o.screenshotList, shots)) return 1;
+        if (!shots.empty()) o.screenshot = shots.front().file.string(), o.screenshotFrame = shots.front().frame;
+    }
     if (!parsed || (replaying && !o.recordInput.empty())) {
         Usage();
         return 2;
@@ -185,6 +240,26 @@ int ClientMain(int argc, char** argv, const std::shared_ptr<eng::InputSource>& d
         engine->SetFrameRenderer(offscreen);
     }
 
+    // The next picture of the list is asked for once the last one is written.
+    size_t nextShot = 1;
+    int shotsWritten = 0;
+    if (!shots.empty()) {
+        engine->AddFrameHook(eng::FramePhase::Input, [&] {
+            const eng::ScreenshotRequest& shot = window ? window->screenshot() : offscreen->screenshot();
+            if (!shot.written || nextShot > shots.size()) return;
+            ++shotsWritten;
+            if (nextShot == shots.size()) {
+                ++nextShot;
+                return;
+            }
+            const Shot& next = shots[nextShot++];
+            if (window)
+                window->RequestScreenshot(next.file, next.frame);
+            else
+                offscreen->RequestScreenshot(next.file, next.frame);
+        });
+    }
+
     if (replay && replay->recorder() && window)
         window->SetCloseListener([r = replay->recorder()] { r->RecordClose(); });
 
@@ -192,7 +267,12 @@ int ClientMain(int argc, char** argv, const std::shared_ptr<eng::InputSource>& d
     if (replay && replay->Finish(engine->time().frameCount) != 0 && result == 0) result = 1;
     if (!o.screenshot.empty()) {
         const eng::ScreenshotRequest& shot = window ? window->screenshot() : offscreen->screenshot();
-        if (!shot.written) {
+        if (!shots.empty() && shot.written && nextShot <= shots.size()) ++shotsWritten;
+        if (!shots.empty() && shotsWritten != static_cast<int>(shots.size())) {
+            eng::Log::Error("Pictures: " + std::to_string(shotsWritten) + " of " + std::to_string(shots.size()) +
+                            " written; frame " + std::to_string(shot.frame) + " was not drawn");
+            if (result == 0) result = 1;
+        } else if (shots.empty() && !shot.written) {
             eng::Log::Error("No screenshot: frame " + std::to_string(o.screenshotFrame) + " was not drawn");
             if (result == 0) result = 1;
         }
