@@ -19,6 +19,7 @@
 #include "Script/Lobby/Patrol/PatrolRules.h"
 #include "Script/Lobby/Patrol/UIPatrolEarning.h"
 #include "Script/Lobby/Patrol/UIPatrolEarningList.h"
+#include "Script/Lobby/Patrol/UIPatrolEarningListItem.h"
 #include "Script/Lobby/Patrol/UIPatrolQuickEarning.h"
 #include "Script/Lobby/StagePrize/StagePrizeRules.h"
 #include "Script/Lobby/StagePrize/UIStageList.h"
@@ -224,8 +225,8 @@ TEST(LobbyPatrol, RatesWithTheMembershipBonusAndTheListOrder) {
     // A member's gold and experience tiles show the bonus; other items do not.
     GDPatrolRewardItemInfo gold = list[0], chip = list[5];
     gold.m_nCount = chip.m_nCount = 1200;
-    EXPECT_EQ(UIPatrolEarningList::ShownCount(gold, 20000), 1440);
-    EXPECT_EQ(UIPatrolEarningList::ShownCount(chip, 20000), 1200);
+    EXPECT_EQ(UIPatrolEarningListItem::ShownCount(gold, 20000), 1440);
+    EXPECT_EQ(UIPatrolEarningListItem::ShownCount(chip, 20000), 1200);
     // A claim of fewer than 10 still flies an icon.
     EXPECT_EQ(patrol::SplitSize(5), 1);
     EXPECT_EQ(patrol::SplitSize(3600), 360);
