@@ -23,6 +23,7 @@
 #include "Script/Lobby/Patrol/UIPatrolQuickEarning.h"
 #include "Script/Lobby/StagePrize/StagePrizeRules.h"
 #include "Script/Lobby/StagePrize/UIStageList.h"
+#include "Script/Lobby/StagePrize/UIStageListList.h"
 #include "Script/Lobby/StagePrize/UIStageListListItem.h"
 #include "Script/Lobby/StagePrize/UIStagePrize.h"
 #include "Script/Lobby/StagePrize/UIStagePrizeBoxItem.h"
@@ -392,9 +393,9 @@ TEST(LobbyStagePrize, TheStageListHandsTheChosenStageToTheHomeWindow) {
     auto* list = dynamic_cast<UIStageList*>(l.popups->GetPopup(PopupId(GAME_UI_ID::UI_STAGE_LIST)));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(l.Open(PopupId(GAME_UI_ID::UI_STAGE_LIST)));
-    ASSERT_FALSE(list->m_listRow.empty());
+    ASSERT_FALSE(list->m_UIStageListList->m_listRow.empty());
     // Choosing the current stage still hands it on and closes the list.
-    const qlData::rtDataStage* first = list->m_listRow[0]->GetDataStage();
+    const qlData::rtDataStage* first = list->m_UIStageListList->m_listRow[0]->GetDataStage();
     list->OnSelectStage(first);
     l.Frames(30);
     EXPECT_FALSE(l.Open(PopupId(GAME_UI_ID::UI_STAGE_LIST)));
