@@ -189,8 +189,8 @@ TEST(LeagueWindow, TheInformationTabsAndASeasonResult) {
     auto* info = dynamic_cast<UIChallengeChampionLeagueInfo*>(l.popups->GetPopup(kInfo));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->GetCurTab(), league::ChampionLeagueInfoTabType::CLITT_Reward);
-    EXPECT_TRUE(Shown(info->m_arrInfoTab[0].m_objPage));
-    EXPECT_FALSE(Shown(info->m_arrInfoTab[1].m_objPage));
+    EXPECT_TRUE(Shown(info->m_arrInfoTab[0]->m_objPage));
+    EXPECT_FALSE(Shown(info->m_arrInfoTab[1]->m_objPage));
     // The sample's rows 1, 2 ~ 10, 11 and on; no own rank, so none is lit.
     auto& rows = info->m_UIReward->m_list.m_rows;
     ASSERT_EQ(rows.size(), 3u);
@@ -198,10 +198,10 @@ TEST(LeagueWindow, TheInformationTabsAndASeasonResult) {
     EXPECT_EQ(rows[1]->m_arrTextRank[0]->text(), "2 ~ 10");
     EXPECT_NE(rows[2]->m_arrTextRank[0]->text().find_first_not_of("0123456789 ~"), std::string::npos);
     for (const auto& row : rows) EXPECT_FALSE(row->IsOn());
-    EXPECT_EQ(info->m_UIReward->m_textMyRank->text(), "-");
+    EXPECT_EQ(info->m_UIReward->m_ChampionLeagueMy->m_textRank->text(), "-");
     // The hall of fame is empty: the coming-soon note.
     info->OnClickTab(league::ChampionLeagueInfoTabType::CLITT_HOF);
-    EXPECT_TRUE(Shown(info->m_arrInfoTab[1].m_objPage));
+    EXPECT_TRUE(Shown(info->m_arrInfoTab[1]->m_objPage));
     EXPECT_TRUE(Shown(info->m_UIRankHOF->m_objComingSoon));
     // The guide's four texts, each below the one before.
     ASSERT_EQ(info->m_UIGuide->m_listTextGuide.size(), 4u);
