@@ -17,11 +17,13 @@
 #include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/Shop/UIShopBuyRandomBoxItemButton.h"
 #include "Script/Lobby/Shop/UIShopDailyItem.h"
+#include "Script/Lobby/Shop/UIShopEventCrateItem.h"
 #include "Script/Lobby/Shop/UIShopGoldItem.h"
 #include "Script/Lobby/Shop/UIShopPanels.h"
 #include "Script/Lobby/Shop/UIShopPopups.h"
 #include "Script/Lobby/Shop/UIShopProbabilityList.h"
 #include "Script/Lobby/Shop/UIShopRubyFreeItem.h"
+#include "Script/Lobby/Shop/UIShopSpecialCrateItem.h"
 #include "Script/Lobby/Shop/UIShopSupplyCrateItem.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "TitleTestSupport.h"
@@ -137,6 +139,12 @@ TEST(ShopTab, AHiddenPanelLeavesNoGapAndTheLastPanelsScrollStopsAtTheEnd) {
     ASSERT_TRUE(event && special);
     s.shop->SetInfo();
     ASSERT_TRUE(event->m_bShow);
+    // Each crate panel fills its own crate: the event crate shows its featured item's button, the special one not.
+    ASSERT_TRUE(event->m_UIShopEventCrateItem && special->m_UIShopSpecialCrateItem);
+    EXPECT_FALSE(Text(event->m_UIShopEventCrateItem.Get(), 0).empty());
+    EXPECT_FALSE(Text(special->m_UIShopSpecialCrateItem.Get(), 0).empty());
+    EXPECT_TRUE(event->m_UIShopEventCrateItem->m_objItemInfo->activeSelf());
+    EXPECT_FALSE(special->m_UIShopSpecialCrateItem->m_objItemInfo->activeSelf());
     const float eventTop = event->m_rect->anchoredPosition().y;
     const float contentHeight = s.shop->m_rectTransScrollRect->size().y;
 

@@ -143,12 +143,14 @@ std::function<void()> Tap(P* panel, std::function<void(P&)> act) {
 
 // The event or the special crate: its card, two buy buttons, the odds and the featured item's buttons.
 template <class PanelT, class Item>
-Item* BuildCrate(SceneObject& content, UIShop& window, const char* name, size_t titleSlot) {
+void BuildCrate(SceneObject& content, UIShop& window, const char* name, size_t titleSlot,
+                eng::Ref<Item> PanelT::*slot) {
     auto* crate = Panel<PanelT>(content, name, window, titleSlot);
     crate->m_fListY = -230;
     crate->m_fItemHeight = 300;
     auto* item =
         PanelCard<Item>(*crate, *crate->sceneObject(), "Crate", {660, 300}, {0, crate->m_fListY}, 3, false, 64);
+    crate->*slot = item;
     for (size_t i = 0; i < 2; ++i)
         item->m_arrUIShoBuyRandomBoxItemButton.emplace_back(
             Card<UIShopBuyRandomBoxItemButton>(*crate->sceneObject(), "Buy_" + std::to_string(i), {300, 130},
@@ -161,7 +163,6 @@ Item* BuildCrate(SceneObject& content, UIShop& window, const char* name, size_t 
                               if constexpr (std::is_same_v<Item, UIShopEventCrateItem>)
                                   if (Item* c = self.Get()) c->OnClickItemInfo();
                           })->sceneObject();
-    return item;
 }
 
 // A supply crate's card with its ad, key and spare buttons and its odds button.
@@ -218,8 +219,8 @@ void BuildPanels(SceneObject& content, UIShop& window) {
         daily->m_listUIShopDailyItem[k] = item;
     }
 
-    BuildCrate<UIShopCategoryEventCrate, UIShopEventCrateItem>(content, window, "EventCrate", 2);
-    BuildCrate<UIShopCategorySpecialCrate, UIShopSpecialCrateItem>(content, window, "SpecialCrate", 3);
+    BuildCrate(content, window, "EventCrate", 2, &UIShopCategoryEventCrate::m_UIShopEventCrateItem);
+    BuildCrate(content, window, "SpecialCrate", 3, &UIShopCategorySpecialCrate::m_UIShopSpecialCrateItem);
 
     auto* supply = Panel<UIShopCategorySupplyCrate>(content, "SupplyCrate", window, 4);
     supply->m_fListY = -250;
