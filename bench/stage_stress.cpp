@@ -51,6 +51,7 @@
 #include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Background/StageBG.h"
 #include "Script/Game/Background/StageBackground.h"
+#include "Script/Game/Bullet/BeamMissileTemplates.h"
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletAttacker.h"
 #include "Script/Game/Bullet/BulletManager.h"
@@ -208,8 +209,8 @@ std::string Label(const FrameNote& n) {
 // Each counted allocation's call chain while tracing, in a fixed table (the
 // hook runs inside operator new and must not allocate).
 namespace alloc_trace {
-constexpr int kDepth = 7;  // callers kept, above the allocation functions
-constexpr int kSkip = 3;   // the hook, the counting function, operator new
+constexpr int kDepth = 10;  // callers kept, above the allocation functions
+constexpr int kSkip = 3;    // the hook, the counting function, operator new
 constexpr size_t kSlots = 4096;
 struct Site {
     std::array<void*, kDepth> chain{};
@@ -307,6 +308,7 @@ public:
         eng::Resources& store = e.resources();
         RegisterBattleUnitTemplates(store);
         RegisterDroneTemplates(store);
+        RegisterBeamMissileTemplates(store);
         RegisterStageBackgroundTemplates(store);
         RegisterGamePopupTemplates(store);
         RegisterSkillPopupTemplates(store);
@@ -421,6 +423,8 @@ public:
             if (name.rfind("Bullet_", 0) == 0) live += ObjectPoolManager::Instance()->GetPoolGroup(name)->UseCount();
         return live;
     }
+
+    const UIHUDManager* Hud() const { return m_hud; }
 
     StandInBackend* m_backend = nullptr;
     StageGameManager* m_root = nullptr;
@@ -560,6 +564,10 @@ void BM_StageStress(benchmark::State& state) {
         PoolGroup* group = ObjectPoolManager::Instance()->GetPoolGroup(name);
         state.counters["pool:" + name] = static_cast<double>(group->UseCount() + group->m_stackUnuseResource.size());
     }
+    if (const UIHUDManager* hud = Stress().Hud())
+        for (int kind = 0; kind < kHUDTypeCount; ++kind)
+            state.counters[std::string("hud:") + UIHUDManager::GetHUDResourceName(static_cast<HUDType>(kind))] =
+                static_cast<double>(hud->MadeCount(static_cast<HUDType>(kind)));
     for (const std::string& name : EffectPoolManager::Instance()->GetPoolGroupNames()) {
         PoolGroup* group = EffectPoolManager::Instance()->GetPoolGroup(name);
         state.counters["pool:fx:" + name] = static_cast<double>(group->UseCount() + group->m_stackUnuseResource.size());
@@ -675,7 +683,7 @@ void BM_StageStressAllocationSites(benchmark::State& state) {
         "\nallocations after frame %d in frames without a request: %ld (%ld not traced); "
         "the most frequent call chains, innermost first:\n",
         kWarmUpFrames, total, alloc_trace::g_lost);
-    for (size_t i = 0; i < std::min<size_t>(sites.size(), 12); ++i) {
+    for (size_t i = 0; i < std::min<size_t>(sites.size(), 16); ++i) {
         std::printf("  %6ld\n", sites[i]->count);
         for (void* frame : sites[i]->chain)
             if (frame) std::printf("           %s\n", alloc_trace::Name(frame).c_str());

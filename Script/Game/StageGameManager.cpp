@@ -187,11 +187,18 @@ void StageGameManager::OnChangeGameState(int state) {
 
 void StageGameManager::PrepareStage() {
     const StageInfo& stage = PlayerGameInfo::Instance()->GetStageInfo();
-    const size_t busiest = m_UnitManager ? m_UnitManager->ReserveForStage(stage) : 0;
-    // HP gauges for the first hits of a full wave; more are made on demand.
-    constexpr size_t kGaugesAhead = 64;
-    if (UIHUDManager* hud = UIHUDManager::Instance())
-        hud->Reserve(HUDType::HDUT_EnemyHpGage, std::min(busiest, kGaugesAhead));
+    const StageReserve plan = m_UnitManager ? m_UnitManager->ReserveForStage(stage) : StageReserve{};
+    if (BulletManager* bullets = BulletManager::Instance()) bullets->Reserve(plan.attackers, plan.bulletsPerVolley);
+    // HP gauges for the first hits of a full wave, a damage number for each
+    // monster of it hit at once and a few of the rarer kinds; more are made on demand.
+    if (UIHUDManager* hud = UIHUDManager::Instance()) {
+        constexpr size_t kGaugesAhead = 64, kNumbersAhead = 256;
+        hud->Reserve(HUDType::HDUT_EnemyHpGage, std::min(plan.busiestZoneMonsters, kGaugesAhead));
+        hud->Reserve(HUDType::HUDT_Damage, std::min(plan.busiestZoneMonsters, kNumbersAhead));
+        for (const auto kind : {HUDType::HUDT_DamageCritical, HUDType::HUDT_DamageAP, HUDType::HDUT_Miss})
+            hud->Reserve(kind, std::min<size_t>(plan.busiestZoneMonsters, 16));
+        hud->Reserve(HUDType::HUDT_Heal, 4);
+    }
     m_StageManager->SetInfo(&stage);
 }
 int32_t StageGameManager::GetZoneIndex() const { return m_StageManager->GetZoneIndex(); }
