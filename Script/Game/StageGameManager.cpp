@@ -199,6 +199,9 @@ void StageGameManager::PrepareStage() {
             hud->Reserve(kind, std::min<size_t>(plan.busiestZoneMonsters, 16));
         hud->Reserve(HUDType::HUDT_Heal, 4);
     }
+    // Sound sources for a zone's pick-ups and deaths played together (each source stays taken for its clip).
+    constexpr size_t kSoundSourcesAhead = 128;
+    if (AudioManager* audio = AudioManager::Instance()) audio->GetEffectSound().Reserve(kSoundSourcesAhead);
     m_StageManager->SetInfo(&stage);
 }
 int32_t StageGameManager::GetZoneIndex() const { return m_StageManager->GetZoneIndex(); }

@@ -85,11 +85,11 @@ void KeepLarger(std::map<std::string, size_t>& kept, const std::map<std::string,
 }  // namespace
 
 StageReserve StageReserve::Plan(const StageInfo& stage, const MonsterRow& rows, const AIFile& ai,
-                                const BulletFile& patterns, float reach) {
+                                const BulletFile& patterns, const Drops& drops, float reach) {
     StageReserve plan;
     std::map<std::string, MonsterLoad> loads;  // by AI file, worked out once
     for (const auto& [index, zone] : stage.m_dicZoneInfo) {
-        std::map<std::string, size_t> monsters, bullets;
+        std::map<std::string, size_t> monsters, bullets, items, effects;
         size_t total = 0, attackers = 0;
         for (const SpawnInfo& spawn : zone.m_listSpawnInfo) {
             const qlData::rtDataUnitMonster* row = rows ? rows(spawn.m_nMonsterIndex) : nullptr;
@@ -98,6 +98,10 @@ StageReserve StageReserve::Plan(const StageInfo& stage, const MonsterRow& rows, 
             total += units;
             monsters[row->m_strPrefab] += units;
             if (!row->m_strShadowPrefab.empty()) monsters[row->m_strShadowPrefab] += units;
+            if (!row->m_strExplotionEffect.empty()) effects[row->m_strExplotionEffect] += units;
+            if (drops)
+                for (const auto& [name, each] : drops(*row))
+                    if (!name.empty()) items[name] += units * each;
             if (spawn.m_strAIFileName.empty() || !ai || !patterns) continue;
             auto found = loads.find(spawn.m_strAIFileName);
             if (found == loads.end()) {
@@ -114,6 +118,8 @@ StageReserve StageReserve::Plan(const StageInfo& stage, const MonsterRow& rows, 
         plan.attackers = std::max(plan.attackers, attackers);
         KeepLarger(plan.monsters, monsters);
         KeepLarger(plan.bullets, bullets);
+        KeepLarger(plan.items, items);
+        KeepLarger(plan.effects, effects);
     }
     return plan;
 }

@@ -13,7 +13,9 @@
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Camera/GameCameraControl.h"
+#include "Script/Game/Level/PathInfo.h"
 #include "Script/Game/Level/StageInfo.h"
+#include "Script/Game/Move/MoveUnitMonster.h"
 #include "Script/Game/Unit/ShadowUnit.h"
 #include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
@@ -151,9 +153,34 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
         [resources](const std::string& name) {
             return resources ? resources->GetBulletAttackInfo(name) : std::shared_ptr<BulletAttackInfo>();
         },
+        [store](const qlData::rtDataUnitMonster& row) {
+            // Of the drop rows of the monster's group, the largest drop of each item.
+            std::map<std::string, size_t> most;
+            const auto* table = row.m_nDropGameItemGroupId
+                                    ? store->GetTable(tamrelData::rtDataEnum::TABLE::MonsterDropGameItem)
+                                    : nullptr;
+            if (!table) return most;
+            for (const auto& [index, data] : *table) {
+                const auto* drop = dynamic_cast<const qlData::rtDataMonsterDropGameItem*>(data);
+                if (!drop || drop->m_nGroupId != row.m_nDropGameItemGroupId || drop->m_nItemCount <= 0) continue;
+                const qlData::rtDataGameItem* item = drop->linkGameItem.m_linkData;
+                if (!item) continue;
+                const auto n = static_cast<size_t>(UnitMonster::GetDropItemCount(drop->m_nItemCount));
+                most[item->m_strPrefab] = std::max(most[item->m_strPrefab], n);
+            }
+            return most;
+        },
         reach);
     for (const auto& [name, count] : plan.monsters) pool->Reserve(name, count);
     for (const auto& [name, count] : plan.bullets) pool->Reserve(name, count);
+    for (const auto& [name, count] : plan.items) pool->Reserve(name, count);
+    if (EffectPoolManager* effects = EffectPoolManager::Instance())
+        for (const auto& [name, count] : plan.effects) effects->Reserve(name, count);
+    m_listGameItem.reserve(m_listGameItem.size() + [&plan] {
+        size_t all = 0;
+        for (const auto& [name, count] : plan.items) all += count;
+        return all;
+    }());
     // The parked monsters' AI objects for each file their spawns name.
     std::set<std::pair<std::string, std::string>> stocked;
     for (const auto& [index, zone] : stage.m_dicZoneInfo)
@@ -164,11 +191,21 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
             if (!group || !stocked.emplace(row->m_strPrefab, spawn.m_strAIFileName).second) continue;
             const std::shared_ptr<AIInfo> ai = GetAIInfo(spawn.m_strAIFileName);
             if (!ai) continue;
+            std::vector<std::shared_ptr<PathInfo>> paths;
+            for (const auto& phase : ai->m_listAIPhaseInfo) {
+                if (!phase || !resources) continue;
+                for (const auto& act : phase->m_listAIActInfo)
+                    if (act && !act->m_strPathFileName.empty())
+                        if (auto path = resources->GetPathInfo(act->m_strPathFileName, halfWidth, halfHeight))
+                            paths.push_back(std::move(path));
+            }
             for (const std::shared_ptr<Pool>& parked : group->m_stackUnuseResource) {
                 eng::SceneObject* object = parked ? parked->GetGameObject() : nullptr;
                 auto* monster = object ? object->GetComponent<UnitMonster>() : nullptr;
                 if (AIUnitMonster* brain = monster ? monster->GetAIUnitMonster() : nullptr)
                     brain->Reserve(&monster->GetFSMUnitManager(), *ai);
+                if (monster)
+                    for (const auto& path : paths) monster->GetMoveUnitMonster().Reserve(*path);
             }
         }
     m_listMonster.reserve(plan.busiestZoneMonsters);
