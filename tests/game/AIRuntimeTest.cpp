@@ -297,6 +297,28 @@ TEST_F(AIFixture, ActsAreReleasedOnceAndNeverSharedBetweenPhases) {
     }
 }
 
+TEST_F(AIFixture, AControlStockedAheadBuildsNothingWhenItIsSetUp) {
+    auto file = File(R"({"phase": [
+        {"condition": "spawn", "acts": [{"actType": "wait", "waitTime": 0.1}]},
+        {"acts": [{"actType": "wait", "waitTime": 1}, {"actType": "normal"}]},
+        {"condition": "dead", "acts": [{"actType": "dead"}]}]})");
+    UnitMonster* monster = Spawn(30002, std::make_shared<AIInfo>());
+    AIControl& control = Control(monster);
+    ASSERT_EQ(control.GetMadeActCount(), 0u);
+    control.Reserve(*file);
+    control.Reserve(*file);  // stocked already: nothing more
+    EXPECT_EQ(control.GetMadeActCount(), 4u);
+    EXPECT_EQ(control.GetPooledActCount(), 4u);
+    for (int round = 0; round < 2; ++round) {
+        Arm(monster, file);
+        EXPECT_EQ(control.GetMadeActCount(), 4u) << "round " << round;
+        EXPECT_EQ(control.GetPhaseList().size(), 3u);
+        EXPECT_EQ(control.GetAIPhaseConditionType(), PhaseConditionType::PCT_Spawn);
+        Run(0.3f);
+        EXPECT_EQ(control.GetAIPhaseConditionType(), PhaseConditionType::PCT_None);
+    }
+}
+
 TEST_F(AIFixture, SampleBossEntersUnhittableRunsEveryPhaseAndWaitsForItsDeathClip) {
     UnitMonster* boss = Spawn(30201, m_resources->GetAIInfo("AI_Boss_01"));
     ASSERT_NE(boss, nullptr);
