@@ -24,6 +24,7 @@
 #include "Script/Game/UI/UIGameContinue.h"
 #include "Script/Game/UI/UIGameManager.h"
 #include "Script/Game/UI/UIGameResult.h"
+#include "Script/Game/UI/UIGameSkillSelect.h"
 #include "Script/Game/UI/UIGameZoneClear.h"
 #include "Script/Game/UI/UIHUDManager.h"
 #include "Script/Game/Unit/UnitManager.h"
@@ -202,6 +203,16 @@ void StageGameManager::PrepareStage() {
     // Sound sources for a zone's pick-ups and deaths played together (each source stays taken for its clip).
     constexpr size_t kSoundSourcesAhead = 128;
     if (AudioManager* audio = AudioManager::Instance()) audio->GetEffectSound().Reserve(kSoundSourcesAhead);
+    // The zone-clear popup and its cards (a bonus zone's card popup too) and the
+    // result popup are made now, hidden, rather than in the frame they open.
+    if (GamePopupManager* popups = GamePopupManager::Instance()) {
+        std::vector<GAME_UI_ID> ahead{GAME_UI_ID::UI_GAME_ZONE_CLEAR, GAME_UI_ID::UI_GAME_RESULT};
+        if (!stage.m_listBonusZoneInfo.empty()) ahead.push_back(GAME_UI_ID::UI_GAME_BONUS_SKILL_SELECT);
+        for (GAME_UI_ID id : ahead)
+            if (UIPopup* popup = popups->GetPopupSystem().Prepare(PopupId(id)))
+                for (UIGameSkillSelect* cards : popup->sceneObject()->GetComponentsInChildren<UIGameSkillSelect>(true))
+                    cards->EnsureSkillItems();
+    }
     m_StageManager->SetInfo(&stage);
 }
 int32_t StageGameManager::GetZoneIndex() const { return m_StageManager->GetZoneIndex(); }
