@@ -353,7 +353,7 @@ public:
         if ((m_hits.m_inner = IUnitHud::Get())) IUnitHud::Install(&m_hits);
         m_lastMonsters = 0;
         m_faded = false;
-        m_zoneOneEnded = m_bossEnded = false;
+        m_zoneOneEnded = false;
         m_frame = 0;
     }
 
@@ -389,13 +389,16 @@ public:
         const Unit::UnitList* monsters = units ? units->GetEnemyListByUnitType(UnitType::UT_Player) : nullptr;
         if (!monsters) return;
         const bool endZoneOne = zone == 1 && !m_zoneOneEnded && stage->GetZonePlayTime() >= kZoneOneSeconds;
-        const bool endBoss = zone == 2 && !m_bossEnded && stage->GetZonePlayTime() >= kBossSeconds;
+        // The boss is hit every frame from then on until it dies: between its
+        // phases it refuses hits, and one refused hit left some runs in the boss
+        // battle to their end.
+        const bool endBoss = zone == 2 && stage->GetZonePlayTime() >= kBossSeconds;
         if (!endZoneOne && !endBoss) return;
-        (endZoneOne ? m_zoneOneEnded : m_bossEnded) = true;
+        if (endZoneOne) m_zoneOneEnded = true;
         // Copied: a death takes the unit out of the list.
         m_doomed.assign(monsters->begin(), monsters->end());
         for (Unit* unit : m_doomed)
-            if (endZoneOne || unit->GetMonsterType() == CD::MonsterType::MT_Boss)
+            if (endZoneOne || (unit->GetMonsterType() == CD::MonsterType::MT_Boss && !unit->IsDead()))
                 unit->OnHit(UnitType::UT_Player, CD::MonsterType::MT_Normal, 1e12f, false, true, false);
     }
 
@@ -452,7 +455,7 @@ private:
     std::vector<Unit*> m_doomed;
     size_t m_lastMonsters = 0, m_openedPopups = 0;
     int m_frame = 0;
-    bool m_faded = false, m_zoneOneEnded = false, m_bossEnded = false;
+    bool m_faded = false, m_zoneOneEnded = false;
 };
 
 StageStress& Stress() {
