@@ -373,6 +373,28 @@ TEST_F(AIFixture, SampleBossEntersUnhittableRunsEveryPhaseAndWaitsForItsDeathCli
     ASSERT_TRUE(RunUntil([&] { return std::find(monsters.begin(), monsters.end(), boss) == monsters.end(); }, 1.0f));
 }
 
+TEST_F(AIFixture, ABossTakenAgainFromItsPoolEntersAndBecomesHittable) {
+    const auto ai = m_resources->GetAIInfo("AI_Boss_01");
+    UnitMonster* first = nullptr;
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        UnitMonster* boss = Spawn(30201, ai);
+        ASSERT_NE(boss, nullptr);
+        if (life == 0) first = boss;
+        if (life == 1) EXPECT_EQ(boss, first) << "the parked boss is taken again";
+        Arm(boss, ai);
+        AIControl& control = Control(boss);
+        ASSERT_TRUE(RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None; }, 10.0f));
+        EXPECT_TRUE(boss->IsHitable());
+        Run(2.0f);
+        EXPECT_TRUE(boss->OnHit(UnitType::UT_Player, Unit::MonsterType::MT_None, 1e9f, false, false, false));
+        const auto& monsters = m_manager->GetAllMonster();
+        ASSERT_TRUE(
+            RunUntil([&] { return std::find(monsters.begin(), monsters.end(), boss) == monsters.end(); }, 5.0f));
+        Run(0.1f);
+    }
+}
+
 TEST_F(AIFixture, SampleEliteRepeatsItsVolleyOnItsTimerAndHandsBack) {
     UnitMonster* elite = Spawn(30101, m_resources->GetAIInfo("AI_Elite_01"));
     ASSERT_NE(elite, nullptr);
