@@ -134,6 +134,27 @@ UnitMonster* UnitManager::OnCreateSummon(const SpawnInfo& spawn, eng::Vector2 of
     return OnCreateMonster(spawn, GetAIInfo(spawn.m_strAIFileName), offset + spawn.m_vPos, rowInterval, index);
 }
 
+namespace {
+
+// Of the drop rows of the monster's group, the largest drop of each item one death gives.
+std::map<std::string, size_t> MostDrops(const tamrelData::rtDataMethod& store, const qlData::rtDataUnitMonster& row) {
+    std::map<std::string, size_t> most;
+    const auto* table =
+        row.m_nDropGameItemGroupId ? store.GetTable(tamrelData::rtDataEnum::TABLE::MonsterDropGameItem) : nullptr;
+    if (!table) return most;
+    for (const auto& [index, data] : *table) {
+        const auto* drop = dynamic_cast<const qlData::rtDataMonsterDropGameItem*>(data);
+        if (!drop || drop->m_nGroupId != row.m_nDropGameItemGroupId || drop->m_nItemCount <= 0) continue;
+        const qlData::rtDataGameItem* item = drop->linkGameItem.m_linkData;
+        if (!item) continue;
+        const auto n = static_cast<size_t>(UnitMonster::GetDropItemCount(drop->m_nItemCount));
+        most[item->m_strPrefab] = std::max(most[item->m_strPrefab], n);
+    }
+    return most;
+}
+
+}  // namespace
+
 StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
     ObjectPoolManager* pool = ObjectPoolManager::Instance();
     const tamrelData::rtDataMethod* store = QLDataManager::GetMethod();
@@ -153,35 +174,30 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
         [resources](const std::string& name) {
             return resources ? resources->GetBulletAttackInfo(name) : std::shared_ptr<BulletAttackInfo>();
         },
-        [store](const qlData::rtDataUnitMonster& row) {
-            // Of the drop rows of the monster's group, the largest drop of each item.
-            std::map<std::string, size_t> most;
-            const auto* table = row.m_nDropGameItemGroupId
-                                    ? store->GetTable(tamrelData::rtDataEnum::TABLE::MonsterDropGameItem)
-                                    : nullptr;
-            if (!table) return most;
-            for (const auto& [index, data] : *table) {
-                const auto* drop = dynamic_cast<const qlData::rtDataMonsterDropGameItem*>(data);
-                if (!drop || drop->m_nGroupId != row.m_nDropGameItemGroupId || drop->m_nItemCount <= 0) continue;
-                const qlData::rtDataGameItem* item = drop->linkGameItem.m_linkData;
-                if (!item) continue;
-                const auto n = static_cast<size_t>(UnitMonster::GetDropItemCount(drop->m_nItemCount));
-                most[item->m_strPrefab] = std::max(most[item->m_strPrefab], n);
-            }
-            return most;
-        },
-        reach);
+        [store](const qlData::rtDataUnitMonster& row) { return MostDrops(*store, row); }, reach);
     for (const auto& [name, count] : plan.monsters) pool->Reserve(name, count);
     for (const auto& [name, count] : plan.bullets) pool->Reserve(name, count);
-    for (const auto& [name, count] : plan.items) pool->Reserve(name, count);
+    size_t items = 0;
+    for (const auto& [name, count] : plan.items) {
+        pool->Reserve(name, count);
+        items += count;
+    }
+    m_listGameItem.reserve(m_listGameItem.size() + items);
     if (EffectPoolManager* effects = EffectPoolManager::Instance())
         for (const auto& [name, count] : plan.effects) effects->Reserve(name, count);
-    m_listGameItem.reserve(m_listGameItem.size() + [&plan] {
-        size_t all = 0;
-        for (const auto& [name, count] : plan.items) all += count;
-        return all;
-    }());
-    // The parked monsters' AI objects for each file their spawns name.
+    StockParkedMonsters(stage);
+    m_listMonster.reserve(plan.busiestZoneMonsters);
+    m_listMonsterInCamera.reserve(plan.busiestZoneMonsters);
+    return plan;
+}
+
+void UnitManager::StockParkedMonsters(const StageInfo& stage) {
+    ObjectPoolManager* pool = ObjectPoolManager::Instance();
+    const tamrelData::rtDataMethod* store = QLDataManager::GetMethod();
+    GameResourceManager* resources = GameResourceManager::Instance();
+    if (!pool || !store) return;
+    // Each pair of template and AI file once: its parked monsters get the AI
+    // objects and the path cursors the file's acts take.
     std::set<std::pair<std::string, std::string>> stocked;
     for (const auto& [index, zone] : stage.m_dicZoneInfo)
         for (const SpawnInfo& spawn : zone.m_listSpawnInfo) {
@@ -191,26 +207,26 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
             if (!group || !stocked.emplace(row->m_strPrefab, spawn.m_strAIFileName).second) continue;
             const std::shared_ptr<AIInfo> ai = GetAIInfo(spawn.m_strAIFileName);
             if (!ai) continue;
+            // Acts read their paths only with a camera (the path is laid out over its size).
             std::vector<std::shared_ptr<PathInfo>> paths;
             for (const auto& phase : ai->m_listAIPhaseInfo) {
-                if (!phase || !resources) continue;
+                if (!phase || !resources || !m_CameraControl) continue;
                 for (const auto& act : phase->m_listAIActInfo)
                     if (act && !act->m_strPathFileName.empty())
-                        if (auto path = resources->GetPathInfo(act->m_strPathFileName, halfWidth, halfHeight))
+                        if (auto path =
+                                resources->GetPathInfo(act->m_strPathFileName, m_CameraControl->GetCameraHalfWidth(),
+                                                       m_CameraControl->GetCameraHalfHeight()))
                             paths.push_back(std::move(path));
             }
             for (const std::shared_ptr<Pool>& parked : group->m_stackUnuseResource) {
                 eng::SceneObject* object = parked ? parked->GetGameObject() : nullptr;
                 auto* monster = object ? object->GetComponent<UnitMonster>() : nullptr;
-                if (AIUnitMonster* brain = monster ? monster->GetAIUnitMonster() : nullptr)
+                if (!monster) continue;
+                if (AIUnitMonster* brain = monster->GetAIUnitMonster())
                     brain->Reserve(&monster->GetFSMUnitManager(), *ai);
-                if (monster)
-                    for (const auto& path : paths) monster->GetMoveUnitMonster().Reserve(*path);
+                for (const auto& path : paths) monster->GetMoveUnitMonster().Reserve(*path);
             }
         }
-    m_listMonster.reserve(plan.busiestZoneMonsters);
-    m_listMonsterInCamera.reserve(plan.busiestZoneMonsters);
-    return plan;
 }
 
 template <class T>
