@@ -9,9 +9,11 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
+#include "Script/Common/UIMessageBoxGame.h"
 #include "Script/Equip/UIItemDescriptions.h"
 #include "Script/Info/GDChampionLeagueInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/League/LeagueRules.h"
 #include "Script/Lobby/League/UIChallengeChampionLeague.h"
 #include "Script/Lobby/League/UIChallengeChampionLeagueAttendReward.h"
 #include "Script/Lobby/League/UIChallengeChampionLeagueAttendRewardItem.h"
@@ -115,7 +117,14 @@ TEST(LeagueWindow, EntriesOutsideTheSeasonOnlyToastAndAnEntryStartsTheBattle) {
         c->m_dateStart = edge == 0 ? l.Now() + eng::TimeSpan::FromSeconds(2) : start;
         c->m_dateEnd = edge == 0 ? end : l.Now() - second;
         w->OnClickChampionLeagueEnter();
-        EXPECT_TRUE(l.popups->IsOpenedPopup(kToast));
+        ASSERT_TRUE(l.popups->IsOpenedPopup(kToast));
+        // The text names the season's start, never its bare placeholder.
+        auto* toast = dynamic_cast<UIToastMessage*>(l.popups->GetPopup(kToast));
+        ASSERT_NE(toast, nullptr);
+        const auto shown = toast->m_arrTextMsg.front();
+        ASSERT_TRUE(shown.Get());
+        EXPECT_EQ(shown->text().find("{0}"), std::string::npos) << shown->text();
+        EXPECT_NE(shown->text().find(league::LeagueStartText(c->m_dateStart.ToLocalTime())), std::string::npos);
         l.Frames(10);
         EXPECT_EQ(l.f.Count(kEnter), 0);
     }

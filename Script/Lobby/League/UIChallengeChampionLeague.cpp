@@ -164,8 +164,11 @@ void UIChallengeChampionLeague::SendSeasonReward() {
 void UIChallengeChampionLeague::OnClickChampionLeagueEnter() {
     if (!m_infoChallenge) return;
     if (!league::IsEntryOpen(m_infoChallenge->m_dateStart, m_infoChallenge->m_dateEnd, UtcNow())) {
-        GamePopupManager::OnToastMessage(TamrelDataManager::ToLocalize("$strKey_Challenge_Champion_League_Ready"),
-                                         ToastMessageType::TMT_Center);
+        // The text names the season's start; left unformatted it would show its placeholder.
+        GamePopupManager::OnToastMessage(
+            TamrelFunction::Format(TamrelDataManager::ToLocalize("$strKey_Challenge_Champion_League_Ready"),
+                                   league::LeagueStartText(m_infoChallenge->m_dateStart.ToLocalTime())),
+            ToastMessageType::TMT_Center);
         return;
     }
     WebNetworkGame* client = WebNetworkGame::Instance();
