@@ -341,11 +341,6 @@ void Animator::SetController(std::shared_ptr<const AnimatorGraph> controller) {
     if (!m_controller->states().empty()) Enter(m_controller->states().front(), 0);
 }
 
-void Animator::Restart() {
-    std::shared_ptr<const AnimatorGraph> controller = m_controller;
-    SetController(std::move(controller));
-}
-
 Animator::Value* Animator::Param(const std::string& name, AnimatorParameterType type, const char* what) {
     return const_cast<Value*>(std::as_const(*this).Param(name, type, what));
 }

@@ -256,8 +256,6 @@ class Animator : public ClipPlayer {
 public:
     // Resets the parameters to their defaults and enters the first state.
     void SetController(std::shared_ptr<const AnimatorGraph> controller);
-    // The same as setting its controller again: parameters at their defaults, the first state entered.
-    void Restart();
     const AnimatorGraph* controller() const { return m_controller.get(); }
 
     // Unknown parameters are logged and ignored.

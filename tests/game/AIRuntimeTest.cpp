@@ -418,22 +418,6 @@ TEST_F(AIFixture, SampleEliteRepeatsItsVolleyOnItsTimerAndHandsBack) {
               3);
 }
 
-// A dead elite's object goes back to its pool with its death clip held; the
-// next elite spawned from it must still fly in, end its spawn phase and take hits.
-TEST_F(AIFixture, AnEliteSpawnedAgainFromItsPoolLeavesItsSpawnPhase) {
-    UnitMonster* first = Spawn(30101, m_resources->GetAIInfo("AI_Elite_01"));
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return first->IsHitable(); }, 10.0f));
-    EXPECT_TRUE(first->OnHit(UnitType::UT_Player, Unit::MonsterType::MT_None, 1e9f, false, false, false));
-    const auto& monsters = m_manager->GetAllMonster();
-    ASSERT_TRUE(RunUntil([&] { return std::find(monsters.begin(), monsters.end(), first) == monsters.end(); }, 3.0f));
-    UnitMonster* again = Spawn(30101, m_resources->GetAIInfo("AI_Elite_01"));
-    ASSERT_EQ(again, first) << "the pooled object is taken again";
-    EXPECT_TRUE(again->IsAnimatorPlay("Idle"));
-    EXPECT_TRUE(RunUntil([&] { return again->IsHitable(); }, 10.0f));
-    EXPECT_EQ(Control(again).GetAIPhaseConditionType(), PhaseConditionType::PCT_None);
-}
-
 TEST_F(AIFixture, SampleSecondBossTracksTheCraftAndSummonsOnItsTimer) {
     UnitMonster* boss = Spawn(30202, m_resources->GetAIInfo("AI_Boss_02"));
     ASSERT_NE(boss, nullptr);

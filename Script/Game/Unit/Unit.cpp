@@ -40,11 +40,6 @@ void Unit::InitInfo(GameCameraControl* camera, GameModeType mode) {
     SetPosition({0, 10, 0});
     SetDirection({0, -1, 0});
     SetScale(1.0f);
-    // A unit taken again from its pool still shows its last life's end (a held "Dead"): it
-    // starts over from its first state, or a spawn act waiting for the return to idle never ends.
-    if (m_ani && m_ani->controller() && !m_ani->controller()->states().empty() &&
-        !m_ani->IsInState(m_ani->controller()->states().front().name))
-        m_ani->Restart();
     InitState();
 }
 
