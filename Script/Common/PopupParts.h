@@ -1,7 +1,8 @@
 #pragma once
 // Small builders the lobby's popup templates share: a coloured box, a light
-// label, a captioned button, a click binding and a player of named clips,
-// each a child placed from its parent's centre (PopupPart).
+// label, a captioned button, a tappable box and the close mark, a click
+// binding and a player of named clips, each a child placed from its parent's
+// centre (PopupPart).
 
 #include <initializer_list>
 #include <utility>
@@ -47,6 +48,32 @@ inline eng::Button* Button(eng::SceneObject& parent, const char* name, eng::Vect
 template <class F>
 void OnClick(eng::Button* button, F f) {
     button->onClick().AddListener(std::move(f));
+}
+
+// A call of the target's method through its handle: nothing once the target is gone.
+template <class T, class M>
+auto Bind(T* target, M method) {
+    eng::Ref<T> self(target);
+    return [self, method] {
+        if (T* t = self.Get()) (t->*method)();
+    };
+}
+
+// A coloured box that runs the call when tapped.
+template <class F>
+eng::SceneObject* Clickable(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at,
+                            eng::Color color, F call) {
+    eng::SceneObject* o = Box(parent, name, size, at, color)->sceneObject();
+    o->AddComponent<eng::Button>()->onClick().AddListener(std::move(call));
+    return o;
+}
+
+// The square "X" mark named Close, `side` units across, that runs the call.
+template <class F>
+eng::SceneObject* CloseMark(eng::SceneObject& parent, eng::Vector2 at, F call, float side = 80) {
+    eng::SceneObject* o = Clickable(parent, "Close", {side, side}, at, eng::Color(0.45f, 0.2f, 0.22f), std::move(call));
+    Text(*o, "Text", {side - 8, side - 8}, {})->SetText("X");
+    return o;
 }
 
 // A player that does not start by itself, holding clips of those names and lengths.

@@ -1,9 +1,10 @@
 # Shared by the window picture scripts: the paths, a private copy of the
 # client's and the server's settings on their own ports, the local server
-# started in the background (stopped on exit) and `client`, the window client
-# under Xvfb. Source it with SHOTS_NAME (the picture set: "lobby", "equip")
-# and SHOTS_PORT (its default port) set, and SHOTS_BUILD, SHOTS_OUT,
-# SHOTS_PORT_OVERRIDE and SHOTS_KEEP as the caller was given them (empty: the defaults).
+# started in the background (stopped on exit; shots_start_server starts it
+# again) and `client`, the window client under Xvfb. Source it with SHOTS_NAME
+# (the picture set: "lobby", "equip") and SHOTS_PORT (its default port) set,
+# and SHOTS_BUILD, SHOTS_OUT, SHOTS_PORT_OVERRIDE, SHOTS_KEEP and
+# SHOTS_TEST_CLOCK as the caller was given them (empty: the defaults).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$(cd "${SHOTS_BUILD:-$here/build/release}" && pwd)
@@ -32,11 +33,25 @@ sed -e "s|\"clientSettings\": \"[^\"]*\"|\"clientSettings\": \"$work/settings.js
   -e "s|127.0.0.1:9219|127.0.0.1:$https|g" \
   "$here/config/server.json" >"$work/server.json"
 
-"$build/tools/server/tamrel_server" --config "$work/server.json" --data "$work/server" --port "$port" \
-  --https-port "$https" >"$work/server.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 50); do [ -s "$work/server/cert.pem" ] && break; sleep 0.1; done
-kill -0 "$server_pid" 2>/dev/null || { cat "$work/server.log"; exit 1; }
+# Starts the server on the data folder in the background (server_pid), and
+# waits until it listens. With SHOTS_TEST_CLOCK set it runs a test clock that
+# starts at the moment of each start and keeps real time, so a server started
+# again on the same folder goes on from where the killed one stopped.
+shots_start_server() {
+  local clock=()
+  [ -n "${SHOTS_TEST_CLOCK:-}" ] && clock=(--test-clock "$(date -u +%Y-%m-%dT%H:%M:%SZ)" --test-clock-rate 1)
+  "$build/tools/server/tamrel_server" --config "$work/server.json" --data "$work/server" --port "$port" \
+    --https-port "$https" "${clock[@]}" >>"$work/server.log" 2>&1 &
+  server_pid=$!
+  local listening
+  for _ in $(seq 100); do
+    listening=$(grep -c '\[Server\] listening on' "$work/server.log" || true)
+    [ "$listening" -ge "${1:-1}" ] && [ -s "$work/server/cert.pem" ] && break
+    sleep 0.1
+  done
+  kill -0 "$server_pid" 2>/dev/null || { cat "$work/server.log"; exit 1; }
+}
+shots_start_server
 
 export SDL_RENDER_DRIVER=software
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"

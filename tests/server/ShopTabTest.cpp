@@ -20,6 +20,7 @@
 #include "Script/Lobby/UILobbyManager.h"
 #include "TitleTestSupport.h"
 #include "platform/Engine.h"
+#include "platform/RichText.h"
 #include "platform/UI.h"
 #include "platform/UIRect.h"
 #include "tools/server/ServerDatabase.h"
@@ -153,6 +154,20 @@ TEST(ShopTab, AHiddenPanelLeavesNoGapAndTheLastPanelsScrollStopsAtTheEnd) {
     s.shop->OnMoveShop(ShopCategoryType::SCT_Daily);
     EXPECT_EQ(s.shop->m_rectTransScrollRect->anchoredPosition().y,
               -s.Panel<UIShopCategoryDaily>(ShopCategoryType::SCT_Daily)->m_rect->anchoredPosition().y);
+}
+
+TEST(ShopTab, ACratesGuaranteeKeepsItsGradeColourForTheLabelToDraw) {
+    ShopTabFixture s;
+    auto* event = s.Panel<UIShopCategoryCrate>(ShopCategoryType::SCT_EventChest);
+    ASSERT_TRUE(event);
+    s.shop->SetInfo();
+    ASSERT_TRUE(event->m_bShow);
+    // The grade is drawn in its colour: the card passes the run on instead of dropping it.
+    const std::string guarantee = Text(event->m_card, 1);
+    EXPECT_NE(guarantee.find("<color=#"), std::string::npos) << guarantee;
+    const std::string shown = eng::PlainRichText(guarantee);
+    EXPECT_EQ(shown.find('<'), std::string::npos) << shown;
+    EXPECT_NE(shown.find("guaranteed"), std::string::npos) << shown;
 }
 
 TEST(ShopTab, TheWalletCheckComesBeforeAnyRequest) {
