@@ -42,23 +42,12 @@ gold() { stored "SELECT COALESCE(SUM(count), 0) FROM items WHERE idx = 4;"; }
 run_state() { stored "SELECT COALESCE(json_extract(state, '\$.run.$1'), '') FROM accounts;"; }
 box="Popup/UIMessageBoxGame(Clone)"
 
-# Taps in the window's pixels from its lower left (450 x 800), as in
-# scripts/stage-screenshots.sh: the arrival's popups, START, then the run's
-# own popups tapped again and again while it goes. The result's retry box
-# holds Retry at (131, 294); the result popup's lobby button sits at (225, 120).
+# The run's taps (lib/window-shots.sh), then, in the window's pixels from its
+# lower left (450 x 800), the result's retry box's Retry at (131, 294) and the
+# result popup's lobby button at (225, 120).
 retry_at=10000
 {
-  shots_tap 1200 412 731
-  shots_tap 1310 409 697
-  shots_tap 1410 409 734
-  shots_tap 1460 225 95
-  shots_tap 1520 225 200
-  for f in $(seq 2600 80 8500); do
-    shots_tap "$f" 152 425
-    shots_tap $((f + 20)) 225 176
-    shots_tap $((f + 40)) 81 425
-    shots_tap $((f + 60)) 318 200
-  done
+  stage_run_taps
   shots_tap "$retry_at" 131 294
   shots_tap $((retry_at + 400)) 225 120
   shots_tap $((retry_at + 550)) 225 120

@@ -2,14 +2,16 @@
 # Pictures of the Shop tab in the real window against the local server (see
 # scripts/lib/window-shots.sh): the tab at its top, scrolled by the mouse
 # wheel to the supply crates, the item offer (popup 133) and the equipment
-# offer (131) of the day's slots, and the odds list (134) of the event crate
+# offer (131) of the day's slots, a silver crate bought and opened (104, then
+# the list of what it held, 102), and the odds list (134) of the event crate
 # on a Korean device (the only language that shows the odds button).
 #
 #   scripts/shop-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
 # BUILD_DIR defaults to build/release, OUT_DIR to shop-shots. Writes
-# shop-top.png, shop-supply.png, shop-item-info.png, shop-equip-info.png and
-# shop-probability.png, each with FILE.widgets.txt beside it.
+# shop-top.png, shop-supply.png, shop-item-info.png, shop-equip-info.png,
+# shop-crate-104.png, shop-crate-items-102.png and shop-probability.png, each
+# with FILE.widgets.txt beside it.
 set -euo pipefail
 SHOTS_NAME=shop SHOTS_PORT=9428 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${SHOP_SHOTS_PORT:-} SHOTS_KEEP=${SHOP_SHOTS_KEEP:-}
@@ -69,6 +71,20 @@ for kind in item equip; do
   read -r x y <<<"$at"
   shot "shop-$kind-info" $((tab + 120)) "${opening[@]}" "wheel 225 400 -2 $((tab + 30))" "$x $((y + 150)) $((tab + 60))"
 done
+
+# A silver crate bought with the account's rubies: the crate opening (104)
+# over the shop, then a tap on the crate opens the list of what it held (102).
+at=$(centre "$out/shop-supply.widgets.txt" "SupplyNormal/Spare/Button")
+[ -n "$at" ] || { echo "no ruby button on the silver crate"; exit 1; }
+read -r x y <<<"$at"
+crate=("${opening[@]}" "wheel 225 400 -17 $((tab + 30))" "$x $y $((tab + 100))")
+shot shop-crate-104 $((tab + 300)) "${crate[@]}"
+at=$(centre "$out/shop-crate-104.widgets.txt" "Canvas/Crate")
+[ -n "$at" ] || { echo "no crate in the opening's widget list"; exit 1; }
+read -r x y <<<"$at"
+shot shop-crate-items-102 $((tab + 500)) "${crate[@]}" "$x $y $((tab + 320))"
+python3 "$here/scripts/check-widgets.py" --name "Popup/UIResultItemChest(Clone)" "$out/shop-crate-104.widgets.txt"
+python3 "$here/scripts/check-widgets.py" --name "Popup/UIRewardItem(Clone)" "$out/shop-crate-items-102.widgets.txt"
 
 # The odds list on a Korean device: ten notches bring the event crate up, its
 # odds button is found in that picture's widget list and tapped in a second run.

@@ -33,30 +33,13 @@ restore() {
   { echo "BEGIN; DELETE FROM items; DELETE FROM accounts;"; cat "$work/account.sql"; echo "COMMIT;"; } | sqlite3 "$db"
 }
 
-# Taps in the window's pixels from its lower left (450 x 800). On arrival the
-# lobby offers the premium pack (its X at 412, 731), opens the daily bonus (X
-# at 409, 697), the welcome bonus (X at 409, 734) and the notices (OK at
-# 225, 95); START sits at 225, 200. In the run the zone-clear popup deals its
-# cards (the first at 152, 425), the double level-up offer's "No, thanks" sits
-# at 225, 176, the bonus zone's first card at 81, 425 and its claim at 318, 200 and the result's lobby
-# button at 225, 120: each is tapped again and again while the run goes, where
-# nothing else takes a tap.
-tap() { printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3"; }
+# The run's taps (lib/window-shots.sh), then the result's lobby button at
+# 225, 120. The bonus zone's card is left untapped until frame 5000, so its
+# popup stays up for its picture.
 {
-  tap 1200 412 731
-  tap 1310 409 697
-  tap 1410 409 734
-  tap 1460 225 95
-  tap 1520 225 200
-  # The bonus zone's card is left untapped until frame 5000, so its popup stays up for its picture.
-  for f in $(seq 2600 80 8500); do
-    tap "$f" 152 425
-    tap $((f + 20)) 225 176
-    [ "$f" -ge 5000 ] && tap $((f + 40)) 81 425
-    tap $((f + 60)) 318 200
-  done
-  tap 8700 225 120
-  tap 8850 225 120
+  stage_run_taps 5000
+  shots_tap 8700 225 120
+  shots_tap 8850 225 120
 } >"$work/script.txt"
 
 # name, frame, and the popup the widget list must hold ("-": none). The frames

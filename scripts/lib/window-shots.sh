@@ -79,3 +79,27 @@ settle_arrival() {
   shots_tap $(($1 + 100)) 409 734
   shots_tap $(($1 + 150)) 225 95
 }
+
+# The input script of the first stage played from the lobby's START, from the
+# arrival to the run's end (frame 8560), in the window's pixels from its
+# lower left (450 x 800). On arrival the lobby offers the premium pack (its X
+# at 412, 731), opens the daily bonus (X at 409, 697), the welcome bonus (X at
+# 409, 734) and the notices (OK at 225, 95); START sits at 225, 200. In the
+# run the zone-clear popup deals its cards (the first at 152, 425), the double
+# level-up offer's "No, thanks" sits at 225, 176, the bonus zone's first card
+# at 81, 425 (tapped from frame $1 on) and its claim at 318, 200: each is
+# tapped again and again while the run goes, where nothing else takes a tap.
+stage_run_taps() {
+  shots_tap 1200 412 731
+  shots_tap 1310 409 697
+  shots_tap 1410 409 734
+  shots_tap 1460 225 95
+  shots_tap 1520 225 200
+  local f
+  for f in $(seq 2600 80 8500); do
+    shots_tap "$f" 152 425
+    shots_tap $((f + 20)) 225 176
+    if [ "$f" -ge "${1:-0}" ]; then shots_tap $((f + 40)) 81 425; fi
+    shots_tap $((f + 60)) 318 200
+  done
+}
