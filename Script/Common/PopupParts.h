@@ -5,23 +5,42 @@
 // centre (PopupPart).
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
 #include "platform/Animation.h"
 #include "platform/UI.h"
+#include "platform/UIRect.h"
 
 namespace popup_parts {
 
-inline eng::SceneObject* Part(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at = {}) {
-    return PopupPart(parent, name, size, at);
+// A child of that size at `at`, measured from the anchor point (a share of
+// the parent's rectangle) to its own pivot; both the centre unless given.
+inline eng::SceneObject* Part(eng::SceneObject& parent, const std::string& name, eng::Vector2 size,
+                              eng::Vector2 at = {}, eng::Vector2 anchor = {0.5f, 0.5f},
+                              eng::Vector2 pivot = {0.5f, 0.5f}) {
+    eng::SceneObject* o = PopupPart(parent, name.c_str(), size, at);
+    eng::UIRect* rect = eng::UIRect::Of(o);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(pivot);
+    return o;
 }
 
 inline eng::Image* Box(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at,
                        eng::Color color) {
     auto* image = Part(parent, name, size, at)->AddComponent<eng::Image>();
     image->SetColor(color);
+    return image;
+}
+
+// A coloured box that takes no finger: a picture over what lies below.
+inline eng::Image* Picture(eng::SceneObject& parent, const char* name, eng::Vector2 size, eng::Vector2 at,
+                           eng::Color color) {
+    eng::Image* image = Box(parent, name, size, at, color);
+    image->SetRaycastTarget(false);
     return image;
 }
 

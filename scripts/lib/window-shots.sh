@@ -15,12 +15,13 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 work=$(mktemp -d)
 server_pid=
+# The server stops with the script; the work folder stays when SHOTS_KEEP is set.
 cleanup() {
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-  rm -rf "$work"
+  [ -n "${SHOTS_KEEP:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
-[ -n "${SHOTS_KEEP:-}" ] && trap - EXIT && echo "work: $work"
+[ -n "${SHOTS_KEEP:-}" ] && echo "work: $work"
 
 sed -e "s|\"persistentData\": \"[^\"]*\"|\"persistentData\": \"$work/persistent\"|" \
   -e "s|\"content\": \"[^\"]*\"|\"content\": \"$build/content\"|" \

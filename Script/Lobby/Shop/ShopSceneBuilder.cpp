@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Script/Common/PopupParts.h"
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
 #include "Script/Lobby/Shop/ShopRules.h"
@@ -19,6 +20,7 @@ namespace {
 using eng::Color;
 using eng::SceneObject;
 using eng::Vector2;
+using popup_parts::Part;
 
 constexpr float kContentWidth = 720;
 constexpr float kViewHeight = 1000;
@@ -26,18 +28,6 @@ const Color kPanel{0.14f, 0.12f, 0.22f};
 const Color kCard{0.22f, 0.20f, 0.34f};
 const Color kButton{0.2f, 0.42f, 0.75f};
 const Color kText{0.95f, 0.95f, 0.97f};
-
-SceneObject* Part(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, Vector2 anchor = {0.5f, 0.5f},
-                  Vector2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = parent.engine().CreateObject(name, parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetSize(size);
-    rect->SetAnchoredPosition(at);
-    return o;
-}
 
 eng::TextLabel* Label(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at,
                       int font = kSmallLabelFontSize) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Script/Common/PopupParts.h"
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
 #include "Script/Lobby/Trials/UITrials.h"
@@ -18,24 +19,13 @@ namespace {
 using eng::Color;
 using eng::SceneObject;
 using eng::Vector2;
+using popup_parts::Part;
 
 constexpr float kRowHeight = 250;
 constexpr float kViewHeight = 1060;
 constexpr int kSmallFont = 24;
 constexpr size_t kConditionLines = 4;
 constexpr size_t kRewardCells = 2;
-
-SceneObject* Part(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at = {},
-                  Vector2 anchor = {0.5f, 0.5f}, Vector2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = parent.engine().CreateObject(name, parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetSize(size);
-    rect->SetAnchoredPosition(at);
-    return o;
-}
 
 SceneObject* Box(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, Color color) {
     SceneObject* o = Part(parent, name, size, at);
