@@ -9,9 +9,9 @@
 #   scripts/shop-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
 # BUILD_DIR defaults to build/release, OUT_DIR to shop-shots. Writes
-# shop-top.png, shop-supply.png, shop-item-info.png, shop-equip-info.png,
-# shop-crate-104.png, shop-crate-items-102.png and shop-probability.png, each
-# with FILE.widgets.txt beside it.
+# shop-top.png, shop-supply.png, shop-daily.png, shop-item-info.png,
+# shop-equip-info.png, shop-crate-104.png, shop-crate-items-102.png and
+# shop-probability.png, each with FILE.widgets.txt beside it.
 set -euo pipefail
 SHOTS_NAME=shop SHOTS_PORT=9428 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${SHOP_SHOTS_PORT:-} SHOTS_KEEP=${SHOP_SHOTS_KEEP:-}
@@ -55,8 +55,10 @@ shot shop-top $((tab + 60)) "${opening[@]}"
 shot shop-supply $((tab + 80)) "${opening[@]}" "wheel 225 400 -17 $((tab + 30))"
 
 # The day's slots differ from day to day: the first currency or chip slot opens
-# 133, the first equipment slot 131. Two notches lift the second row into view
-# (240 units, 150 pixels).
+# 133, the first equipment slot 131. Two notches lift the second row's buttons
+# into the list's view (240 units, 150 pixels): they are found in the picture
+# of the lifted list (a row outside the view is neither drawn nor listed).
+shot shop-daily $((tab + 80)) "${opening[@]}" "wheel 225 400 -2 $((tab + 30))"
 list="$out/shop-top.widgets.txt"
 slot_of() {  # equip|item: the first slot of that kind
   awk -F'\t' -v want="$1" '$2 ~ /Daily\/Daily_[0-4]\/Text_0$/ {
@@ -66,10 +68,10 @@ slot_of() {  # equip|item: the first slot of that kind
 for kind in item equip; do
   k=$(slot_of "$kind")
   [ -n "$k" ] || { echo "no $kind slot today"; continue; }
-  at=$(centre "$list" "Daily/Daily_$k/Button")
+  at=$(centre "$out/shop-daily.widgets.txt" "Daily/Daily_$k/Button")
   [ -n "$at" ] || { echo "no button of slot $k in the widget list"; continue; }
   read -r x y <<<"$at"
-  shot "shop-$kind-info" $((tab + 120)) "${opening[@]}" "wheel 225 400 -2 $((tab + 30))" "$x $((y + 150)) $((tab + 60))"
+  shot "shop-$kind-info" $((tab + 120)) "${opening[@]}" "wheel 225 400 -2 $((tab + 30))" "$x $y $((tab + 60))"
 done
 
 # A silver crate bought with the account's rubies: the crate opening (104)

@@ -87,6 +87,17 @@ eng::SceneObject* Clickable(eng::SceneObject& parent, const char* name, eng::Vec
     return o;
 }
 
+// A button of the popup look (PopupButton) named Close, of that size, captioned "X", that runs the call.
+template <class F>
+eng::Button* CloseButton(eng::SceneObject& parent, eng::Vector2 at, eng::Vector2 size, F call) {
+    eng::TextLabel* caption = nullptr;
+    eng::Button* close = PopupButton(parent, "Close", at, &caption);
+    eng::UIRect::Of(close->sceneObject())->SetSize(size);
+    caption->SetText("X");
+    close->onClick().AddListener(std::move(call));
+    return close;
+}
+
 // The square "X" mark named Close, `side` units across, that runs the call.
 template <class F>
 eng::SceneObject* CloseMark(eng::SceneObject& parent, eng::Vector2 at, F call, float side = 80) {

@@ -259,12 +259,7 @@ void BuildMission(SceneObject& root) {
         });
         popup->m_arrUIMissionTap[static_cast<size_t>(i)] = tap;
     }
-    eng::TextLabel* caption = nullptr;
-    eng::Ref<UIPopup> self(popup);
-    OnClick(Button(*frame, "Close", {80, 80}, {295, 535}, Color(0.45f, 0.2f, 0.22f), &caption, kLabelFontSize), [self] {
-        if (UIPopup* p = self.Get()) p->Close();
-    });
-    caption->SetText("X");
+    CloseMark(*frame, {295, 535}, Bind<UIPopup>(popup, &UIPopup::Close));
     popup->m_UIItemIconDescription = BuildPreview(canvas);
 }
 
@@ -300,12 +295,7 @@ void BuildSevenDayChallenge(SceneObject& root) {
         popup->m_arrUISevenDayChallengeTap[static_cast<size_t>(i)] = tap;
     }
     popup->m_UISevenDayChallengeList = BuildPage(*frame, "DayPage", MissionType::MT_SevenDayChallenge, -150);
-    eng::TextLabel* caption = nullptr;
-    eng::Ref<UIPopup> self(popup);
-    OnClick(Button(*frame, "Close", {80, 80}, {295, 535}, Color(0.45f, 0.2f, 0.22f), &caption, kLabelFontSize), [self] {
-        if (UIPopup* p = self.Get()) p->Close();
-    });
-    caption->SetText("X");
+    CloseMark(*frame, {295, 535}, Bind<UIPopup>(popup, &UIPopup::Close));
     popup->m_UIItemIconDescription = BuildPreview(canvas);
 }
 

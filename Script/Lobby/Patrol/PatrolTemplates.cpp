@@ -128,13 +128,7 @@ void BuildPatrolQuickEarning(SceneObject& root) {
     popup->m_rectTranEarningButton = energy;
     popup->m_textQuickEarningRemainCount = Text(*frame, "RemainCount", {300, 44}, {150, -290}, kSmallLabelFontSize);
 
-    eng::Ref<UIPatrolQuickEarning> self(popup);
-    eng::Button* close = PopupButton(*frame, "Close", {0, -345}, &caption);
-    eng::UIRect::Of(close->sceneObject())->SetSize({120, 60});
-    caption->SetText("X");
-    close->onClick().AddListener([self] {
-        if (UIPatrolQuickEarning* p = self.Get()) p->Close();
-    });
+    popup_parts::CloseButton(*frame, {0, -345}, {120, 60}, popup_parts::Bind(popup, &UIPatrolQuickEarning::Close));
 }
 
 }  // namespace

@@ -70,14 +70,7 @@ void BuildStageList(SceneObject& root) {
     popup->m_textLocalize.emplace_back(title);
     popup->m_objListContent = PopupPart(*frame, "Content", {640, 150}, {0, 310});
     popup->m_makeRow = [](SceneObject& parent) { return BuildStageRow(parent); };
-    eng::TextLabel* caption = nullptr;
-    eng::Ref<UIStageList> self(popup);
-    eng::Button* close = PopupButton(*frame, "Close", {0, -445}, &caption);
-    eng::UIRect::Of(close->sceneObject())->SetSize({120, 70});
-    caption->SetText("X");
-    close->onClick().AddListener([self] {
-        if (UIStageList* p = self.Get()) p->Close();
-    });
+    popup_parts::CloseButton(*frame, {0, -445}, {120, 70}, popup_parts::Bind(popup, &UIStageList::Close));
 }
 
 UIStagePrizeBoxItem* BuildBox(SceneObject& parent, int slot) {
@@ -137,12 +130,7 @@ void BuildStagePrize(SceneObject& root) {
     });
     popup->m_textLocalize.emplace_back(caption);
     popup->m_objClaim = claim->sceneObject();
-    eng::Button* close = PopupButton(*frame, "Close", {0, -395}, &caption);
-    eng::UIRect::Of(close->sceneObject())->SetSize({120, 70});
-    caption->SetText("X");
-    close->onClick().AddListener([self] {
-        if (UIStagePrize* p = self.Get()) p->Close();
-    });
+    popup_parts::CloseButton(*frame, {0, -395}, {120, 70}, popup_parts::Bind(popup, &UIStagePrize::Close));
 }
 
 }  // namespace
