@@ -95,7 +95,7 @@ private:
             if (seen.width <= 0 || seen.height <= 0) continue;
             item.clipped = true;
             item.clip = clip;
-            if (kept != i) m_items[kept] = std::move(m_items[i]);
+            if (kept != i) m_items[kept] = m_items[i];
             ++kept;
         }
         m_items.resize(kept);

@@ -21,11 +21,13 @@ namespace popup_parts {
 inline eng::SceneObject* Part(eng::SceneObject& parent, const std::string& name, eng::Vector2 size,
                               eng::Vector2 at = {}, eng::Vector2 anchor = {0.5f, 0.5f},
                               eng::Vector2 pivot = {0.5f, 0.5f}) {
-    eng::SceneObject* o = PopupPart(parent, name.c_str(), size, at);
+    eng::SceneObject* o = PopupPart(parent, name.c_str(), size);
     eng::UIRect* rect = eng::UIRect::Of(o);
     rect->SetAnchorMin(anchor);
     rect->SetAnchorMax(anchor);
     rect->SetPivot(pivot);
+    // Placed once the anchors are set: the position is measured from them.
+    rect->SetAnchoredPosition(at);
     return o;
 }
 
