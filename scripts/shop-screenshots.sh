@@ -84,6 +84,8 @@ shot shop-crate-104 $((tab + 300)) "${crate[@]}"
 at=$(centre "$out/shop-crate-104.widgets.txt" "Canvas/Crate")
 [ -n "$at" ] || { echo "no crate in the opening's widget list"; exit 1; }
 read -r x y <<<"$at"
+# The run before spent the rubies: the account gets them back to buy again.
+sqlite3 "$work/server/game.db" "UPDATE items SET count = 100 WHERE idx = 2;"
 shot shop-crate-items-102 $((tab + 500)) "${crate[@]}" "$x $y $((tab + 320))"
 python3 "$here/scripts/check-widgets.py" --name "Popup/UIResultItemChest(Clone)" "$out/shop-crate-104.widgets.txt"
 python3 "$here/scripts/check-widgets.py" --name "Popup/UIRewardItem(Clone)" "$out/shop-crate-items-102.widgets.txt"
