@@ -1,8 +1,9 @@
 #pragma once
 // Small builders the lobby's popup templates share: a coloured box, a light
 // label, a captioned button, a tappable box and the close mark, a click
-// binding and a player of named clips, each a child placed from its parent's
-// centre (PopupPart).
+// binding, a player of named clips, a window filling its parent and a
+// vertical scroll over a top-hung content, each a child placed from its
+// parent's centre (PopupPart) unless anchored otherwise.
 
 #include <initializer_list>
 #include <string>
@@ -11,6 +12,7 @@
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
 #include "platform/Animation.h"
+#include "platform/Engine.h"
 #include "platform/UI.h"
 #include "platform/UIRect.h"
 
@@ -106,6 +108,26 @@ eng::SceneObject* CloseMark(eng::SceneObject& parent, eng::Vector2 at, F call, f
     eng::SceneObject* o = Clickable(parent, "Close", {side, side}, at, eng::Color(0.45f, 0.2f, 0.22f), std::move(call));
     Text(*o, "Text", {side - 8, side - 8}, {})->SetText("X");
     return o;
+}
+
+// A lobby window filling its parent, on a backdrop of that colour.
+inline eng::SceneObject* FilledWindow(eng::SceneObject& parent, const char* name, eng::Color backdrop) {
+    eng::SceneObject* o = parent.engine().CreateObject(name, parent.transform());
+    eng::UIRect* rect = eng::UIRect::Of(o);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSize({0, 0});
+    o->AddComponent<eng::Image>()->SetColor(backdrop);
+    return o;
+}
+
+// A vertical scroll view on `view` over a content of that size hung from the view's top edge.
+inline eng::ScrollView* TopHungScroll(eng::SceneObject& view, eng::Vector2 contentSize) {
+    eng::SceneObject* content = Part(view, "Content", contentSize, {}, {0.5f, 1}, {0.5f, 1});
+    auto* scroll = view.AddComponent<eng::ScrollView>();
+    scroll->SetContent(eng::UIRect::Of(content));
+    scroll->SetHorizontal(false);
+    return scroll;
 }
 
 // A player that does not start by itself, holding clips of those names and lengths.

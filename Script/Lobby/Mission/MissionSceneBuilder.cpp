@@ -155,20 +155,13 @@ void BuildRows(SceneObject& page, UIMissionList& list, float top, int visible, b
     const float height = kRowHeight * static_cast<float>(visible);
     eng::Image* back = Box(page, "Rows", {kRowWidth, height}, {0, top - height / 2}, Color(0, 0, 0, 0));
     SceneObject* view = back->sceneObject();
-    SceneObject* content = Part(*view, "Content", {kRowWidth, 0});
-    eng::UIRect* rect = eng::UIRect::Of(content);
-    rect->SetAnchorMin({0.5f, 1});
-    rect->SetAnchorMax({0.5f, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetAnchoredPosition({0, 0});
-    auto* scroll = view->AddComponent<eng::ScrollView>();
-    scroll->SetContent(rect);
-    scroll->SetHorizontal(false);
+    eng::ScrollView* scroll = TopHungScroll(*view, {kRowWidth, 0});
+    eng::UIRect* rect = scroll->content();
     list.m_ScrollRect = scroll;
     list.m_Rect = rect;
     list.m_fRowHeight = kRowHeight;
     // One slot more than the view holds, for the row coming in while it is dragged.
-    for (int i = 0; i <= visible; ++i) list.m_arrRow.emplace_back(BuildRow(*content, i, tiles));
+    for (int i = 0; i <= visible; ++i) list.m_arrRow.emplace_back(BuildRow(*rect->sceneObject(), i, tiles));
 }
 
 UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type, float y = -110) {

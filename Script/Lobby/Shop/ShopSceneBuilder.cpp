@@ -227,19 +227,12 @@ void BuildItemInfo(SceneObject& root, UIShopItemInfo* popup, float height, bool 
 }  // namespace
 
 UIShop* BuildShopWindow(SceneObject& parent) {
-    SceneObject* o = parent.engine().CreateObject("Shop", parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSize({0, 0});
-    o->AddComponent<eng::Image>()->SetColor(Color(0.10f, 0.08f, 0.16f));
+    SceneObject* o = popup_parts::FilledWindow(parent, "Shop", Color(0.10f, 0.08f, 0.16f));
     auto* window = o->AddComponent<UIShop>();
     SceneObject* view = Part(*o, "ShopScroll", {kContentWidth, kViewHeight}, {0, 10});
     view->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0.15f));
-    SceneObject* content = Part(*view, "Content", {kContentWidth, kViewHeight}, {}, {0.5f, 1}, {0.5f, 1});
-    auto* scroll = view->AddComponent<eng::ScrollView>();
-    scroll->SetContent(eng::UIRect::Of(content));
-    scroll->SetHorizontal(false);
+    eng::ScrollView* scroll = popup_parts::TopHungScroll(*view, {kContentWidth, kViewHeight});
+    SceneObject* content = scroll->content()->sceneObject();
     window->m_rectTransScroll = eng::UIRect::Of(view);
     window->m_rectTransScrollRect = eng::UIRect::Of(content);
     BuildPanels(*content, *window);

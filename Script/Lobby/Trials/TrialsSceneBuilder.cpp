@@ -105,19 +105,12 @@ void BuildEnter(SceneObject& root) {
 }  // namespace
 
 UITrials* BuildTrialsWindow(SceneObject& parent) {
-    SceneObject* o = parent.engine().CreateObject("Trials", parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSize({0, 0});
-    o->AddComponent<eng::Image>()->SetColor(Color(0.20f, 0.12f, 0.10f));
+    SceneObject* o = popup_parts::FilledWindow(parent, "Trials", Color(0.20f, 0.12f, 0.10f));
     auto* window = o->AddComponent<UITrials>();
     SceneObject* view = Part(*o, "TrialsList", {720, kViewHeight}, {0, 10});
     view->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0.15f));
-    SceneObject* content = Part(*view, "Content", {720, kViewHeight}, {}, {0.5f, 1}, {0.5f, 1});
-    auto* scroll = view->AddComponent<eng::ScrollView>();
-    scroll->SetContent(eng::UIRect::Of(content));
-    scroll->SetHorizontal(false);
+    eng::ScrollView* scroll = popup_parts::TopHungScroll(*view, {720, kViewHeight});
+    SceneObject* content = scroll->content()->sceneObject();
     window->m_scrollRect = scroll;
     window->m_fItemHeight = kRowHeight;
     window->m_makeRow = BuildRow;

@@ -158,12 +158,7 @@ UIUpgradeSkillItemInfo* BuildPanel(SceneObject& window, SceneObject& list) {
 }  // namespace
 
 UIUpgrade* BuildUpgradeWindow(SceneObject& parent) {
-    SceneObject* o = parent.engine().CreateObject("Upgrade", parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSize({0, 0});
-    o->AddComponent<eng::Image>()->SetColor(Color(0.10f, 0.12f, 0.22f));
+    SceneObject* o = popup_parts::FilledWindow(parent, "Upgrade", Color(0.10f, 0.12f, 0.22f));
     auto* window = o->AddComponent<UIUpgrade>();
     // Between the top bar and the tab bar (the tab's name is on its tab button).
     SceneObject* view = Part(*o, "UpgradeList", {720, kViewHeight}, {0, 10});
