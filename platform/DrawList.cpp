@@ -70,15 +70,35 @@ private:
     void Visit(SceneObject* o) {
         if (!o->activeInHierarchy() || o->IsDestroyPending()) return;
         int order = m_order++;
+        const ViewportClips::Mark mark = m_clips.Enter(o);
         CanvasPlacement placement = PlacementOf(o);
         if (placement.canvas) {
             if (placement.drawn && placement.canvas->isActiveAndEnabled() &&
-                (!placement.camera || placement.camera->Culls(o->layer())))
+                (!placement.camera || placement.camera->Culls(o->layer()))) {
+                const size_t first = m_items.size();
                 AddWidgets(o, placement, order);
+                if (const std::optional<Rect>& clip = m_clips.Current()) Clip(first, *clip);
+            }
         } else {
             AddWorld(o, order);
         }
         for (Transform* child : o->transform()->children()) Visit(child->sceneObject());
+        m_clips.Leave(mark);
+    }
+
+    // The items from `first` on keep to the clip; those wholly outside it are dropped.
+    void Clip(size_t first, const Rect& clip) {
+        size_t kept = first;
+        for (size_t i = first; i < m_items.size(); ++i) {
+            DrawItem& item = m_items[i].item;
+            const Rect seen = Intersect(BoundsOf(item.corners), clip);
+            if (seen.width <= 0 || seen.height <= 0) continue;
+            item.clipped = true;
+            item.clip = clip;
+            if (kept != i) m_items[kept] = m_items[i];
+            ++kept;
+        }
+        m_items.resize(kept);
     }
 
     void AddWidgets(SceneObject* o, const CanvasPlacement& at, int order) {
@@ -199,10 +219,25 @@ private:
 
     std::vector<Camera*> m_cameras;
     std::vector<Keyed> m_items;
+    ViewportClips m_clips;
     int m_order = 0;
 };
 
 }  // namespace
+
+Rect BoundsOf(const std::array<Vector2, 4>& corners) {
+    Vector2 low = corners[0], high = corners[0];
+    for (const Vector2& c : corners) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Rect VisibleBounds(const DrawItem& item) {
+    const Rect bounds = BoundsOf(item.corners);
+    return item.clipped ? Intersect(bounds, item.clip) : bounds;
+}
 
 std::vector<DrawItem> BuildDrawList(Engine& engine) { return Builder(engine).Take(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a frame shows, as a flat list a renderer paints from the first item to
 // the last: every visible sprite, image, label and particle system the engine
-// holds, placed in screen pixels and ordered as the hit test orders them
+// holds (a scroll view's rows only where its viewport shows them), placed in screen pixels and ordered as the hit test orders them
 // (platform/DrawOrder.h). Building it needs no drawing library, so the
 // placement and the order are the same for every renderer.
 
@@ -34,6 +34,11 @@ struct DrawItem {
     const Texture* texture = nullptr;  // a raw image's texture (sprites carry their own)
     // Drawn as a placeholder shape whatever it holds (a skeletal model, which has no art of its own here).
     bool placeholder = false;
+    // Under a scroll view's content: drawn only within this screen rectangle
+    // (the viewport's; renderers clip to it). An item wholly outside it is not
+    // in the list at all.
+    bool clipped = false;
+    Rect clip;
     // The share drawn from the left edge, in [0, 1].
     float fillAmount = 1.0f;
     // How far the picture is drawn in grey, in [0, 1]: its material's "_EffectAmount".
@@ -50,6 +55,11 @@ struct DrawItem {
     const SceneObject* object = nullptr;
     const char* role = "image";
 };
+
+// The screen box around four corners.
+Rect BoundsOf(const std::array<Vector2, 4>& corners);
+// The part of an item's box that shows: its box met with its clip.
+Rect VisibleBounds(const DrawItem& item);
 
 // The items of the engine's current scene, lowest first.
 std::vector<DrawItem> BuildDrawList(Engine& engine);

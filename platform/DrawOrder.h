@@ -10,8 +10,18 @@
 // the scene or the popup. Within one depth, the sort order (a canvas's, or a
 // world renderer's); then the later object in the hierarchy (depth first,
 // children after their parent) above the earlier.
+//
+// A scroll view shows its content only through its viewport: everything under
+// the content is drawn and hit within the viewport's screen rectangle alone
+// (nested views meet their rectangles). Both walks follow the clip with one
+// ViewportClips, so what takes a tap is what the eye sees.
 
+#include <cstddef>
 #include <limits>
+#include <optional>
+#include <vector>
+
+#include "platform/Math.h"
 
 namespace eng {
 
@@ -48,5 +58,35 @@ inline bool DrawnAbove(const DrawKey& a, const DrawKey& b) {
     if (a.sortOrder != b.sortOrder) return a.sortOrder > b.sortOrder;
     return a.order > b.order;
 }
+
+// The screen clip along a depth-first walk of the hierarchy: Enter an object
+// before its widgets are looked at, Leave with the mark once its children are
+// done. A scroll view met on the way clips its content's subtree to its
+// viewport, whether the view is switched on or not (it stops scrolling, the
+// viewport still frames the content).
+class ViewportClips {
+public:
+    struct Mark {
+        size_t pending = 0, clips = 0;
+    };
+    Mark Enter(const SceneObject* object);
+    void Leave(const Mark& mark);
+    // The screen rectangle (pixels, 0, 0 at the lower left) the entered object
+    // shows through; empty for none; a zero-sized one hides it all.
+    const std::optional<Rect>& Current() const;
+
+private:
+    struct Pending {
+        const SceneObject* content;
+        Rect viewport;
+    };
+    // Contents of scroll views above the object being walked, with their viewports' screen rectangles.
+    std::vector<Pending> m_pending;
+    // The clip of each entered object, innermost last.
+    std::vector<std::optional<Rect>> m_clips;
+};
+
+// The overlap of two rectangles; zero-sized where they do not meet.
+Rect Intersect(const Rect& a, const Rect& b);
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "platform/Camera.h"
 #include "platform/DrawOrder.h"
@@ -71,9 +72,14 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
     };
     std::vector<Hit> hits;
     int order = 0;
+    ViewportClips clips;
     std::function<void(SceneObject*)> visit = [&](SceneObject* o) {
         if (!o->activeInHierarchy() || o->IsDestroyPending()) return;
+        const ViewportClips::Mark mark = clips.Enter(o);
+        const std::optional<Rect>& clip = clips.Current();
         for (Graphic* g : o->GetComponents<Graphic>()) {
+            // Rows a scroll view's viewport does not show take no finger.
+            if (clip && !clip->Contains(screen)) break;
             if (!g->raycastTarget() || !g->isActiveAndEnabled()) continue;
             const UIRect* rect = o->GetComponent<UIRect>();
             CanvasPlacement info = PlacementOf(o);
@@ -88,6 +94,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
         }
         ++order;
         for (Transform* child : o->transform()->children()) visit(child->sceneObject());
+        clips.Leave(mark);
     };
     for (SceneObject* root : engine->RootObjects()) visit(root);
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return DrawnAbove(a.key, b.key); });

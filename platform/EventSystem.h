@@ -6,12 +6,14 @@
 // active and enabled, under an enabled canvas, whose UI rectangle contains the
 // point as seen through the camera drawing its canvas (a canvas without a
 // camera is drawn straight onto the screen), and whose layer that camera
-// draws. Hits are ordered as they are drawn, topmost first: screen canvases
-// above every camera, then the cameras by depth (highest first), then canvases
-// by sort order (highest first), then the later object in the hierarchy
-// (depth first, children after their parent) above the earlier. Only the
-// topmost hit gets the events, so any graphic blocks what lies below it, a
-// full-screen blocker image everything below.
+// draws; under a scroll view's content, the point must lie in the view's
+// viewport too (platform/DrawOrder.h). Hits are ordered as they are drawn,
+// topmost first: screen canvases above every camera, then the cameras by
+// depth (highest first), then canvases by sort order (highest first), then
+// the later object in the hierarchy (depth first, children after their
+// parent) above the earlier. Only the topmost hit gets the events, so any
+// graphic blocks what lies below it, a full-screen blocker image everything
+// below.
 //
 // The engine runs the pointer reports of each frame's input snapshot through
 // Process in the Input phase, in the order they were reported.

@@ -43,12 +43,10 @@ std::string WidgetListText(Engine& engine, const std::vector<DrawItem>& items) {
     const Display& display = engine.display();
     std::string out;
     for (const DrawItem& item : items) {
-        float x0 = item.corners[0].x, x1 = x0, y0 = item.corners[0].y, y1 = y0;
-        for (const Vector2& c : item.corners) {
-            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-            y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-        }
-        const Vector2 low = display.ScreenToOutput({x0, y0}), high = display.ScreenToOutput({x1, y1});
+        // What shows of it: a row a scroll view's viewport cuts is given by its part inside.
+        const Rect seen = VisibleBounds(item);
+        const Vector2 low = display.ScreenToOutput({seen.xMin(), seen.yMin()});
+        const Vector2 high = display.ScreenToOutput({seen.xMax(), seen.yMax()});
         const long x = std::lround(low.x), y = std::lround(low.y);
         out += item.role;
         out += '\t';

@@ -8,7 +8,8 @@
 // kind is a draw item's role (platform/DrawList.h), the path the object's
 // names from its root joined by "/", the rectangle the item's bounds in
 // output pixels (the picture's: Display::OutputWidth) with 0, 0 at the lower
-// left, and the text, with tabs, line breaks and backslashes written as \t,
+// left (for a row a scroll view's viewport cuts, the part inside it; a row
+// wholly outside is not listed), and the text, with tabs, line breaks and backslashes written as \t,
 // \n and \\, empty for what holds none.
 
 #include <filesystem>

@@ -3,13 +3,15 @@
 
 Each FILE.widgets.txt holds one drawn item a line, in paint order, lowest
 first: kind, object path, "x y w h" in picture pixels (origin lower left) and
-text, tab-separated (platform/WidgetList.h). The screen is the picture's size,
+text, tab-separated (platform/WidgetList.h). A list holds what is seen: a row
+of a scroll view is given by its part inside the view's viewport, and a row
+scrolled wholly out of it is not listed. The screen is the picture's size,
 read from FILE.png beside the list (or --size).
 
 For every list:
   - no text holds a raw text key ("$strKey_...");
-  - no text is cut by the screen's edge (a text wholly off the screen, such
-    as a scrolled-out card of a list, is not seen and passes).
+  - no text is cut by the screen's edge (a text wholly off the screen is not
+    seen and passes; a viewport's cut is already in the rectangle).
 For every widget named for a list (--name, or lines of --names):
   - it is drawn, and all of it lies inside the screen;
   - it is on top: no later item outside it (an image, a sprite, a button's

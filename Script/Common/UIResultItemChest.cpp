@@ -79,6 +79,15 @@ bool UIResultItemChest::IsSpecialOpen(const qlData::rtDataShop* shop, const std:
     return false;
 }
 
+UIResultItemChest* UIResultItemChest::Show(const qlData::rtDataShop* shop, const std::vector<ChangeItemInfo>& items) {
+    GamePopupManager* popups = GamePopupManager::Instance();
+    auto* chest = popups
+                      ? dynamic_cast<UIResultItemChest*>(popups->OpenPopup(PopupId(GAME_UI_ID::UI_RESULT_ITEM_CHEST)))
+                      : nullptr;
+    if (chest) chest->SetInfo(shop, items);
+    return chest;
+}
+
 void UIResultItemChest::SetInfo(const qlData::rtDataShop* shop, const std::vector<ChangeItemInfo>& items) {
     m_listResultItemInfo = items;
     m_dataItemRandomBox = shop ? dynamic_cast<const qlData::rtDataItemRandomBox*>(shop->linkBuyItem) : nullptr;

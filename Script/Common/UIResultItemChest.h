@@ -43,6 +43,8 @@ public:
     void OnOpenRandomBox();
     void CloseAnimation() override;
 
+    // Opens the crate popup for a bought crate row and what it gave; null when no popup opens.
+    static UIResultItemChest* Show(const qlData::rtDataShop* shop, const std::vector<ChangeItemInfo>& items);
     // Whether the gained items make the crate's opening special.
     static bool IsSpecialOpen(const qlData::rtDataShop* shop, const std::vector<ChangeItemInfo>& items);
     const qlData::rtDataItemRandomBox* GetRandomBox() const { return m_dataItemRandomBox; }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Script/Common/PopupParts.h"
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/UIItem.h"
 #include "Script/Common/UISimpleItem.h"
@@ -111,12 +112,7 @@ UIMyEquipInfo* EquippedBlock(SceneObject& blocks) {
 }  // namespace
 
 UIEquip* BuildEquipWindow(SceneObject& parent) {
-    SceneObject* o = parent.engine().CreateObject("Equip", parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSize({0, 0});
-    o->AddComponent<eng::Image>()->SetColor(Color(0.10f, 0.18f, 0.16f));
+    SceneObject* o = popup_parts::FilledWindow(parent, "Equip", Color(0.10f, 0.18f, 0.16f));
     auto* window = o->AddComponent<UIEquip>();
     // The viewport runs from under the top bar (100) to over the tab bar (120).
     SceneObject* viewport = Top(*o, "Scroll", {720, 1060}, {0, -100});

@@ -185,13 +185,8 @@ UIListItemBase* UIEquipMergeList::CreateItem(int index, float& x, float& y) {
 void UIEquipMergeList::UpdateDragList(int& counter, int startIndex, float& x, float& y) {
     const int count = GetDataCount();
     for (int i = std::max(startIndex, 0); i < count && counter < GetShowFullCount(); ++i) {
-        UIListItemBase* slot = GetItem(counter);
-        if (!slot) {
-            slot = CreateItem(counter, x, y);
-        } else {
-            IUITools::SetActive(slot, true);
-            Reposition(slot, x, y);
-        }
+        bool made = false;
+        UIListItemBase* slot = TakeSlot(counter, x, y, made);
         auto* entrySlot = dynamic_cast<UIEquipMergeListItem*>(slot);
         if (!entrySlot) break;
         entrySlot->SetDataIndex(i);

@@ -77,13 +77,8 @@ void UIEquipMergeSucessAllList::Clear() {
 
 void UIEquipMergeSucessAllList::UpdateDragList(int& counter, int startIndex, float& x, float& y) {
     for (int i = std::max(startIndex, 0); i < GetDataCount() && counter < GetShowFullCount(); ++i) {
-        UIListItemBase* slot = GetItem(counter);
-        if (!slot) {
-            slot = CreateItem(counter, x, y);
-        } else {
-            IUITools::SetActive(slot, true);
-            Reposition(slot, x, y);
-        }
+        bool made = false;
+        UIListItemBase* slot = TakeSlot(counter, x, y, made);
         auto* tile = dynamic_cast<UIEquipMergeSuccessAllListItem*>(slot);
         if (!tile) break;
         tile->SetDataIndex(i);

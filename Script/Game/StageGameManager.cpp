@@ -424,10 +424,13 @@ void StageGameManager::OpenResultRetry(const std::string& error, Done retry, Don
         TamrelDataManager::ToLocalize("$strKey_UI_NOTICE"), error.empty() ? GamePopupManager::GetErrorText(-1) : error,
         TamrelDataManager::ToLocalize("$strKey_UI_Retry"),
         TamrelDataManager::ToLocalize("$strKey_UI_Ingame_Trials_Main_Stage_Back_To_Lobby"),
-        [retry = std::move(retry)](UIMessageBox*) {
+        // Either answer closes the box: left open, it stayed under the result (or a second box) for good.
+        [retry = std::move(retry)](UIMessageBox* box) {
+            if (box) box->Close();
             if (retry) retry();
         },
-        [lobby = std::move(lobby)](UIMessageBox*) {
+        [lobby = std::move(lobby)](UIMessageBox* box) {
+            if (box) box->Close();
             if (lobby) lobby();
         },
         MessageBoxType::MBT_Error, MessageBoxButtonType::MBBT_YesNo);

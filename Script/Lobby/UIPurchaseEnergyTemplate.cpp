@@ -1,6 +1,7 @@
 // The energy purchase popup's template: its title over the two ladders, the
 // paid one on the left and the free one on the right, and a close button.
 
+#include "Script/Common/PopupParts.h"
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
 #include "Script/Lobby/UIPurchaseEnergy.h"
@@ -79,12 +80,5 @@ void BuildPurchaseEnergyTemplate(SceneObject& root) {
     popup->m_textLocalize.push_back(title);
     popup->m_UIEnergyPay = BuildLadder(*frame, "EnergyPay", -155);
     popup->m_UIEnergyFree = BuildLadder(*frame, "EnergyFree", 155);
-    eng::TextLabel* caption = nullptr;
-    eng::Ref<UIPurchaseEnergy> self(popup);
-    eng::Button* close = PopupButton(*frame, "Close", {0, -295}, &caption);
-    close->onClick().AddListener([self] {
-        if (UIPurchaseEnergy* p = self.Get()) p->Close();
-    });
-    caption->SetText("X");
-    eng::UIRect::Of(close->sceneObject())->SetSize({120, 70});
+    popup_parts::CloseButton(*frame, {0, -295}, {120, 70}, popup_parts::Bind(popup, &UIPurchaseEnergy::Close));
 }

@@ -81,10 +81,7 @@ void TutorialShop::SendBuyCrate() {
         auto t = self();
         if (!player || !t) return;
         const std::vector<ChangeItemInfo> items = player->UpdateGameInfo(data);
-        GamePopupManager* popups = GamePopupManager::Instance();
-        auto* chest = popups ? dynamic_cast<UIResultItemChest*>(popups->OpenPopup(kCratePopup)) : nullptr;
-        if (chest) chest->SetInfo(row.get(), items);
-        t->m_UIResultItemChest = chest;
+        t->m_UIResultItemChest = UIResultItemChest::Show(row.get(), items);
         t->SendTutorialComplete();
         if (t->EventUpdateUI) t->EventUpdateUI();
         t->Next();

@@ -117,6 +117,15 @@ void UIListBase::Reposition(UIListItemBase* item, float& x, float& y) {
     CalNextItemPosition(x, y, static_cast<float>(m_nItemWidth), static_cast<float>(m_nItemHeight));
 }
 
+UIListItemBase* UIListBase::TakeSlot(int counter, float& x, float& y, bool& made) {
+    UIListItemBase* slot = GetItem(counter);
+    made = !slot;
+    if (made) return CreateItem(counter, x, y);
+    IUITools::SetActive(slot, true);
+    Reposition(slot, x, y);
+    return slot;
+}
+
 void UIListBase::Reposition() {
     float x = 0, y = 0;
     for (size_t i = 0; i < m_listItem.size(); ++i) {

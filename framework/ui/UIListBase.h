@@ -71,6 +71,10 @@ public:
     void CalScrollSize();
     UIListItemBase* CreateItem(const eng::Template* itemTemplate, int index, float& x, float& y, int width, int height);
     void Reposition(UIListItemBase* item, float& x, float& y);
+    // A refill's slot `counter` at x, y (moved on to the next place): the one
+    // made before, shown and moved there, or a new one (`made` set then); null
+    // when none can be made.
+    UIListItemBase* TakeSlot(int counter, float& x, float& y, bool& made);
     void AllDelItem();
     void SetScrollActive(bool active);
     bool IsScrollActive() const;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -68,7 +69,14 @@ void Painter::Paint(Engine& engine, int screenWidth, int screenHeight) {
     SDL_SetRenderDrawColor(m_renderer, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(m_renderer);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    // The clip of the last item: set again only when it changes.
+    std::optional<Rect> clip;
     for (const DrawItem& item : BuildDrawList(engine)) {
+        const std::optional<Rect> wanted = item.clipped ? std::optional<Rect>(item.clip) : std::nullopt;
+        if (wanted != clip) {
+            clip = wanted;
+            SetClip(clip);
+        }
         switch (item.kind) {
             case DrawItem::Kind::Quad: PaintQuad(engine, item); break;
             case DrawItem::Kind::Text: PaintText(item); break;
@@ -80,7 +88,23 @@ void Painter::Paint(Engine& engine, int screenWidth, int screenHeight) {
             }
         }
     }
+    if (clip) SetClip(std::nullopt);
     DropUnusedText();
+}
+
+void Painter::SetClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    // Screen pixels from the lower left to output pixels from the top left, the
+    // edges rounded outwards so a row's border pixel is not lost.
+    const int x0 = static_cast<int>(std::floor(clip->xMin() * m_scaleX));
+    const int x1 = static_cast<int>(std::ceil(clip->xMax() * m_scaleX));
+    const int top = static_cast<int>(std::floor(static_cast<float>(m_outputHeight) - clip->yMax() * m_scaleY));
+    const int bottom = static_cast<int>(std::ceil(static_cast<float>(m_outputHeight) - clip->yMin() * m_scaleY));
+    const SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(m_renderer, &r);
 }
 
 const Painter::Picture& Painter::PictureOf(Engine& engine, const Texture* texture) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ private:
     void PaintText(const DrawItem& item);
     void PaintShape(const std::array<Vector2, 4>& corners, Color color, bool outline);
     void DropUnusedText();
+    // Keeps what is painted next within the screen rectangle; the whole output for none.
+    void SetClip(const std::optional<Rect>& clip);
 
     SDL_Renderer* m_renderer;
     FontSet m_fonts;

@@ -7,6 +7,7 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
+#include "Script/Common/PopupParts.h"
 #include "Script/Common/UIFunction.h"
 #include "Script/Common/UIGetItemManager.h"
 #include "Script/Common/UIItem.h"
@@ -23,6 +24,7 @@
 #include "framework/core/SerializerJson.h"
 #include "platform/DateTime.h"
 #include "platform/Template.h"
+#include "platform/UIRect.h"
 #include "platform/testing/TestEngine.h"
 
 using namespace eng;
@@ -55,6 +57,18 @@ bool Shown(const Ref<T>& r) {
         return r && r->activeSelf();
     else
         return Shown(static_cast<const Component*>(r.Get()));
+}
+
+// The position of an anchored part is measured from its anchor, whatever the
+// anchor: a part hung from its parent's top keeps its place below that edge.
+TEST(PopupParts, AnAnchoredPartSitsAtItsPositionFromItsAnchor) {
+    test::TestEngine t;
+    SceneObject* parent = test::MakeUI(t.engine(), "Parent", nullptr, {200, 100});
+    SceneObject* top = popup_parts::Part(*parent, "Top", {20, 10}, {5, -7}, {0.5f, 1}, {0.5f, 1});
+    EXPECT_EQ(UIRect::Of(top)->anchoredPosition(), Vector2(5, -7));
+    EXPECT_FLOAT_EQ(top->transform()->localPosition().y, 50 - 7);
+    SceneObject* centred = popup_parts::Part(*parent, "Centred", {20, 10}, {5, -7});
+    EXPECT_FLOAT_EQ(centred->transform()->localPosition().y, -7);
 }
 
 struct UIItemsTest : ::testing::Test {

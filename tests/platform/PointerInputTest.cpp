@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/Camera.h"
+#include "platform/DrawList.h"
 #include "platform/EventSystem.h"
 #include "platform/UI.h"
+#include "platform/WidgetList.h"
 #include "platform/testing/TestEngine.h"
 
 using namespace eng;
@@ -197,6 +201,55 @@ TEST(PointerEventsTest, DraggingScrollsTheViewAndCancelsTheClick) {
     EXPECT_EQ(clicks, 1);
     EXPECT_NEAR(UIRect::Of(content)->anchoredPosition().y, 2.0f, 1e-4f);
     EXPECT_FALSE(reported.empty());
+}
+
+// A scroll view frames its content: a row scrolled out of the viewport is
+// neither drawn nor hit over what lies outside it, a row half out shows (and
+// is listed) by its part inside, and nested views meet their viewports.
+TEST(PointerHitTest, AScrollViewsViewportClipsItsRowsForTheEyeAndTheFinger) {
+    TestEngine t;
+    Layer cam = MakeLayer(t, "world", {0, 0, 0}, 100);  // 64 pixels a unit, the centre at 360, 640
+    SceneObject* view = MakeUI(t, "View", cam.canvas->transform(), {10, 4});  // y 512 to 768 on the screen
+    view->AddComponent<ScrollView>()->SetHorizontal(false);
+    SceneObject* content = MakeUI(t, "Content", view->transform(), {10, 4});
+    view->GetComponent<ScrollView>()->SetContent(UIRect::Of(content));
+    int inside = 0, half = 0, outside = 0;
+    MakeButton(t, "Inside", content->transform(), {10, 1}, &inside);
+    Button* halfRow = MakeButton(t, "Half", content->transform(), {10, 2}, &half);
+    halfRow->transform()->SetLocalPosition({0, 2, 0});  // 1 to 3: its upper half past the viewport
+    Button* outRow = MakeButton(t, "Outside", content->transform(), {10, 1}, &outside);
+    outRow->transform()->SetLocalPosition({0, -4, 0});  // wholly below the viewport
+    t.Step();
+
+    // The back image, not the row scrolled out, takes a tap where that row lies.
+    EXPECT_EQ(EventSystem::Raycast({360, 640 - 4 * 64})->gameObject, cam.back);
+    EXPECT_EQ(EventSystem::Raycast({360, 640 + 2.5f * 64})->gameObject, cam.back);
+    EXPECT_EQ(EventSystem::Raycast({360, 640 + 1.5f * 64})->gameObject, halfRow->sceneObject());
+    EXPECT_EQ(EventSystem::Raycast({360, 640})->gameObject, t->Find("world/Canvas/View/Content/Inside"));
+
+    std::map<std::string, Rect> drawn;
+    for (const DrawItem& item : BuildDrawList(t.engine())) drawn[item.object->name()] = VisibleBounds(item);
+    EXPECT_EQ(drawn.count("Outside"), 0u);
+    ASSERT_EQ(drawn.count("Half"), 1u);
+    auto near = [](const Rect& a, const Rect& b) {
+        return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.width - b.width) < 0.01f &&
+               std::abs(a.height - b.height) < 0.01f;
+    };
+    EXPECT_TRUE(near(drawn["Half"], Rect(40, 640 + 64, 640, 64)));
+    EXPECT_TRUE(near(drawn["Inside"], Rect(40, 640 - 32, 640, 64)));
+    EXPECT_NE(WidgetListText(t.engine(), BuildDrawList(t.engine())).find("Content/Half\t40 704 640 64"),
+              std::string::npos);
+
+    // A view inside the content: its rows show only where both viewports do.
+    SceneObject* inner = MakeUI(t, "Inner", content->transform(), {4, 4});
+    inner->transform()->SetLocalPosition({4, 0, 0});  // x 488 to 744: the outer viewport ends at 680
+    auto* innerView = inner->AddComponent<ScrollView>();
+    SceneObject* innerContent = MakeUI(t, "InnerContent", inner->transform(), {4, 8});
+    innerView->SetContent(UIRect::Of(innerContent));
+    innerContent->AddComponent<Image>();
+    drawn.clear();
+    for (const DrawItem& item : BuildDrawList(t.engine())) drawn[item.object->name()] = VisibleBounds(item);
+    EXPECT_TRUE(near(drawn["InnerContent"], Rect(488, 512, 192, 256)));
 }
 
 // A wheel over the view scrolls it by notches and stops at either end; a

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/UINotEnoughPopups.h"
+#include "Script/Common/UIResultItem.h"
+#include "Script/Common/UIResultItemChest.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataShop.h"
@@ -28,6 +32,7 @@
 #include "Script/Lobby/UILobbyManager.h"
 #include "TitleTestSupport.h"
 #include "platform/Engine.h"
+#include "platform/RichText.h"
 #include "platform/UI.h"
 #include "platform/UIRect.h"
 #include "tools/server/ServerDatabase.h"
@@ -170,6 +175,20 @@ TEST(ShopTab, AHiddenPanelLeavesNoGapAndTheLastPanelsScrollStopsAtTheEnd) {
               -s.Panel<UIShopCategoryDaily>(ShopCategoryType::SCT_Daily)->m_rect->anchoredPosition().y);
 }
 
+TEST(ShopTab, ACratesGuaranteeKeepsItsGradeColourForTheLabelToDraw) {
+    ShopTabFixture s;
+    auto* event = s.Panel<UIShopCategoryEventCrate>(ShopCategoryType::SCT_EventChest);
+    ASSERT_TRUE(event);
+    s.shop->SetInfo();
+    ASSERT_TRUE(event->m_bShow && event->m_UIShopEventCrateItem);
+    // The grade is drawn in its colour: the card passes the run on instead of dropping it.
+    const std::string guarantee = Text(event->m_UIShopEventCrateItem.Get(), 1);
+    EXPECT_NE(guarantee.find("<color=#"), std::string::npos) << guarantee;
+    const std::string shown = eng::PlainRichText(guarantee);
+    EXPECT_EQ(shown.find('<'), std::string::npos) << shown;
+    EXPECT_NE(shown.find("guaranteed"), std::string::npos) << shown;
+}
+
 TEST(ShopTab, TheWalletCheckComesBeforeAnyRequest) {
     ShopTabFixture s;
     const auto* ruby = QLDataManager::GetShopData(3201) ? QLDataManager::GetShopData(3201)->linkBuyItem : nullptr;
@@ -306,6 +325,42 @@ TEST(ShopTab, SupplyCratesShowKeysTheSpareAndTheAdLayout) {
     s.shop->SetInfo();
     EXPECT_TRUE(normal.m_objItemProbability->activeSelf());
     s.f.t->engine().device().systemLanguage = "English";
+}
+
+// A crate bought with rubies opens the crate popup first (not the list), the
+// crate the server drew; a tap on the crate lists what it gave, and closing
+// the list closes the crate.
+TEST(ShopTab, ABoughtCrateOpensAndATapOnItListsWhatItGave) {
+    ShopTabFixture s;
+    constexpr int kCrate = PopupId(GAME_UI_ID::UI_RESULT_ITEM_CHEST), kList = PopupId(GAME_UI_ID::UI_REWARD_ITEM);
+    auto* supply = s.Panel<UIShopCategorySupplyCrate>(ShopCategoryType::SCT_SupplyChest);
+    ASSERT_TRUE(supply);
+    ASSERT_TRUE(supply->m_UIShopSupplyCrateNormalItem);
+    UIShopBuyRandomBoxItemButton* rubies = supply->m_UIShopSupplyCrateNormalItem->m_UIShopPayItemButton.Get();
+    ASSERT_TRUE(rubies && rubies->sceneObject()->activeSelf()) << "no key: the crate is paid in rubies";
+    rubies->OnClickBuyItem();
+    ASSERT_TRUE(s.f.RunUntil([&] { return s.Open(kCrate) || s.Open(kList); }, 600));
+    EXPECT_FALSE(s.Open(kList)) << "the list waits for the tap on the crate";
+    auto* chest = dynamic_cast<UIResultItemChest*>(s.popups->GetPopup(kCrate));
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(static_cast<const qlData::rtDataItem*>(chest->GetRandomBox()), rubies->m_dataShopItem->linkBuyItem);
+    ASSERT_FALSE(chest->GetItems().empty());
+    s.Frames(30);
+    ASSERT_TRUE(s.f.t->Tap(chest->m_imgBox->sceneObject()));
+    ASSERT_TRUE(s.f.RunUntil([&] { return s.Open(kList); }, 120));
+    auto* list = dynamic_cast<UIRewardItem*>(s.popups->GetPopup(kList));
+    ASSERT_TRUE(list);
+    // Every gain is listed; the rubies paid are not a gain.
+    const auto gains = std::count_if(chest->GetItems().begin(), chest->GetItems().end(),
+                                     [](const ChangeItemInfo& c) { return c.lCount > 0; });
+    EXPECT_GT(gains, 0);
+    EXPECT_EQ(static_cast<long>(list->GetRows().size()), static_cast<long>(gains));
+    ASSERT_TRUE(s.f.RunUntil(
+        [&] {
+            if (s.Open(kList)) list->Close();
+            return !s.Open(kList) && !s.Open(kCrate);
+        },
+        600));
 }
 
 TEST(ShopTab, TheOddsListPutsHigherGradesFirstAndKeepsOthersInPlace) {

@@ -280,6 +280,7 @@ public:
             if (!m_resultSeen) {
                 const UnitPlayer* craft = root.GetUnitPlayer();
                 m_craftAliveAtResult = craft && !craft->IsDead();
+                m_boxUnderResult = popups->IsOpenedPopup(PopupId(UI_ID::UI_MESSAGEBOX));
             }
             m_resultSeen = true;
             const int id = PopupId(GAME_UI_ID::UI_GAME_RESULT);
@@ -505,6 +506,7 @@ public:
     bool m_outageBegun = false, m_outageOver = false;
     int64_t m_clockBehindMs = 0;
     std::vector<std::string> m_retryBoxTexts;  // of the result's retry box (an outage plan)
+    bool m_boxUnderResult = false;             // a message box still open when the result came
     bool m_paused = false, m_resultSeen = false, m_loadingSeen = false, m_continueAnswered = false;
     bool m_craftSkillSeen = false, m_monsterSkillSeen = false, m_cautionSeen = false, m_redLineSeen = false;
     bool m_leagueShuffled = false, m_doubleAnswered = false, m_bonusPicked = false, m_bonusDoubled = false,
@@ -653,6 +655,7 @@ TEST(StageRuns, AServerKilledMidRunGrantsTheRunOnceWhenItIsBack) {
         ASSERT_TRUE(run.Play());
         ASSERT_TRUE(run.m_outageOver) << "the result's retry box never came";
         EXPECT_TRUE(run.m_resultSeen);
+        EXPECT_FALSE(run.m_boxUnderResult) << "Retry closes the retry box";
         const std::string lost = GamePopupManager::GetErrorText(-1);
         EXPECT_EQ(lost.find("(-1)"), std::string::npos) << "a lost request has a text of its own: " << lost;
         EXPECT_NE(std::find(run.m_retryBoxTexts.begin(), run.m_retryBoxTexts.end(), lost), run.m_retryBoxTexts.end());

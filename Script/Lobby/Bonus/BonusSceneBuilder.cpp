@@ -43,15 +43,6 @@ constexpr float kWelcomeRowWidth = 640;
 constexpr int kWelcomeRowHeight = 120;
 constexpr float kWelcomeViewHeight = kWelcomeRowHeight * 7;
 
-void CloseButton(SceneObject& frame, UIPopup* popup, Vector2 at) {
-    eng::TextLabel* caption = nullptr;
-    eng::Ref<UIPopup> self(popup);
-    OnClick(Button(frame, "Close", {80, 80}, at, Color(0.45f, 0.2f, 0.22f), &caption, kLabelFontSize), [self] {
-        if (UIPopup* p = self.Get()) p->Close();
-    });
-    caption->SetText("X");
-}
-
 // ---- welcome bonus ----
 
 void BuildWelcomeRow(SceneObject& root) {
@@ -144,7 +135,7 @@ void BuildWelcomeBonus(SceneObject& root) {
     list->m_nItemWidth = static_cast<int>(kWelcomeRowWidth);
     list->m_nItemHeight = kWelcomeRowHeight;
     popup->m_UIWelcomeBonusList = list;
-    CloseButton(*frame, popup, {295, 535});
+    CloseMark(*frame, {295, 535}, Bind<UIPopup>(popup, &UIPopup::Close));
 }
 
 // ---- daily bonus ----
@@ -234,7 +225,7 @@ void BuildDailyBonus(SceneObject& root) {
     accum->m_fGaugeWidth = 560;
     for (int i = 0; i < 4; ++i) accum->m_arrUIDailyBonusAccumItem.emplace_back(BuildChest(*gauge, i));
     popup->m_UIDailyBonusAccum = accum;
-    CloseButton(*frame, popup, {295, 475});
+    CloseMark(*frame, {295, 475}, Bind<UIPopup>(popup, &UIPopup::Close));
 }
 
 // ---- membership ----
@@ -343,7 +334,7 @@ void BuildMembership(SceneObject& root) {
     popup->m_UIMembershipItemGold =
         BuildMembershipCard(*frame, popup, "Gold", 168, MembershipType::MT_Gold, Color(0.95f, 0.78f, 0.25f));
     popup->m_UILobbyTopInfo = BuildTopInfo(canvas);
-    CloseButton(*frame, popup, {300, 485});
+    CloseMark(*frame, {300, 485}, Bind<UIPopup>(popup, &UIPopup::Close));
 }
 
 }  // namespace

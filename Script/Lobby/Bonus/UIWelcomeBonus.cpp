@@ -45,16 +45,11 @@ void UIWelcomeBonusList::SetInfo() {
 
 void UIWelcomeBonusList::UpdateDragList(int& counter, int startIndex, float& x, float& y) {
     for (int i = startIndex; i < GetDataCount() && counter < GetShowFullCount(); ++i) {
-        UIListItemBase* slot = GetItem(counter);
-        if (!slot) {
-            slot = CreateItem(counter, x, y);
-            if (auto* row = dynamic_cast<UIWelcomeBonusListItem*>(slot))
-                row->SetEvent(EventUpdateUI, EventOpenItemDescription, EventScreenBlock);
-        } else {
-            IUITools::SetActive(slot, true);
-            Reposition(slot, x, y);
-        }
+        bool made = false;
+        UIListItemBase* slot = TakeSlot(counter, x, y, made);
         if (!slot) break;
+        if (auto* row = dynamic_cast<UIWelcomeBonusListItem*>(slot); row && made)
+            row->SetEvent(EventUpdateUI, EventOpenItemDescription, EventScreenBlock);
         slot->SetDataIndex(i);
         if (auto* row = dynamic_cast<UIWelcomeBonusListItem*>(slot))
             row->SetInfo(m_listDataWelcomeBonus[static_cast<size_t>(i)]);

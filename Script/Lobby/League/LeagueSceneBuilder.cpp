@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Script/Common/PopupParts.h"
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
 #include "Script/Common/UISimpleItem.h"
@@ -59,17 +60,7 @@ eng::Button* Tap(SceneObject& o, F f) {
 
 // A scroll view of that size whose content hangs from its top.
 eng::ScrollView* Scroll(SceneObject& parent, const char* name, Vector2 size, Vector2 at) {
-    SceneObject* view = Box(parent, name, size, at, Color(0, 0, 0, 0.2f));
-    SceneObject* content = PopupPart(*view, "Content", size);
-    eng::UIRect* rect = eng::UIRect::Of(content);
-    rect->SetAnchorMin({0.5f, 1});
-    rect->SetAnchorMax({0.5f, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetAnchoredPosition({0, 0});
-    auto* scroll = view->AddComponent<eng::ScrollView>();
-    scroll->SetContent(rect);
-    scroll->SetHorizontal(false);
-    return scroll;
+    return popup_parts::TopHungScroll(*Box(parent, name, size, at, Color(0, 0, 0, 0.2f)), size);
 }
 
 // A row hanging from the content's top edge.

@@ -177,20 +177,13 @@ void BuildRows(SceneObject& page, UIMissionList& list, float top, int visible) {
     const float height = kRowHeight * static_cast<float>(visible);
     eng::Image* back = Box(page, "Rows", {kRowWidth, height}, {0, top - height / 2}, Color(0, 0, 0, 0));
     SceneObject* view = back->sceneObject();
-    SceneObject* content = Part(*view, "Content", {kRowWidth, 0});
-    eng::UIRect* rect = eng::UIRect::Of(content);
-    rect->SetAnchorMin({0.5f, 1});
-    rect->SetAnchorMax({0.5f, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetAnchoredPosition({0, 0});
-    auto* scroll = view->AddComponent<eng::ScrollView>();
-    scroll->SetContent(rect);
-    scroll->SetHorizontal(false);
+    eng::ScrollView* scroll = TopHungScroll(*view, {kRowWidth, 0});
+    eng::UIRect* rect = scroll->content();
     list.m_ScrollRect = scroll;
     list.m_Rect = rect;
     list.m_fRowHeight = kRowHeight;
     // One slot more than the view holds, for the row coming in while it is dragged.
-    for (int i = 0; i <= visible; ++i) list.m_arrRow.emplace_back(BuildRow<Row>(*content, i));
+    for (int i = 0; i <= visible; ++i) list.m_arrRow.emplace_back(BuildRow<Row>(*rect->sceneObject(), i));
 }
 
 // A points bar of kind `Bar` with chests of kind `Chest` at the page's top.
@@ -303,12 +296,7 @@ void BuildMission(SceneObject& root) {
         });
         popup->m_arrUIMissionTap[static_cast<size_t>(i)] = tap;
     }
-    eng::TextLabel* caption = nullptr;
-    eng::Ref<UIPopup> self(popup);
-    OnClick(Button(*frame, "Close", {80, 80}, {295, 535}, Color(0.45f, 0.2f, 0.22f), &caption, kLabelFontSize), [self] {
-        if (UIPopup* p = self.Get()) p->Close();
-    });
-    caption->SetText("X");
+    CloseMark(*frame, {295, 535}, Bind<UIPopup>(popup, &UIPopup::Close));
     popup->m_UIItemIconDescription = BuildPreview(canvas);
 }
 
@@ -344,12 +332,7 @@ void BuildSevenDayChallenge(SceneObject& root) {
         popup->m_arrUISevenDayChallengeTap[static_cast<size_t>(i)] = tap;
     }
     popup->m_UISevenDayChallengeList = BuildSevenDayPage(*frame);
-    eng::TextLabel* caption = nullptr;
-    eng::Ref<UIPopup> self(popup);
-    OnClick(Button(*frame, "Close", {80, 80}, {295, 535}, Color(0.45f, 0.2f, 0.22f), &caption, kLabelFontSize), [self] {
-        if (UIPopup* p = self.Get()) p->Close();
-    });
-    caption->SetText("X");
+    CloseMark(*frame, {295, 535}, Bind<UIPopup>(popup, &UIPopup::Close));
     popup->m_UIItemIconDescription = BuildPreview(canvas);
 }
 

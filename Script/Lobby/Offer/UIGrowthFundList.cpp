@@ -63,16 +63,11 @@ void UIGrowthFundList::UpdateDragList(int& counter, int startIndex, float& x, fl
     const int32_t myLevel = MyLevel();
     const int total = GetDataCount();
     for (int i = startIndex; i < total && counter < GetShowFullCount(); ++i) {
-        UIListItemBase* slot = GetItem(counter);
-        if (!slot) {
-            slot = CreateItem(counter, x, y);
-            if (auto* row = dynamic_cast<UIGrowthFundListItem*>(slot))
-                row->SetEvent(EventOpenItemDescription, EventClaimReward, EventBuyGrowthFund);
-        } else {
-            IUITools::SetActive(slot, true);
-            Reposition(slot, x, y);
-        }
+        bool made = false;
+        UIListItemBase* slot = TakeSlot(counter, x, y, made);
         if (!slot) break;
+        if (auto* row = dynamic_cast<UIGrowthFundListItem*>(slot); row && made)
+            row->SetEvent(EventOpenItemDescription, EventClaimReward, EventBuyGrowthFund);
         slot->SetDataIndex(i);
         const auto& [level, rows] = levels[static_cast<size_t>(i)];
         const bool reached = myLevel >= level;

@@ -4,6 +4,7 @@
 
 #include "Script/Lobby/Patrol/PatrolTemplates.h"
 
+#include "Script/Common/PopupParts.h"
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/SimpleItemTile.h"
 #include "Script/Common/UISimpleItem.h"
@@ -21,26 +22,13 @@ namespace {
 using eng::Color;
 using eng::SceneObject;
 using eng::Vector2;
+using popup_parts::Picture;
+using popup_parts::Text;
 
 const Color kFrame{0.12f, 0.14f, 0.22f};
 const Color kTitle{1, 0.85f, 0.3f};
 const Color kOn{0.2f, 0.62f, 0.3f};
 const Color kOff{0.35f, 0.35f, 0.38f};
-
-eng::Image* Picture(SceneObject& parent, const char* name, Vector2 size, Vector2 at, Color color) {
-    auto* image = PopupPart(parent, name, size, at)->AddComponent<eng::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-eng::TextLabel* Label(SceneObject& parent, const char* name, Vector2 size, Vector2 at, int font = kLabelFontSize) {
-    eng::TextLabel* label = PopupLabel(parent, name, at);
-    eng::UIRect::Of(label->sceneObject())->SetSize(size);
-    label->SetFontSize(font);
-    label->SetRaycastTarget(false);
-    return label;
-}
 
 eng::RichTextLabel* RichLabel(SceneObject& parent, const char* name, Vector2 size, Vector2 at) {
     auto* label = PopupPart(parent, name, size, at)->AddComponent<eng::RichTextLabel>();
@@ -59,7 +47,7 @@ SceneObject* Button(SceneObject& parent, const char* name, Vector2 size, Vector2
     o->AddComponent<eng::Button>()->onClick().AddListener([self, call] {
         if (P* p = self.Get()) (p->*call)();
     });
-    *caption = Label(*o, "Text", {size.x - 20, 50}, {});
+    *caption = Text(*o, "Text", {size.x - 20, 50}, {});
     return o;
 }
 
@@ -80,18 +68,18 @@ void BuildPatrolEarning(SceneObject& root) {
     SceneObject& canvas = PopupWindow(root, popup, "");
     SceneObject* frame = PopupPart(canvas, "Frame", {680, 1060});
     frame->AddComponent<eng::Image>()->SetColor(kFrame);
-    eng::TextLabel* title = Label(*frame, "Title", {600, 70}, {0, 470}, kHeadingFontSize);
+    eng::TextLabel* title = Text(*frame, "Title", {600, 70}, {0, 470}, kHeadingFontSize);
     title->SetColor(kTitle);
     popup->m_textLocalize.emplace_back(title);
-    popup->m_textLocalize.emplace_back(Label(*frame, "Notice", {640, 50}, {0, 400}, kSmallLabelFontSize));
-    popup->m_textAccrueTime = Label(*frame, "AccrueTime", {640, 50}, {0, 330});
+    popup->m_textLocalize.emplace_back(Text(*frame, "Notice", {640, 50}, {0, 400}, kSmallLabelFontSize));
+    popup->m_textAccrueTime = Text(*frame, "AccrueTime", {640, 50}, {0, 330});
     Picture(*frame, "GoldIcon", {44, 44}, {-250, 250}, Color(0.95f, 0.78f, 0.2f));
     popup->m_textGoldCount = RichLabel(*frame, "GoldCount", {460, 50}, {10, 250});
     Picture(*frame, "ExpIcon", {44, 44}, {-250, 185}, Color(0.3f, 0.75f, 1.0f));
     popup->m_textExpCount = RichLabel(*frame, "ExpCount", {460, 50}, {10, 185});
     popup->m_UIPatrolEarningList = BuildList(*frame, {0, 60});
-    popup->m_textLocalize.emplace_back(Label(*frame, "MaxTime", {640, 44}, {0, -310}, kSmallLabelFontSize));
-    popup->m_textRemaingNextEarningTime = Label(*frame, "RemainNextEarningTime", {300, 44}, {150, -390});
+    popup->m_textLocalize.emplace_back(Text(*frame, "MaxTime", {640, 44}, {0, -310}, kSmallLabelFontSize));
+    popup->m_textRemaingNextEarningTime = Text(*frame, "RemainNextEarningTime", {300, 44}, {150, -390});
 
     eng::TextLabel* caption = nullptr;
     popup->m_objBtnQuickEarningOn = Button(*frame, "QuickOn", {270, 100}, {-150, UIPatrolEarning::kClaimY}, kOn, popup,
@@ -110,7 +98,7 @@ void BuildPatrolEarning(SceneObject& root) {
          {popup->m_objBtnQuickEarningOn.Get(), popup->m_objBtnQuickEarningOff.Get(), popup->m_rectTranClameOn.Get()})
         o->SetActive(false);
     // Tapping outside the window closes it.
-    popup->m_textLocalize.emplace_back(Label(canvas, "TapToClose", {600, 44}, {0, -585}, kSmallLabelFontSize));
+    popup->m_textLocalize.emplace_back(Text(canvas, "TapToClose", {600, 44}, {0, -585}, kSmallLabelFontSize));
     if (eng::Image* back = popup->m_imgBackScreen.Get()) {
         eng::Ref<UIPatrolEarning> self(popup);
         back->sceneObject()->AddComponent<eng::Button>()->onClick().AddListener([self] {
@@ -124,10 +112,10 @@ void BuildPatrolQuickEarning(SceneObject& root) {
     SceneObject& canvas = PopupWindow(root, popup, "");
     SceneObject* frame = PopupPart(canvas, "Frame", {680, 760});
     frame->AddComponent<eng::Image>()->SetColor(kFrame);
-    eng::TextLabel* title = Label(*frame, "Title", {600, 70}, {0, 320}, kHeadingFontSize);
+    eng::TextLabel* title = Text(*frame, "Title", {600, 70}, {0, 320}, kHeadingFontSize);
     title->SetColor(kTitle);
     popup->m_textLocalize.emplace_back(title);
-    popup->m_textLocalize.emplace_back(Label(*frame, "Notice", {640, 50}, {0, 250}, kSmallLabelFontSize));
+    popup->m_textLocalize.emplace_back(Text(*frame, "Notice", {640, 50}, {0, 250}, kSmallLabelFontSize));
     popup->m_UIPatrolEarningList = BuildList(*frame, {0, 130});
 
     eng::TextLabel* caption = nullptr;
@@ -144,15 +132,9 @@ void BuildPatrolQuickEarning(SceneObject& root) {
     popup->m_textQuickEarningPayCount = caption;
     Picture(*energy, "EnergyIcon", {40, 40}, {-80, 0}, Color(0.35f, 0.85f, 0.3f));
     popup->m_rectTranEarningButton = energy;
-    popup->m_textQuickEarningRemainCount = Label(*frame, "RemainCount", {300, 44}, {150, -290}, kSmallLabelFontSize);
+    popup->m_textQuickEarningRemainCount = Text(*frame, "RemainCount", {300, 44}, {150, -290}, kSmallLabelFontSize);
 
-    eng::Ref<UIPatrolQuickEarning> self(popup);
-    eng::Button* close = PopupButton(*frame, "Close", {0, -345}, &caption);
-    eng::UIRect::Of(close->sceneObject())->SetSize({120, 60});
-    caption->SetText("X");
-    close->onClick().AddListener([self] {
-        if (UIPatrolQuickEarning* p = self.Get()) p->Close();
-    });
+    popup_parts::CloseButton(*frame, {0, -345}, {120, 60}, popup_parts::Bind(popup, &UIPatrolQuickEarning::Close));
 }
 
 }  // namespace

@@ -29,21 +29,6 @@ const Color kPay{0.75f, 0.45f, 0.15f};
 const Color kTitle{1, 0.85f, 0.3f};
 const Color kPortrait{0.55f, 0.6f, 0.75f};
 
-template <class F>
-SceneObject* Clickable(SceneObject& parent, const char* name, Vector2 size, Vector2 at, Color color, F call) {
-    SceneObject* o = Box(parent, name, size, at, color)->sceneObject();
-    o->AddComponent<eng::Button>()->onClick().AddListener(std::move(call));
-    return o;
-}
-
-template <class T, class M>
-auto Bind(T* target, M method) {
-    eng::Ref<T> self(target);
-    return [self, method] {
-        if (T* t = self.Get()) (t->*method)();
-    };
-}
-
 void BuildListItem(SceneObject& root) {
     eng::UIRect::Of(&root)->SetSize({110, 140});
     auto* item = root.AddComponent<UIProfileListItem>();
@@ -76,9 +61,7 @@ UIProfileNicknameEdit* BuildNicknamePanel(SceneObject& frame, UIProfile* popup) 
     eng::TextLabel* title = Text(*o, "Title", {460, 60}, {0, 210}, kLabelFontSize);
     title->SetColor(kTitle);
     popup->m_textLocalize[2] = title;
-    SceneObject* close = Clickable(*o, "Close", {70, 70}, {250, 210}, Color(0.45f, 0.2f, 0.22f),
-                                   Bind(popup, &UIProfile::OnCloseEditNickname));
-    Text(*close, "Text", {64, 64}, {})->SetText("X");
+    CloseMark(*o, {250, 210}, Bind(popup, &UIProfile::OnCloseEditNickname), 70);
     edit->m_textGuide = Text(*o, "Guide", {560, 44}, {0, 140}, kSmallLabelFontSize);
     // The name field: a tap opens typing; what was typed shows on the field.
     SceneObject* box = Clickable(*o, "NameField", {520, 80}, {0, 50}, Color(0.05f, 0.06f, 0.1f),
@@ -120,9 +103,7 @@ void BuildProfile(SceneObject& root) {
     eng::TextLabel* title = Text(*frame, "Title", {500, 70}, {0, 470}, kHeadingFontSize - 16);
     title->SetColor(kTitle);
     popup->m_textLocalize[0] = title;
-    SceneObject* close =
-        Clickable(*frame, "Close", {80, 80}, {270, 470}, Color(0.45f, 0.2f, 0.22f), Bind(popup, &UIProfile::Close));
-    Text(*close, "Text", {72, 72}, {})->SetText("X");
+    CloseMark(*frame, {270, 470}, Bind(popup, &UIProfile::Close));
     popup->m_imgUserProfile = Box(*frame, "Portrait", {160, 160}, {-200, 320}, kPortrait);
     popup->m_textUserNickname = Text(*frame, "Nickname", {330, 60}, {40, 360});
     SceneObject* editName =

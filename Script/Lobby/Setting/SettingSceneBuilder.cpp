@@ -29,22 +29,6 @@ const Color kOff{0.35f, 0.36f, 0.42f};
 const Color kTitle{1, 0.85f, 0.3f};
 const Color kStarOn{0.98f, 0.78f, 0.15f};
 
-template <class F>
-SceneObject* Clickable(SceneObject& parent, const char* name, Vector2 size, Vector2 at, Color color, F call) {
-    SceneObject* o = Box(parent, name, size, at, color)->sceneObject();
-    o->AddComponent<eng::Button>()->onClick().AddListener(std::move(call));
-    return o;
-}
-
-template <class P, class Base>
-void CloseButton(SceneObject& frame, P* popup, Vector2 at, void (Base::*close)()) {
-    eng::Ref<P> self(popup);
-    SceneObject* o = Clickable(frame, "Close", {80, 80}, at, Color(0.45f, 0.2f, 0.22f), [self, close] {
-        if (P* p = self.Get()) (p->*close)();
-    });
-    Text(*o, "Text", {72, 72}, {})->SetText("X");
-}
-
 // ---- settings ----
 
 // A row with its caption (slot `captionSlot`) and an on/off switch whose two
@@ -53,10 +37,7 @@ UIToggle* SwitchRow(SceneObject& frame, UISetting* popup, const char* name, floa
                     void (UISetting::*click)()) {
     SceneObject* row = Box(frame, name, {600, 90}, {0, y}, kRow)->sceneObject();
     popup->m_textLocalize[captionSlot] = Text(*row, "Caption", {300, 60}, {-130, 0});
-    eng::Ref<UISetting> self(popup);
-    SceneObject* button = Clickable(*row, "Switch", {180, 70}, {190, 0}, Color(0, 0, 0, 0), [self, click] {
-        if (UISetting* p = self.Get()) (p->*click)();
-    });
+    SceneObject* button = Clickable(*row, "Switch", {180, 70}, {190, 0}, Color(0, 0, 0, 0), Bind(popup, click));
     auto* toggle = button->AddComponent<UIToggle>();
     SceneObject* on = Box(*button, "On", {180, 70}, {}, kOn)->sceneObject();
     popup->m_textLocalize[captionSlot + 1] = Text(*on, "Text", {170, 60}, {});
@@ -75,16 +56,11 @@ void BuildSetting(SceneObject& root) {
     eng::TextLabel* title = Text(*frame, "Title", {500, 70}, {0, 480}, kHeadingFontSize - 16);
     title->SetColor(kTitle);
     popup->m_textLocalize[0] = title;
-    CloseButton(*frame, popup, {270, 480}, &UISetting::Close);
+    CloseMark(*frame, {270, 480}, Bind(popup, &UISetting::Close));
     popup->m_btnSound = SwitchRow(*frame, popup, "Sound", 360, 1, &UISetting::OnClickSoundToggle);
     popup->m_btnMusic = SwitchRow(*frame, popup, "Music", 260, 4, &UISetting::OnClickMusicToggle);
     popup->m_btnHaptic = SwitchRow(*frame, popup, "Haptic", 160, 7, &UISetting::OnClickHapticToggle);
-    eng::Ref<UISetting> self(popup);
-    auto bind = [self](void (UISetting::*click)()) {
-        return [self, click] {
-            if (UISetting* p = self.Get()) (p->*click)();
-        };
-    };
+    auto bind = [popup](void (UISetting::*click)()) { return Bind(popup, click); };
 
     SceneObject* language = Box(*frame, "Language", {600, 90}, {0, 60}, kRow)->sceneObject();
     popup->m_textLocalize[14] = Text(*language, "Caption", {300, 60}, {-130, 0});
@@ -124,7 +100,7 @@ void BuildChoiceLanguage(SceneObject& root) {
     eng::TextLabel* title = Text(*frame, "Title", {440, 70}, {0, 210}, kHeadingFontSize - 16);
     title->SetColor(kTitle);
     popup->m_textLocalize.emplace_back(title);
-    CloseButton(*frame, popup, {220, 210}, &UISettingChoiceLanguage::Close);
+    CloseMark(*frame, {220, 210}, Bind(popup, &UISettingChoiceLanguage::Close));
     // The entries hang from the frame, which holds their list.
     auto* list = frame->AddComponent<UISettingChoiceLanguageList>();
     popup->m_UILanguageList = list;
@@ -135,10 +111,7 @@ void BuildChoiceLanguage(SceneObject& root) {
         item->m_objDisable = Box(*o, "Disable", {480, 100}, {}, kOff)->sceneObject();
         item->m_objSelect = Box(*o, "Select", {480, 100}, {}, kOn)->sceneObject();
         item->m_arrTextLanguage.emplace_back(Text(*o, "Text", {460, 70}, {}));
-        eng::Ref<UISettingChoiceLanguageListItem> self(item);
-        o->AddComponent<eng::Button>()->onClick().AddListener([self] {
-            if (UISettingChoiceLanguageListItem* it = self.Get()) it->OnClick();
-        });
+        o->AddComponent<eng::Button>()->onClick().AddListener(Bind(item, &UISettingChoiceLanguageListItem::OnClick));
         list->m_arrItem.emplace_back(item);
     }
 }
@@ -153,7 +126,6 @@ void BuildRateUs(SceneObject& root) {
     title->SetColor(kTitle);
     popup->m_textLocalize.emplace_back(title);
     popup->m_textLocalize.emplace_back(Text(*frame, "Description", {580, 110}, {0, 130}, kLabelFontSize));
-    eng::Ref<UIRateUs> self(popup);
     for (int i = 0; i < UIRateUs::kStars; ++i) {
         const std::string name = "Star" + std::to_string(i + 1);
         SceneObject* o = PopupPart(*frame, name.c_str(), {100, 100}, {-232.0f + 116.0f * static_cast<float>(i), 0});
@@ -161,17 +133,13 @@ void BuildRateUs(SceneObject& root) {
         star->m_objOff = Box(*o, "Off", {96, 96}, {}, kOff)->sceneObject();
         star->m_objOn = Box(*o, "On", {96, 96}, {}, kStarOn)->sceneObject();
         Text(*o, "Text", {90, 90}, {}, kHeadingFontSize - 16)->SetText(std::to_string(i + 1));
-        eng::Ref<UIRateUsToggle> s(star);
-        o->AddComponent<eng::Button>()->onClick().AddListener([s] {
-            if (UIRateUsToggle* t = s.Get()) t->OnClickStar();
-        });
+        o->AddComponent<eng::Button>()->onClick().AddListener(Bind(star, &UIRateUsToggle::OnClickStar));
         popup->m_arrUIRateUsToggle.emplace_back(star);
     }
-    SceneObject* confirm = Clickable(*frame, "Confirm", {300, 90}, {0, -200}, kOn, [self] {
-        if (UIRateUs* p = self.Get()) p->OnClickConfirm();
-    });
+    SceneObject* confirm =
+        Clickable(*frame, "Confirm", {300, 90}, {0, -200}, kOn, Bind(popup, &UIRateUs::OnClickConfirm));
     popup->m_textLocalize.emplace_back(Text(*confirm, "Text", {280, 70}, {}));
-    CloseButton(*frame, popup, {260, 250}, &UIRateUs::OnClickExit);
+    CloseMark(*frame, {260, 250}, Bind(popup, &UIRateUs::OnClickExit));
 }
 
 }  // namespace

@@ -51,6 +51,23 @@ std::string UIRateUs::ConfirmTarget(int stars) {
                           SupportMailBody());
 }
 
+// Sends with the two handlers: the reply merges into the player, and the popup closes once the request has ended.
+template <class Send>
+void UIRateUs::Request(Send send) {
+    eng::Ref<UIRateUs> self(this);
+    const bool sent = send(
+        [](const JsonPtr& data) {
+            if (PlayerGameInfo* player = PlayerGameInfo::Instance()) player->UpdateGameInfo(data);
+        },
+        [self] {
+            GamePopupManager::HideLoading();
+            if (UIRateUs* p = self.Get()) p->OnRequestDone();
+        });
+    if (!sent) return;
+    m_bRequesting = true;
+    GamePopupManager::ShowLoading(false);
+}
+
 void UIRateUs::OnClickConfirm() {
     WebNetworkGame* client = WebNetworkGame::Instance();
     // A tap while a request runs sends nothing and opens nothing.
@@ -61,19 +78,7 @@ void UIRateUs::OnClickConfirm() {
         ContactUs(QLDataManager::m_GameSetting.m_strCustomServiceContactUsEmail, kSupportMailSubject,
                   SupportMailBody());
     }
-    eng::Ref<UIRateUs> self(this);
-    const bool sent = client->sendRateUsDone(
-        [](const JsonPtr& data) {
-            if (PlayerGameInfo* player = PlayerGameInfo::Instance()) player->UpdateGameInfo(data);
-        },
-        nullptr,
-        [self] {
-            GamePopupManager::HideLoading();
-            if (UIRateUs* p = self.Get()) p->OnRequestDone();
-        });
-    if (!sent) return;
-    m_bRequesting = true;
-    GamePopupManager::ShowLoading(false);
+    Request([client](auto merge, auto done) { return client->sendRateUsDone(merge, nullptr, done); });
 }
 
 void UIRateUs::OnClickExit() {
@@ -83,20 +88,8 @@ void UIRateUs::OnClickExit() {
         Close();
         return;
     }
-    eng::Ref<UIRateUs> self(this);
-    const bool sent = client->sendRateUsOpen(
-        m_data->m_eOpenType,
-        [](const JsonPtr& data) {
-            if (PlayerGameInfo* player = PlayerGameInfo::Instance()) player->UpdateGameInfo(data);
-        },
-        nullptr,
-        [self] {
-            GamePopupManager::HideLoading();
-            if (UIRateUs* p = self.Get()) p->OnRequestDone();
-        });
-    if (!sent) return;
-    m_bRequesting = true;
-    GamePopupManager::ShowLoading(false);
+    const auto type = m_data->m_eOpenType;
+    Request([client, type](auto merge, auto done) { return client->sendRateUsOpen(type, merge, nullptr, done); });
 }
 
 void UIRateUs::OnRequestDone() {

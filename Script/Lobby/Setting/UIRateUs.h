@@ -37,6 +37,9 @@ public:
     static std::string ConfirmTarget(int stars);
 
 private:
+    // One of the two requests, `send(merge, done)`; false when it did not go out.
+    template <class Send>
+    void Request(Send send);
     void OnRequestDone();
     bool m_bRequesting = false;
 };

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Script/Common/PopupParts.h"
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
 #include "Script/Lobby/Shop/ShopRules.h"
@@ -30,6 +31,7 @@ namespace {
 using eng::Color;
 using eng::SceneObject;
 using eng::Vector2;
+using popup_parts::Part;
 
 constexpr float kContentWidth = 720;
 constexpr float kViewHeight = 1000;
@@ -37,18 +39,6 @@ const Color kPanel{0.14f, 0.12f, 0.22f};
 const Color kCard{0.22f, 0.20f, 0.34f};
 const Color kButton{0.2f, 0.42f, 0.75f};
 const Color kText{0.95f, 0.95f, 0.97f};
-
-SceneObject* Part(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, Vector2 anchor = {0.5f, 0.5f},
-                  Vector2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = parent.engine().CreateObject(name, parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetSize(size);
-    rect->SetAnchoredPosition(at);
-    return o;
-}
 
 eng::TextLabel* Label(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at,
                       int font = kSmallLabelFontSize) {
@@ -270,19 +260,12 @@ void BuildItemInfo(SceneObject& root, UIShopItemInfo* popup, float height, bool 
 }  // namespace
 
 UIShop* BuildShopWindow(SceneObject& parent) {
-    SceneObject* o = parent.engine().CreateObject("Shop", parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSize({0, 0});
-    o->AddComponent<eng::Image>()->SetColor(Color(0.10f, 0.08f, 0.16f));
+    SceneObject* o = popup_parts::FilledWindow(parent, "Shop", Color(0.10f, 0.08f, 0.16f));
     auto* window = o->AddComponent<UIShop>();
     SceneObject* view = Part(*o, "ShopScroll", {kContentWidth, kViewHeight}, {0, 10});
     view->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0.15f));
-    SceneObject* content = Part(*view, "Content", {kContentWidth, kViewHeight}, {}, {0.5f, 1}, {0.5f, 1});
-    auto* scroll = view->AddComponent<eng::ScrollView>();
-    scroll->SetContent(eng::UIRect::Of(content));
-    scroll->SetHorizontal(false);
+    eng::ScrollView* scroll = popup_parts::TopHungScroll(*view, {kContentWidth, kViewHeight});
+    SceneObject* content = scroll->content()->sceneObject();
     window->m_rectTransScroll = eng::UIRect::Of(view);
     window->m_rectTransScrollRect = eng::UIRect::Of(content);
     BuildPanels(*content, *window);

@@ -1,6 +1,7 @@
 #include "Script/Lobby/Shop/UIShop.h"
 
 #include "Script/Common/GamePopupManager.h"
+#include "Script/Common/UIResultItemChest.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataShop.h"
@@ -132,11 +133,15 @@ void UIShop::OnBuyShopItemResult(const ShopRowRef& dataShop, const std::vector<C
             });
             break;
         case ShopCategoryType::SCT_Daily:
+            GamePopupManager::OnRewardItemShop(listResultItemInfo, nullptr);
+            SetInfo();
+            if (EventUpdateUI) EventUpdateUI();
+            break;
         case ShopCategoryType::SCT_EventChest:
         case ShopCategoryType::SCT_SpecialChest:
         case ShopCategoryType::SCT_SupplyChest:
-            // The crate's gains are listed the same way the reward popup lists a daily offer's.
-            GamePopupManager::OnRewardItemShop(listResultItemInfo, nullptr);
+            // A crate opens first: a tap on it lists what it gave.
+            UIResultItemChest::Show(dataShop.get(), listResultItemInfo);
             SetInfo();
             if (EventUpdateUI) EventUpdateUI();
             break;

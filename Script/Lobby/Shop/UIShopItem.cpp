@@ -4,23 +4,8 @@
 #include "framework/ui/IUITools.h"
 #include "platform/UI.h"
 
-namespace {
-// Card labels are plain text: the colour tags of the guarantee texts are left out.
-std::string Plain(std::string text) {
-    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at)) {
-        const size_t end = text.find('>', at);
-        if (end == std::string::npos) break;
-        if (text.compare(at, 6, "<color") == 0 || text.compare(at, end - at + 1, "</color>") == 0)
-            text.erase(at, end - at + 1);
-        else
-            ++at;
-    }
-    return text;
-}
-}  // namespace
-
 void UIShopItem::SetText(size_t slot, const std::string& text) const {
-    if (slot < m_arrText.size()) IUITools::SetLabelText(m_arrText[slot], Plain(text));
+    if (slot < m_arrText.size()) IUITools::SetLabelText(m_arrText[slot], text);
 }
 
 void UIShopItem::SetShow(bool show) const {

@@ -4,6 +4,7 @@
 
 #include "Script/Lobby/StagePrize/StagePrizeTemplates.h"
 
+#include "Script/Common/PopupParts.h"
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/SimpleItemTile.h"
 #include "Script/Common/UISimpleItem.h"
@@ -25,33 +26,20 @@ namespace {
 using eng::Color;
 using eng::SceneObject;
 using eng::Vector2;
+using popup_parts::Picture;
+using popup_parts::Text;
 
 const Color kFrame{0.12f, 0.14f, 0.22f};
 const Color kTitle{1, 0.85f, 0.3f};
-
-eng::Image* Picture(SceneObject& parent, const char* name, Vector2 size, Vector2 at, Color color) {
-    auto* image = PopupPart(parent, name, size, at)->AddComponent<eng::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-eng::TextLabel* Label(SceneObject& parent, const char* name, Vector2 size, Vector2 at, int font = kLabelFontSize) {
-    eng::TextLabel* label = PopupLabel(parent, name, at);
-    eng::UIRect::Of(label->sceneObject())->SetSize(size);
-    label->SetFontSize(font);
-    label->SetRaycastTarget(false);
-    return label;
-}
 
 UIStageListListItem* BuildStageRow(SceneObject& parent) {
     SceneObject* root = PopupPart(parent, "StageRow", {640, 150});
     root->AddComponent<eng::Image>()->SetColor(Color(0.18f, 0.26f, 0.42f));
     auto* row = root->AddComponent<UIStageListListItem>();
     row->m_arrImgBG.emplace_back(Picture(*root, "Thumbnail", {180, 130}, {-220, 0}, Color(0.35f, 0.5f, 0.7f)));
-    row->m_arrTextStageNum.emplace_back(Label(*root, "StageNum", {380, 44}, {90, 40}));
-    row->m_textStageName = Label(*root, "StageName", {380, 40}, {90, 0}, kSmallLabelFontSize);
-    row->m_textRecord = Label(*root, "Record", {380, 40}, {90, -42}, kSmallLabelFontSize);
+    row->m_arrTextStageNum.emplace_back(Text(*root, "StageNum", {380, 44}, {90, 40}));
+    row->m_textStageName = Text(*root, "StageName", {380, 40}, {90, 0}, kSmallLabelFontSize);
+    row->m_textRecord = Text(*root, "Record", {380, 40}, {90, -42}, kSmallLabelFontSize);
     row->m_objOpen = Picture(*root, "Open", {24, 24}, {295, 50}, Color(0.2f, 0.85f, 0.3f))->sceneObject();
     row->m_objClear = Picture(*root, "Clear", {50, 26}, {280, -50}, Color(0.95f, 0.8f, 0.1f))->sceneObject();
     // The frame of the selected stage.
@@ -78,20 +66,13 @@ void BuildStageList(SceneObject& root) {
     popup->m_UILobbyTopInfo = BuildTopInfo(canvas);
     SceneObject* frame = PopupPart(canvas, "Frame", {680, 1000}, {0, -60});
     frame->AddComponent<eng::Image>()->SetColor(kFrame);
-    eng::TextLabel* title = Label(*frame, "Title", {600, 70}, {0, 445}, kHeadingFontSize);
+    eng::TextLabel* title = Text(*frame, "Title", {600, 70}, {0, 445}, kHeadingFontSize);
     title->SetColor(kTitle);
     popup->m_textLocalize.emplace_back(title);
     auto* list = PopupPart(*frame, "Content", {640, 150}, {0, 310})->AddComponent<UIStageListList>();
     list->m_makeRow = [](SceneObject& parent) { return BuildStageRow(parent); };
     popup->m_UIStageListList = list;
-    eng::TextLabel* caption = nullptr;
-    eng::Ref<UIStageList> self(popup);
-    eng::Button* close = PopupButton(*frame, "Close", {0, -445}, &caption);
-    eng::UIRect::Of(close->sceneObject())->SetSize({120, 70});
-    caption->SetText("X");
-    close->onClick().AddListener([self] {
-        if (UIStageList* p = self.Get()) p->Close();
-    });
+    popup_parts::CloseButton(*frame, {0, -445}, {120, 70}, popup_parts::Bind(popup, &UIStageList::Close));
 }
 
 UIStagePrizeBoxItem* BuildBox(SceneObject& parent, int slot) {
@@ -115,8 +96,8 @@ UIStagePrizeBoxItem* BuildBox(SceneObject& parent, int slot) {
     box->m_graphicItemBlackBox = Picture(*root, "BlackBox", {220, 250}, {0, 30}, Color(0, 0, 0, 0));
     box->m_graphicItemBlackBody = Picture(*root, "BlackBody", {200, 170}, {0, 0}, Color(0, 0, 0, 0));
     // A side box is drawn at 0.55 of the row's 0.75: its labels still read 14 pixels at the default window.
-    box->m_textStageNum = Label(*root, "StageNum", {300, 70}, {0, -125}, 58);
-    box->m_textZoneNum = Label(*root, "ZoneNum", {300, 70}, {0, -190}, 58);
+    box->m_textStageNum = Text(*root, "StageNum", {300, 70}, {0, -125}, 58);
+    box->m_textZoneNum = Text(*root, "ZoneNum", {300, 70}, {0, -190}, 58);
     return box;
 }
 
@@ -125,14 +106,14 @@ void BuildStagePrize(SceneObject& root) {
     SceneObject& canvas = PopupWindow(root, popup, "");
     SceneObject* frame = PopupPart(canvas, "Frame", {700, 900});
     frame->AddComponent<eng::Image>()->SetColor(kFrame);
-    eng::TextLabel* title = Label(*frame, "Title", {600, 70}, {0, 390}, kHeadingFontSize);
+    eng::TextLabel* title = Text(*frame, "Title", {600, 70}, {0, 390}, kHeadingFontSize);
     title->SetColor(kTitle);
     popup->m_textLocalize.emplace_back(title);
     // The boxes' row, drawn at 0.75 so the side boxes 350 apart stay inside the window.
     SceneObject* boxes = PopupPart(*frame, "Boxes", {700, 360}, {0, 170});
     boxes->transform()->SetLocalScale({0.75f, 0.75f, 1});
     for (int s = 0; s < 3; ++s) popup->m_arrUIStagePrizeBoxItem[static_cast<size_t>(s)] = BuildBox(*boxes, s);
-    popup->m_textLocalize.emplace_back(Label(*frame, "RewardTitle", {600, 50}, {0, -50}));
+    popup->m_textLocalize.emplace_back(Text(*frame, "RewardTitle", {600, 50}, {0, -50}));
     popup->m_tranRewardGrid = PopupPart(*frame, "RewardGrid", {600, 130}, {0, -150});
     eng::Ref<UIStagePrize> self(popup);
     popup->m_makeReward = [self](SceneObject& grid) {
@@ -143,7 +124,7 @@ void BuildStagePrize(SceneObject& root) {
         });
         return cell;
     };
-    popup->m_textRewardCondition = Label(*frame, "RewardCondition", {600, 50}, {0, -290});
+    popup->m_textRewardCondition = Text(*frame, "RewardCondition", {600, 50}, {0, -290});
     eng::TextLabel* caption = nullptr;
     eng::Button* claim = PopupButton(*frame, "Claim", {0, -290}, &caption);
     claim->onClick().AddListener([self] {
@@ -151,12 +132,7 @@ void BuildStagePrize(SceneObject& root) {
     });
     popup->m_textLocalize.emplace_back(caption);
     popup->m_objClaim = claim->sceneObject();
-    eng::Button* close = PopupButton(*frame, "Close", {0, -395}, &caption);
-    eng::UIRect::Of(close->sceneObject())->SetSize({120, 70});
-    caption->SetText("X");
-    close->onClick().AddListener([self] {
-        if (UIStagePrize* p = self.Get()) p->Close();
-    });
+    popup_parts::CloseButton(*frame, {0, -395}, {120, 70}, popup_parts::Bind(popup, &UIStagePrize::Close));
 }
 
 }  // namespace

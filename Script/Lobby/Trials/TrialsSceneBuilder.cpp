@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Script/Common/PopupParts.h"
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
 #include "Script/Lobby/Trials/UITrials.h"
@@ -21,24 +22,13 @@ namespace {
 using eng::Color;
 using eng::SceneObject;
 using eng::Vector2;
+using popup_parts::Part;
 
 constexpr float kRowHeight = 250;
 constexpr float kViewHeight = 1060;
 constexpr int kSmallFont = 24;
 constexpr size_t kConditionLines = 4;
 constexpr size_t kRewardCells = 2;
-
-SceneObject* Part(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at = {},
-                  Vector2 anchor = {0.5f, 0.5f}, Vector2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = parent.engine().CreateObject(name, parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetSize(size);
-    rect->SetAnchoredPosition(at);
-    return o;
-}
 
 SceneObject* Box(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, Color color) {
     SceneObject* o = Part(parent, name, size, at);
@@ -121,19 +111,12 @@ void BuildEnter(SceneObject& root) {
 }  // namespace
 
 UITrials* BuildTrialsWindow(SceneObject& parent) {
-    SceneObject* o = parent.engine().CreateObject("Trials", parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSize({0, 0});
-    o->AddComponent<eng::Image>()->SetColor(Color(0.20f, 0.12f, 0.10f));
+    SceneObject* o = popup_parts::FilledWindow(parent, "Trials", Color(0.20f, 0.12f, 0.10f));
     auto* window = o->AddComponent<UITrials>();
     SceneObject* view = Part(*o, "TrialsList", {720, kViewHeight}, {0, 10});
     view->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0.15f));
-    SceneObject* content = Part(*view, "Content", {720, kViewHeight}, {}, {0.5f, 1}, {0.5f, 1});
-    auto* scroll = view->AddComponent<eng::ScrollView>();
-    scroll->SetContent(eng::UIRect::Of(content));
-    scroll->SetHorizontal(false);
+    eng::ScrollView* scroll = popup_parts::TopHungScroll(*view, {720, kViewHeight});
+    SceneObject* content = scroll->content()->sceneObject();
     auto* list = view->AddComponent<UITrialsMainStageList>();
     list->m_scrollRect = scroll;
     list->m_fItemHeight = kRowHeight;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "Script/Common/PopupParts.h"
 #include "Script/Common/TextSizes.h"
 #include "Script/Lobby/Upgrade/UIUpgrade.h"
 #include "Script/Lobby/Upgrade/UIUpgradeList.h"
@@ -19,6 +20,7 @@ namespace {
 using eng::Color;
 using eng::SceneObject;
 using eng::Vector2;
+using popup_parts::Part;
 
 constexpr int kNodeFont = 24;
 constexpr float kRowHeight = 240;
@@ -30,18 +32,6 @@ const Color kSpecialOn{0.98f, 0.72f, 0.20f};
 const Color kLine{0.40f, 0.45f, 0.55f};
 const Color kDot{0.90f, 0.12f, 0.20f};
 const Color kPanel{0.07f, 0.10f, 0.18f, 0.96f};
-
-SceneObject* Part(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at = {},
-                  Vector2 anchor = {0.5f, 0.5f}, Vector2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = parent.engine().CreateObject(name, parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetSize(size);
-    rect->SetAnchoredPosition(at);
-    return o;
-}
 
 SceneObject* Box(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, Color color,
                  bool hits = false) {
@@ -168,12 +158,7 @@ UIUpgradeSkillItemInfo* BuildPanel(SceneObject& window, SceneObject& list) {
 }  // namespace
 
 UIUpgrade* BuildUpgradeWindow(SceneObject& parent) {
-    SceneObject* o = parent.engine().CreateObject("Upgrade", parent.transform());
-    eng::UIRect* rect = eng::UIRect::Of(o);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSize({0, 0});
-    o->AddComponent<eng::Image>()->SetColor(Color(0.10f, 0.12f, 0.22f));
+    SceneObject* o = popup_parts::FilledWindow(parent, "Upgrade", Color(0.10f, 0.12f, 0.22f));
     auto* window = o->AddComponent<UIUpgrade>();
     // Between the top bar and the tab bar (the tab's name is on its tab button).
     SceneObject* view = Part(*o, "UpgradeList", {720, kViewHeight}, {0, 10});
