@@ -2,13 +2,15 @@
 // root and its flow, the HUD, the top bar, the background, the stage manager)
 // playing the stress stage of bench/data for 3,600 frames at 1/60 s, its
 // requests answered by an in-process web backend. Zone 1 sends waves of
-// 5 x 10 monsters on a looping path (about a hundred alive, each firing a
-// spread), zone 2 is a boss battle with two more waves; the background
-// cross-fades to another stage's as zone 2 begins. A driver between frames
-// plays the player: it holds the craft's hit points, sways it under the
-// monsters, picks the first card of each skill offer, ends zone 1 after 24 s
-// of play by a lethal hit on every monster left and the boss after 14 s of
-// its battle.
+// 5 x 10 monsters on a looping path (each firing a spread), zone 2 is a boss
+// battle with four more waves; the background cross-fades to another
+// stage's as zone 2 begins. At the start of each timed frame the craft's
+// share of the kills takes the oldest monsters past a hundred alive, so they
+// die at the rate the waves bring them. A driver between frames plays the
+// player: it holds the craft's hit points, sways it under the monsters,
+// picks the first card of each skill offer, ends zone 1 after 24 s of play
+// by a lethal hit on every monster left and the boss after 24 s of its
+// battle.
 //
 // It reports the mean step (the benchmark's time), p50, p95, p99 and the
 // worst frames with what happened in them; heap allocations per frame after
@@ -97,7 +99,9 @@ constexpr int kFrames = 3600;
 constexpr int kWarmUpFrames = 600;
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kZoneOneSeconds = 24.0f;
-constexpr float kBossSeconds = 14.0f;
+constexpr float kBossSeconds = 24.0f;
+// Monsters alive past this many, the oldest die first (see StageStress::Cull).
+constexpr size_t kAliveCap = 100;
 
 // ---- the web backend: every request answered {"code": 0, "data": {}} a frame later ---------
 
@@ -316,6 +320,7 @@ public:
         RegisterBattleUITemplates(store);
         GameResourceManager::Instance()->InitAndRegister();
         game::InstallGameServices();
+        m_doomed.reserve(1024);  // the driver's own list allocates in no frame
         auto backend = std::make_unique<StandInBackend>(e.settings().GetString("/security/requestKey"));
         m_backend = backend.get();
         e.SetWebBackend(std::move(backend));
@@ -402,6 +407,26 @@ public:
                 unit->OnHit(UnitType::UT_Player, CD::MonsterType::MT_Normal, 1e12f, false, true, false);
     }
 
+    // The craft's share of the kills, inside the timed frame (its hits are
+    // the game's work): while the waves come, the oldest monsters past
+    // kAliveCap die, so they leave at the rate they come and about that many
+    // stay alive; the boss is never one of them.
+    void Cull() {
+        const UnitManager* units = m_root ? m_root->GetUnitManager() : nullptr;
+        const Unit::UnitList* monsters = units ? units->GetEnemyListByUnitType(UnitType::UT_Player) : nullptr;
+        if (!monsters) return;
+        auto culled = [](const Unit* unit) {
+            return !unit->IsDead() && unit->GetMonsterType() != CD::MonsterType::MT_Boss;
+        };
+        size_t alive = static_cast<size_t>(std::count_if(monsters->begin(), monsters->end(), culled));
+        if (alive <= kAliveCap) return;
+        m_doomed.clear();
+        for (Unit* unit : *monsters)
+            if (culled(unit) && alive-- > kAliveCap) m_doomed.push_back(unit);
+        for (Unit* unit : m_doomed)
+            unit->OnHit(UnitType::UT_Player, CD::MonsterType::MT_Normal, 1e12f, false, true, false);
+    }
+
     // After the frame: spawns and deaths from the change of the monster count.
     void After(FrameNote& note) {
         const UnitManager* units = m_root ? m_root->GetUnitManager() : nullptr;
@@ -484,6 +509,7 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         const long allocations = counting_allocator::g_allocations.load();
         alloc_trace::g_on = trace && n >= kWarmUpFrames;
         const auto start = Clock::now();
+        stress.Cull();
         eng::Engine::Get().Tick(kStep);
         note.seconds = std::chrono::duration<double>(Clock::now() - start).count();
         alloc_trace::g_on = false;

@@ -129,6 +129,10 @@ public:
     static UnitList GetFindRandomUnitList(const UnitList& units, const Unit* owner, int count, float range,
                                           const UnitList* except = nullptr, bool exceptMe = true,
                                           bool onlyActive = true, bool withDead = false);
+    // The same into the caller's lists (`kept` is a work list), for a caller that asks every cool-down.
+    static UnitList& GetFindRandomUnitList(const UnitList& units, const Unit* owner, int count, float range,
+                                           UnitList& kept, UnitList& picked, const UnitList* except = nullptr,
+                                           bool exceptMe = true, bool onlyActive = true, bool withDead = false);
     static UnitList GetFindRandomUnitList(const UnitList& units, const eng::Vector3& point, int count, float range,
                                           const UnitList* except = nullptr, bool onlyActive = true,
                                           bool withDead = false);

@@ -3,7 +3,6 @@
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Game/Unit/Unit.h"
-#include "framework/core/TamrelFunction.h"
 #include "framework/core/TamrelMath.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -28,14 +27,13 @@ void SortByDistance(UnitList& list, const eng::Vector3& point) {
                      [&point](const Unit* a, const Unit* b) { return Distance(a, point) < Distance(b, point); });
 }
 
-UnitList KeptInRange(const UnitList& units, const eng::Vector3& point, float range, const UnitList* except,
-                     const Unit* me, bool onlyActive, bool withDead) {
-    UnitList kept;
+void KeepInRange(const UnitList& units, const eng::Vector3& point, float range, const UnitList* except, const Unit* me,
+                 bool onlyActive, bool withDead, UnitList& kept) {
+    kept.clear();
     for (Unit* unit : units) {
         if (Skipped(unit, except, onlyActive, withDead) || unit == me) continue;
         if (Distance(unit, point) <= range) kept.push_back(unit);
     }
-    return kept;
 }
 
 // One of the units KeptInRange would keep, drawn as PickOne would draw from
@@ -53,9 +51,16 @@ Unit* PickOneInRange(const UnitList& units, const eng::Vector3& point, float ran
     return nullptr;
 }
 
-UnitList PickMany(const UnitList& kept, int count) {
-    if (count <= 0 || kept.empty()) return {};
-    return TamrelFunction::RandomList(std::min(count, static_cast<int>(kept.size())), kept);
+// min(count, kept) distinct picks into `picked`, drawn as TamrelFunction::RandomList
+// draws them (an index into what is left, which then leaves), but inside the
+// caller's lists: `kept` is used up.
+void PickMany(UnitList& kept, int count, UnitList& picked) {
+    picked.clear();
+    for (int n = 0; n < count && !kept.empty(); ++n) {
+        const int index = eng::Random().Range(0, static_cast<int>(kept.size()));
+        picked.push_back(kept[static_cast<size_t>(index)]);
+        kept.erase(kept.begin() + index);
+    }
 }
 
 }  // namespace
@@ -144,15 +149,29 @@ Unit* GlobalFunction::GetFindRandomUnit(const UnitList& units, const eng::Vector
 
 UnitList GlobalFunction::GetFindRandomUnitList(const UnitList& units, const Unit* owner, int count, float range,
                                                const UnitList* except, bool exceptMe, bool onlyActive, bool withDead) {
-    if (!owner) return {};
-    return PickMany(
-        KeptInRange(units, owner->GetPosition(), range, except, exceptMe ? owner : nullptr, onlyActive, withDead),
-        count);
+    UnitList kept, picked;
+    GetFindRandomUnitList(units, owner, count, range, kept, picked, except, exceptMe, onlyActive, withDead);
+    return picked;
+}
+
+GlobalFunction::UnitList& GlobalFunction::GetFindRandomUnitList(const UnitList& units, const Unit* owner, int count,
+                                                                float range, UnitList& kept, UnitList& picked,
+                                                                const UnitList* except, bool exceptMe, bool onlyActive,
+                                                                bool withDead) {
+    picked.clear();
+    if (!owner || count <= 0) return picked;
+    KeepInRange(units, owner->GetPosition(), range, except, exceptMe ? owner : nullptr, onlyActive, withDead, kept);
+    PickMany(kept, count, picked);
+    return picked;
 }
 
 UnitList GlobalFunction::GetFindRandomUnitList(const UnitList& units, const eng::Vector3& point, int count, float range,
                                                const UnitList* except, bool onlyActive, bool withDead) {
-    return PickMany(KeptInRange(units, point, range, except, nullptr, onlyActive, withDead), count);
+    UnitList kept, picked;
+    if (count <= 0) return picked;
+    KeepInRange(units, point, range, except, nullptr, onlyActive, withDead, kept);
+    PickMany(kept, count, picked);
+    return picked;
 }
 
 Unit* GlobalFunction::GetFindNearLineUnit(const UnitList& units, const eng::Vector3& point1, const eng::Vector3& point2,

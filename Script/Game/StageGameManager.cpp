@@ -18,6 +18,7 @@
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/Stage/StageManager.h"
+#include "Script/Game/UI/StagePopupRules.h"
 #include "Script/Game/UI/StageZoneClearSkillOffer.h"
 #include "Script/Game/UI/UIGameBonusSkillSelect.h"
 #include "Script/Game/UI/UIGameBonusZone.h"
@@ -209,9 +210,13 @@ void StageGameManager::PrepareStage() {
         std::vector<GAME_UI_ID> ahead{GAME_UI_ID::UI_GAME_ZONE_CLEAR, GAME_UI_ID::UI_GAME_RESULT};
         if (!stage.m_listBonusZoneInfo.empty()) ahead.push_back(GAME_UI_ID::UI_GAME_BONUS_SKILL_SELECT);
         for (GAME_UI_ID id : ahead)
-            if (UIPopup* popup = popups->GetPopupSystem().Prepare(PopupId(id)))
+            if (UIPopup* popup = popups->GetPopupSystem().Prepare(PopupId(id))) {
                 for (UIGameSkillSelect* cards : popup->sceneObject()->GetComponentsInChildren<UIGameSkillSelect>(true))
                     cards->EnsureSkillItems();
+                // A row of reward slots: the experience and the rewards a stage gives.
+                if (auto* result = dynamic_cast<UIGameResult*>(popup))
+                    result->EnsureSlots(static_cast<size_t>(stagepopup::kResultSlotsInRow));
+            }
     }
     m_StageManager->SetInfo(&stage);
 }

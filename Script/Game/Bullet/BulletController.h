@@ -54,6 +54,8 @@ public:
 
     Unit* GetUnitOwner() const { return m_UnitOwner; }
     const std::vector<BulletAttacker*>& GetBulletAttackers() const { return m_listBulletAttacker; }
+    // Room for this many attackers in flight at once.
+    void Reserve(size_t attackers) { m_listBulletAttacker.reserve(attackers); }
 
 protected:
     Unit* m_UnitOwner = nullptr;

@@ -112,8 +112,10 @@ UnitInfoMonster::MonsterType UnitInfoMonster::GetMonsterType() const {
 int32_t UnitInfoMonster::GetExp() const { return m_dataUnitMonster ? m_dataUnitMonster->m_nExp : 0; }
 int32_t UnitInfoMonster::GetFuel() const { return m_dataUnitMonster ? m_dataUnitMonster->m_nExpFuel : 0; }
 int32_t UnitInfoMonster::GetFuelCount() const { return m_dataUnitMonster ? m_dataUnitMonster->m_nExpFuelCount : 0; }
-std::string UnitInfoMonster::GetCameraShakeDeadAniName() const {
-    return m_dataUnitMonster ? m_dataUnitMonster->m_strCameraShakeDead : "";
+const std::string& UnitInfoMonster::GetCameraShakeDeadAniName() const {
+    // A reference: a death asks for it, and a copy of a longer name is a heap allocation a death.
+    static const std::string none;
+    return m_dataUnitMonster ? m_dataUnitMonster->m_strCameraShakeDead : none;
 }
 float UnitInfoMonster::GetBossBattleTime() const {
     return m_dataUnitMonster ? static_cast<float>(m_dataUnitMonster->m_nBossBattleTime) : 0.0f;

@@ -89,7 +89,7 @@ public:
     int32_t GetExp() const;
     int32_t GetFuel() const;
     int32_t GetFuelCount() const;
-    std::string GetCameraShakeDeadAniName() const;
+    const std::string& GetCameraShakeDeadAniName() const;
     float GetBossBattleTime() const;
     // The attack value with its critical roll times the row's body factor.
     float GetAttackHitBodyValue();

@@ -134,8 +134,8 @@ bool SkillHomingMissile::OnUpdate() {
     m_dCoolTime += m_data->m_dValue1;
     const Unit::UnitList* enemies = m_UnitOwner->GetEnemyUnit();
     if (!enemies || !m_BulletController) return m_bActive;
-    const Unit::UnitList targets = GlobalFunction::GetFindRandomUnitList(*enemies, m_UnitOwner, m_data->m_nValue1,
-                                                                         std::numeric_limits<float>::max());
+    const Unit::UnitList& targets = GlobalFunction::GetFindRandomUnitList(
+        *enemies, m_UnitOwner, m_data->m_nValue1, std::numeric_limits<float>::max(), m_listKept, m_listTarget);
     if (targets.empty()) return m_bActive;
     for (int32_t shot = 0; shot < m_data->m_nValue1; ++shot)
         m_BulletController->FireAttack(m_BulletAttackInfo.get(), targets[static_cast<size_t>(shot) % targets.size()],

@@ -73,6 +73,8 @@ private:
     std::shared_ptr<BulletAttackInfo> m_BulletAttackInfo;
     AbilityInfo m_AbilityInfo;
     double m_dCoolTime = 0;
+    // Kept between volleys, so a volley's choice of targets allocates nothing.
+    Unit::UnitList m_listKept, m_listTarget;
 };
 
 // The pattern on the equipment's cool-down, its hits a percentage of their

@@ -45,7 +45,7 @@ ContinueButtons ContinueLayout(int64_t rebirthState) {
 }
 
 SlotPlace ResultSlotPlace(int usedSlots, int slot) {
-    constexpr int kRow = 5;
+    constexpr int kRow = kResultSlotsInRow;
     constexpr float kGap = kResultSlotGap;
     SlotPlace p;
     p.x = TamrelMath::GetPosForCenterSort(std::min(usedSlots, kRow), slot % kRow, kGap);

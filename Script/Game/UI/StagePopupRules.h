@@ -38,6 +38,8 @@ struct SlotPlace {
 };
 // The distance between neighbouring result tiles, across and down.
 inline constexpr float kResultSlotGap = 120;
+// Slots side by side in one row of the result.
+inline constexpr int kResultSlotsInRow = 5;
 SlotPlace ResultSlotPlace(int usedSlots, int slot);
 // The gold a result's doubling refers to: the count of the last currency
 // entry whose row is free or paid gold; 0 without one.

@@ -83,18 +83,29 @@ void UIGameResult::SetInfo(int32_t zoneIndex, int32_t maxZoneIndex, std::vector<
     for (const auto& icon : m_arrAdsIcon) IUITools::SetSpriteAtlas(icon, stagepopup::AdIconName());
 }
 
-UIResultListItem* UIGameResult::GetSlot(size_t i) {
-    while (m_listResultListItem.size() <= i) {
-        const eng::Template* prefab = Tamrel::g_res ? Tamrel::g_res->GetUIPrefab(kSlotPrefab) : nullptr;
-        eng::Transform* grid = m_tranRewardGrid.Get();
-        eng::SceneObject* o = prefab && grid ? prefab->Instantiate(grid) : nullptr;
-        UIResultListItem* slot = o ? o->GetComponent<UIResultListItem>() : nullptr;
-        if (!slot) {
-            eng::Log::Error(std::string("UIGameResult: no reward slot template ") + kSlotPrefab);
-            return nullptr;
-        }
-        m_listResultListItem.emplace_back(slot);
+bool UIGameResult::MakeSlot() {
+    const eng::Template* prefab = Tamrel::g_res ? Tamrel::g_res->GetUIPrefab(kSlotPrefab) : nullptr;
+    eng::Transform* grid = m_tranRewardGrid.Get();
+    eng::SceneObject* o = prefab && grid ? prefab->Instantiate(grid) : nullptr;
+    UIResultListItem* slot = o ? o->GetComponent<UIResultListItem>() : nullptr;
+    if (!slot) {
+        eng::Log::Error(std::string("UIGameResult: no reward slot template ") + kSlotPrefab);
+        return false;
     }
+    m_listResultListItem.emplace_back(slot);
+    return true;
+}
+
+void UIGameResult::EnsureSlots(size_t count) {
+    while (m_listResultListItem.size() < count) {
+        if (!MakeSlot()) return;
+        IUITools::SetActive(m_listResultListItem.back().Get(), false);
+    }
+}
+
+UIResultListItem* UIGameResult::GetSlot(size_t i) {
+    while (m_listResultListItem.size() <= i)
+        if (!MakeSlot()) return nullptr;
     UIResultListItem* slot = m_listResultListItem[i].Get();
     IUITools::SetActive(slot, true);
     return slot;

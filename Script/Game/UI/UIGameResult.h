@@ -50,9 +50,13 @@ public:
     bool IsDoubleReward() const { return m_bDoubleReward; }
     // The shown slots, experience first.
     std::vector<UIResultListItem*> GetShownSlots() const;
+    // Makes the first `count` slots now, hidden, so showing a result of that
+    // many rewards builds none in its frame.
+    void EnsureSlots(size_t count);
 
 private:
     UIResultListItem* GetSlot(size_t i);
+    bool MakeSlot();
     void OnReward2X(const std::vector<ChangeItemInfo>& changes);
 
     std::vector<eng::Ref<UIResultListItem>> m_listResultListItem;

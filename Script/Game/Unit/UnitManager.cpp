@@ -12,6 +12,7 @@
 #include "Script/Game/AI/AIUnitMonster.h"
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
+#include "Script/Game/Bullet/BulletController.h"
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Level/PathInfo.h"
 #include "Script/Game/Level/StageInfo.h"
@@ -185,13 +186,17 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
     m_listGameItem.reserve(m_listGameItem.size() + items);
     if (EffectPoolManager* effects = EffectPoolManager::Instance())
         for (const auto& [name, count] : plan.effects) effects->Reserve(name, count);
-    StockParkedMonsters(stage);
+    // Each monster's share of the attackers in flight: its controller's list
+    // of them then grows in no battle frame.
+    const size_t perMonster =
+        plan.busiestZoneMonsters ? (plan.attackers + plan.busiestZoneMonsters - 1) / plan.busiestZoneMonsters : 0;
+    StockParkedMonsters(stage, perMonster);
     m_listMonster.reserve(plan.busiestZoneMonsters);
     m_listMonsterInCamera.reserve(plan.busiestZoneMonsters);
     return plan;
 }
 
-void UnitManager::StockParkedMonsters(const StageInfo& stage) {
+void UnitManager::StockParkedMonsters(const StageInfo& stage, size_t attackersPerMonster) {
     ObjectPoolManager* pool = ObjectPoolManager::Instance();
     const tamrelData::rtDataMethod* store = QLDataManager::GetMethod();
     GameResourceManager* resources = GameResourceManager::Instance();
@@ -224,6 +229,7 @@ void UnitManager::StockParkedMonsters(const StageInfo& stage) {
                 if (!monster) continue;
                 if (AIUnitMonster* brain = monster->GetAIUnitMonster())
                     brain->Reserve(&monster->GetFSMUnitManager(), *ai);
+                if (BulletController* shots = monster->GetBulletController()) shots->Reserve(attackersPerMonster);
                 for (const auto& path : paths) monster->GetMoveUnitMonster().Reserve(*path);
             }
         }

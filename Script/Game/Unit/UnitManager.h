@@ -107,7 +107,7 @@ public:
 private:
     void UpdatePass(UnitList& list);
     // The parked monsters' AI objects and path cursors for the files the stage's spawns name.
-    void StockParkedMonsters(const StageInfo& stage);
+    void StockParkedMonsters(const StageInfo& stage, size_t attackersPerMonster);
     template <class T>
     T* TakeFromPool(const std::string& prefab);
     std::shared_ptr<AIInfo> GetAIInfo(const std::string& name);
