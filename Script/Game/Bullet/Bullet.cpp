@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/InfoRanges.h"
@@ -65,6 +66,26 @@ void Bullet::Update() {
 void Bullet::StepInBatch() {
     if (IsRunning()) eng::Engine::Guard("Update", this, [this] { Bullet::Update(); });
 }
+
+void Bullet::KeepShapes() {
+    m_arrShape.fill(nullptr);
+    m_arrSelfSphere.fill(nullptr);
+    if (m_arrCollider.size() > kShapesKept) return;
+    for (size_t i = 0; i < m_arrCollider.size(); ++i) {
+        iColliderObject* own = m_arrCollider[i];
+        iCollider* shape = own->GetCollider();
+        if (!shape) return;  // not awake yet: asked again at the next firing
+        m_arrShape[i] = shape;
+        // Only the plain sphere component is placed here: another kind (or a subclass) keeps its own refresh.
+        if (typeid(*own) != typeid(iColliderSphereObject)) continue;
+        auto* sphere = static_cast<iColliderSphereObject*>(own);
+        if (sphere->m_colliderSphere.get() == shape && sphere->m_P.m_tran.Get() == GetTransform())
+            m_arrSelfSphere[i] = sphere->m_colliderSphere.get();
+    }
+    m_bShapesKept = true;
+}
+
+iCollider* Bullet::ShapeAt(size_t i) const { return m_bShapesKept ? m_arrShape[i] : m_arrCollider[i]->GetCollider(); }
 
 void Bullet::UpdateFlying() { BulletBatch::SetFlying(m_nBatchSlot, IsFlying()); }
 
@@ -178,6 +199,7 @@ void Bullet::OnFire(Unit* owner) {
     ApplyBulletSpeed(owner);
 
     sceneObject()->SetActive(true);
+    if (!m_bShapesKept) KeepShapes();
     m_vPrePos = m_vPos = m_vFirePos;
     m_vMoveDir = m_vFireDir;
     UpdateTransform();
@@ -263,8 +285,8 @@ void Bullet::UpdateCol() {
     size_t shapes = 0;
     const bool bounded = m_arrCollider.size() <= kBounds;
     if (bounded)
-        for (const iColliderObject* own : m_arrCollider)
-            if (const iCollider* shape = own->GetCollider()) bounds[shapes++] = shape->GetBound();
+        for (size_t k = 0; k < m_arrCollider.size(); ++k)
+            if (const iCollider* shape = ShapeAt(k)) bounds[shapes++] = shape->GetBound();
     const EnemyShapes& table = EnemyShapes::For(*enemies);
     // With a grid, only the units whose cells this bullet's bounds reach (and
     // the craft) are visited, in list order, while the table still copies the
@@ -311,10 +333,10 @@ void Bullet::UpdateCol() {
         const EnemyShapes::Entry* entry = table.At(i, unit);
         if (entry ? mayTouch(*entry) : true)
             for (iColliderObject* own : unit->GetColliderObject()) {
-                for (iColliderObject* shape : m_arrCollider) {
+                for (size_t k = 0; k < m_arrCollider.size(); ++k) {
                     eng::Vector3 direction;
                     float length = 0;
-                    if (own->ColTestActorCollider(shape->GetCollider(), direction, hitPosition, length)) {
+                    if (own->ColTestActorCollider(ShapeAt(k), direction, hitPosition, length)) {
                         touched = true;
                         break;
                     }
@@ -364,7 +386,28 @@ void Bullet::PlaceTransform(bool face) {
             m_qFaced = GetTransform()->localRotation();
         }
     }
-    for (iColliderObject* shape : m_arrCollider) shape->OnUpdate();
+    if (m_bShapesKept) {
+        // The spheres on this object's own transform take its placement, worked out once, as
+        // their components would take it from the transform.
+        bool placed = false;
+        eng::Vector3 at;
+        eng::Quaternion turn;
+        for (size_t i = 0; i < m_arrCollider.size(); ++i) {
+            iColliderSphere* sphere = m_arrSelfSphere[i];
+            if (!sphere) {
+                m_arrCollider[i]->OnUpdate();
+                continue;
+            }
+            if (!placed) {
+                at = GetTransform()->position();
+                turn = GetTransform()->rotation();
+                placed = true;
+            }
+            sphere->OnUpdate(at, turn);
+        }
+    } else {
+        for (iColliderObject* shape : m_arrCollider) shape->OnUpdate();
+    }
     m_vPrePos = m_vPos;
 }
 
