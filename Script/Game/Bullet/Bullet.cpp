@@ -53,7 +53,7 @@ void Bullet::Awake() {
     // The hit list holds the last unit hit: room for it is made once per object, and so are a
     // few path cursors and skill counters, so a bullet's first firing allocates nothing.
     m_listHitUnit.reserve(1);
-    m_poolBulletPath.Reserve(kReservedCursors);
+    m_listCursor.reserve(kReservedCursors);
     m_poolSkillInfo.Reserve(kReservedSkills);
 }
 
@@ -146,8 +146,11 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
 
     m_listHitUnit.clear();
     m_poolSkillInfo.Init();
-    m_poolBulletPath.Init();
-    for (const BulletPathLine& line : info->m_listBulletPathLine) m_poolBulletPath.Pop()->Init(&line);
+    const auto& lines = info->m_listBulletPathLine;
+    if (m_listCursor.size() < lines.size()) m_listCursor.resize(lines.size());
+    m_nCursors = static_cast<uint32_t>(lines.size());
+    m_nCursor = 0;
+    for (size_t i = 0; i < lines.size(); ++i) m_listCursor[i].Init(&lines[i]);
 
     SetScale(info->m_fScale);
     sceneObject()->SetActive(false);
@@ -203,7 +206,7 @@ void Bullet::OnFire(Unit* owner) {
     m_vPrePos = m_vPos = m_vFirePos;
     m_vMoveDir = m_vFireDir;
     UpdateTransform();
-    if (BulletPath* cursor = m_poolBulletPath.GetActiveFirst().get()) cursor->OnStart(GetSpeed(), m_fExternalSpeed, 0);
+    if (BulletPath* cursor = CurrentCursor()) cursor->OnStart(GetSpeed(), m_fExternalSpeed, 0);
     PlayFireSound();
 }
 
@@ -232,21 +235,20 @@ void Bullet::OnUpdate() {
 }
 
 bool Bullet::UpdateMovePath() {
-    auto& cursors = m_poolBulletPath.GetActiveList();
-    if (cursors.empty()) return false;
+    BulletPath* cursor = CurrentCursor();
+    if (!cursor) return false;
     const float dt = DeltaTime();
-    BulletPath* cursor = cursors.front().get();
     const bool onLine = cursor->OnUpdate(dt);
     m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(cursor->m_fSpeed);
     if (!onLine) {
         const float excess = cursor->GetExcess();
-        // The finished cursor goes back to the pool but keeps its point past the end for this frame.
+        // The finished cursor is passed but keeps its point past the end for this frame.
         const float endSpeed = cursor->m_PathLine ? cursor->m_PathLine->GetEndSpeed() : 0.0f;
         const eng::Vector2 lastPos = cursor->m_vPos;
         const eng::Vector2 lastDir = cursor->m_vDir;
-        m_poolBulletPath.RemoveAt(0);
-        if (!cursors.empty()) {
-            cursor = cursors.front().get();
+        ++m_nCursor;
+        if (BulletPath* next = CurrentCursor()) {
+            cursor = next;
             cursor->OnStart(GetSpeed(), m_fExternalSpeed, excess);
         } else {
             m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(endSpeed);

@@ -8,8 +8,9 @@
 // Bullets are pooled scene objects. The use count grows at every end, so an
 // attacker's stored handle can tell its bullet from the same object set up
 // again for another firing. A steady battle allocates nothing here: the
-// path cursors and skill counters come from the bullet's own pools, the hit
-// record and the hit list are reused, and the callbacks capture one pointer.
+// path cursors are set up again in place, the skill counters come from the
+// bullet's own pool, the hit record and the hit list are reused, and the
+// callbacks capture one pointer.
 
 #include <array>
 #include <cstdint>
@@ -123,6 +124,7 @@ protected:
     float DeltaTime() const;
     // The batch's step: Update, if the engine would call it now.
     void StepInBatch();
+    BulletPath* CurrentCursor() { return m_nCursor < m_nCursors ? &m_listCursor[m_nCursor] : nullptr; }
     // Takes the shapes' records once they all exist (the shapes make them when they wake).
     void KeepShapes();
     // The i-th shape's record: the kept one, else asked of its component.
@@ -172,7 +174,12 @@ protected:
     UnitList m_listHitUnit;
     CheckInCameraEvent EventCheckInCamera;
     EnemyGetEvent EventEnemyGet;
-    ClassPoolManager<BulletPath> m_poolBulletPath;
+    // The path cursors of this firing, one per line in order, and the one followed now (none
+    // once it reaches m_nCursors). They live in the object and are set up again in place at each
+    // firing: only a path longer than any before makes room.
+    std::vector<BulletPath> m_listCursor;
+    uint32_t m_nCursors = 0;
+    uint32_t m_nCursor = 0;
     BulletHitInfo m_HitInfo;
     Skill* m_Skill = nullptr;
 
