@@ -141,10 +141,11 @@ bool EnemyShapes::CellRange(float minX, float minY, float maxX, float maxY, int&
 }
 
 bool EnemyShapes::Matches(const std::vector<Unit*>& list) const {
+    if (m_list != &list || m_changes != iCollider::TrackedChanges() || list.size() != m_units.size()) return false;
     // The copy is compared as bytes: asked for every player bullet, an element loop over the list
     // was one of the largest items of the step.
-    return m_list == &list && m_changes == iCollider::TrackedChanges() && list.size() == m_units.size() &&
-           (list.empty() || std::memcmp(list.data(), m_units.data(), list.size() * sizeof(Unit*)) == 0);
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the pointers themselves are what is compared
+    return list.empty() || std::memcmp(list.data(), m_units.data(), list.size() * sizeof(Unit*)) == 0;
 }
 
 bool EnemyShapes::Candidates(std::span<const stColBound> bounds, std::span<uint32_t> out, size_t& count) const {
