@@ -117,18 +117,32 @@ void Engine::RemoveFromLists(Component* c) {
     for (int list = 0; list < kListCount; ++list) RemoveFromList(static_cast<List>(list), c);
 }
 
+namespace {
+// Closes the gaps keeping the order; only the entries behind the first gap move, so only they
+// are told their new place (the objects ahead are not touched: a scene has thousands of them
+// in pools, and one object destroyed near the end must not rewrite them all).
+template <class Item, class Place>
+void CloseGaps(std::vector<Item>& items, Place place) {
+    size_t kept = static_cast<size_t>(std::find(items.begin(), items.end(), nullptr) - items.begin());
+    for (size_t i = kept; i < items.size(); ++i) {
+        if (!items[i]) continue;
+        items[kept] = std::move(items[i]);
+        place(*items[kept], static_cast<uint32_t>(kept));
+        ++kept;
+    }
+    items.resize(kept);
+}
+}  // namespace
+
 void Engine::CompactLists() {
     if (m_walkDepth > 0) return;
     for (int list = 0; list < kListCount; ++list) {
         if (!m_listDirty[list]) continue;
-        auto& items = m_lists[list];
-        std::erase(items, nullptr);
-        for (size_t i = 0; i < items.size(); ++i) items[i]->m_slots[list] = static_cast<uint32_t>(i);
+        CloseGaps(m_lists[list], [list](Component& c, uint32_t slot) { c.m_slots[list] = slot; });
         m_listDirty[list] = false;
     }
     if (m_objectsDirty) {
-        std::erase(m_objects, nullptr);
-        for (size_t i = 0; i < m_objects.size(); ++i) m_objects[i]->m_index = static_cast<uint32_t>(i);
+        CloseGaps(m_objects, [](SceneObject& o, uint32_t index) { o.m_index = index; });
         m_objectsDirty = false;
     }
 }

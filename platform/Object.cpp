@@ -164,27 +164,22 @@ Vector3 Transform::lossyScale() const {
 // A transform that neither turns nor scales (most parents: pool and scene
 // roots) only moves a point; the full forms give the same values for it (a
 // zero coordinate may differ in its sign).
-namespace {
-bool OnlyMoves(const Transform& t) {
-    const Quaternion& q = t.localRotation();
-    const Vector3& s = t.localScale();
-    return q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && s.x == 1 && s.y == 1 && s.z == 1;
-}
-}  // namespace
 
 Quaternion Transform::rotation() const {
     Quaternion q = m_localRotation;
     for (const Transform* p = m_parent; p; p = p->m_parent)
-        if (!OnlyMoves(*p)) q = p->m_localRotation * q;
+        if (!p->m_onlyMoves) q = p->m_localRotation * q;
     return q;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     m_localRotation = m_parent ? (m_parent->rotation().conjugate() * q).normalized() : q.normalized();
+    NoteTurnOrScale();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     m_localScale = s;
+    NoteTurnOrScale();
     auto inverse = [](float v) { return v == 0 ? 0.0f : 1.0f / v; };
     m_inverseScale = {inverse(s.x), inverse(s.y), inverse(s.z)};
 }
@@ -192,14 +187,14 @@ void Transform::SetLocalScale(const Vector3& s) {
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = local;
     for (const Transform* t = this; t; t = t->m_parent)
-        p = OnlyMoves(*t) ? p + t->m_localPosition
-                          : t->m_localRotation * Vector3::Scale(p, t->m_localScale) + t->m_localPosition;
+        p = t->m_onlyMoves ? p + t->m_localPosition
+                           : t->m_localRotation * Vector3::Scale(p, t->m_localScale) + t->m_localPosition;
     return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = m_parent ? m_parent->InverseTransformPoint(world) : world;
-    if (OnlyMoves(*this)) return p - m_localPosition;
+    if (m_onlyMoves) return p - m_localPosition;
     return Vector3::Scale(m_localRotation.conjugate() * (p - m_localPosition), m_inverseScale);
 }
 

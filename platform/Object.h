@@ -197,9 +197,15 @@ public:
     const Vector3& localPosition() const { return m_localPosition; }
     void SetLocalPosition(const Vector3& p) { m_localPosition = p; }
     const Quaternion& localRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& q) { m_localRotation = q.normalized(); }
+    void SetLocalRotation(const Quaternion& q) {
+        m_localRotation = q.normalized();
+        NoteTurnOrScale();
+    }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) {
+        m_localRotation = Quaternion::Euler(e);
+        NoteTurnOrScale();
+    }
     const Vector3& localScale() const { return m_localScale; }
     void SetLocalScale(const Vector3& s);
 
@@ -224,7 +230,10 @@ public:
     void Translate(const Vector3& delta) { SetPosition(position() + delta); }
     void Rotate(const Vector3& eulerDegrees) {
         m_localRotation = (m_localRotation * Quaternion::Euler(eulerDegrees)).normalized();
+        NoteTurnOrScale();
     }
+    // Neither turned nor scaled: placing a point through this transform only adds its position.
+    bool OnlyMoves() const { return m_onlyMoves; }
 
 private:
     friend class Engine;
@@ -236,6 +245,14 @@ private:
     // Per axis 1 / scale, or 0 for a zero scale: moving into this space
     // multiplies by it instead of dividing.
     Vector3 m_inverseScale = Vector3::one();
+    // Whether the rotation is exactly the identity and the scale exactly one, kept with them: every
+    // world placement asks it of each ancestor, and most ancestors (pool and group nodes) only move.
+    bool m_onlyMoves = true;
+    void NoteTurnOrScale() {
+        const Quaternion& q = m_localRotation;
+        const Vector3& s = m_localScale;
+        m_onlyMoves = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && s.x == 1 && s.y == 1 && s.z == 1;
+    }
 };
 
 class SceneObject final : public Object {

@@ -54,13 +54,6 @@ std::shared_ptr<Pool> PoolGroup::GetUnuseResource() {
     return nullptr;
 }
 
-namespace {
-int64_t FrameNow() {
-    const eng::Engine* engine = eng::Engine::Current();
-    return engine ? engine->time().frameCount : -1;
-}
-}  // namespace
-
 Pool* PoolGroup::AddResource(const std::string& name) {
     std::shared_ptr<Pool> pool = GetUnuseResource();
     if (!pool) {
@@ -70,8 +63,11 @@ Pool* PoolGroup::AddResource(const std::string& name) {
         if (!pool) return nullptr;
         Index(*pool);
     }
-    // Emptied slots are closed once a frame, or sooner when they are half the list.
-    if (m_nUseHoles > 0 && (m_nCompactFrame != FrameNow() || 2 * m_nUseHoles >= m_listUseResource.size())) Compact();
+    // Emptied slots are closed once they are half the list (each closing then pays for as many
+    // hand-backs as it moves records), or where the list would otherwise have to grow.
+    if (m_nUseHoles > 0 &&
+        (2 * m_nUseHoles >= m_listUseResource.size() || m_listUseResource.size() == m_listUseResource.capacity()))
+        Compact();
     pool->m_nUseSlot = m_listUseResource.size();
     m_listUseResource.push_back(pool);
     pool->Active();
@@ -83,7 +79,7 @@ void PoolGroup::Reserve(const std::string& name, size_t count) {
     ForgetDestroyed();
     m_listUseResource.reserve(count);
     m_stackUnuseResource.reserve(count);
-    m_mapPoolOfObject.reserve(count);
+    m_mapPoolOfObject.Reserve(count);
     for (size_t made = UseCount() + m_stackUnuseResource.size(); made < count; ++made) {
         if (!m_bOverCreate && static_cast<int32_t>(made) >= m_nCreateMaxCount) break;
         std::shared_ptr<Pool> pool = CreateResourcePool(name);
@@ -114,9 +110,9 @@ void PoolGroup::ForgetDestroyed() {
 void PoolGroup::PopUseResource(const eng::SceneObject* object) {
     if (!object) return;
     // A match is confirmed on the live object, since a destroyed one's address may be reused.
-    auto found = m_mapPoolOfObject.find(object);
-    if (found == m_mapPoolOfObject.end()) return;
-    Pool* record = found->second;
+    Pool* const* found = m_mapPoolOfObject.Find(object);
+    if (!found) return;
+    Pool* record = *found;
     const size_t slot = record->m_nUseSlot;
     if (record->GetGameObject() != object || slot >= m_listUseResource.size() ||
         m_listUseResource[slot].get() != record)
@@ -145,17 +141,16 @@ void PoolGroup::Compact() {
     }
     m_listUseResource.resize(kept);
     m_nUseHoles = 0;
-    m_nCompactFrame = FrameNow();
 }
 
 void PoolGroup::Index(Pool& pool) {
     pool.m_pObjectKey = pool.GetGameObject();
-    if (pool.m_pObjectKey) m_mapPoolOfObject[pool.m_pObjectKey] = &pool;
+    if (pool.m_pObjectKey) m_mapPoolOfObject.Set(pool.m_pObjectKey, &pool);
 }
 
 void PoolGroup::Unindex(const Pool& pool) {
-    auto found = m_mapPoolOfObject.find(pool.m_pObjectKey);
-    if (found != m_mapPoolOfObject.end() && found->second == &pool) m_mapPoolOfObject.erase(found);
+    Pool* const* found = m_mapPoolOfObject.Find(pool.m_pObjectKey);
+    if (found && *found == &pool) m_mapPoolOfObject.Erase(pool.m_pObjectKey);
 }
 
 void PoolGroup::PushUnuseResource(std::shared_ptr<Pool> pool) {

@@ -10,10 +10,11 @@
 // itself instead of returning to a group that is gone.
 //
 // Handing an instance back is constant time: the group finds its record by
-// the object's address, and the record knows its slot in the in-use list.
-// The slot is emptied and the list compacted at most once a frame (or when
-// it is read), so the in-use order, which the order of later hand-backs
-// depends on, is the order the instances were taken.
+// the object's address in a flat table, and the record knows its slot in the
+// in-use list. The slot is emptied and the list compacted once half of it is
+// empty slots (or when it is read, or would have to grow), so the in-use
+// order, which the order of later hand-backs depends on, is the order the
+// instances were taken.
 //
 // A preload pass (StartPreLoad, CreatePreResource per template, EndPreLoad)
 // stocks each named group to its limit and destroys the groups it did not
@@ -26,6 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/core/AddressIndex.h"
 #include "framework/core/ComponentSingleton.h"
 #include "platform/Object.h"
 #include "platform/Template.h"
@@ -113,8 +115,7 @@ private:
 
     std::vector<std::shared_ptr<Pool>> m_listUseResource;
     size_t m_nUseHoles = 0;
-    int64_t m_nCompactFrame = -1;
-    std::unordered_map<const eng::SceneObject*, Pool*> m_mapPoolOfObject;
+    AddressIndex<Pool*> m_mapPoolOfObject;
 };
 
 class ObjectPoolGroup : public PoolGroup {

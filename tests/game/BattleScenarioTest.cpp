@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -267,6 +268,11 @@ TEST(BattleScenarioTest, FirstZoneThenBossZoneKillsCollectsAndEndsTheSameForTheS
                                     << " frames; drops " << run.drops << ", collected " << run.items << "; craft HP "
                                     << run.craftHp);
     EXPECT_EQ(run.errors, std::vector<std::string>{});
+    // Kept in the test's output (--gtest_output=xml), so a change of the battle's outcome is seen when
+    // the battle's code is only meant to get faster.
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(run.hash));
+    RecordProperty("digest", digest);
     // Zone 1: four scouts on each side and three rows of two raiders; most fall to the craft's fire.
     EXPECT_EQ(run.first.spawned, 14);
     EXPECT_GE(run.first.kills, 7);

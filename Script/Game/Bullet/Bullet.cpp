@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/InfoRanges.h"
@@ -52,7 +53,7 @@ void Bullet::Awake() {
     // The hit list holds the last unit hit: room for it is made once per object, and so are a
     // few path cursors and skill counters, so a bullet's first firing allocates nothing.
     m_listHitUnit.reserve(1);
-    m_poolBulletPath.Reserve(kReservedCursors);
+    m_listCursor.reserve(kReservedCursors);
     m_poolSkillInfo.Reserve(kReservedSkills);
 }
 
@@ -65,6 +66,26 @@ void Bullet::Update() {
 void Bullet::StepInBatch() {
     if (IsRunning()) eng::Engine::Guard("Update", this, [this] { Bullet::Update(); });
 }
+
+void Bullet::KeepShapes() {
+    m_arrShape.fill(nullptr);
+    m_arrSelfSphere.fill(nullptr);
+    if (m_arrCollider.size() > kShapesKept) return;
+    for (size_t i = 0; i < m_arrCollider.size(); ++i) {
+        iColliderObject* own = m_arrCollider[i];
+        iCollider* shape = own->GetCollider();
+        if (!shape) return;  // not awake yet: asked again at the next firing
+        m_arrShape[i] = shape;
+        // Only the plain sphere component is placed here: another kind (or a subclass) keeps its own refresh.
+        if (typeid(*own) != typeid(iColliderSphereObject)) continue;
+        auto* sphere = static_cast<iColliderSphereObject*>(own);
+        if (sphere->m_colliderSphere.get() == shape && sphere->m_P.m_tran.Get() == GetTransform())
+            m_arrSelfSphere[i] = sphere->m_colliderSphere.get();
+    }
+    m_bShapesKept = true;
+}
+
+iCollider* Bullet::ShapeAt(size_t i) const { return m_bShapesKept ? m_arrShape[i] : m_arrCollider[i]->GetCollider(); }
 
 void Bullet::UpdateFlying() { BulletBatch::SetFlying(m_nBatchSlot, IsFlying()); }
 
@@ -125,8 +146,11 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
 
     m_listHitUnit.clear();
     m_poolSkillInfo.Init();
-    m_poolBulletPath.Init();
-    for (const BulletPathLine& line : info->m_listBulletPathLine) m_poolBulletPath.Pop()->Init(&line);
+    const auto& lines = info->m_listBulletPathLine;
+    if (m_listCursor.size() < lines.size()) m_listCursor.resize(lines.size());
+    m_nCursors = static_cast<uint32_t>(lines.size());
+    m_nCursor = 0;
+    for (size_t i = 0; i < lines.size(); ++i) m_listCursor[i].Init(&lines[i]);
 
     SetScale(info->m_fScale);
     sceneObject()->SetActive(false);
@@ -178,10 +202,11 @@ void Bullet::OnFire(Unit* owner) {
     ApplyBulletSpeed(owner);
 
     sceneObject()->SetActive(true);
+    if (!m_bShapesKept) KeepShapes();
     m_vPrePos = m_vPos = m_vFirePos;
     m_vMoveDir = m_vFireDir;
     UpdateTransform();
-    if (BulletPath* cursor = m_poolBulletPath.GetActiveFirst().get()) cursor->OnStart(GetSpeed(), m_fExternalSpeed, 0);
+    if (BulletPath* cursor = CurrentCursor()) cursor->OnStart(GetSpeed(), m_fExternalSpeed, 0);
     PlayFireSound();
 }
 
@@ -210,21 +235,20 @@ void Bullet::OnUpdate() {
 }
 
 bool Bullet::UpdateMovePath() {
-    auto& cursors = m_poolBulletPath.GetActiveList();
-    if (cursors.empty()) return false;
+    BulletPath* cursor = CurrentCursor();
+    if (!cursor) return false;
     const float dt = DeltaTime();
-    BulletPath* cursor = cursors.front().get();
     const bool onLine = cursor->OnUpdate(dt);
     m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(cursor->m_fSpeed);
     if (!onLine) {
         const float excess = cursor->GetExcess();
-        // The finished cursor goes back to the pool but keeps its point past the end for this frame.
+        // The finished cursor is passed but keeps its point past the end for this frame.
         const float endSpeed = cursor->m_PathLine ? cursor->m_PathLine->GetEndSpeed() : 0.0f;
         const eng::Vector2 lastPos = cursor->m_vPos;
         const eng::Vector2 lastDir = cursor->m_vDir;
-        m_poolBulletPath.RemoveAt(0);
-        if (!cursors.empty()) {
-            cursor = cursors.front().get();
+        ++m_nCursor;
+        if (BulletPath* next = CurrentCursor()) {
+            cursor = next;
             cursor->OnStart(GetSpeed(), m_fExternalSpeed, excess);
         } else {
             m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(endSpeed);
@@ -263,8 +287,8 @@ void Bullet::UpdateCol() {
     size_t shapes = 0;
     const bool bounded = m_arrCollider.size() <= kBounds;
     if (bounded)
-        for (const iColliderObject* own : m_arrCollider)
-            if (const iCollider* shape = own->GetCollider()) bounds[shapes++] = shape->GetBound();
+        for (size_t k = 0; k < m_arrCollider.size(); ++k)
+            if (const iCollider* shape = ShapeAt(k)) bounds[shapes++] = shape->GetBound();
     const EnemyShapes& table = EnemyShapes::For(*enemies);
     // With a grid, only the units whose cells this bullet's bounds reach (and
     // the craft) are visited, in list order, while the table still copies the
@@ -311,10 +335,10 @@ void Bullet::UpdateCol() {
         const EnemyShapes::Entry* entry = table.At(i, unit);
         if (entry ? mayTouch(*entry) : true)
             for (iColliderObject* own : unit->GetColliderObject()) {
-                for (iColliderObject* shape : m_arrCollider) {
+                for (size_t k = 0; k < m_arrCollider.size(); ++k) {
                     eng::Vector3 direction;
                     float length = 0;
-                    if (own->ColTestActorCollider(shape->GetCollider(), direction, hitPosition, length)) {
+                    if (own->ColTestActorCollider(ShapeAt(k), direction, hitPosition, length)) {
                         touched = true;
                         break;
                     }
@@ -364,7 +388,28 @@ void Bullet::PlaceTransform(bool face) {
             m_qFaced = GetTransform()->localRotation();
         }
     }
-    for (iColliderObject* shape : m_arrCollider) shape->OnUpdate();
+    if (m_bShapesKept) {
+        // The spheres on this object's own transform take its placement, worked out once, as
+        // their components would take it from the transform.
+        bool placed = false;
+        eng::Vector3 at;
+        eng::Quaternion turn;
+        for (size_t i = 0; i < m_arrCollider.size(); ++i) {
+            iColliderSphere* sphere = m_arrSelfSphere[i];
+            if (!sphere) {
+                m_arrCollider[i]->OnUpdate();
+                continue;
+            }
+            if (!placed) {
+                at = GetTransform()->position();
+                turn = GetTransform()->rotation();
+                placed = true;
+            }
+            sphere->OnUpdate(at, turn);
+        }
+    } else {
+        for (iColliderObject* shape : m_arrCollider) shape->OnUpdate();
+    }
     m_vPrePos = m_vPos;
 }
 

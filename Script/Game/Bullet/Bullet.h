@@ -8,9 +8,11 @@
 // Bullets are pooled scene objects. The use count grows at every end, so an
 // attacker's stored handle can tell its bullet from the same object set up
 // again for another firing. A steady battle allocates nothing here: the
-// path cursors and skill counters come from the bullet's own pools, the hit
-// record and the hit list are reused, and the callbacks capture one pointer.
+// path cursors are set up again in place, the skill counters come from the
+// bullet's own pool, the hit record and the hit list are reused, and the
+// callbacks capture one pointer.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -24,7 +26,9 @@
 #include "framework/core/ClassPoolManager.h"
 #include "framework/ui/iObject.h"
 
+class iCollider;
 class iColliderObject;
+class iColliderSphere;
 class Skill;
 class UnitActor;
 
@@ -120,6 +124,11 @@ protected:
     float DeltaTime() const;
     // The batch's step: Update, if the engine would call it now.
     void StepInBatch();
+    BulletPath* CurrentCursor() { return m_nCursor < m_nCursors ? &m_listCursor[m_nCursor] : nullptr; }
+    // Takes the shapes' records once they all exist (the shapes make them when they wake).
+    void KeepShapes();
+    // The i-th shape's record: the kept one, else asked of its component.
+    iCollider* ShapeAt(size_t i) const;
     // Tells the batch whether this bullet flies, after a change of active or fired.
     void UpdateFlying();
     // The object to the bullet's position and its shapes with it; with face, turned to its
@@ -130,44 +139,60 @@ protected:
     // Speed plus the owner's flat bullet-speed bonus and its percentage.
     void ApplyBulletSpeed(const Unit* owner);
 
-    UnitType m_eUnitType = UnitType::UT_None;
-    MonsterType m_eMonType = MonsterType::MT_None;
-    UnitRef m_UnitOwner;
-    UnitRef m_UnitTarget;
-    eng::Ref<eng::Transform> m_tranAttach;
-    const BulletInfo* m_BulletInfo = nullptr;
-    Skill* m_Skill = nullptr;
-    std::vector<iColliderObject*> m_arrCollider;
-    ClassPoolManager<SkillInfo> m_poolSkillInfo;
-    ClassPoolManager<BulletPath> m_poolBulletPath;
-    BulletHitInfo m_HitInfo;
-    UnitList m_listHitUnit;
-    eng::Vector3 m_vFireOffset;
-    eng::Vector3 m_vTargetPos;
-    eng::Vector3 m_vFirePos;
-    eng::Vector3 m_vFireDir;
-    eng::Quaternion m_qtFireTarget = eng::Quaternion::identity();
-    eng::Vector3 m_vPrePos;
-    eng::Vector3 m_vPos;
-    eng::Vector3 m_vMoveDir;
-    // The direction the object was last turned to face, and the rotation that gave.
-    eng::Vector3 m_vFacedDir;
-    eng::Quaternion m_qFaced;
-    float m_fStartFireTime = 0;
-    float m_fOrgSpeed = 0;
-    float m_fRanSpeed = 0;
-    float m_fBulletSpeed = 0;
-    float m_fBulletSpeedPer = 0;
-    float m_fExternalSpeed = 0;
+    // What a flying bullet's step reads and writes every frame comes first, side by side, so a
+    // step touches a few cache lines of the object instead of most of them.
     bool m_bActive = false;
     bool m_bFire = false;
     bool m_bPause = false;
     bool m_bInScreen = false;
     bool m_bSubBullet = false;
-    uint32_t m_nUseCount = 0;
-    uint32_t m_nBatchSlot;
+    // Whether m_arrShape holds the shapes' records (taken once the shapes exist).
+    bool m_bShapesKept = false;
+    UnitType m_eUnitType = UnitType::UT_None;
+    MonsterType m_eMonType = MonsterType::MT_None;
+    const BulletInfo* m_BulletInfo = nullptr;
+    float m_fOrgSpeed = 0;
+    float m_fRanSpeed = 0;
+    float m_fBulletSpeed = 0;
+    float m_fBulletSpeedPer = 0;
+    float m_fExternalSpeed = 0;
+    eng::Vector3 m_vPos;
+    eng::Vector3 m_vMoveDir;
+    eng::Vector3 m_vPrePos;
+    eng::Vector3 m_vFirePos;
+    eng::Quaternion m_qtFireTarget = eng::Quaternion::identity();
+    // The direction the object was last turned to face, and the rotation that gave.
+    eng::Vector3 m_vFacedDir;
+    eng::Quaternion m_qFaced;
+    std::vector<iColliderObject*> m_arrCollider;
+    // The first shapes' own records, and for each the sphere placed on this bullet's own
+    // transform (null for any other shape), so a step places and tests them without going
+    // through their components.
+    static constexpr size_t kShapesKept = 4;
+    std::array<iCollider*, kShapesKept> m_arrShape{};
+    std::array<iColliderSphere*, kShapesKept> m_arrSelfSphere{};
+    UnitList m_listHitUnit;
     CheckInCameraEvent EventCheckInCamera;
     EnemyGetEvent EventEnemyGet;
+    // The path cursors of this firing, one per line in order, and the one followed now (none
+    // once it reaches m_nCursors). They live in the object and are set up again in place at each
+    // firing: only a path longer than any before makes room.
+    std::vector<BulletPath> m_listCursor;
+    uint32_t m_nCursors = 0;
+    uint32_t m_nCursor = 0;
+    BulletHitInfo m_HitInfo;
+    Skill* m_Skill = nullptr;
+
+    UnitRef m_UnitOwner;
+    UnitRef m_UnitTarget;
+    eng::Ref<eng::Transform> m_tranAttach;
+    ClassPoolManager<SkillInfo> m_poolSkillInfo;
+    eng::Vector3 m_vFireOffset;
+    eng::Vector3 m_vTargetPos;
+    eng::Vector3 m_vFireDir;
+    float m_fStartFireTime = 0;
+    uint32_t m_nUseCount = 0;
+    uint32_t m_nBatchSlot;
     EnemyHitEvent EventEnemyHit;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "Script/Game/Unit/UnitHitTarget.h"
 #include "framework/core/iColliderObject.h"
@@ -140,8 +141,11 @@ bool EnemyShapes::CellRange(float minX, float minY, float maxX, float maxY, int&
 }
 
 bool EnemyShapes::Matches(const std::vector<Unit*>& list) const {
-    return m_list == &list && m_changes == iCollider::TrackedChanges() && list.size() == m_units.size() &&
-           std::equal(list.begin(), list.end(), m_units.begin());
+    if (m_list != &list || m_changes != iCollider::TrackedChanges() || list.size() != m_units.size()) return false;
+    // The copy is compared as bytes: asked for every player bullet, an element loop over the list
+    // was one of the largest items of the step.
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the pointers themselves are what is compared
+    return list.empty() || std::memcmp(list.data(), m_units.data(), list.size() * sizeof(Unit*)) == 0;
 }
 
 bool EnemyShapes::Candidates(std::span<const stColBound> bounds, std::span<uint32_t> out, size_t& count) const {
