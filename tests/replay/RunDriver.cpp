@@ -6,7 +6,10 @@
 // a death. Only its finger reaches the game, so the file it leaves holds
 // nothing a person could not have done. scripts/record-runs.sh runs it.
 //
-//   tamrel_run_driver --plan NAME CLIENT-OPTIONS...
+//   tamrel_run_driver --plan NAME [--picture-list FILE] CLIENT-OPTIONS...
+//
+// The plan "session" goes on in the lobby after the first run (SessionPlan.h)
+// and writes the frames of its pictures to the --picture-list FILE.
 
 #include <cmath>
 #include <cstring>
@@ -27,6 +30,7 @@
 #include "platform/Log.h"
 #include "platform/UI.h"
 #include "platform/UIRect.h"
+#include "tests/replay/SessionPlan.h"
 
 namespace {
 
@@ -34,6 +38,7 @@ struct Plan {
     std::vector<std::string> revives;  // the continue popup's answer at each death in turn; "Exit" after them
     int deaths = 0;                    // deaths the finger steers the craft into
     bool surrender = false;            // the pause popup's lobby button once the battle plays
+    bool session = false;              // the lobby's screens after the first run (SessionPlan.h)
 };
 
 const std::map<std::string, Plan>& Plans() {
@@ -42,6 +47,7 @@ const std::map<std::string, Plan>& Plans() {
         {"stage-revive-clear", {{"Ruby"}, 1, false}},
         {"stage-fail", {{}, 1, false}},
         {"stage-surrender", {{}, 0, true}},
+        {"session", {{}, 0, false, true}},
     };
     return plans;
 }
@@ -59,7 +65,11 @@ const std::vector<std::string>& Preferred() {
 
 class Driver : public eng::InputSource {
 public:
-    explicit Driver(Plan plan) : m_plan(std::move(plan)) {}
+    explicit Driver(Plan plan) : m_plan(std::move(plan)) {
+        if (m_plan.session) m_session = std::make_unique<replay_driver::SessionPlan>();
+    }
+
+    const replay_driver::SessionPlan* session() const { return m_session.get(); }
 
     void FeedInput(eng::Engine& engine) override {
         const int64_t frame = engine.time().frameCount;
@@ -76,7 +86,11 @@ public:
         if (scene != m_scene && scene == "StageGame") ++m_battles;
         if (scene == "StageGame") ++m_battleFrames;
         m_scene = scene;
-        if (m_battles >= 1 && scene == "Lobby" && ++m_lobbyFrames > 240) {
+        if (m_session && m_session->Observe(engine, frame)) return;
+        if (m_session && m_battles >= 1 && (scene == "Lobby" || m_session->Started())) {
+            if (m_session->Act(engine, frame, [&](eng::Vector2 at) { Press(input, at, frame); })) return;
+        }
+        if (!m_session && m_battles >= 1 && scene == "Lobby" && ++m_lobbyFrames > 240) {
             engine.Quit();
             return;
         }
@@ -209,6 +223,7 @@ private:
     }
 
     Plan m_plan;
+    std::unique_ptr<replay_driver::SessionPlan> m_session;
     eng::Vector2 m_at, m_drag;
     int64_t m_upAt = 0, m_nextTap = 0, m_lastPause = 0, m_battleFrames = 0;
     size_t m_revives = 0;
@@ -221,14 +236,29 @@ private:
 
 int main(int argc, char** argv) {
     if (argc < 3 || std::strcmp(argv[1], "--plan") != 0 || !Plans().count(argv[2])) {
-        std::cerr << "usage: tamrel_run_driver --plan NAME CLIENT-OPTIONS...\n  plans:";
+        std::cerr << "usage: tamrel_run_driver --plan NAME [--picture-list FILE] CLIENT-OPTIONS...\n  plans:";
         for (const auto& [name, plan] : Plans()) std::cerr << " " << name;
         std::cerr << "\n";
         return 2;
     }
     auto driver = std::make_shared<Driver>(Plans().at(argv[2]));
+    int first = 3;
+    std::string pictures;
+    if (argc > 4 && std::strcmp(argv[3], "--picture-list") == 0) pictures = argv[4], first = 5;
     // The client sees its own name, then the options after the plan.
     std::vector<char*> args{argv[0]};
-    for (int i = 3; i < argc; ++i) args.push_back(argv[i]);
-    return app::ClientMain(static_cast<int>(args.size()), args.data(), driver);
+    for (int i = first; i < argc; ++i) args.push_back(argv[i]);
+    int status = app::ClientMain(static_cast<int>(args.size()), args.data(), driver);
+    if (const replay_driver::SessionPlan* session = driver->session()) {
+        if (session->Failed() || !session->Finished()) {
+            std::cerr << "tamrel_run_driver: the session stopped at "
+                      << (session->Failed() ? session->failure() : "an unfinished step") << "\n";
+            status = 1;
+        }
+        if (!pictures.empty() && !session->WritePictures(pictures)) {
+            std::cerr << "tamrel_run_driver: cannot write " << pictures << "\n";
+            status = 1;
+        }
+    }
+    return status;
 }
