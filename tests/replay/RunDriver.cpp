@@ -6,11 +6,19 @@
 // a death. Only its finger reaches the game, so the file it leaves holds
 // nothing a person could not have done. scripts/record-runs.sh runs it.
 //
+// A new device's first battle is the intro's. Back in the lobby the finger
+// closes what covers it and presses PLAY, stage after stage, until the lobby
+// shows the plan's stage; there it taps the plan's way in (PLAY again, or the
+// trials' or the league's buttons), plays the plan's ending in that battle and
+// ends the recording in the lobby after it.
+//
 //   tamrel_run_driver --plan NAME [--picture-list FILE] CLIENT-OPTIONS...
 //
-// The plan "session" goes on in the lobby after the first run (SessionPlan.h)
-// and writes the frames of its pictures to the --picture-list FILE.
+// The plan "session" goes on in the lobby after the intro's run
+// (SessionPlan.h) and writes the frames of its pictures to the
+// --picture-list FILE.
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -20,9 +28,11 @@
 #include <vector>
 
 #include "Script/Common/GamePopupManager.h"
+#include "Script/Data/rtDataMode.h"
 #include "Script/Game/StageGameManager.h"
 #include "Script/Game/Unit/UnitManager.h"
 #include "Script/Game/Unit/UnitPlayer.h"
+#include "Script/Info/PlayerGameInfo.h"
 #include "app/ClientMain.h"
 #include "framework/ui/UIPopupID.h"
 #include "platform/Engine.h"
@@ -38,28 +48,45 @@ struct Plan {
     std::vector<std::string> revives;  // the continue popup's answer at each death in turn; "Exit" after them
     int deaths = 0;                    // deaths the finger steers the craft into
     bool surrender = false;            // the pause popup's lobby button once the battle plays
+    int stage = 1;                     // the lobby's stage when the planned battle starts (1: the intro's run)
+    std::vector<std::string> entry;    // the buttons into the planned battle, in turn (none: the intro's run)
     bool session = false;              // the lobby's screens after the first run (SessionPlan.h)
 };
+
+// The ways into a battle from the lobby.
+const std::vector<std::string> kPlay = {"Play"};
+const std::vector<std::string> kTrials = {"Tab_Trials", "Difficulty_1", "Start"};
+const std::vector<std::string> kLeague = {"Icon_11", "Enter"};  // the home window's challenge icon
 
 const std::map<std::string, Plan>& Plans() {
     static const std::map<std::string, Plan> plans = {
         {"stage-clear", {}},
-        {"stage-revive-clear", {{"Ruby"}, 1, false}},
-        {"stage-fail", {{}, 1, false}},
-        {"stage-surrender", {{}, 0, true}},
-        {"session", {{}, 0, false, true}},
+        {"stage-revive-clear", {.revives = {"Ruby"}, .deaths = 1}},
+        {"stage-fail", {.deaths = 1}},
+        {"stage-surrender", {.surrender = true}},
+        // Stages 2 and 3 cleared open the trials and the league; the fourth is the three-zone training stage.
+        {"stage-training", {.revives = {"Ruby"}, .deaths = 1, .stage = 4, .entry = kPlay}},
+        {"trials-clear", {.stage = 3, .entry = kTrials}},
+        {"league-death", {.deaths = 1, .stage = 4, .entry = kLeague}},
+        {"session", {.session = true}},
     };
     return plans;
 }
 
-// Buttons the finger takes, best first; a plan's own come before them.
+// Buttons the finger takes, best first; a plan's own come before them. A
+// tutorial's pointed-at spot (ClickNext) lies over its whole-screen tap area,
+// which does nothing while a spot is shown, so the spot comes first.
 const std::vector<std::string>& Preferred() {
-    static const std::vector<std::string> names = {"Lobby",       "TapToContinue", "Continue",
-                                                   "Claim",       "CardGold",      "UIGameSkillSelectItem(Clone)",
-                                                   "Select",      "Confirm",       "OK",
-                                                   "Ok",          "Yes",           "Close",
-                                                   "CloseButton", "Back",          "UserInteractNext",
-                                                   "ClickNext",   "Exit"};
+    static const std::vector<std::string> names = {"Lobby",       "TapToContinue",
+                                                   "Continue",    "Claim",
+                                                   "Crate",       "TapClose",
+                                                   "CardGold",    "UIGameSkillSelectItem(Clone)",
+                                                   "Select",      "Confirm",
+                                                   "OK",          "Ok",
+                                                   "Yes",         "Close",
+                                                   "CloseButton", "Back",
+                                                   "ClickNext",   "UserInteractNext",
+                                                   "Exit"};
     return names;
 }
 
@@ -82,24 +109,43 @@ public:
         }
         if (m_upAt) return;
         const std::string scene = engine.ActiveSceneName();
-        // The plan is played in the new device's first run (the intro's); the recording ends in the lobby after it.
-        if (scene != m_scene && scene == "StageGame") ++m_battles;
-        if (scene == "StageGame") ++m_battleFrames;
+        const bool battle = IsBattle(scene);
+        if (scene != m_scene && battle) {
+            // The intro's run when the plan has no way in, else the one its last button started.
+            m_planned = !m_playedPlan && (m_plan.entry.empty() || m_entered == m_plan.entry.size());
+            m_playedPlan = m_playedPlan || m_planned;
+            m_battleFrames = 0;
+        }
+        if (battle) ++m_battleFrames;
+        if (scene != m_scene) m_lobbyFrames = 0;
         m_scene = scene;
         if (m_session && m_session->Observe(engine, frame)) return;
-        if (m_session && m_battles >= 1 && (scene == "Lobby" || m_session->Started())) {
+        if (m_session && m_playedPlan && (scene == "Lobby" || m_session->Started())) {
             if (m_session->Act(engine, frame, [&](eng::Vector2 at) { Press(input, at, frame); })) return;
         }
-        if (!m_session && m_battles >= 1 && scene == "Lobby" && ++m_lobbyFrames > 240) {
+        if (!m_session && m_playedPlan && scene == "Lobby" && ++m_lobbyFrames > 240) {
             engine.Quit();
             return;
         }
         if (GamePopupManager::IsOpenedLoading()) return Lift(input);
         if (frame >= m_nextTap && Tap(engine, input, frame)) return;
-        if (scene == "StageGame") Steer(engine, input);
+        if (battle) Steer(engine, input);
     }
 
 private:
+    static bool IsBattle(const std::string& scene) {
+        return scene == "StageGame" || scene == "TrialsMainGame" || scene == "ChampionLeagueGame";
+    }
+
+    // The lobby's next button on the way to the planned battle ("" once it has started).
+    std::string NextInLobby() const {
+        if (m_playedPlan || m_scene != "Lobby") return "";
+        const PlayerGameInfo* player = PlayerGameInfo::Instance();
+        const qlData::rtDataStage* stage = player ? player->GetSelectedStageData() : nullptr;
+        if (!stage || stage->Index < m_plan.stage) return "Play";
+        return m_entered < m_plan.entry.size() ? m_plan.entry[m_entered] : "";
+    }
+
     void Lift(eng::Input& input) {
         if (!m_dragging) return;
         input.PointerUp(m_drag, 1);
@@ -117,13 +163,16 @@ private:
     bool Tap(eng::Engine& engine, eng::Input& input, int64_t frame) {
         std::vector<std::string> wanted;
         auto* popups = GamePopupManager::Instance();
-        const bool planned = m_battles == 1;
+        const bool planned = m_planned;
         const bool continueOpen = popups && popups->IsOpenedPopup(PopupId(GAME_UI_ID::UI_GAME_CONTINUE));
         if (continueOpen)
             wanted.push_back(planned && m_revives < m_plan.revives.size() ? m_plan.revives[m_revives] : "Exit");
         // The pause once the battle is well under way (again while no pause popup answers it).
         const bool pauseNow = m_battleFrames > 1400 && frame > m_lastPause + 120;
         if (planned && m_plan.surrender) wanted.insert(wanted.end(), {"GoToLobby", pauseNow ? "Pause" : ""});
+        // On the way in, the next button first: what covers it keeps a finger from it.
+        const std::string next = NextInLobby();
+        if (!next.empty()) wanted.push_back(next);
         if (!continueOpen) wanted.insert(wanted.end(), Preferred().begin(), Preferred().end());
         // A guided tutorial lifts what it wants tapped above its shade.
         if (eng::SceneObject* items = engine.Find("Popup/UITutorial(Clone)/Canvas/Items")) {
@@ -146,6 +195,7 @@ private:
                 Press(input, at, frame);
                 if (continueOpen && planned && name != "Exit") ++m_revives;
                 if (name == "Pause") m_lastPause = frame;
+                if (name == next && next != "Play") ++m_entered;
                 return true;
             }
         }
@@ -165,7 +215,10 @@ private:
                                    {0.1f, 0.5f},
                                    {0.9f, 0.5f},
                                    {0.1f, 0.1f},
-                                   {0.9f, 0.9f}}) {
+                                   {0.9f, 0.9f},
+                                   // A whole-screen back shows only at the screen's edges round its window.
+                                   {0.5f, 0.02f},
+                                   {0.5f, 0.98f}}) {
             const eng::Vector3 world = corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
             at = eng::EventSystem::WorldToScreen(camera, world);
             auto hit = eng::EventSystem::Raycast(at);
@@ -180,13 +233,16 @@ private:
         return false;
     }
 
-    // A death: the finger drags the craft towards the nearest monster.
+    // The finger on the craft: towards the nearest monster while the plan wants
+    // a death, else only sideways, under it, so the craft's fire reaches what a
+    // still craft would not (a boss off to one side).
     void Steer(eng::Engine& engine, eng::Input& input) {
         auto* root = engine.FindObjectOfType<StageGameManager>();
         UnitPlayer* craft = root ? root->GetUnitPlayer() : nullptr;
-        if (!craft || m_battles != 1 || m_deathsCaused >= m_plan.deaths) return Lift(input);
+        if (!craft) return Lift(input);
+        const bool kill = m_planned && m_deathsCaused < m_plan.deaths;
         if (craft->IsDead()) {
-            if (!m_wasDead) ++m_deathsCaused;
+            if (kill && !m_wasDead) ++m_deathsCaused;
             m_wasDead = true;
             return Lift(input);
         }
@@ -215,21 +271,34 @@ private:
             return;
         }
         const float dx = best.x - from.x, dy = best.y - from.y;
+        const float step = display.screenWidth * 0.04f;
+        if (!kill) {
+            // Small moves, so the craft settles under its target instead of swinging past it.
+            if (std::fabs(dx) < kAimBand) return;
+            m_drag.x += std::clamp(dx * kAimGain, -step * 0.25f, step * 0.25f);
+            input.PointerMove(m_drag, 1);
+            return;
+        }
         const float length = std::sqrt(dx * dx + dy * dy);
         if (length < 1e-4f) return;
-        const float step = display.screenWidth * 0.04f;
         m_drag = {m_drag.x + dx / length * step, m_drag.y + dy / length * step};
         input.PointerMove(m_drag, 1);
     }
+
+    static constexpr float kAimBand = 0.05f;  // world units: close enough under the target
+    static constexpr float kAimGain = 200.f;  // finger pixels per world unit still to go
 
     Plan m_plan;
     std::unique_ptr<replay_driver::SessionPlan> m_session;
     eng::Vector2 m_at, m_drag;
     int64_t m_upAt = 0, m_nextTap = 0, m_lastPause = 0, m_battleFrames = 0;
     size_t m_revives = 0;
-    int m_deathsCaused = 0, m_lobbyFrames = 0, m_battles = 0;
+    size_t m_entered = 0;  // the plan's way-in buttons tapped
+    int m_deathsCaused = 0, m_lobbyFrames = 0;
     std::string m_scene;
     bool m_dragging = false, m_wasDead = false;
+    bool m_planned = false;     // the battle under way is the plan's
+    bool m_playedPlan = false;  // the plan's battle has started
 };
 
 }  // namespace
