@@ -226,7 +226,7 @@ bool ChampionLeagueGameManager::SendLeagueResult(const LeagueResultReport& r, st
         [fail](int code, const JsonPtr&) { fail(GamePopupManager::GetErrorText(code)); });
 }
 
-void ChampionLeagueGameManager::OpenLeagueResult(const JsonPtr& reply) {
+void ChampionLeagueGameManager::OnShowGameChampionLeagueResult(const JsonPtr& reply) {
     if (PlayerGameInfo* player = PlayerGameInfo::Instance()) player->UpdateMissionInfo(reply);
     GDChampionLeagueResultInfo info;
     info.Decode(reply);

@@ -50,7 +50,7 @@ public:
     void OnPlayerSkillLevelUpEffect() override;
     bool SendLeagueResult(const LeagueResultReport& report, std::function<void(const JsonPtr&)> reply,
                           std::function<void(const std::string&)> fail) override;
-    void OpenLeagueResult(const JsonPtr& reply) override;
+    void OnShowGameChampionLeagueResult(const JsonPtr& reply) override;
 
     // A league run has no save.
     const GDStageSaveGameInfo* GetStageSave() const override { return nullptr; }

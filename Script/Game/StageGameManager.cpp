@@ -384,7 +384,7 @@ void StageGameManager::OpenContinue(Done rebirth, Done gameOver) {
                    AsList(m_listContinueSkill));
 }
 
-void StageGameManager::OpenResult(const JsonPtr& reply, CommDefine::GameResultType result) {
+void StageGameManager::OnShowGameResult(const JsonPtr& reply, CommDefine::GameResultType result) {
     PlayerGameInfo* player = PlayerGameInfo::Instance();
     const uint32_t before = player->GetMyExp();
     std::vector<ChangeItemInfo> changes = player->UpdateGameInfo(reply);

@@ -109,7 +109,7 @@ public:
     void OpenZoneClear(std::function<void(SkillRow)> levelUp, Done next) override;
     void OpenBonusZone(std::function<void(const qlData::rtDataBonusZone*, int32_t)> claim) override;
     void OpenContinue(Done rebirth, Done gameOver) override;
-    void OpenResult(const JsonPtr& reply, tamrelData::CommDefine::GameResultType result) override;
+    void OnShowGameResult(const JsonPtr& reply, tamrelData::CommDefine::GameResultType result) override;
     void OpenResultRetry(const std::string& error, Done retry, Done lobby) override;
     void ShowLoading() override;
     void HideLoading() override;

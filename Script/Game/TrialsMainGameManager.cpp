@@ -67,7 +67,7 @@ void TrialsMainGameManager::OpenTrialsCondition(Done close) {
     popup->SetInfo(GetTrialsRow());
 }
 
-void TrialsMainGameManager::OpenResult(const JsonPtr& reply, CommDefine::GameResultType result) {
+void TrialsMainGameManager::OnShowGameResult(const JsonPtr& reply, CommDefine::GameResultType result) {
     PlayerGameInfo* player = PlayerGameInfo::Instance();
     player->UpdateTrialsMainStageInfo(reply);
     player->UpdateMissionInfo(reply);

@@ -32,7 +32,7 @@ public:
     // The trials save stands for the stage save: the stage's is not this run's.
     const GDStageSaveGameInfo* GetStageSave() const override { return nullptr; }
     bool HasStageSave() const override;
-    void OpenResult(const JsonPtr& reply, tamrelData::CommDefine::GameResultType result) override;
+    void OnShowGameResult(const JsonPtr& reply, tamrelData::CommDefine::GameResultType result) override;
     bool SendZoneClear(const ZoneClearReport& report, std::function<void(bool)> done) override;
     bool SendResult(const StageResultReport& report, std::function<void(const JsonPtr&)> reply,
                     std::function<void(const std::string&)> fail) override;

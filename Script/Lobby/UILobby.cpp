@@ -379,25 +379,29 @@ eng::Routine UILobby::coClickChallenge() {
         eng::Log::Warning("[UILobby] no champion league in the challenge list");
 }
 
+void UILobby::OnClickDailyBonus() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_DAILY_BONUS), false, false); }
+void UILobby::OnClickMission() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MISSION), false, true); }
+void UILobby::OnClickMembership() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MEMBERSHIP), true, true); }
+void UILobby::OnClickWelcomeBonus() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_WELCOME_BONUS), false, false); }
+void UILobby::OnClickSevenDayChallenge() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE), false, true); }
+void UILobby::OnClickFirstPurchase() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_FIRST_PURCHASE), false, true); }
+void UILobby::OnClickStarterPack() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STARTER_PACK), false, false); }
+void UILobby::OnClickPremiumPack() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK), false, false); }
+void UILobby::OnClickGrowthFund() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_GROWTH_FUND), true, true); }
+
 void UILobby::OnClickLobbyIcon(LobbyIconType eType) {
     switch (eType) {
-        case LobbyIconType::LIT_DailyBonus: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_DAILY_BONUS), false, false); return;
-        case LobbyIconType::LIT_Mission: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MISSION), false, true); return;
+        case LobbyIconType::LIT_DailyBonus: OnClickDailyBonus(); return;
+        case LobbyIconType::LIT_Mission: OnClickMission(); return;
         case LobbyIconType::LIT_Patrol: OnClickPatrol(false); return;
-        case LobbyIconType::LIT_Membership: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MEMBERSHIP), true, true); return;
+        case LobbyIconType::LIT_Membership: OnClickMembership(); return;
         case LobbyIconType::LIT_StagePrize: OnClickStagePrize(); return;
-        case LobbyIconType::LIT_WelcomBonus:
-            OpenLobbyPopup(PopupId(GAME_UI_ID::UI_WELCOME_BONUS), false, false);
-            return;
-        case LobbyIconType::LIT_SevenDayChallenge:
-            OpenLobbyPopup(PopupId(GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE), false, true);
-            return;
-        case LobbyIconType::LIT_FirstPurchase:
-            OpenLobbyPopup(PopupId(GAME_UI_ID::UI_FIRST_PURCHASE), false, true);
-            return;
-        case LobbyIconType::LIT_StarterPack: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STARTER_PACK), false, false); return;
-        case LobbyIconType::LIT_PremiumPack: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK), false, false); return;
-        case LobbyIconType::LIT_GrowthFund: OpenLobbyPopup(PopupId(GAME_UI_ID::UI_GROWTH_FUND), true, true); return;
+        case LobbyIconType::LIT_WelcomBonus: OnClickWelcomeBonus(); return;
+        case LobbyIconType::LIT_SevenDayChallenge: OnClickSevenDayChallenge(); return;
+        case LobbyIconType::LIT_FirstPurchase: OnClickFirstPurchase(); return;
+        case LobbyIconType::LIT_StarterPack: OnClickStarterPack(); return;
+        case LobbyIconType::LIT_PremiumPack: OnClickPremiumPack(); return;
+        case LobbyIconType::LIT_GrowthFund: OnClickGrowthFund(); return;
         case LobbyIconType::LIT_Challenge: OnClickChallenge(); return;
         default: break;
     }

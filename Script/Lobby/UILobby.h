@@ -91,8 +91,17 @@ public:
     eng::Routine coClickPatrol(bool bTutorialOpen);
     eng::Routine coClickChallenge();
 
-    // The icons' handlers, by kind.
+    // The icons' handlers, one per icon; OnClickLobbyIcon picks one by kind.
     void OnClickLobbyIcon(LobbyIconType eType);
+    void OnClickDailyBonus();
+    void OnClickMission();
+    void OnClickMembership();
+    void OnClickWelcomeBonus();
+    void OnClickSevenDayChallenge();
+    void OnClickFirstPurchase();
+    void OnClickStarterPack();
+    void OnClickPremiumPack();
+    void OnClickGrowthFund();
     void OnClickPatrol(bool bTutorialOpen) { StartRoutine(coClickPatrol(bTutorialOpen)); }
     void OnClickChallenge();
 

@@ -169,7 +169,7 @@ struct FakeFlowHost : IGameFlowHost {
         rebirth = std::move(r);
         gameOver = std::move(g);
     }
-    void OpenResult(const JsonPtr&, CommDefine::GameResultType) override { Log("Open118"); }
+    void OnShowGameResult(const JsonPtr&, CommDefine::GameResultType) override { Log("Open118"); }
     void OpenResultRetry(const std::string& error, Done r, Done l) override {
         Log("OpenRetry " + error);
         retry = std::move(r);

@@ -61,7 +61,7 @@ struct FakeLeagueHost : ILeagueFlowHost {
         fail = std::move(bad);
         return true;
     }
-    void OpenLeagueResult(const JsonPtr&) override { flow->Log("Open126"); }
+    void OnShowGameChampionLeagueResult(const JsonPtr&) override { flow->Log("Open126"); }
 };
 
 class LeagueFlowTest : public QLDataFixture {

@@ -71,7 +71,7 @@ void FSMChampionLeagueGameManager::OnSendResult(const LeagueResultReport& report
         report,
         [this](const JsonPtr& reply) {
             Host().HideLoading();
-            m_LeagueHost->OpenLeagueResult(reply);
+            m_LeagueHost->OnShowGameChampionLeagueResult(reply);
         },
         [this](const std::string& error) { OnResultFailed(error); });
     if (accepted)

@@ -142,7 +142,7 @@ void FSMStageGameManager::SendNext() {
             if (alive.expired()) return;
             Host().HideLoading();
             OnReportDone();
-            Host().OpenResult(reply, type);
+            Host().OnShowGameResult(reply, type);
         },
         [this, alive = Alive()](const std::string& error) {
             if (!alive.expired()) OnResultFailed(error);

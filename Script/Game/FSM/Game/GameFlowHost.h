@@ -164,7 +164,7 @@ public:
     virtual void OpenZoneClear(std::function<void(SkillRow)> levelUp, Done next) = 0;
     virtual void OpenBonusZone(std::function<void(const qlData::rtDataBonusZone*, int32_t)> claim) = 0;
     virtual void OpenContinue(Done rebirth, Done gameOver) = 0;
-    virtual void OpenResult(const JsonPtr& reply, tamrelData::CommDefine::GameResultType result) = 0;
+    virtual void OnShowGameResult(const JsonPtr& reply, tamrelData::CommDefine::GameResultType result) = 0;
     // A result the server did not take: its error text (empty when a report
     // before it was lost in transport), "retry" and "back to lobby".
     virtual void OpenResultRetry(const std::string& error, Done retry, Done lobby) = 0;

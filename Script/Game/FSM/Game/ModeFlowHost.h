@@ -68,5 +68,5 @@ public:
     virtual bool SendLeagueResult(const LeagueResultReport& report, std::function<void(const JsonPtr&)> reply,
                                   std::function<void(const std::string&)> fail) = 0;
     // Popup 126 with the reply's points (the mission record merged first).
-    virtual void OpenLeagueResult(const JsonPtr& reply) = 0;
+    virtual void OnShowGameChampionLeagueResult(const JsonPtr& reply) = 0;
 };
