@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "Script/Common/Ads.h"
 #include "Script/Common/GamePopupManager.h"
 #include "framework/ui/UIPopup.h"
 #include "framework/ui/UIPopupID.h"
@@ -30,10 +31,12 @@ constexpr int64_t kPictureAfter = 28;
 constexpr int64_t kTapGap = 30;
 // Frames a step waits for its button before the finger closes what may cover
 // it, and before the step fails.
-constexpr int64_t kDismissAfter = 90;
+constexpr int64_t kDismissAfter = 45;
 constexpr int64_t kGiveUpAfter = 1200;
 // Frames a stage run may take from PLAY back to the lobby.
 constexpr int64_t kRunLimit = 30000;
+// Wheel notches a step may turn looking for its button.
+constexpr int kMaxScrolls = 80;
 
 SessionStep Tap(std::string what, std::string button, std::string under = "", std::string picture = "") {
     return {Kind::Tap, std::move(what), std::move(button), std::move(under), std::move(picture), 0};
@@ -46,11 +49,50 @@ SessionStep Idle(std::string what, int frames) { return {Kind::Idle, std::move(w
 
 std::vector<SessionStep> Steps() {
     return {
+        // The arrival after the intro's run: its cards, the level-up and the
+        // tutorials are followed or closed on the way; the day's bonuses are taken.
+        Tap("take the daily bonus", "Day1", "UIDailyBonus"),
+        Tap("take the welcome bonus", "Claim", "UIWelcomeBonus"),
         Tap("start a stage run", "Play", "Lobby/Windows", "lobby"),
-        Run("the stage run back to the lobby"),
-        Idle("look at the lobby", 60),
+        Run("the stage run, back to the lobby"),
+        // The second clear opened the quick patrol: its two hours of experience take the account up.
+        Tap("open the patrol", "Icon_2", "Lobby/Windows"),
+        Tap("ask for a quick patrol", "QuickOn", "UIPatrolEarning"),
+        Tap("pay the quick patrol by an advert", "PayAd", "UIPatrolQuickEarning"),
+        // The shop.
+        Tap("open the shop", "Tab_Shop", "Lobby/UnderMenu"),
+        Tap("take the daily free rubies", "Button", "Daily/RubyFree", "shop"),
+        Tap("open a supply crate by an advert", "Button", "SupplyNormal/Ads"),
+        Tap("open the crate", "Crate", "UIResultItemChest"),
+        Tap("close the crate's reward", "TapClose", "UIRewardItem", "crate-result"),
+        Tap("buy a ruby pack from the store", "Button", "Ruby/Ruby_0"),
+        Tap("close the pack's reward", "TapClose", "UIRewardItem"),
+        // Equipment.
+        Tap("open the equipment", "Tab_Equip", "Lobby/UnderMenu"),
+        Idle("look at the equipment", 60),
+        // Upgrades.
+        Tap("open the upgrades", "Tab_Upgrade", "Lobby/UnderMenu", "equipment"),
+        Idle("look at the upgrades", 60),
+        Tap("back to the lobby", "Tab_Lobby", "Lobby/UnderMenu", "upgrade-tree"),
+        // Missions, the seven-day challenge, the growth fund and the membership.
+        Tap("open the missions", "Icon_1", "Lobby/Windows"),
+        Idle("look at the missions", 60),
+        Tap("close the missions", "Close", "UIMission", "missions"),
+        Tap("open the seven-day challenge", "Icon_6", "Lobby/Windows"),
+        Idle("look at the challenge", 60),
+        Tap("close the challenge", "Close", "UISevenDayChallenge", "seven-day-challenge"),
+        Tap("open the growth fund", "Icon_10", "Lobby/Windows"),
+        Idle("look at the growth fund", 60),
+        Tap("close the growth fund", "Close", "UIGrowthFund", "growth-fund"),
+        Tap("open the membership", "Icon_3", "Lobby/Windows"),
+        Idle("look at the membership", 60),
+        Tap("close the membership", "Close", "UIMembership", "membership"),
+        // Settings, then the back key's quit prompt.
+        Tap("open the menu", "Menu", "Lobby/TopInfo"),
+        Tap("open the settings", "Setting", ""),
+        Tap("close the settings", "Close", "UISetting"),
         Back("ask to quit"),
-        Tap("quit", "Yes"),
+        Tap("quit", "Yes", "Popup/"),
     };
 }
 
@@ -65,8 +107,9 @@ const std::vector<std::pair<GAME_UI_ID, const char*>>& PopupPictures() {
 
 // Buttons that close what covers the lobby, best first.
 const std::vector<std::string>& Dismissers() {
-    static const std::vector<std::string> names = {"TapToContinue", "Claim", "Confirm",  "OK",   "Ok",  "Yes",
-                                                   "Close",         "CloseButton", "Exit", "Back", "TapClose", "Crate"};
+    static const std::vector<std::string> names = {"TapToContinue", "Claim", "Confirm",     "OK",   "Ok",
+                                                   "Yes",           "Close", "CloseButton", "Exit", "Back",
+                                                   "TapClose",      "Crate"};
     return names;
 }
 
@@ -140,9 +183,42 @@ std::vector<std::pair<eng::SceneObject*, eng::Vector2>> Reachable(eng::Engine& e
 }
 
 bool Find(eng::Engine& engine, const std::string& name, const std::string& under, eng::Vector2& at) {
-    for (eng::SceneObject* object :
-         TapTakers(engine, [&](const eng::SceneObject* o) { return Named(o, name, under); }))
+    for (eng::SceneObject* object : TapTakers(engine, [&](const eng::SceneObject* o) { return Named(o, name, under); }))
         if (ReachPoint(object, at)) return true;
+    return false;
+}
+
+// A wheel turn over the scroll view holding the named object when it lies
+// outside the view: false when it is not in one or is already inside.
+bool ScrollTowards(eng::Engine& engine, const std::string& name, const std::string& under) {
+    for (eng::UIRect* rect : engine.FindObjectsOfType<eng::UIRect>()) {
+        eng::SceneObject* object = rect->sceneObject();
+        if (!Named(object, name, under)) continue;
+        auto* view = object->GetComponentInParent<eng::ScrollView>();
+        eng::UIRect* port = view ? view->viewport() : nullptr;
+        eng::Vector2 at, centre;
+        if (!port || !eng::EventSystem::ScreenPointOf(object, at) ||
+            !eng::EventSystem::ScreenPointOf(port->sceneObject(), centre))
+            continue;
+        const auto corners = port->WorldCorners();
+        const eng::Camera* camera = eng::EventSystem::CameraOf(port->sceneObject());
+        const eng::Vector2 low = eng::EventSystem::WorldToScreen(camera, corners[0]);
+        const eng::Vector2 high = eng::EventSystem::WorldToScreen(camera, corners[2]);
+        const float margin = (high.y - low.y) * 0.15f;
+        if (at.y > low.y + margin && at.y < high.y - margin) continue;
+        // A turn towards the user brings up what lies below.
+        engine.input().PointerScroll(centre, {0, at.y < centre.y ? -1.0f : 1.0f});
+        return true;
+    }
+    return false;
+}
+
+// Whether a popup other than a passing toast is up.
+bool PopupShown() {
+    GamePopupManager* popups = GamePopupManager::Instance();
+    if (!popups) return false;
+    for (UIPopup* popup : popups->GetOpenedPopup())
+        if (popup->GetPopupID() != PopupId(GAME_UI_ID::UI_TOAST_MESSAGE)) return true;
     return false;
 }
 
@@ -236,6 +312,8 @@ bool SessionPlan::Dismiss(eng::Engine& engine, const Tap& tap) {
 void SessionPlan::Advance(int64_t frame) {
     ++m_step;
     m_stepStart = -1;
+    m_waited = 0;
+    m_scrolls = 0;
     m_runLeftLobby = false;
     m_nextTap = frame + kTapGap;
 }
@@ -252,11 +330,10 @@ bool SessionPlan::Act(eng::Engine& engine, int64_t frame, const Tap& tap) {
     const SessionStep& step = m_steps[m_step];
     const std::string scene = engine.ActiveSceneName();
     if (m_stepStart < 0) m_stepStart = frame;
-    const int64_t waited = frame - m_stepStart;
 
     if (step.kind == Kind::Run) {
         if (scene != "Lobby") m_runLeftLobby = true;
-        if (waited > kRunLimit) {
+        if (frame - m_stepStart > kRunLimit) {
             Fail(engine, StepText(m_step, step) + " did not come back to the lobby");
             return true;
         }
@@ -270,18 +347,21 @@ bool SessionPlan::Act(eng::Engine& engine, int64_t frame, const Tap& tap) {
         Fail(engine, StepText(m_step, step) + " found the scene " + scene + " instead of the lobby");
         return true;
     }
-    if (frame < m_nextTap || GamePopupManager::IsOpenedLoading()) return true;
-    // Whatever the finger does for the step's sake starts its wait again.
+    // The finger rests between taps and while the game waits: a reply, or an advert on screen.
+    const Ads* ads = Ads::Instance();
+    if (frame < m_nextTap || GamePopupManager::IsOpenedLoading() || (ads && ads->IsShowAds())) return true;
+    if (step.kind == Kind::Idle) {
+        if (frame - m_stepStart >= step.frames) Advance(frame);
+        return true;
+    }
+    // Frames spent looking for the step's button; whatever the finger does on the way starts them again.
+    const int64_t waited = m_waited++;
     if (FollowTutorial(engine, tap)) {
         m_nextTap = frame + kTapGap;
-        m_stepStart = frame;
+        m_waited = 0;
         return true;
     }
-    if (step.kind == Kind::Idle) {
-        if (waited >= step.frames) Advance(frame);
-        return true;
-    }
-    if (step.kind == Kind::Back) {
+    if (step.kind == Kind::Back && !PopupShown()) {
         Picture(step.picture, frame - 1);
         engine.input().TapKey(eng::KeyCode::Escape);
         eng::Log::Info("Session: " + StepText(m_step, step) + " at frame " + std::to_string(frame));
@@ -289,18 +369,23 @@ bool SessionPlan::Act(eng::Engine& engine, int64_t frame, const Tap& tap) {
         return true;
     }
     eng::Vector2 at;
-    if (Find(engine, step.button, step.under, at)) {
+    if (step.kind == Kind::Tap && Find(engine, step.button, step.under, at)) {
         Picture(step.picture, frame - 1);
         tap(at);
         eng::Log::Info("Session: " + StepText(m_step, step) + " at frame " + std::to_string(frame));
         Advance(frame);
         return true;
     }
+    if (step.kind == Kind::Tap && m_scrolls < kMaxScrolls && ScrollTowards(engine, step.button, step.under)) {
+        ++m_scrolls;
+        m_nextTap = frame + 6;
+        return true;
+    }
     if (Tracing() && waited % 300 == kDismissAfter)
         eng::Log::Info("Session: " + StepText(m_step, step) + " waits; a finger reaches:" + ReachableText(engine));
     if (waited >= kDismissAfter && Dismiss(engine, tap)) {
         m_nextTap = frame + kTapGap;
-        m_stepStart = frame - kDismissAfter;
+        m_waited = kDismissAfter;
         return true;
     }
     if (waited > kGiveUpAfter) Fail(engine, StepText(m_step, step) + ": the button never showed");

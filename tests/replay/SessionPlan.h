@@ -71,6 +71,8 @@ private:
     size_t m_step = 0;
     int64_t m_stepStart = -1;
     int64_t m_nextTap = 0;
+    int64_t m_waited = 0;
+    int m_scrolls = 0;
     bool m_started = false;
     bool m_runLeftLobby = false;
     std::string m_failure;

@@ -8,6 +8,7 @@
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
 #include "Script/Common/UINotEnoughPopups.h"
+#include "Script/Common/UIResultItemChest.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataShop.h"
@@ -31,6 +32,8 @@ using tamrelData::CommDefine::ShopCategoryType;
 
 constexpr int kToast = PopupId(GAME_UI_ID::UI_TOAST_MESSAGE);
 constexpr int kNotEnough = PopupId(GAME_UI_ID::UI_NOT_ENOUGH_ITEM);
+constexpr int kCrate = PopupId(GAME_UI_ID::UI_RESULT_ITEM_CHEST);
+constexpr int kReward = PopupId(GAME_UI_ID::UI_REWARD_ITEM);
 constexpr int kRuby = 2, kSilverKey = 10;
 
 TEST(ShopRules, TheTabsFigures) {
@@ -291,6 +294,25 @@ TEST(ShopTab, SupplyCratesShowKeysTheSpareAndTheAdLayout) {
     s.shop->SetInfo();
     EXPECT_TRUE(normal.m_objItemProbability->activeSelf());
     s.f.t->engine().device().systemLanguage = "English";
+}
+
+TEST(ShopTab, ABoughtCrateOpensOnItsOwnPopupAndItsTapListsWhatItHeld) {
+    ShopTabFixture s;
+    auto* supply = s.Panel<UIShopCategorySupplyCrate>(ShopCategoryType::SCT_SupplyChest);
+    ASSERT_TRUE(supply);
+    s.SetClientItem(kSilverKey, 0);
+    const int64_t before = s.f.server->server().database().Query("SELECT COUNT(*) FROM items").front().Int(0);
+    supply->Buy(supply->m_arrCrate[0].m_spare);
+    ASSERT_TRUE(s.f.RunUntil([&] { return s.Open(kCrate); }, 300));
+    EXPECT_FALSE(s.Open(kReward));
+    auto* chest = dynamic_cast<UIResultItemChest*>(s.popups->GetPopup(kCrate));
+    ASSERT_TRUE(chest);
+    ASSERT_TRUE(chest->GetRandomBox());
+    ASSERT_FALSE(chest->GetItems().empty());
+    EXPECT_GT(s.f.server->server().database().Query("SELECT COUNT(*) FROM items").front().Int(0), before);
+    chest->OnOpenRandomBox();
+    s.Frames(5);
+    EXPECT_TRUE(s.Open(kReward));
 }
 
 TEST(ShopTab, TheOddsListPutsHigherGradesFirstAndKeepsOthersInPlace) {

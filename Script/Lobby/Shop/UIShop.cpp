@@ -1,6 +1,7 @@
 #include "Script/Lobby/Shop/UIShop.h"
 
 #include "Script/Common/GamePopupManager.h"
+#include "Script/Common/UIResultItemChest.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataShop.h"
@@ -132,14 +133,24 @@ void UIShop::OnBuyShopItemResult(const ShopRowRef& dataShop, const std::vector<C
             });
             break;
         case ShopCategoryType::SCT_Daily:
-        case ShopCategoryType::SCT_EventChest:
-        case ShopCategoryType::SCT_SpecialChest:
-        case ShopCategoryType::SCT_SupplyChest:
-            // The crate's gains are listed the same way the reward popup lists a daily offer's.
             GamePopupManager::OnRewardItemShop(listResultItemInfo, nullptr);
             SetInfo();
             if (EventUpdateUI) EventUpdateUI();
             break;
+        case ShopCategoryType::SCT_EventChest:
+        case ShopCategoryType::SCT_SpecialChest:
+        case ShopCategoryType::SCT_SupplyChest: {
+            // A crate is opened on its own popup; the tap on it lists what it held.
+            GamePopupManager* popups = GamePopupManager::Instance();
+            UIPopup* popup = popups ? popups->OpenPopup(PopupId(GAME_UI_ID::UI_RESULT_ITEM_CHEST)) : nullptr;
+            if (auto* chest = dynamic_cast<UIResultItemChest*>(popup))
+                chest->SetInfo(dataShop.get(), listResultItemInfo);
+            else
+                GamePopupManager::OnRewardItemShop(listResultItemInfo, nullptr);
+            SetInfo();
+            if (EventUpdateUI) EventUpdateUI();
+            break;
+        }
         case ShopCategoryType::SCT_StagePackage:
         case ShopCategoryType::SCT_Ruby:
         case ShopCategoryType::SCT_Gold: refill(dataShop->m_eShopCategoryType, dataShop, listResultItemInfo); break;
