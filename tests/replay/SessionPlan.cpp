@@ -27,8 +27,9 @@ using Kind = SessionStep::Kind;
 // wait its picture is taken in.
 constexpr int64_t kSettleFrames = 30;
 constexpr int64_t kPictureAfter = 28;
-// Frames between two taps of the plan.
+// Frames between two taps of the plan, and between two looks for a button.
 constexpr int64_t kTapGap = 30;
+constexpr int64_t kLookGap = 5;
 // Frames a step waits for its button before the finger closes what may cover
 // it, and before the step fails.
 constexpr int64_t kDismissAfter = 45;
@@ -138,14 +139,22 @@ bool ReachPoint(eng::SceneObject* object, eng::Vector2& at) {
     if (!rect) return false;
     const auto corners = rect->WorldCorners();
     const eng::Camera* camera = eng::EventSystem::CameraOf(object);
-    constexpr int kSteps = 24;
+    // A grid over the rectangle, then its edges (a back that covers the window
+    // shows only round the window on it).
+    std::vector<std::pair<float, float>> points;
+    constexpr int kSteps = 8;
     for (int row = 1; row < kSteps; ++row)
-        for (int column = 1; column < kSteps; ++column) {
-            const float u = static_cast<float>(column) / kSteps, v = static_cast<float>(row) / kSteps;
-            const eng::Vector3 world = corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
-            at = eng::EventSystem::WorldToScreen(camera, world);
-            if (Reaches(at, object)) return true;
-        }
+        for (int column = 1; column < kSteps; ++column)
+            points.emplace_back(static_cast<float>(column) / kSteps, static_cast<float>(row) / kSteps);
+    for (int k = 1; k < kSteps; ++k) {
+        const float t = static_cast<float>(k) / kSteps;
+        points.insert(points.end(), {{t, 0.02f}, {t, 0.98f}, {0.02f, t}, {0.98f, t}});
+    }
+    for (const auto& [u, v] : points) {
+        const eng::Vector3 world = corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
+        at = eng::EventSystem::WorldToScreen(camera, world);
+        if (Reaches(at, object)) return true;
+    }
     return false;
 }
 
@@ -355,7 +364,8 @@ bool SessionPlan::Act(eng::Engine& engine, int64_t frame, const Tap& tap) {
         return true;
     }
     // Frames spent looking for the step's button; whatever the finger does on the way starts them again.
-    const int64_t waited = m_waited++;
+    const int64_t waited = m_waited;
+    m_waited += kLookGap;
     if (FollowTutorial(engine, tap)) {
         m_nextTap = frame + kTapGap;
         m_waited = 0;
@@ -381,7 +391,8 @@ bool SessionPlan::Act(eng::Engine& engine, int64_t frame, const Tap& tap) {
         m_nextTap = frame + 6;
         return true;
     }
-    if (Tracing() && waited % 300 == kDismissAfter)
+    m_nextTap = frame + kLookGap;
+    if (Tracing() && waited % 300 == kDismissAfter + kLookGap)
         eng::Log::Info("Session: " + StepText(m_step, step) + " waits; a finger reaches:" + ReachableText(engine));
     if (waited >= kDismissAfter && Dismiss(engine, tap)) {
         m_nextTap = frame + kTapGap;
