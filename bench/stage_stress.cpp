@@ -51,6 +51,7 @@
 #include "Script/Game/Background/BackgroundTemplates.h"
 #include "Script/Game/Background/StageBG.h"
 #include "Script/Game/Background/StageBackground.h"
+#include "Script/Game/Bullet/BeamMissileTemplates.h"
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletAttacker.h"
 #include "Script/Game/Bullet/BulletManager.h"
@@ -208,8 +209,8 @@ std::string Label(const FrameNote& n) {
 // Each counted allocation's call chain while tracing, in a fixed table (the
 // hook runs inside operator new and must not allocate).
 namespace alloc_trace {
-constexpr int kDepth = 7;  // callers kept, above the allocation functions
-constexpr int kSkip = 3;   // the hook, the counting function, operator new
+constexpr int kDepth = 10;  // callers kept, above the allocation functions
+constexpr int kSkip = 3;    // the hook, the counting function, operator new
 constexpr size_t kSlots = 4096;
 struct Site {
     std::array<void*, kDepth> chain{};
@@ -307,6 +308,7 @@ public:
         eng::Resources& store = e.resources();
         RegisterBattleUnitTemplates(store);
         RegisterDroneTemplates(store);
+        RegisterBeamMissileTemplates(store);
         RegisterStageBackgroundTemplates(store);
         RegisterGamePopupTemplates(store);
         RegisterSkillPopupTemplates(store);
@@ -351,7 +353,7 @@ public:
         if ((m_hits.m_inner = IUnitHud::Get())) IUnitHud::Install(&m_hits);
         m_lastMonsters = 0;
         m_faded = false;
-        m_zoneOneEnded = m_bossEnded = false;
+        m_zoneOneEnded = false;
         m_frame = 0;
     }
 
@@ -387,13 +389,16 @@ public:
         const Unit::UnitList* monsters = units ? units->GetEnemyListByUnitType(UnitType::UT_Player) : nullptr;
         if (!monsters) return;
         const bool endZoneOne = zone == 1 && !m_zoneOneEnded && stage->GetZonePlayTime() >= kZoneOneSeconds;
-        const bool endBoss = zone == 2 && !m_bossEnded && stage->GetZonePlayTime() >= kBossSeconds;
+        // The boss is hit every frame from then on until it dies: between its
+        // phases it refuses hits, and one refused hit left some runs in the boss
+        // battle to their end.
+        const bool endBoss = zone == 2 && stage->GetZonePlayTime() >= kBossSeconds;
         if (!endZoneOne && !endBoss) return;
-        (endZoneOne ? m_zoneOneEnded : m_bossEnded) = true;
+        if (endZoneOne) m_zoneOneEnded = true;
         // Copied: a death takes the unit out of the list.
         m_doomed.assign(monsters->begin(), monsters->end());
         for (Unit* unit : m_doomed)
-            if (endZoneOne || unit->GetMonsterType() == CD::MonsterType::MT_Boss)
+            if (endZoneOne || (unit->GetMonsterType() == CD::MonsterType::MT_Boss && !unit->IsDead()))
                 unit->OnHit(UnitType::UT_Player, CD::MonsterType::MT_Normal, 1e12f, false, true, false);
     }
 
@@ -422,6 +427,8 @@ public:
         return live;
     }
 
+    const UIHUDManager* Hud() const { return m_hud; }
+
     StandInBackend* m_backend = nullptr;
     StageGameManager* m_root = nullptr;
     HitCountingHud m_hits;
@@ -448,7 +455,7 @@ private:
     std::vector<Unit*> m_doomed;
     size_t m_lastMonsters = 0, m_openedPopups = 0;
     int m_frame = 0;
-    bool m_faded = false, m_zoneOneEnded = false, m_bossEnded = false;
+    bool m_faded = false, m_zoneOneEnded = false;
 };
 
 StageStress& Stress() {
@@ -560,6 +567,10 @@ void BM_StageStress(benchmark::State& state) {
         PoolGroup* group = ObjectPoolManager::Instance()->GetPoolGroup(name);
         state.counters["pool:" + name] = static_cast<double>(group->UseCount() + group->m_stackUnuseResource.size());
     }
+    if (const UIHUDManager* hud = Stress().Hud())
+        for (int kind = 0; kind < kHUDTypeCount; ++kind)
+            state.counters[std::string("hud:") + UIHUDManager::GetHUDResourceName(static_cast<HUDType>(kind))] =
+                static_cast<double>(hud->MadeCount(static_cast<HUDType>(kind)));
     for (const std::string& name : EffectPoolManager::Instance()->GetPoolGroupNames()) {
         PoolGroup* group = EffectPoolManager::Instance()->GetPoolGroup(name);
         state.counters["pool:fx:" + name] = static_cast<double>(group->UseCount() + group->m_stackUnuseResource.size());
@@ -675,7 +686,7 @@ void BM_StageStressAllocationSites(benchmark::State& state) {
         "\nallocations after frame %d in frames without a request: %ld (%ld not traced); "
         "the most frequent call chains, innermost first:\n",
         kWarmUpFrames, total, alloc_trace::g_lost);
-    for (size_t i = 0; i < std::min<size_t>(sites.size(), 12); ++i) {
+    for (size_t i = 0; i < std::min<size_t>(sites.size(), 16); ++i) {
         std::printf("  %6ld\n", sites[i]->count);
         for (void* frame : sites[i]->chain)
             if (frame) std::printf("           %s\n", alloc_trace::Name(frame).c_str());

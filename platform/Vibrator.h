@@ -1,8 +1,11 @@
 #pragma once
-// The device's vibrator service as a recorder: each call is kept (tests read
-// it back) and logged (the headless program). Which form a caller uses
-// depends on the system's SDK level; the recorder takes them all.
+// The device's vibrator service as a recorder: every call is counted and the
+// latest ones are kept in a ring of fixed size (tests read them back). A
+// battle vibrates on every death, so a call neither logs nor allocates once
+// the ring is full. Which form a caller uses depends on the system's SDK
+// level; the recorder takes them all.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,10 +45,19 @@ public:
     // The effect form of SDK level 26 and later.
     void Vibrate(const VibrationEffect& effect);
     void Cancel();
-    const std::vector<VibratorCall>& calls() const { return m_calls; }
+    // The kept calls, oldest first: the last kKept of them.
+    std::vector<VibratorCall> calls() const;
+    // Every call since the start.
+    size_t count() const { return m_count; }
+
+    static constexpr size_t kKept = 64;
 
 private:
-    std::vector<VibratorCall> m_calls;
+    // The next call's slot in the ring (overwritten once the ring is full).
+    VibratorCall& Next();
+
+    std::vector<VibratorCall> m_ring;
+    size_t m_count = 0;
 };
 
 }  // namespace eng

@@ -24,6 +24,7 @@
 #include "Script/Game/UI/UIGameContinue.h"
 #include "Script/Game/UI/UIGameManager.h"
 #include "Script/Game/UI/UIGameResult.h"
+#include "Script/Game/UI/UIGameSkillSelect.h"
 #include "Script/Game/UI/UIGameZoneClear.h"
 #include "Script/Game/UI/UIHUDManager.h"
 #include "Script/Game/Unit/UnitManager.h"
@@ -187,11 +188,31 @@ void StageGameManager::OnChangeGameState(int state) {
 
 void StageGameManager::PrepareStage() {
     const StageInfo& stage = PlayerGameInfo::Instance()->GetStageInfo();
-    const size_t busiest = m_UnitManager ? m_UnitManager->ReserveForStage(stage) : 0;
-    // HP gauges for the first hits of a full wave; more are made on demand.
-    constexpr size_t kGaugesAhead = 64;
-    if (UIHUDManager* hud = UIHUDManager::Instance())
-        hud->Reserve(HUDType::HDUT_EnemyHpGage, std::min(busiest, kGaugesAhead));
+    const StageReserve plan = m_UnitManager ? m_UnitManager->ReserveForStage(stage) : StageReserve{};
+    if (BulletManager* bullets = BulletManager::Instance()) bullets->Reserve(plan.attackers, plan.bulletsPerVolley);
+    // HP gauges for the first hits of a full wave, a damage number for each
+    // monster of it hit at once and a few of the rarer kinds; more are made on demand.
+    if (UIHUDManager* hud = UIHUDManager::Instance()) {
+        constexpr size_t kGaugesAhead = 64, kNumbersAhead = 256;
+        hud->Reserve(HUDType::HDUT_EnemyHpGage, std::min(plan.busiestZoneMonsters, kGaugesAhead));
+        hud->Reserve(HUDType::HUDT_Damage, std::min(plan.busiestZoneMonsters, kNumbersAhead));
+        for (const auto kind : {HUDType::HUDT_DamageCritical, HUDType::HUDT_DamageAP, HUDType::HDUT_Miss})
+            hud->Reserve(kind, std::min<size_t>(plan.busiestZoneMonsters, 16));
+        hud->Reserve(HUDType::HUDT_Heal, 4);
+    }
+    // Sound sources for a zone's pick-ups and deaths played together (each source stays taken for its clip).
+    constexpr size_t kSoundSourcesAhead = 128;
+    if (AudioManager* audio = AudioManager::Instance()) audio->GetEffectSound().Reserve(kSoundSourcesAhead);
+    // The zone-clear popup and its cards (a bonus zone's card popup too) and the
+    // result popup are made now, hidden, rather than in the frame they open.
+    if (GamePopupManager* popups = GamePopupManager::Instance()) {
+        std::vector<GAME_UI_ID> ahead{GAME_UI_ID::UI_GAME_ZONE_CLEAR, GAME_UI_ID::UI_GAME_RESULT};
+        if (!stage.m_listBonusZoneInfo.empty()) ahead.push_back(GAME_UI_ID::UI_GAME_BONUS_SKILL_SELECT);
+        for (GAME_UI_ID id : ahead)
+            if (UIPopup* popup = popups->GetPopupSystem().Prepare(PopupId(id)))
+                for (UIGameSkillSelect* cards : popup->sceneObject()->GetComponentsInChildren<UIGameSkillSelect>(true))
+                    cards->EnsureSkillItems();
+    }
     m_StageManager->SetInfo(&stage);
 }
 int32_t StageGameManager::GetZoneIndex() const { return m_StageManager->GetZoneIndex(); }

@@ -79,6 +79,8 @@ Pool* PoolGroup::AddResource(const std::string& name) {
 }
 
 void PoolGroup::Reserve(const std::string& name, size_t count) {
+    // Instances destroyed with an earlier scene (handed out ones go with it) no longer count.
+    ForgetDestroyed();
     m_listUseResource.reserve(count);
     m_stackUnuseResource.reserve(count);
     m_mapPoolOfObject.reserve(count);
@@ -89,6 +91,24 @@ void PoolGroup::Reserve(const std::string& name, size_t count) {
         Index(*pool);
         PushUnuseResource(std::move(pool));
     }
+}
+
+void PoolGroup::ForgetDestroyed() {
+    std::erase_if(m_stackUnuseResource, [this](const std::shared_ptr<Pool>& pool) {
+        if (pool->GetGameObject()) return false;
+        Unindex(*pool);
+        return true;
+    });
+    bool dropped = false;
+    for (std::shared_ptr<Pool>& pool : m_listUseResource)
+        if (pool && !pool->GetGameObject()) {
+            Unindex(*pool);
+            pool->m_nUseSlot = Pool::kNoSlot;
+            pool.reset();
+            ++m_nUseHoles;
+            dropped = true;
+        }
+    if (dropped) Compact();
 }
 
 void PoolGroup::PopUseResource(const eng::SceneObject* object) {

@@ -108,6 +108,8 @@ private:
     void Unindex(const Pool& pool);
     // Closes the emptied slots of the in-use list, keeping the order.
     void Compact();
+    // Forgets the instances, parked or handed out, whose objects were destroyed.
+    void ForgetDestroyed();
 
     std::vector<std::shared_ptr<Pool>> m_listUseResource;
     size_t m_nUseHoles = 0;

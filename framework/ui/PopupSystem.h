@@ -45,6 +45,9 @@ public:
     // Closes every open window at once, top first, without sounds or clips.
     void AllCloseOpenPopup();
     UIPopup* GetPopup(int id) const;
+    // The popup made now (hidden, not opened) unless it was made already, so
+    // its first opening builds nothing; null without a template.
+    UIPopup* Prepare(int id) { return FindOrCreate(id); }
     UIPopup* GetOpenPopup(int id) const;
     UIPopup* GetTopPopup() const { return m_UITopOpenPopup.Get(); }
     const std::vector<eng::Ref<UIPopup>>& GetUIPopups() const { return m_listPopupUI; }

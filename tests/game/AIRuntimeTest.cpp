@@ -297,6 +297,28 @@ TEST_F(AIFixture, ActsAreReleasedOnceAndNeverSharedBetweenPhases) {
     }
 }
 
+TEST_F(AIFixture, AControlStockedAheadBuildsNothingWhenItIsSetUp) {
+    auto file = File(R"({"phase": [
+        {"condition": "spawn", "acts": [{"actType": "wait", "waitTime": 0.1}]},
+        {"acts": [{"actType": "wait", "waitTime": 1}, {"actType": "normal"}]},
+        {"condition": "dead", "acts": [{"actType": "dead"}]}]})");
+    UnitMonster* monster = Spawn(30002, std::make_shared<AIInfo>());
+    AIControl& control = Control(monster);
+    ASSERT_EQ(control.GetMadeActCount(), 0u);
+    control.Reserve(*file);
+    control.Reserve(*file);  // stocked already: nothing more
+    EXPECT_EQ(control.GetMadeActCount(), 4u);
+    EXPECT_EQ(control.GetPooledActCount(), 4u);
+    for (int round = 0; round < 2; ++round) {
+        Arm(monster, file);
+        EXPECT_EQ(control.GetMadeActCount(), 4u) << "round " << round;
+        EXPECT_EQ(control.GetPhaseList().size(), 3u);
+        EXPECT_EQ(control.GetAIPhaseConditionType(), PhaseConditionType::PCT_Spawn);
+        Run(0.3f);
+        EXPECT_EQ(control.GetAIPhaseConditionType(), PhaseConditionType::PCT_None);
+    }
+}
+
 TEST_F(AIFixture, SampleBossEntersUnhittableRunsEveryPhaseAndWaitsForItsDeathClip) {
     UnitMonster* boss = Spawn(30201, m_resources->GetAIInfo("AI_Boss_01"));
     ASSERT_NE(boss, nullptr);
@@ -349,6 +371,28 @@ TEST_F(AIFixture, SampleBossEntersUnhittableRunsEveryPhaseAndWaitsForItsDeathCli
     EXPECT_EQ(boss->GetFSMUnitManager().GetActiveUnitState(), UnitFSMType::UFSM_Dead);
     const auto& monsters = m_manager->GetAllMonster();
     ASSERT_TRUE(RunUntil([&] { return std::find(monsters.begin(), monsters.end(), boss) == monsters.end(); }, 1.0f));
+}
+
+TEST_F(AIFixture, ABossTakenAgainFromItsPoolEntersAndBecomesHittable) {
+    const auto ai = m_resources->GetAIInfo("AI_Boss_01");
+    UnitMonster* first = nullptr;
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        UnitMonster* boss = Spawn(30201, ai);
+        ASSERT_NE(boss, nullptr);
+        if (life == 0) first = boss;
+        if (life == 1) EXPECT_EQ(boss, first) << "the parked boss is taken again";
+        Arm(boss, ai);
+        AIControl& control = Control(boss);
+        ASSERT_TRUE(RunUntil([&] { return control.GetAIPhaseConditionType() == PhaseConditionType::PCT_None; }, 10.0f));
+        EXPECT_TRUE(boss->IsHitable());
+        Run(2.0f);
+        EXPECT_TRUE(boss->OnHit(UnitType::UT_Player, Unit::MonsterType::MT_None, 1e9f, false, false, false));
+        const auto& monsters = m_manager->GetAllMonster();
+        ASSERT_TRUE(
+            RunUntil([&] { return std::find(monsters.begin(), monsters.end(), boss) == monsters.end(); }, 5.0f));
+        Run(0.1f);
+    }
 }
 
 TEST_F(AIFixture, SampleEliteRepeatsItsVolleyOnItsTimerAndHandsBack) {

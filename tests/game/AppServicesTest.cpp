@@ -67,6 +67,26 @@ TEST(AndroidVibrationTest, TheSdkLevelChoosesThePlainCallOrTheEffect) {
     }
 }
 
+TEST(AndroidVibrationTest, TheRecorderCountsEveryCallAndKeepsTheLatestInOrder) {
+    test::TestEngineOptions o;
+    o.settings.Set("/device/sdkVersion", 25);
+    test::TestEngine t(o);
+    // A pattern first: its slot is reused by a plain call once the ring has gone round.
+    AndroidVibration::Vibrate({0, 100}, -1);
+    const int64_t total = static_cast<int64_t>(Vibrator::kKept) + 10;
+    for (int64_t ms = 1; ms < total; ++ms) AndroidVibration::Vibrate(ms);
+    const Vibrator& vibrator = t->application().vibrator;
+    EXPECT_EQ(vibrator.count(), static_cast<size_t>(total));
+    const std::vector<VibratorCall> calls = vibrator.calls();
+    ASSERT_EQ(calls.size(), Vibrator::kKept);
+    for (size_t i = 0; i < calls.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(calls[i].kind, VibratorCall::Kind::Duration);
+        EXPECT_EQ(calls[i].milliseconds, 10 + static_cast<int64_t>(i));
+        EXPECT_TRUE(calls[i].pattern.empty());
+    }
+}
+
 TEST(AndroidVibrationTest, NothingVibratesOffMobilePlatforms) {
     test::TestEngine t;
     t->device().platform = "WindowsPlayer";

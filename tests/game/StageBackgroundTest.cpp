@@ -177,6 +177,12 @@ TEST_F(StageBackgroundTest, GeneratorsNeverHoldMoreInstancesThanTheirMaximum) {
     ASSERT_TRUE(background->SetInfoForInGame(&bed.cameraControl(), modes[0].get(), false));
     StageBG* bg = background->GetStageBG();
     ASSERT_EQ(bg->GetRandomPropInfos().size(), 3u);
+    // Every prop a generator can show is made at set-up, hidden until its turn: none is made in the run.
+    size_t most = 0;
+    for (const auto& info : bg->GetRandomPropInfos()) most += static_cast<size_t>(info->m_nMaxCount);
+    const auto made = [this] { return bed.engine().FindObjectsOfType<BGRandomProp>(true); };
+    ASSERT_EQ(made().size(), most);
+    for (const BGRandomProp* prop : made()) EXPECT_FALSE(prop->sceneObject()->activeSelf());
     size_t leaves = 0;
     std::vector<size_t> lastActive(3, 0);
     for (int frame = 0; frame < 3600; ++frame) {
@@ -194,6 +200,7 @@ TEST_F(StageBackgroundTest, GeneratorsNeverHoldMoreInstancesThanTheirMaximum) {
         }
     }
     EXPECT_GT(leaves, 10u) << "props leave and are reused";
+    EXPECT_EQ(made().size(), most);
     EXPECT_LE(bg->m_tranRandomProp->childCount(), 4 + 6 + 3);
     EXPECT_TRUE(bed.log().Texts(eng::LogLevel::Error).empty());
 }

@@ -130,6 +130,29 @@ TEST_F(PoolTest, ReleasingForgetsInstancesDestroyedElsewhere) {
     EXPECT_TRUE(t->FindObjectsOfType<Unit>(true).empty());
 }
 
+TEST_F(PoolTest, AReservationCountsOnlyInstancesStillAlive) {
+    // A scene that ends destroys what it held (handed-out instances under it, a
+    // parked one destroyed by hand): the next stage's reservation makes them again.
+    ObjectPoolManager& pool = objects();
+    pool.Reserve("mon", 3);
+    SceneObject* holder = t->CreateObject("Scene");
+    pool.CreateObject("mon", holder->transform());
+    pool.CreateObject("mon", holder->transform());
+    PoolGroup* group = pool.GetPoolGroup("mon");
+    ASSERT_EQ(group->m_stackUnuseResource.size(), 1u);
+    t->Destroy(group->m_stackUnuseResource.front()->GetGameObject());
+    t->Destroy(holder);
+    t.Step();
+    ASSERT_EQ(t->FindObjectsOfType<Unit>(true).size(), 0u);
+    pool.Reserve("mon", 3);
+    EXPECT_EQ(group->UseCount(), 0u);
+    EXPECT_EQ(group->m_stackUnuseResource.size(), 3u);
+    EXPECT_EQ(t->FindObjectsOfType<Unit>(true).size(), 3u);
+    // Taking the three makes none and hands out live ones.
+    for (int i = 0; i < 3; ++i) EXPECT_NE(pool.CreateObject("mon"), nullptr);
+    EXPECT_EQ(t->FindObjectsOfType<Unit>(true).size(), 3u);
+}
+
 TEST_F(PoolTest, EffectPlacementsAndTemplatesWithoutParticles) {
     SceneObject* parent = t->CreateObject("Parent");
     parent->transform()->SetEulerAngles({0, 0, 30});

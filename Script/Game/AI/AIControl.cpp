@@ -76,13 +76,17 @@ bool AIControl::CheckPhaseCondition() {
     return false;
 }
 
-std::unique_ptr<AIPhase> AIControl::TakePhase(PhaseConditionType condition, Unit* player) {
+PhaseConditionType AIControl::PhaseKind(PhaseConditionType condition) {
     switch (condition) {
         case PhaseConditionType::PCT_Spawn:
         case PhaseConditionType::PCT_TimeAttack:
-        case PhaseConditionType::PCT_Dead: break;
-        default: condition = PhaseConditionType::PCT_None; break;
+        case PhaseConditionType::PCT_Dead: return condition;
+        default: return PhaseConditionType::PCT_None;
     }
+}
+
+std::unique_ptr<AIPhase> AIControl::TakePhase(PhaseConditionType condition, Unit* player) {
+    condition = PhaseKind(condition);
     std::vector<std::unique_ptr<AIPhase>>& spare = m_dicSparePhase[condition];
     if (!spare.empty()) {
         std::unique_ptr<AIPhase> phase = std::move(spare.back());
@@ -90,6 +94,53 @@ std::unique_ptr<AIPhase> AIControl::TakePhase(PhaseConditionType condition, Unit
         phase->SetPlayer(player);
         return phase;
     }
+    return MakePhase(condition, player);
+}
+
+void AIControl::Reserve(const AIInfo& info) {
+    std::map<PhaseConditionType, size_t> phases;
+    std::map<PhaseConditionType, size_t> mostActs;
+    std::map<AIActType, size_t> acts;
+    size_t phaseCount = 0;
+    for (const auto& record : info.m_listAIPhaseInfo) {
+        if (!record) continue;
+        const PhaseConditionType kind = PhaseKind(record->m_eConditionType);
+        ++phases[kind];
+        ++phaseCount;
+        mostActs[kind] = std::max(mostActs[kind], record->m_listAIActInfo.size());
+        for (const auto& act : record->m_listAIActInfo)
+            if (act) ++acts[act->GetAIActType()];
+    }
+    // Phases in use now go back to the spares at the next set-up: they count.
+    std::map<PhaseConditionType, size_t> held;
+    for (const auto& phase : m_listAIPhase) ++held[PhaseKind(phase->GetAIPhaseType())];
+    m_listAIPhase.reserve(phaseCount);
+    for (const auto& [kind, count] : phases) {
+        std::vector<std::unique_ptr<AIPhase>>& spare = m_dicSparePhase[kind];
+        spare.reserve(count + held[kind]);
+        for (std::unique_ptr<AIPhase>& phase : spare) phase->ReserveActs(mostActs[kind]);
+        while (spare.size() + held[kind] < count) {
+            spare.push_back(MakePhase(kind, m_UnitPlayer));
+            spare.back()->ReserveActs(mostActs[kind]);
+        }
+    }
+    // Acts handed out now come back to their stacks when their phases are released.
+    std::map<AIActType, size_t> out;
+    for (const auto& act : m_listAllAct)
+        if (!act->m_bPooled) ++out[act->GetAIActType()];
+    for (const auto& [type, count] : acts) {
+        std::vector<AIAct*>& stack = m_dicInactiveAct[type];
+        stack.reserve(count + out[type]);
+        while (stack.size() + out[type] < count) {
+            m_listAllAct.push_back(MakeAct(type));
+            AIAct* act = m_listAllAct.back().get();
+            act->m_bPooled = true;
+            stack.push_back(act);
+        }
+    }
+}
+
+std::unique_ptr<AIPhase> AIControl::MakePhase(PhaseConditionType condition, Unit* player) {
     switch (condition) {
         case PhaseConditionType::PCT_Spawn: return std::make_unique<AIPhaseSpawn>(m_UnitOwner, player);
         case PhaseConditionType::PCT_TimeAttack: return std::make_unique<AIPhaseTimeAttack>(m_UnitOwner, player);

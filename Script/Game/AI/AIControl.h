@@ -23,6 +23,9 @@ public:
 
     void SetEvent(AIAct::AttackEvent evtAttack) { EventAttack = std::move(evtAttack); }
     void SetInfo(std::shared_ptr<AIInfo> info, GameCameraControl* camera, Unit* player);
+    // Makes and parks what a set-up for that file takes (its phase and act
+    // objects, room in every list), so a parked monster's first spawn builds nothing.
+    void Reserve(const AIInfo& info);
     void OnUpdate();
 
     // The first phase of that kind in the file, or none.
@@ -55,6 +58,9 @@ public:
 
 private:
     std::unique_ptr<AIAct> MakeAct(AIActType type);
+    // The phase class that runs a condition: spawn, time attack and dead have their own, the rest the none phase.
+    static PhaseConditionType PhaseKind(PhaseConditionType condition);
+    std::unique_ptr<AIPhase> MakePhase(PhaseConditionType kind, Unit* player);
     // A phase object of the kind that runs that condition: a spare one when there is one.
     std::unique_ptr<AIPhase> TakePhase(PhaseConditionType condition, Unit* player);
 

@@ -49,6 +49,7 @@ public:
     AIAct* GetCurAIAct() const { return m_curAIAct; }
     const AIPhaseInfo* GetAIPhaseInfo() const { return m_AIPhaseInfo; }
     const std::vector<AIAct*>& GetAIActList() const { return m_listAIAct; }
+    void ReserveActs(size_t count) { m_listAIAct.reserve(count); }
     int GetAIActIndex() const { return m_nAIActIndex; }
     bool IsActive() const { return m_bActive; }
     bool IsHitable() const { return !m_AIPhaseInfo || m_AIPhaseInfo->m_bHitable; }

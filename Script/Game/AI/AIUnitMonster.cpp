@@ -17,6 +17,15 @@ void AIUnitMonster::InitInfo(Unit* player, std::shared_ptr<AIInfo> info, GameCam
         for (AIBossScript* script : m_UnitMonsterOwner->sceneObject()->GetComponents<AIBossScript>())
             m_UnitMonsterOwner->AddAIBossScript(script);
     }
+    Control().SetInfo(std::move(info), camera, player);
+}
+
+void AIUnitMonster::Reserve(FSMUnitManager* fsm, const AIInfo& info) {
+    if (!m_AIControl) Init(fsm);
+    Control().Reserve(info);
+}
+
+AIControl& AIUnitMonster::Control() {
     if (!m_AIControl) {
         m_AIControl = std::make_unique<AIControl>(m_UnitMonsterOwner, this, m_FSMUnitManager);
         // Acts copy the callback when made: forward through this object so a later SetEvent holds.
@@ -25,7 +34,7 @@ void AIUnitMonster::InitInfo(Unit* player, std::shared_ptr<AIInfo> info, GameCam
                 if (EventAttack) EventAttack(pattern, target, attach, offset);
             });
     }
-    m_AIControl->SetInfo(std::move(info), camera, player);
+    return *m_AIControl;
 }
 
 void AIUnitMonster::OnSpawnState() {

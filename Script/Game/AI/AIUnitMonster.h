@@ -37,6 +37,10 @@ public:
     void SetMoveHooks(MoveHooks hooks) { m_MoveHooks = std::move(hooks); }
     // Every spawn: keeps the player, makes the control once, sets it up for the file.
     void InitInfo(Unit* player, std::shared_ptr<AIInfo> info, GameCameraControl* camera);
+    // Ahead of the monster's first spawn (parked at a stage's load): the
+    // control made and stocked for that file. The life cycle is the one the
+    // set-up will hand over, given here since a parked monster has had none.
+    void Reserve(FSMUnitManager* fsm, const AIInfo& info);
 
     void OnSpawnState() override;
     void OnPlayState() override;
@@ -65,6 +69,8 @@ public:
     Unit* GetUnitPlayer() const { return m_UnitPlayer; }
 
 private:
+    AIControl& Control();
+
     UnitMonster* m_UnitMonsterOwner;
     Unit* m_UnitPlayer = nullptr;
     std::unique_ptr<AIControl> m_AIControl;

@@ -1,5 +1,7 @@
 #include "Script/Game/Background/BGRandomPropInfo.h"
 
+#include <algorithm>
+
 #include "Script/Game/Background/BGRandomProp.h"
 #include "Script/Resource/GameResourceManager.h"
 #include "framework/core/TamrelFunction.h"
@@ -12,6 +14,17 @@ void BGRandomPropInfo::Init(float cameraSize, eng::Transform* parent) {
     GameResourceManager* resources = GameResourceManager::Instance();
     m_objPrefab = resources ? resources->GetBGPrefab(m_strPrefabName) : nullptr;
     if (!m_objPrefab) eng::Log::Error("[StageBG] the prop template \"" + m_strPrefabName + "\" is not found");
+    // The count comes from a template: held to a sane size.
+    constexpr int32_t kMostAhead = 64;
+    const auto most = static_cast<size_t>(std::clamp(m_nMaxCount, 0, kMostAhead));
+    m_listBGRandomProp.reserve(most);
+    m_stackBGRandomProp.reserve(most);
+    while (GetInstanceCount() + m_listReady.size() < most) {
+        BGRandomProp* prop = MakeProp();
+        if (!prop) break;
+        prop->sceneObject()->SetActive(false);
+        m_listReady.push_back(prop);
+    }
     m_fCreateWaitTime = eng::Random().Range(m_fMinCreateWaitTime, m_fMaxCreateWaitTime);
 }
 
@@ -33,6 +46,16 @@ BGRandomProp* BGRandomPropInfo::TakeProp() {
         m_stackBGRandomProp.pop_back();
         return prop;
     }
+    if (!m_listReady.empty()) {
+        BGRandomProp* prop = m_listReady.back();
+        m_listReady.pop_back();
+        prop->sceneObject()->SetActive(true);
+        return prop;
+    }
+    return MakeProp();
+}
+
+BGRandomProp* BGRandomPropInfo::MakeProp() {
     if (!m_objPrefab || !m_tranParent) return nullptr;
     eng::SceneObject* object = TamrelFunction::CreateObject(m_objPrefab, m_tranParent);
     BGRandomProp* prop = object ? object->GetComponent<BGRandomProp>() : nullptr;

@@ -20,7 +20,9 @@ class Transform;
 
 class BGRandomPropInfo {
 public:
-    // Loads the prop template by name and draws the first wait.
+    // Loads the prop template by name, makes the props it shows at most
+    // (hidden until their first turn: a prop made during the battle would
+    // allocate) and draws the first wait.
     void Init(float cameraSize, eng::Transform* parent);
     // The wait runs down; when it is over, a prop starts unless the maximum
     // is on its way, and the next wait is drawn either way.
@@ -31,8 +33,9 @@ public:
     void OnPropDone(BGRandomProp* prop);
 
     const std::vector<BGRandomProp*>& GetActiveProps() const { return m_listBGRandomProp; }
-    // Instances made so far (active and idle).
+    // Instances that have taken a turn so far (active and idle); the hidden ones made ahead are not counted.
     size_t GetInstanceCount() const { return m_listBGRandomProp.size() + m_stackBGRandomProp.size(); }
+    size_t GetReadyCount() const { return m_listReady.size(); }
     float GetCreateWaitTime() const { return m_fCreateWaitTime; }
 
     // Set in the template.
@@ -48,9 +51,12 @@ public:
 
 private:
     BGRandomProp* TakeProp();
+    BGRandomProp* MakeProp();
 
     std::vector<BGRandomProp*> m_listBGRandomProp;
     std::vector<BGRandomProp*> m_stackBGRandomProp;
+    // Made at Init, hidden, never shown yet: taken after the idle ones, the last made first.
+    std::vector<BGRandomProp*> m_listReady;
     eng::Transform* m_tranParent = nullptr;
     const eng::Template* m_objPrefab = nullptr;
     float m_fCreateWaitTime = 0;

@@ -1,5 +1,7 @@
 #include "Script/Game/Move/MoveUnitMonster.h"
 
+#include <algorithm>
+
 #include "Script/Game/Camera/RectPoint.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Unit/UnitMonster.h"
@@ -85,6 +87,11 @@ void MoveUnitMonster::MakeMovePathInfo(int32_t speedPer) {
         }
         m_poolMovePath.Pop()->SetInfo(&lines[i], speedPer);
     }
+}
+
+void MoveUnitMonster::Reserve(const PathInfo& path) {
+    m_poolMovePath.Reserve(std::max<size_t>(m_poolMovePath.GetMadeCount(), path.m_listPathLine.size() + 1));
+    if (!m_LeadInNode && !path.m_listPathInfo.empty()) m_LeadInNode = path.CopyFirstPathInfo();
 }
 
 namespace {

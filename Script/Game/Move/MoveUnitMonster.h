@@ -41,6 +41,9 @@ public:
 
     // Starts following the path (kept by the caller's cache; shared, read-only).
     void OnMovePath(std::shared_ptr<const PathInfo> path);
+    // Ahead of the first spawn: cursors for every stretch of that path and its
+    // lead-in, and the lead-in node, so starting it makes none.
+    void Reserve(const PathInfo& path);
 
     void UpdateMove() override;
     void UpdateTransRotate() override;

@@ -1,7 +1,10 @@
 #include "Script/Game/Skill/SkillModifiers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/rtDataSkill.h"
@@ -13,6 +16,7 @@
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Info/AbilityInfo.h"
+#include "framework/core/PoolManagers.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 
@@ -105,6 +109,17 @@ bool SkillRicochet::OnApplySkillToBullet(BulletHitInfo& hit) {
 SkillHomingMissile::SkillHomingMissile(Unit* owner, const qlData::rtDataSkill* data, BulletController* controller)
     : Skill(owner, data), m_BulletController(controller) {
     if (data) m_BulletAttackInfo = LoadBulletPattern(data->m_strValue1);
+    // The missiles of the volleys a few seconds of homing keep in the air, made
+    // when the skill is taken rather than at its first shots in the battle.
+    ObjectPoolManager* pool = ObjectPoolManager::IsInited() ? ObjectPoolManager::Instance() : nullptr;
+    if (!pool || !data || !m_BulletAttackInfo || data->m_nValue1 <= 0) return;
+    constexpr double kHomingSeconds = 6, kMostVolleys = 8, kMostShots = 64;
+    const double volleys =
+        data->m_dValue1 > 0 ? std::clamp(std::ceil(kHomingSeconds / data->m_dValue1), 1.0, kMostVolleys) : 1;
+    const auto count = static_cast<size_t>(std::min<double>(data->m_nValue1, kMostShots) * volleys);
+    std::map<std::string, int> uses;
+    m_BulletAttackInfo->GetPreLoadingData(uses);
+    for (const auto& [prefab, each] : uses) pool->Reserve(prefab, count * static_cast<size_t>(each));
 }
 
 void SkillHomingMissile::OnStart() {

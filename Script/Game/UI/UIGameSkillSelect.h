@@ -38,6 +38,9 @@ public:
     using SkillRowList = std::vector<const qlData::rtDataSkillPlayer*>;
     using LevelUpEvent = std::function<void(const qlData::rtDataSkillPlayer*)>;
 
+    // The card items, made once (the first set-up makes them otherwise).
+    void EnsureSkillItems();
+
     UnitPlayer* m_UnitPlayer = nullptr;
     GamePlayInfo* m_GamePlayInfo = nullptr;
     const qlData::rtDataSkillPlayer* m_dataSkillPlayerSelect = nullptr;
@@ -126,7 +129,6 @@ protected:
     void ShowSkillItems(const SkillRowList& offer);
     virtual eng::Routine OpenSkillLevelUpItem();
     eng::Routine coCloseSkillLevelUpItem();
-    void EnsureSkillItems();
     // A card is taken once per opening: later taps while the close runs do nothing.
     bool TakePick(UIGameSkillSelectItem* item);
     // No shuffle once a card is taken or the popup closes.

@@ -1,13 +1,21 @@
 #include "Script/Game/Unit/UnitManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
 
 #include "Script/Data/Engine/rtDataMethod.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/AI/AIInfo.h"
+#include "Script/Game/AI/AIUnitMonster.h"
+#include "Script/Game/Bullet/Bullet.h"
+#include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Camera/GameCameraControl.h"
+#include "Script/Game/Level/PathInfo.h"
 #include "Script/Game/Level/StageInfo.h"
+#include "Script/Game/Move/MoveUnitMonster.h"
 #include "Script/Game/Unit/ShadowUnit.h"
 #include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
@@ -126,32 +134,99 @@ UnitMonster* UnitManager::OnCreateSummon(const SpawnInfo& spawn, eng::Vector2 of
     return OnCreateMonster(spawn, GetAIInfo(spawn.m_strAIFileName), offset + spawn.m_vPos, rowInterval, index);
 }
 
-size_t UnitManager::ReserveForStage(const StageInfo& stage) {
+namespace {
+
+// Of the drop rows of the monster's group, the largest drop of each item one death gives.
+std::map<std::string, size_t> MostDrops(const tamrelData::rtDataMethod& store, const qlData::rtDataUnitMonster& row) {
+    std::map<std::string, size_t> most;
+    const auto* table =
+        row.m_nDropGameItemGroupId ? store.GetTable(tamrelData::rtDataEnum::TABLE::MonsterDropGameItem) : nullptr;
+    if (!table) return most;
+    for (const auto& [index, data] : *table) {
+        const auto* drop = dynamic_cast<const qlData::rtDataMonsterDropGameItem*>(data);
+        if (!drop || drop->m_nGroupId != row.m_nDropGameItemGroupId || drop->m_nItemCount <= 0) continue;
+        const qlData::rtDataGameItem* item = drop->linkGameItem.m_linkData;
+        if (!item) continue;
+        const auto n = static_cast<size_t>(UnitMonster::GetDropItemCount(drop->m_nItemCount));
+        most[item->m_strPrefab] = std::max(most[item->m_strPrefab], n);
+    }
+    return most;
+}
+
+}  // namespace
+
+StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
     ObjectPoolManager* pool = ObjectPoolManager::Instance();
     const tamrelData::rtDataMethod* store = QLDataManager::GetMethod();
-    if (!pool || !store) return 0;
-    // Per template, the most a single zone spawns (zones follow one another).
-    std::map<std::string, size_t> most;
-    size_t busiest = 0;
-    for (const auto& [index, zone] : stage.m_dicZoneInfo) {
-        std::map<std::string, size_t> counts;
-        size_t total = 0;
+    if (!pool || !store) return {};
+    // A volley lives while it crosses the screen and the margins where bullets end.
+    const float halfWidth = m_CameraControl ? m_CameraControl->GetCameraHalfWidth() : 0;
+    const float halfHeight = m_CameraControl ? m_CameraControl->GetCameraHalfHeight() : 0;
+    const float reach = 2 * (std::hypot(halfWidth, halfHeight) + Bullet::kScreenMargin);
+    GameResourceManager* resources = GameResourceManager::Instance();
+    StageReserve plan = StageReserve::Plan(
+        stage,
+        [store](int32_t index) {
+            return dynamic_cast<const qlData::rtDataUnitMonster*>(
+                store->GetData(tamrelData::rtDataEnum::TABLE::UnitMonster, index));
+        },
+        [this](const std::string& name) { return GetAIInfo(name); },
+        [resources](const std::string& name) {
+            return resources ? resources->GetBulletAttackInfo(name) : std::shared_ptr<BulletAttackInfo>();
+        },
+        [store](const qlData::rtDataUnitMonster& row) { return MostDrops(*store, row); }, reach);
+    for (const auto& [name, count] : plan.monsters) pool->Reserve(name, count);
+    for (const auto& [name, count] : plan.bullets) pool->Reserve(name, count);
+    size_t items = 0;
+    for (const auto& [name, count] : plan.items) {
+        pool->Reserve(name, count);
+        items += count;
+    }
+    m_listGameItem.reserve(m_listGameItem.size() + items);
+    if (EffectPoolManager* effects = EffectPoolManager::Instance())
+        for (const auto& [name, count] : plan.effects) effects->Reserve(name, count);
+    StockParkedMonsters(stage);
+    m_listMonster.reserve(plan.busiestZoneMonsters);
+    m_listMonsterInCamera.reserve(plan.busiestZoneMonsters);
+    return plan;
+}
+
+void UnitManager::StockParkedMonsters(const StageInfo& stage) {
+    ObjectPoolManager* pool = ObjectPoolManager::Instance();
+    const tamrelData::rtDataMethod* store = QLDataManager::GetMethod();
+    GameResourceManager* resources = GameResourceManager::Instance();
+    if (!pool || !store) return;
+    // Each pair of template and AI file once: its parked monsters get the AI
+    // objects and the path cursors the file's acts take.
+    std::set<std::pair<std::string, std::string>> stocked;
+    for (const auto& [index, zone] : stage.m_dicZoneInfo)
         for (const SpawnInfo& spawn : zone.m_listSpawnInfo) {
             const auto* row = dynamic_cast<const qlData::rtDataUnitMonster*>(
                 store->GetData(tamrelData::rtDataEnum::TABLE::UnitMonster, spawn.m_nMonsterIndex));
-            if (!row) continue;
-            const auto units = static_cast<size_t>(std::max(spawn.m_nRowCount, 1) * std::max(spawn.m_nMonsterCount, 0));
-            total += units;
-            counts[row->m_strPrefab] += units;
-            if (!row->m_strShadowPrefab.empty()) counts[row->m_strShadowPrefab] += units;
+            PoolGroup* group = row ? pool->GetPoolGroup(row->m_strPrefab) : nullptr;
+            if (!group || !stocked.emplace(row->m_strPrefab, spawn.m_strAIFileName).second) continue;
+            const std::shared_ptr<AIInfo> ai = GetAIInfo(spawn.m_strAIFileName);
+            if (!ai) continue;
+            // Acts read their paths only with a camera (the path is laid out over its size).
+            std::vector<std::shared_ptr<PathInfo>> paths;
+            for (const auto& phase : ai->m_listAIPhaseInfo) {
+                if (!phase || !resources || !m_CameraControl) continue;
+                for (const auto& act : phase->m_listAIActInfo)
+                    if (act && !act->m_strPathFileName.empty())
+                        if (auto path =
+                                resources->GetPathInfo(act->m_strPathFileName, m_CameraControl->GetCameraHalfWidth(),
+                                                       m_CameraControl->GetCameraHalfHeight()))
+                            paths.push_back(std::move(path));
+            }
+            for (const std::shared_ptr<Pool>& parked : group->m_stackUnuseResource) {
+                eng::SceneObject* object = parked ? parked->GetGameObject() : nullptr;
+                auto* monster = object ? object->GetComponent<UnitMonster>() : nullptr;
+                if (!monster) continue;
+                if (AIUnitMonster* brain = monster->GetAIUnitMonster())
+                    brain->Reserve(&monster->GetFSMUnitManager(), *ai);
+                for (const auto& path : paths) monster->GetMoveUnitMonster().Reserve(*path);
+            }
         }
-        busiest = std::max(busiest, total);
-        for (const auto& [name, count] : counts) most[name] = std::max(most[name], count);
-    }
-    for (const auto& [name, count] : most) pool->Reserve(name, count);
-    m_listMonster.reserve(busiest);
-    m_listMonsterInCamera.reserve(busiest);
-    return busiest;
 }
 
 template <class T>

@@ -19,6 +19,7 @@
 #include "Script/Data/CommDefine.h"
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Stage/StageManagerSeams.h"
+#include "Script/Game/Stage/StageReserve.h"
 #include "Script/Game/Unit/Unit.h"
 
 class AIInfo;
@@ -70,10 +71,11 @@ public:
     void CreateShadowUnit(Unit* unit, const qlData::rtDataUnit* row);
 
     // Parks, ahead of the run, as many monsters (with their drop shadows) of each
-    // template as the stage's busiest zone spawns, so that a wave made in one
-    // frame takes parked units instead of building them. Returns the busiest
-    // zone's monster count.
-    size_t ReserveForStage(const StageInfo& stage);
+    // template as the stage's busiest zone spawns, and the bullets their patterns
+    // can have in flight, so that a wave made in one frame and its volleys take
+    // parked objects instead of building them. Returns the plan (the attackers
+    // and the busiest zone's monster count are for the caller to size).
+    StageReserve ReserveForStage(const StageInfo& stage);
 
     // Once per battle; a second call returns the first craft.
     UnitPlayer* OnCreatePlayer(const qlData::rtDataUnitPlayer* row);
@@ -104,6 +106,8 @@ public:
 
 private:
     void UpdatePass(UnitList& list);
+    // The parked monsters' AI objects and path cursors for the files the stage's spawns name.
+    void StockParkedMonsters(const StageInfo& stage);
     template <class T>
     T* TakeFromPool(const std::string& prefab);
     std::shared_ptr<AIInfo> GetAIInfo(const std::string& name);

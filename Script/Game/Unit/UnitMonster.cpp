@@ -84,9 +84,30 @@ AIBossScript* UnitMonster::GetAIBossScript(AIBossScriptType type) const {
     return nullptr;
 }
 
+namespace {
+// A monster taken again from its pool still stands where its last life left its
+// animator (a boss in the end of its death clip): a new life starts from the
+// first state with every parameter at its default, as a new animator does.
+void RestartAnimator(eng::Animator* animator) {
+    const eng::AnimatorGraph* graph = animator ? animator->controller() : nullptr;
+    if (!graph || graph->states().empty()) return;
+    for (const eng::AnimatorParameter& parameter : graph->parameters()) {
+        switch (parameter.type) {
+            case eng::AnimatorParameterType::Trigger: animator->ResetTrigger(parameter.name); break;
+            case eng::AnimatorParameterType::Bool:
+                animator->SetBool(parameter.name, parameter.defaultValue != 0);
+                break;
+            default: animator->SetInteger(parameter.name, parameter.defaultValue); break;
+        }
+    }
+    animator->Play(graph->states().front().name);
+}
+}  // namespace
+
 void UnitMonster::InitInfo(const qlData::rtDataUnit* row, GameCameraControl* camera, GameModeType mode,
                            const SpawnInfo* spawn, std::shared_ptr<AIInfo> ai, const eng::Vector3& pathOffset,
                            float rowInterval, float startMoveDistance) {
+    RestartAnimator(GetAnimator());
     m_SpawnInfo = spawn;
     m_AIInfo = std::move(ai);
     m_vPathOffset = pathOffset;
