@@ -1,91 +1,54 @@
 #!/usr/bin/env bash
-# A stage run in the real window against the local server, played by the
-# finger from the lobby's START and back: a new device's first run makes the
-# account (its tutorials marked done, so only the run's own popups show), the
-# account's state is kept and laid back before each client run, and one run per
-# picture plays the same input script to its named frame: zone 1 with its
-# monsters, the zone-clear skill pick (115), the bonus zone (114), the boss
-# battle with its gauge and timer, the result (118) and the lobby after the
-# return (the new stage's unlock card over it). The first stage's monsters do
-# not bring the craft down under a still finger, so the run shows no revive.
+# Pictures of a stage run at named frames of its committed replay
+# (tests/data/replays/stage-training.replay: a new device clears stages 1 to 3,
+# then plays the three-zone training stage from the lobby's PLAY, dies once,
+# revives with rubies and clears it). The replay is played twice by
+# scripts/demo.sh, each time against a fresh server: once in the window under
+# Xvfb and once headless, both with --screenshot-list and the frames of
+# tests/data/replays/stage-training.shots. Every picture's widget list is
+# checked by scripts/check-widgets.py (the widgets named for it in
+# stage-training.names drawn, on top and inside the screen; no raw text key;
+# no text cut by the edge), and the window's lists must equal the headless
+# ones: the same replay draws the same frames either way.
 #
-#   scripts/stage-screenshots.sh [BUILD_DIR] [OUT_DIR] [NAME...]
+#   scripts/stage-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
-# BUILD_DIR defaults to build/release, OUT_DIR to stage-shots; NAMEs pick some
-# of the pictures (default: all). Needs xvfb-run and sqlite3. Writes
-# stage-<name>.png with stage-<name>.widgets.txt beside each, and fails when a
-# picture is missing, a raw text key shows, or its popup is not in the widget list.
+# BUILD_DIR defaults to build/release, OUT_DIR to stage-shots. Needs xvfb-run.
+# Writes OUT_DIR/window/NAME.png and OUT_DIR/headless/NAME.png, each with
+# NAME.widgets.txt beside it.
 set -euo pipefail
-SHOTS_NAME=stage SHOTS_PORT=9448 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
-SHOTS_PORT_OVERRIDE=${STAGE_SHOTS_PORT:-} SHOTS_KEEP=${STAGE_SHOTS_KEEP:-}
-shift $(($# < 2 ? $# : 2))
-# shellcheck source=lib/window-shots.sh
-. "$(dirname "$0")/lib/window-shots.sh"
-db="$work/server/game.db"
-sqlite3 "$db" "UPDATE accounts SET tutorial = tutorial | 126;"
-# The account as it stands now, laid back before each run: a run spends energy
-# and leaves a saved run, which the next START would offer to continue.
-{
-  sqlite3 "$db" ".mode insert accounts" "SELECT * FROM accounts;"
-  sqlite3 "$db" ".mode insert items" "SELECT * FROM items;"
-} >"$work/account.sql"
-restore() {
-  { echo "BEGIN; DELETE FROM items; DELETE FROM accounts;"; cat "$work/account.sql"; echo "COMMIT;"; } | sqlite3 "$db"
-}
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$here/build/release}" && pwd)
+out=${2:-stage-shots}
+replays=$here/tests/data/replays
+input=$replays/stage-training.replay
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-# Taps in the window's pixels from its lower left (450 x 800). On arrival the
-# lobby offers the premium pack (its X at 412, 731), opens the daily bonus (X
-# at 409, 697), the welcome bonus (X at 409, 734) and the notices (OK at
-# 225, 95); START sits at 225, 200. In the run the zone-clear popup deals its
-# cards (the first at 152, 425), the double level-up offer's "No, thanks" sits
-# at 225, 176, the bonus zone's first card at 81, 425 and its claim at 318, 200 and the result's lobby
-# button at 225, 120: each is tapped again and again while the run goes, where
-# nothing else takes a tap.
-tap() { printf '%d down 0 %d %d\n%d up 0 %d %d\n' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3"; }
-{
-  tap 1200 412 731
-  tap 1310 409 697
-  tap 1410 409 734
-  tap 1460 225 95
-  tap 1520 225 200
-  # The bonus zone's card is left untapped until frame 5000, so its popup stays up for its picture.
-  for f in $(seq 2600 80 8500); do
-    tap "$f" 152 425
-    tap $((f + 20)) 225 176
-    [ "$f" -ge 5000 ] && tap $((f + 40)) 81 425
-    tap $((f + 60)) 318 200
-  done
-  tap 8700 225 120
-  tap 8850 225 120
-} >"$work/script.txt"
-
-# name, frame, and the popup the widget list must hold ("-": none). The frames
-# follow the server's replies by a few frames from run to run; each picture
-# sits well inside the span its scene or popup stands.
-shots=(
-  "zone1 1900 -"
-  "zoneclear-115 2590 UIGameZoneClear"
-  "bonus-114 4800 UIGameBonusZone"
-  "boss 8090 -"
-  "result-118 8600 UIGameResult"
-  "lobby 9400 -"
-)
-want=" $* "
-for entry in "${shots[@]}"; do
-  read -r name frame popup <<<"$entry"
-  [ $# -gt 0 ] && [[ $want != *" $name "* ]] && continue
-  restore
-  list="$out/stage-$name.widgets.txt"
-  timeout 600 xvfb-run -a -s "-screen 0 1024x1024x24" "$build/app/tamrel_client" --settings "$work/settings.json" \
-    --window --frames $((frame + 5)) --input-script "$work/script.txt" --screenshot "$out/stage-$name.png" \
-    --screenshot-frame "$frame" >"$work/$name.log" 2>&1
-  grep -q "Screenshot written" "$work/$name.log" || { tail "$work/$name.log"; exit 1; }
-  ! grep -q 'strKey' "$list" || { echo "stage-$name: a raw text key"; exit 1; }
-  if [ "$name" = boss ]; then
-    grep -qP "^text\tUI_GameStage\(Clone\)/TopBar/Boss/TimeText" "$list" || { echo "stage-boss: no boss timer"; exit 1; }
+for mode in window headless; do
+  rm -rf "${out:?}/$mode"
+  mkdir -p "$out/$mode"
+  cp "$replays/stage-training.shots" "$out/$mode/"
+  if [ "$mode" = window ]; then
+    timeout 1200 xvfb-run -a -s "-screen 0 1024x1024x24" "$here/scripts/demo.sh" "$build" "$input" \
+      "$work/$mode" window-fast --screenshot-list "$out/$mode/stage-training.shots" >"$work/$mode.log" 2>&1 ||
+      { tail -n 20 "$work/$mode.log"; exit 1; }
+  else
+    timeout 1200 "$here/scripts/demo.sh" "$build" "$input" "$work/$mode" fast \
+      --screenshot-list "$out/$mode/stage-training.shots" >"$work/$mode.log" 2>&1 ||
+      { tail -n 20 "$work/$mode.log"; exit 1; }
   fi
-  if [ "$popup" != - ]; then
-    grep -qP "^\\S+\\tPopup/$popup" "$list" || { echo "stage-$name: $popup is not shown"; exit 1; }
-  fi
-  echo "stage-$name.png"
+  rm "$out/$mode/stage-training.shots"
+  while read -r frame name; do
+    [ -f "$out/$mode/$name.png" ] || { echo "stage-screenshots: no $mode picture $name (frame $frame)"; exit 1; }
+  done < <(grep -v '^#' "$replays/stage-training.shots")
+  "$here/scripts/check-widgets.py" --names "$replays/stage-training.names" "$out/$mode"/*.widgets.txt
+  echo "stage-screenshots: $mode pictures in $out/$mode"
 done
+for list in "$out/window"/*.widgets.txt; do
+  cmp -s "$list" "$out/headless/$(basename "$list")" ||
+    { echo "stage-screenshots: $(basename "$list") differs between the window and headless"; exit 1; }
+done
+echo "stage-screenshots: the window and headless widget lists agree"

@@ -6,6 +6,7 @@
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/Shop/UIShopPanels.h"
+#include "Script/Lobby/Shop/UIShopSupplyCrateItem.h"
 #include "Script/Lobby/UIUnderMenu.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "platform/Camera.h"
@@ -29,7 +30,8 @@ void TutorialShop::AppendCrateSteps() {
     UIShop* shop = m_UIShop.Get();
     m_UISupplyCrateItem = shop ? shop->GetUISupplyCrateItem() : nullptr;
     UIShopCategorySupplyCrate* crate = m_UISupplyCrateItem.Get();
-    if (crate) crate->UpdateFreeButton(0);
+    if (UIShopSupplyCrateNormalItem* normal = crate ? crate->m_UIShopSupplyCrateNormalItem.Get() : nullptr)
+        normal->UpdateFreeButton();
     eng::Transform* key = crate ? crate->GetPayKeyButtonTransform(0) : nullptr;
     // The crate hides its key button while no key is held; the tutorial's crate is free, so the button
     // shows while it is pointed at, until the crate's next fill.
@@ -65,7 +67,8 @@ void TutorialShop::StartStep() {
 
 void TutorialShop::SendBuyCrate() {
     UIShopCategorySupplyCrate* crate = m_UISupplyCrateItem.Get();
-    const ShopRowRef row = crate ? crate->m_arrCrate[0].m_dataKey : nullptr;
+    const UIShopSupplyCrateNormalItem* normal = crate ? crate->m_UIShopSupplyCrateNormalItem.Get() : nullptr;
+    const ShopRowRef row = normal ? normal->m_dataShopSupplyChest : nullptr;
     WebNetworkGame* client = WebNetworkGame::Instance();
     if (!client || !row) {
         Abort();

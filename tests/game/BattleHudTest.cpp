@@ -8,7 +8,10 @@
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Game/UI/UIAlert.h"
 #include "Script/Game/UI/UIVirtualStick.h"
+#include "platform/Camera.h"
+#include "platform/EventSystem.h"
 #include "platform/PointerEvents.h"
+#include "platform/UIRect.h"
 
 namespace {
 
@@ -276,6 +279,27 @@ TEST(BattleAlert, ObjectsArePooledByKindForTheirShowTimeAndOtherTypesShowNothing
     EXPECT_EQ(alert.MadeCount(AlertType::AT_RedLine), 1u);
     b.ui->OnShowAlert(static_cast<AlertType>(3), {0, 4, 0}, {0, -1, 0});
     EXPECT_EQ(alert.transform()->childCount(), 3);
+}
+
+// A spawn that enters over an edge is marked where it crosses it: the whole
+// icon still shows, moved inwards, whichever edge it is.
+TEST(BattleAlert, ACautionAtAnEdgeShowsWhollyOnTheScreen) {
+    BattleUiBed b;
+    UIAlert& alert = *b.ui->m_UIAlert;
+    for (const eng::Vector3& at : {eng::Vector3{-50, 0, 0}, {50, 0, 0}, {0, 50, 0}, {0, -50, 0}}) {
+        SCOPED_TRACE(at.x + at.y);
+        b.ui->OnShowAlert(AlertType::AT_Caution, at, {1, 0, 0});
+        eng::Transform* icon = alert.transform()->GetChild(alert.transform()->childCount() - 1);
+        const eng::Camera* camera = eng::EventSystem::CameraOf(icon->sceneObject());
+        ASSERT_NE(camera, nullptr);
+        for (const eng::Vector3& corner : icon->sceneObject()->GetComponent<eng::UIRect>()->WorldCorners()) {
+            const eng::Vector3 v = camera->WorldToViewportPoint(corner);
+            EXPECT_GE(v.x, -1e-3f);
+            EXPECT_LE(v.x, 1 + 1e-3f);
+            EXPECT_GE(v.y, -1e-3f);
+            EXPECT_LE(v.y, 1 + 1e-3f);
+        }
+    }
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ TEST(LeagueRules, ARankRewardRowIsOnForTheRanksItCovers) {
     EXPECT_EQ(league::RankText(0), "-");
     EXPECT_EQ(league::RankText(-3), "-");
     EXPECT_EQ(league::RankText(7), "7");
+    EXPECT_EQ(league::LeagueStartText(eng::DateTime(2027, 3, 4, 5, 6, 7)), "2027-03-04 05");
 }
 
 TEST(LeagueRules, TheSeasonResultColoursTheFirstThreeAndLaysTilesFiveALine) {

@@ -24,6 +24,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct Plan {
     bool surrender = false;            // the pause popup's lobby button once the battle plays
     int stage = 1;                     // the lobby's stage when the planned battle starts (1: the intro's run)
     std::vector<std::string> entry;    // the buttons into the planned battle, in turn (none: the intro's run)
+    std::vector<std::string> taps;     // buttons of the planned battle tapped once each when they show
     bool session = false;              // the lobby's screens after the first run (SessionPlan.h)
 };
 
@@ -67,25 +69,40 @@ const std::map<std::string, Plan>& Plans() {
         // Stages 2 and 3 cleared open the trials and the league; the fourth is the three-zone training stage.
         {"stage-training", {.revives = {"Ruby"}, .deaths = 1, .stage = 4, .entry = kPlay}},
         {"trials-clear", {.stage = 3, .entry = kTrials}},
-        {"league-death", {.deaths = 1, .stage = 4, .entry = kLeague}},
+        // The league's start skills are dealt again once, by the free shuffle, before they are picked.
+        {"league-death", {.deaths = 1, .stage = 4, .entry = kLeague, .taps = {"ShuffleFree"}}},
         {"session", {.session = true}},
     };
     return plans;
 }
 
+// A card of the league's start skills: each is tapped once (a pick, or
+// refused once enough are picked), then the popup's Select.
+const std::string kLeagueCard = "UIGameChampionLeagueStartSkillItem(Clone)";
+
 // Buttons the finger takes, best first; a plan's own come before them. A
 // tutorial's pointed-at spot (ClickNext) lies over its whole-screen tap area,
 // which does nothing while a spot is shown, so the spot comes first.
 const std::vector<std::string>& Preferred() {
-    static const std::vector<std::string> names = {"Lobby",       "TapToContinue",
-                                                   "Continue",    "Claim",
-                                                   "Crate",       "TapClose",
-                                                   "CardGold",    "UIGameSkillSelectItem(Clone)",
-                                                   "Select",      "Confirm",
-                                                   "OK",          "Ok",
-                                                   "Yes",         "Close",
-                                                   "CloseButton", "Back",
-                                                   "ClickNext",   "UserInteractNext",
+    static const std::vector<std::string> names = {"Lobby",
+                                                   "TapToContinue",
+                                                   "Continue",
+                                                   "Claim",
+                                                   "Crate",
+                                                   "TapClose",
+                                                   "CardGold",
+                                                   "UIGameSkillSelectItem(Clone)",
+                                                   kLeagueCard,
+                                                   "Select",
+                                                   "Confirm",
+                                                   "OK",
+                                                   "Ok",
+                                                   "Yes",
+                                                   "Close",
+                                                   "CloseButton",
+                                                   "Back",
+                                                   "ClickNext",
+                                                   "UserInteractNext",
                                                    "Exit"};
     return names;
 }
@@ -128,6 +145,17 @@ public:
             return;
         }
         if (GamePopupManager::IsOpenedLoading()) return Lift(input);
+        // A new popup is looked at before it is answered, as a person would.
+        if (const UIPopup* top = TopPopup(); top != m_topPopup) {
+            m_topPopup = top;
+            // Its own toasts come and go over the popup; the cards are forgotten once no popup is up.
+            if (!top) m_tappedOnce.clear();
+            if (top) m_nextTap = std::max(m_nextTap, frame + kLookFrames);
+        }
+        m_lobbyClearFrames = scene == "Lobby" && !m_topPopup ? m_lobbyClearFrames + 1 : 0;
+        // A way in that went nowhere (a tab still locked when tapped) is taken again from its start.
+        if (scene == "Lobby" && !m_playedPlan && m_entered > 0 && ++m_entryFrames > kEntryFrames) m_entered = 0;
+        if (scene != "Lobby" || m_entered == 0) m_entryFrames = 0;
         if (frame >= m_nextTap && Tap(engine, input, frame)) return;
         if (battle) Steer(engine, input);
     }
@@ -137,13 +165,23 @@ private:
         return scene == "StageGame" || scene == "TrialsMainGame" || scene == "ChampionLeagueGame";
     }
 
-    // The lobby's next button on the way to the planned battle ("" once it has started).
-    std::string NextInLobby() const {
+    // The lobby's next button on the way to the planned battle ("" once it has
+    // started); entry: it is one of the plan's way in, not a PLAY on the way.
+    std::string NextInLobby(bool& entry) const {
+        entry = false;
         if (m_playedPlan || m_scene != "Lobby") return "";
         const PlayerGameInfo* player = PlayerGameInfo::Instance();
         const qlData::rtDataStage* stage = player ? player->GetSelectedStageData() : nullptr;
         if (!stage || stage->Index < m_plan.stage) return "Play";
-        return m_entered < m_plan.entry.size() ? m_plan.entry[m_entered] : "";
+        entry = m_entered < m_plan.entry.size();
+        return entry ? m_plan.entry[m_entered] : "";
+    }
+
+    static const UIPopup* TopPopup() {
+        auto* popups = GamePopupManager::Instance();
+        if (!popups) return nullptr;
+        const std::vector<UIPopup*> open = popups->GetOpenedPopup();
+        return open.empty() ? nullptr : open.back();
     }
 
     void Lift(eng::Input& input) {
@@ -170,9 +208,13 @@ private:
         // The pause once the battle is well under way (again while no pause popup answers it).
         const bool pauseNow = m_battleFrames > 1400 && frame > m_lastPause + 120;
         if (planned && m_plan.surrender) wanted.insert(wanted.end(), {"GoToLobby", pauseNow ? "Pause" : ""});
+        if (planned && m_planTaps < m_plan.taps.size()) wanted.push_back(m_plan.taps[m_planTaps]);
         // On the way in, the next button first: what covers it keeps a finger from it.
-        const std::string next = NextInLobby();
-        if (!next.empty()) wanted.push_back(next);
+        bool entry = false;
+        const std::string next = NextInLobby(entry);
+        // The way in starts only once the lobby has settled: what arrives with it (unlock cards, bonuses)
+        // comes first.
+        if (!next.empty() && (m_entered > 0 || m_lobbyClearFrames > kLookFrames)) wanted.push_back(next);
         if (!continueOpen) wanted.insert(wanted.end(), Preferred().begin(), Preferred().end());
         // A guided tutorial lifts what it wants tapped above its shade.
         if (eng::SceneObject* items = engine.Find("Popup/UITutorial(Clone)/Canvas/Items")) {
@@ -190,12 +232,15 @@ private:
             if (name.empty()) continue;
             for (eng::Button* b : engine.FindObjectsOfType<eng::Button>()) {
                 if (b->sceneObject()->name() != name || !b->IsInteractable()) continue;
+                if (name == kLeagueCard && m_tappedOnce.count(b->sceneObject())) continue;
                 eng::Vector2 at;
                 if (!Reachable(b->sceneObject(), at)) continue;
                 Press(input, at, frame);
                 if (continueOpen && planned && name != "Exit") ++m_revives;
                 if (name == "Pause") m_lastPause = frame;
-                if (name == next && next != "Play") ++m_entered;
+                if (entry && name == next) ++m_entered;
+                if (planned && m_planTaps < m_plan.taps.size() && name == m_plan.taps[m_planTaps]) ++m_planTaps;
+                if (name == kLeagueCard) m_tappedOnce.insert(b->sceneObject());
                 return true;
             }
         }
@@ -285,20 +330,26 @@ private:
         input.PointerMove(m_drag, 1);
     }
 
-    static constexpr float kAimBand = 0.05f;  // world units: close enough under the target
-    static constexpr float kAimGain = 200.f;  // finger pixels per world unit still to go
+    static constexpr int64_t kLookFrames = 45;    // a new popup's look before the first tap on it
+    static constexpr int64_t kEntryFrames = 900;  // the way in's time to bring its battle
+    static constexpr float kAimBand = 0.05f;      // world units: close enough under the target
+    static constexpr float kAimGain = 200.f;      // finger pixels per world unit still to go
 
     Plan m_plan;
     std::unique_ptr<replay_driver::SessionPlan> m_session;
     eng::Vector2 m_at, m_drag;
     int64_t m_upAt = 0, m_nextTap = 0, m_lastPause = 0, m_battleFrames = 0;
     size_t m_revives = 0;
-    size_t m_entered = 0;  // the plan's way-in buttons tapped
+    size_t m_entered = 0;   // the plan's way-in buttons tapped
+    size_t m_planTaps = 0;  // the plan's own battle buttons tapped
+    int64_t m_lobbyClearFrames = 0, m_entryFrames = 0;
+    std::set<const eng::SceneObject*> m_tappedOnce;  // compared only, never read
     int m_deathsCaused = 0, m_lobbyFrames = 0;
     std::string m_scene;
     bool m_dragging = false, m_wasDead = false;
-    bool m_planned = false;     // the battle under way is the plan's
-    bool m_playedPlan = false;  // the plan's battle has started
+    const UIPopup* m_topPopup = nullptr;  // compared only, never read
+    bool m_planned = false;               // the battle under way is the plan's
+    bool m_playedPlan = false;            // the plan's battle has started
 };
 
 }  // namespace

@@ -28,11 +28,29 @@ demo() {  # file run-folder log: the status
 
 files=("$replays"/*.replay)
 [ -f "${files[0]}" ] || fail "no replays under $replays"
+# Every file's two runs at once, a few at a time: each run is one client and
+# one server on ports of their own, and the longest runs take minutes.
+jobs_max=${REPLAY_JOBS:-4}
+play() {  # file run: the run's status file says what it reached
+  local name
+  name=$(basename "$1" .replay)
+  if ! demo "$1" "$work/$name-$2" "$work/$name-$2.log"; then
+    echo "$name, run $2" >"$work/$name-$2.failed"
+  elif [ "$(played "$work/$name-$2.log")" != "$(recorded "$1")" ]; then
+    echo "$name, run $2: another hash" >"$work/$name-$2.failed"
+  fi
+}
+for file in "${files[@]}"; do
+  for run in 1 2; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n || true; done
+    play "$file" "$run" &
+  done
+done
+wait
 for file in "${files[@]}"; do
   name=$(basename "$file" .replay)
   for run in 1 2; do
-    demo "$file" "$work/$name-$run" "$work/$name-$run.log" || fail "$name, run $run" "$work/$name-$run/client.log"
-    [ "$(played "$work/$name-$run.log")" = "$(recorded "$file")" ] || fail "$name, run $run: another hash"
+    [ ! -f "$work/$name-$run.failed" ] || fail "$(cat "$work/$name-$run.failed")" "$work/$name-$run/client.log"
   done
   echo "$name: twice the recorded hash $(recorded "$file" | cut -c1-12)"
 done

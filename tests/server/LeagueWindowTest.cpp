@@ -9,9 +9,11 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
+#include "Script/Common/UIMessageBoxGame.h"
 #include "Script/Equip/UIItemDescriptions.h"
 #include "Script/Info/GDChampionLeagueInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/League/LeagueRules.h"
 #include "Script/Lobby/League/UIChallengeChampionLeague.h"
 #include "Script/Lobby/League/UIChallengeChampionLeagueAttendReward.h"
 #include "Script/Lobby/League/UIChallengeChampionLeagueAttendRewardItem.h"
@@ -19,6 +21,7 @@
 #include "Script/Lobby/League/UIChallengeChampionLeagueInfo.h"
 #include "Script/Lobby/League/UIChallengeChampionLeagueInfoPages.h"
 #include "Script/Lobby/League/UIChallengeChampionLeagueRankListItem.h"
+#include "Script/Lobby/League/UIChallengeListItemChampionLeague.h"
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
@@ -114,7 +117,14 @@ TEST(LeagueWindow, EntriesOutsideTheSeasonOnlyToastAndAnEntryStartsTheBattle) {
         c->m_dateStart = edge == 0 ? l.Now() + eng::TimeSpan::FromSeconds(2) : start;
         c->m_dateEnd = edge == 0 ? end : l.Now() - second;
         w->OnClickChampionLeagueEnter();
-        EXPECT_TRUE(l.popups->IsOpenedPopup(kToast));
+        ASSERT_TRUE(l.popups->IsOpenedPopup(kToast));
+        // The text names the season's start, never its bare placeholder.
+        auto* toast = dynamic_cast<UIToastMessage*>(l.popups->GetPopup(kToast));
+        ASSERT_NE(toast, nullptr);
+        const auto shown = toast->m_arrTextMsg.front();
+        ASSERT_TRUE(shown.Get());
+        EXPECT_EQ(shown->text().find("{0}"), std::string::npos) << shown->text();
+        EXPECT_NE(shown->text().find(league::LeagueStartText(c->m_dateStart.ToLocalTime())), std::string::npos);
         l.Frames(10);
         EXPECT_EQ(l.f.Count(kEnter), 0);
     }
@@ -189,8 +199,8 @@ TEST(LeagueWindow, TheInformationTabsAndASeasonResult) {
     auto* info = dynamic_cast<UIChallengeChampionLeagueInfo*>(l.popups->GetPopup(kInfo));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->GetCurTab(), league::ChampionLeagueInfoTabType::CLITT_Reward);
-    EXPECT_TRUE(Shown(info->m_arrInfoTab[0].m_objPage));
-    EXPECT_FALSE(Shown(info->m_arrInfoTab[1].m_objPage));
+    EXPECT_TRUE(Shown(info->m_arrInfoTab[0]->m_objPage));
+    EXPECT_FALSE(Shown(info->m_arrInfoTab[1]->m_objPage));
     // The sample's rows 1, 2 ~ 10, 11 and on; no own rank, so none is lit.
     auto& rows = info->m_UIReward->m_list.m_rows;
     ASSERT_EQ(rows.size(), 3u);
@@ -198,10 +208,10 @@ TEST(LeagueWindow, TheInformationTabsAndASeasonResult) {
     EXPECT_EQ(rows[1]->m_arrTextRank[0]->text(), "2 ~ 10");
     EXPECT_NE(rows[2]->m_arrTextRank[0]->text().find_first_not_of("0123456789 ~"), std::string::npos);
     for (const auto& row : rows) EXPECT_FALSE(row->IsOn());
-    EXPECT_EQ(info->m_UIReward->m_textMyRank->text(), "-");
+    EXPECT_EQ(info->m_UIReward->m_ChampionLeagueMy->m_textRank->text(), "-");
     // The hall of fame is empty: the coming-soon note.
     info->OnClickTab(league::ChampionLeagueInfoTabType::CLITT_HOF);
-    EXPECT_TRUE(Shown(info->m_arrInfoTab[1].m_objPage));
+    EXPECT_TRUE(Shown(info->m_arrInfoTab[1]->m_objPage));
     EXPECT_TRUE(Shown(info->m_UIRankHOF->m_objComingSoon));
     // The guide's four texts, each below the one before.
     ASSERT_EQ(info->m_UIGuide->m_listTextGuide.size(), 4u);
@@ -222,6 +232,49 @@ TEST(LeagueWindow, TheInformationTabsAndASeasonResult) {
     EXPECT_NEAR(c.b * 255, 255, 0.5);
     ASSERT_EQ(complete->m_listUIRewardItemListItem.size(), 7u);
     EXPECT_EQ(eng::UIRect::Of(complete->m_listUIRewardItemListItem[6]->sceneObject())->anchoredPosition().y, -120);
+}
+
+TEST(LeagueWindow, AChallengeListEntryWaitsForItsSeasonThenOpensIt) {
+    LeagueFixture l;
+    // The window's icon fetches the challenge list.
+    ASSERT_TRUE(l.Open());
+    l.popups->AllCloseOpenPopup();
+    l.Frames(30);
+    GDChallengeInfo* c = l.Challenge();
+    ASSERT_TRUE(c);
+    eng::Engine& engine = l.f.t->engine();
+    eng::SceneObject* o = engine.CreateObject("Entry", nullptr);
+    auto* entry = o->AddComponent<UIChallengeListItemChampionLeague>();
+    entry->m_objOff = engine.CreateObject("Off", o->transform());
+    entry->m_textResetRemainTime = engine.CreateObject("Time", o->transform())->AddComponent<eng::TextLabel>();
+    entry->m_textMyRank = engine.CreateObject("Rank", o->transform())->AddComponent<eng::TextLabel>();
+    const GDChallengeInfo* opened = nullptr;
+    entry->SetEvent([&](const GDChallengeInfo* challenge) { opened = challenge; });
+    const eng::DateTime start = c->m_dateStart;
+    // Before the start: the off look, the time to the start, and a tap only toasts the start time.
+    c->m_dateStart = l.Now() + eng::TimeSpan::FromSeconds(7200);
+    entry->SetInfo(c);
+    EXPECT_TRUE(Shown(entry->m_objOff));
+    EXPECT_EQ(entry->m_textResetRemainTime->text().rfind("Next league in", 0), 0u);
+    EXPECT_EQ(entry->m_textMyRank->text(), "-");
+    entry->OnClickEventOpen();
+    l.Frames(3);
+    EXPECT_TRUE(l.popups->IsOpenedPopup(kToast));
+    EXPECT_EQ(opened, nullptr);
+    l.popups->AllCloseOpenPopup();
+    l.Frames(30);
+    // Started: the time to the end, and a tap opens the challenge.
+    c->m_dateStart = start;
+    entry->SetInfo(c);
+    EXPECT_FALSE(Shown(entry->m_objOff));
+    EXPECT_EQ(entry->m_textResetRemainTime->text().rfind("Ends in", 0), 0u);
+    entry->OnClickEventOpen();
+    EXPECT_EQ(opened, c);
+    entry->OnClickOpenInfo();
+    l.Frames(3);
+    ASSERT_TRUE(l.popups->IsOpenedPopup(kInfo));
+    EXPECT_EQ(dynamic_cast<UIChallengeChampionLeagueInfo*>(l.popups->GetPopup(kInfo))->GetCurTab(),
+              league::ChampionLeagueInfoTabType::CLITT_Reward);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "Script/Lobby/LobbyIcons.h"
 #include "Script/Lobby/Mission/UIMission.h"
 #include "Script/Lobby/Mission/UISevenDayChallenge.h"
+#include "Script/Lobby/Mission/UISevenDayChallengeAccruPointInfo.h"
+#include "Script/Lobby/Mission/UISevenDayChallengePointRewardItem.h"
 #include "Script/Lobby/Shop/UIShopPopups.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
@@ -114,7 +116,7 @@ TEST(LobbyMissions, AWeeklyClaimTakesBothMissionsAndItsPointsFlyToTheBar) {
     EXPECT_TRUE(MissionLobby::Active(weekly->m_imgNoti.Get()));
     weekly->OnClick();
     l.Frames(2);
-    UIMissionList* list = popup->m_UIMissionWeeklyList.Get();
+    UIMissionWeeklyList* list = popup->m_UIMissionWeeklyList.Get();
     UIMissionAccruPointInfo* bar = list->m_UIMissionAccruPointInfo.Get();
     const std::vector<UIMissionListItem*> rows = MissionLobby::Shown(*list);
     ASSERT_EQ(rows.size(), 4u);
@@ -213,7 +215,7 @@ TEST(LobbyMissions, ADragReachesTheMissionsBelowTheViewAndStopsAtTheEnd) {
     MissionLobby l;
     UIMission* popup = l.Open();
     ASSERT_TRUE(popup);
-    UIMissionList* daily = popup->m_UIMissionDailyList.Get();
+    UIMissionDailyList* daily = popup->m_UIMissionDailyList.Get();
     const size_t count = daily->m_listMissionInfo.size();
     ASSERT_GT(count, MissionLobby::Shown(*daily).size());  // more missions than the view holds
     auto shownIndexes = [&] {
@@ -243,7 +245,7 @@ TEST(LobbyMissions, AFailedResetRefreshEndsOnceAndItsRetrySucceeds) {
     MissionLobby l;
     UIMission* popup = l.Open();
     ASSERT_TRUE(popup);
-    UIMissionList* daily = popup->m_UIMissionDailyList.Get();
+    UIMissionDailyList* daily = popup->m_UIMissionDailyList.Get();
     // The daily reset time has come on the client's clock, and the server is gone.
     auto* record = const_cast<UserDailyMissionInfo*>(PlayerGameInfo::Instance()->GetUserDailyMissionInfo());
     const eng::DateTime next = record->m_dateRefreshAt;
@@ -279,8 +281,8 @@ TEST(LobbyMissions, ASevenDayClaimCountsItsPointsUpAndTheStarterPacksItemOpensTh
     auto* popup = l.Open<UISevenDayChallenge>(LobbyIconType::LIT_SevenDayChallenge, GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->m_nSelectedDay, 1);
-    UIMissionList* list = popup->m_UISevenDayChallengeList.Get();
-    UIMissionAccruPointInfo* bar = list->m_UIMissionAccruPointInfo.Get();
+    UISevenDayChallengeList* list = popup->m_UISevenDayChallengeList.Get();
+    UISevenDayChallengeAccruPointInfo* bar = list->m_UISevenDayChallengeAccruPointInfo.Get();
     const std::vector<UIMissionListItem*> rows = MissionLobby::Shown(*list);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(bar->GetCount(), 0);
@@ -293,10 +295,10 @@ TEST(LobbyMissions, ASevenDayClaimCountsItsPointsUpAndTheStarterPacksItemOpensTh
     EXPECT_EQ(chests.back().Get(), bar->m_UISevenChallengeLastReward.Get());
     EXPECT_EQ(chests.back()->transform()->parent()->children().back(), chests.back()->transform());
     // The 100-point chest holds one equipment item alone: its tile, and the equipment popup as its preview.
-    UIMissionPointRewardItem* equip = bar->m_listUIMissionPointRewardItem[2].Get();
+    auto* equip = dynamic_cast<UISevenDayChallengePointRewardItem*>(bar->m_listUIMissionPointRewardItem[2].Get());
     ASSERT_TRUE(equip && equip->m_bEquipReward);
     EXPECT_TRUE(MissionLobby::Active(equip->m_UIEquipReward->sceneObject()));
-    EXPECT_FALSE(MissionLobby::Active(equip->m_objBox.Get()));
+    EXPECT_FALSE(MissionLobby::Active(equip->m_objBoxReward.Get()));
     equip->OnClick();
     ASSERT_TRUE(l.f.RunUntil([&] { return l.IsOpen(GAME_UI_ID::UI_SHOP_EVENT_EQUIP_ITEM_INFO); }, 120));
     l.Frames(30);

@@ -19,9 +19,11 @@
 #include "Script/Lobby/Patrol/PatrolRules.h"
 #include "Script/Lobby/Patrol/UIPatrolEarning.h"
 #include "Script/Lobby/Patrol/UIPatrolEarningList.h"
+#include "Script/Lobby/Patrol/UIPatrolEarningListItem.h"
 #include "Script/Lobby/Patrol/UIPatrolQuickEarning.h"
 #include "Script/Lobby/StagePrize/StagePrizeRules.h"
 #include "Script/Lobby/StagePrize/UIStageList.h"
+#include "Script/Lobby/StagePrize/UIStageListList.h"
 #include "Script/Lobby/StagePrize/UIStageListListItem.h"
 #include "Script/Lobby/StagePrize/UIStagePrize.h"
 #include "Script/Lobby/StagePrize/UIStagePrizeBoxItem.h"
@@ -224,8 +226,8 @@ TEST(LobbyPatrol, RatesWithTheMembershipBonusAndTheListOrder) {
     // A member's gold and experience tiles show the bonus; other items do not.
     GDPatrolRewardItemInfo gold = list[0], chip = list[5];
     gold.m_nCount = chip.m_nCount = 1200;
-    EXPECT_EQ(UIPatrolEarningList::ShownCount(gold, 20000), 1440);
-    EXPECT_EQ(UIPatrolEarningList::ShownCount(chip, 20000), 1200);
+    EXPECT_EQ(UIPatrolEarningListItem::ShownCount(gold, 20000), 1440);
+    EXPECT_EQ(UIPatrolEarningListItem::ShownCount(chip, 20000), 1200);
     // A claim of fewer than 10 still flies an icon.
     EXPECT_EQ(patrol::SplitSize(5), 1);
     EXPECT_EQ(patrol::SplitSize(3600), 360);
@@ -391,9 +393,9 @@ TEST(LobbyStagePrize, TheStageListHandsTheChosenStageToTheHomeWindow) {
     auto* list = dynamic_cast<UIStageList*>(l.popups->GetPopup(PopupId(GAME_UI_ID::UI_STAGE_LIST)));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(l.Open(PopupId(GAME_UI_ID::UI_STAGE_LIST)));
-    ASSERT_FALSE(list->m_listRow.empty());
+    ASSERT_FALSE(list->m_UIStageListList->m_listRow.empty());
     // Choosing the current stage still hands it on and closes the list.
-    const qlData::rtDataStage* first = list->m_listRow[0]->GetDataStage();
+    const qlData::rtDataStage* first = list->m_UIStageListList->m_listRow[0]->GetDataStage();
     list->OnSelectStage(first);
     l.Frames(30);
     EXPECT_FALSE(l.Open(PopupId(GAME_UI_ID::UI_STAGE_LIST)));

@@ -113,9 +113,9 @@ TEST(LobbyProfile, ALanguageChoiceIsStoredAndRelocalisesTheOpenSettings) {
     setting->OnClickLanguage();
     auto* choice = lobby.Opened<UISettingChoiceLanguage>(GAME_UI_ID::UI_SELECT_LANGUAGE);
     ASSERT_TRUE(choice);
-    ASSERT_EQ(choice->m_arrItem.size(), 3u);
-    EXPECT_TRUE(choice->m_arrItem[0]->m_objSelect->activeSelf());  // English
-    choice->m_arrItem[1]->OnClick();                               // Korean
+    ASSERT_EQ(choice->m_UILanguageList->m_arrItem.size(), 3u);
+    EXPECT_TRUE(choice->m_UILanguageList->m_arrItem[0]->m_objSelect->activeSelf());  // English
+    choice->m_UILanguageList->m_arrItem[1]->OnClick();                               // Korean
     EXPECT_EQ(lobby.f.t->engine().prefs().GetString("LanguageCode"), "Korean");
     EXPECT_EQ(setting->m_textLocalize[0]->text(), "\xEC\x84\xA4\xEC\xA0\x95");  // the Korean title
     lobby.f.t->Step(30);

@@ -20,6 +20,7 @@
 #include "Script/Lobby/Patrol/UIPatrolEarning.h"
 #include "Script/Lobby/Shop/UIShop.h"
 #include "Script/Lobby/Shop/UIShopPanels.h"
+#include "Script/Lobby/Shop/UIShopSupplyCrateItem.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "Script/Lobby/UIUnderMenu.h"
@@ -291,7 +292,7 @@ TEST(LobbyTutorial, TheShopTutorialOpensTheTutorialCrateAndWaitsForItsPopup) {
     EXPECT_EQ(shop->m_eMovedCategory, tamrelData::CommDefine::ShopCategoryType::SCT_SupplyChest);
     UIShopCategorySupplyCrate* crate = shop->GetUISupplyCrateItem();
     eng::Transform* key = crate->GetPayKeyButtonTransform(0);
-    eng::Transform* card = crate->m_arrCrate[0].m_card.m_obj->transform();
+    eng::Transform* card = crate->m_UIShopSupplyCrateNormalItem->transform();
     // The normal crate's key button is lifted, and the crate's per-frame layout leaves it there.
     ASSERT_TRUE(l.Until([&] { return key->parent() == l.Overlay()->m_tranItems.Get(); }));
     l.ExpectClickOn(key);
@@ -306,7 +307,7 @@ TEST(LobbyTutorial, TheShopTutorialOpensTheTutorialCrateAndWaitsForItsPopup) {
     ASSERT_TRUE(chest);
     // The crate of the normal crate's key row, with what the server drew, above the overlay.
     EXPECT_EQ(static_cast<const qlData::rtDataItem*>(chest->GetRandomBox()),
-              crate->m_arrCrate[0].m_dataKey->linkBuyItem);
+              crate->m_UIShopSupplyCrateNormalItem->m_dataShopSupplyChest->linkBuyItem);
     EXPECT_EQ(chest->GetItems().size(), 1u);
     EXPECT_GT(chest->GetDepth(), l.Overlay()->GetDepth());
     // The overlay does not move on while the crate shows.

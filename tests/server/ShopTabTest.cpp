@@ -16,8 +16,16 @@
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/Shop/ShopRules.h"
 #include "Script/Lobby/Shop/UIShop.h"
+#include "Script/Lobby/Shop/UIShopBuyRandomBoxItemButton.h"
+#include "Script/Lobby/Shop/UIShopDailyItem.h"
+#include "Script/Lobby/Shop/UIShopEventCrateItem.h"
+#include "Script/Lobby/Shop/UIShopGoldItem.h"
 #include "Script/Lobby/Shop/UIShopPanels.h"
 #include "Script/Lobby/Shop/UIShopPopups.h"
+#include "Script/Lobby/Shop/UIShopProbabilityList.h"
+#include "Script/Lobby/Shop/UIShopRubyFreeItem.h"
+#include "Script/Lobby/Shop/UIShopSpecialCrateItem.h"
+#include "Script/Lobby/Shop/UIShopSupplyCrateItem.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "TitleTestSupport.h"
 #include "platform/Engine.h"
@@ -121,18 +129,25 @@ struct ShopTabFixture {
     UIShop* shop = nullptr;
 };
 
-std::string Text(const UIShopCard& card, size_t slot) {
-    return slot < card.m_texts.size() && card.m_texts[slot] ? card.m_texts[slot]->text() : std::string();
+std::string Text(const UIShopItem* card, size_t slot) {
+    return card && slot < card->m_arrText.size() && card->m_arrText[slot] ? card->m_arrText[slot]->text()
+                                                                          : std::string();
 }
 
 TEST(ShopTab, AHiddenPanelLeavesNoGapAndTheLastPanelsScrollStopsAtTheEnd) {
     ShopTabFixture s;
     ASSERT_TRUE(s.shop);
-    auto* event = s.Panel<UIShopCategoryCrate>(ShopCategoryType::SCT_EventChest);
-    auto* special = s.Panel<UIShopCategoryCrate>(ShopCategoryType::SCT_SpecialChest);
+    auto* event = s.Panel<UIShopCategoryEventCrate>(ShopCategoryType::SCT_EventChest);
+    auto* special = s.Panel<UIShopCategorySpecialCrate>(ShopCategoryType::SCT_SpecialChest);
     ASSERT_TRUE(event && special);
     s.shop->SetInfo();
     ASSERT_TRUE(event->m_bShow);
+    // Each crate panel fills its own crate: the event crate shows its featured item's button, the special one not.
+    ASSERT_TRUE(event->m_UIShopEventCrateItem && special->m_UIShopSpecialCrateItem);
+    EXPECT_FALSE(Text(event->m_UIShopEventCrateItem.Get(), 0).empty());
+    EXPECT_FALSE(Text(special->m_UIShopSpecialCrateItem.Get(), 0).empty());
+    EXPECT_TRUE(event->m_UIShopEventCrateItem->m_objItemInfo->activeSelf());
+    EXPECT_FALSE(special->m_UIShopSpecialCrateItem->m_objItemInfo->activeSelf());
     const float eventTop = event->m_rect->anchoredPosition().y;
     const float contentHeight = s.shop->m_rectTransScrollRect->size().y;
 
@@ -216,28 +231,28 @@ TEST(ShopTab, DailyOffersShowTheSlotsCountDiscountAndState) {
                  {{"dailyItemIdx", 3104}, {"dailyItemCount", 1}, {"dailyOff", 9}, {"dailyBuy", false}},
                  {{"dailyItemIdx", 0}, {"dailyItemCount", 0}, {"dailyOff", 0}, {"dailyBuy", false}},
                  {{"dailyItemIdx", 0}, {"dailyItemCount", 0}, {"dailyOff", 0}, {"dailyBuy", false}}}}}}});
-    EXPECT_EQ(Text(daily->m_arrDaily[0], 1), "X3");
-    EXPECT_EQ(Text(daily->m_arrDaily[0], 2), "-30%");
-    EXPECT_EQ(daily->m_arrDaily[0].m_dPayCount, 210);  // 300 less 30%
-    EXPECT_EQ(Text(daily->m_arrDaily[1], 2), "-40% !");
-    EXPECT_EQ(Text(daily->m_arrDaily[2], 2), "-90% !!");
-    EXPECT_EQ(daily->m_arrDaily[2].m_dPayCount, 13);  // 125 less 90%, 12.5 rounded up
-    EXPECT_FALSE(daily->m_arrDaily[3].m_obj->activeSelf());
-    EXPECT_FALSE(daily->m_arrDaily[4].m_obj->activeSelf());
+    EXPECT_EQ(Text(daily->m_listUIShopDailyItem[0].Get(), 1), "X3");
+    EXPECT_EQ(Text(daily->m_listUIShopDailyItem[0].Get(), 2), "-30%");
+    EXPECT_EQ(daily->m_listUIShopDailyItem[0]->m_dPayCount, 210);  // 300 less 30%
+    EXPECT_EQ(Text(daily->m_listUIShopDailyItem[1].Get(), 2), "-40% !");
+    EXPECT_EQ(Text(daily->m_listUIShopDailyItem[2].Get(), 2), "-90% !!");
+    EXPECT_EQ(daily->m_listUIShopDailyItem[2]->m_dPayCount, 13);  // 125 less 90%, 12.5 rounded up
+    EXPECT_FALSE(daily->m_listUIShopDailyItem[3]->sceneObject()->activeSelf());
+    EXPECT_FALSE(daily->m_listUIShopDailyItem[4]->sceneObject()->activeSelf());
 
     // A bought slot only toasts; a chip opens 133 with the slot's count and the discounted price.
-    daily->OnClickDaily(1);
+    daily->m_listUIShopDailyItem[1]->OnClickBuyItem();
     s.Frames(5);
     EXPECT_TRUE(s.Open(kToast));
     s.CloseAll();
-    daily->OnClickDaily(0);
+    daily->m_listUIShopDailyItem[0]->OnClickBuyItem();
     s.Frames(5);
     auto* info = dynamic_cast<UIShopItemInfo*>(s.popups->OpenPopup(PopupId(GAME_UI_ID::UI_SHOP_ITEM_INFO)));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->m_textCount->text(), "X3");
     EXPECT_NE(info->m_textPayCount->text().find("x210"), std::string::npos);
     s.CloseAll();
-    daily->OnClickDaily(2);
+    daily->m_listUIShopDailyItem[2]->OnClickBuyItem();
     s.Frames(5);
     EXPECT_TRUE(s.Open(PopupId(GAME_UI_ID::UI_SHOP_EQUIP_ITEM_INFO)));
 }
@@ -247,18 +262,18 @@ TEST(ShopTab, FreeRubyStatesFollowTheLadder) {
     auto* daily = s.Panel<UIShopCategoryDaily>(ShopCategoryType::SCT_Daily);
     ASSERT_TRUE(daily);
     s.Merge({{"userShop", {{"rubyFreeIdx", 0}}}});
-    EXPECT_EQ(daily->m_nRubyFreeLeft, 3);
-    EXPECT_EQ(Text(daily->m_cardRubyFree, 2), "0/3");
-    EXPECT_EQ(daily->m_cardRubyFree.m_dataShop->Index, 3001);
+    EXPECT_EQ(daily->m_UIShopRubyFreeItem->m_nRemainCount, 3);
+    EXPECT_EQ(Text(daily->m_UIShopRubyFreeItem.Get(), 2), "0/3");
+    EXPECT_EQ(daily->m_UIShopRubyFreeItem->m_dataShopItem->Index, 3001);
     EXPECT_TRUE(daily->IsNotiNormal());
     // All three taken: the last row shown, state 3, the bought toast on tap.
     s.Merge({{"userShop", {{"rubyFreeIdx", 3003}}}});
-    EXPECT_EQ(daily->m_nRubyFreeLeft, 0);
-    EXPECT_EQ(Text(daily->m_cardRubyFree, 2), "3/3");
-    EXPECT_EQ(Text(daily->m_cardRubyFree, 1), "X30");
+    EXPECT_EQ(daily->m_UIShopRubyFreeItem->m_nRemainCount, 0);
+    EXPECT_EQ(Text(daily->m_UIShopRubyFreeItem.Get(), 2), "3/3");
+    EXPECT_EQ(Text(daily->m_UIShopRubyFreeItem.Get(), 1), "X30");
     EXPECT_FALSE(daily->IsNotiNormal());
     const int sends = s.f.Count("shop/buy");
-    daily->OnClickRubyFree();
+    daily->m_UIShopRubyFreeItem->OnClickBuyItem();
     s.Frames(5);
     EXPECT_TRUE(s.Open(kToast));
     EXPECT_EQ(s.f.Count("shop/buy"), sends);
@@ -268,25 +283,25 @@ TEST(ShopTab, SupplyCratesShowKeysTheSpareAndTheAdLayout) {
     ShopTabFixture s;
     auto* supply = s.Panel<UIShopCategorySupplyCrate>(ShopCategoryType::SCT_SupplyChest);
     ASSERT_TRUE(supply);
-    auto& normal = supply->m_arrCrate[0];
+    UIShopSupplyCrateNormalItem& normal = *supply->m_UIShopSupplyCrateNormalItem.Get();
     const std::string later = "2099-01-01T00:00:00Z";
     s.Merge({{"userShop", {{"supplyNormalChestFreeNextAt", later}}}});
     // No key: the key button hidden, the spare shown; no ad before its free time, the key at x 0.
     s.SetClientItem(kSilverKey, 0);
-    EXPECT_FALSE(normal.m_key.m_obj->activeSelf());
-    EXPECT_TRUE(normal.m_spare.m_obj->activeSelf());
-    EXPECT_FALSE(normal.m_ads.m_obj->activeSelf());
+    EXPECT_FALSE(normal.m_objPayKey->sceneObject()->activeSelf());
+    EXPECT_TRUE(normal.m_UIShopPayItemButton->sceneObject()->activeSelf());
+    EXPECT_FALSE(normal.m_objAds->sceneObject()->activeSelf());
     // One key: "1/1" with the alarm, the spare hidden.
     s.SetClientItem(kSilverKey, 1);
-    EXPECT_TRUE(normal.m_key.m_obj->activeSelf());
-    EXPECT_NE(Text(normal.m_key, 0).find("1/1"), std::string::npos);
-    EXPECT_TRUE(normal.m_objKeyAlarm->activeSelf());
-    EXPECT_FALSE(normal.m_spare.m_obj->activeSelf());
-    EXPECT_EQ(eng::UIRect::Of(normal.m_key.m_obj.Get())->anchoredPosition().x, 0);
+    EXPECT_TRUE(normal.m_objPayKey->sceneObject()->activeSelf());
+    EXPECT_NE(Text(normal.m_objPayKey.Get(), 0).find("1/1"), std::string::npos);
+    EXPECT_TRUE(normal.m_objPayKeyAlarm->activeSelf());
+    EXPECT_FALSE(normal.m_UIShopPayItemButton->sceneObject()->activeSelf());
+    EXPECT_EQ(eng::UIRect::Of(normal.m_objPayKey->sceneObject())->anchoredPosition().x, 0);
     // The free time due: the ad button, the key moved to x 60.
     s.Merge({{"userShop", {{"supplyNormalChestFreeNextAt", "2000-01-01T00:00:00Z"}}}});
-    EXPECT_TRUE(normal.m_ads.m_obj->activeSelf());
-    EXPECT_EQ(eng::UIRect::Of(normal.m_key.m_obj.Get())->anchoredPosition().x, 60);
+    EXPECT_TRUE(normal.m_objAds->sceneObject()->activeSelf());
+    EXPECT_EQ(eng::UIRect::Of(normal.m_objPayKey->sceneObject())->anchoredPosition().x, 60);
     EXPECT_TRUE(supply->IsNotiNormal());
     // The probability button only on a Korean device.
     EXPECT_FALSE(normal.m_objItemProbability->activeSelf());
@@ -331,7 +346,7 @@ TEST(ShopTab, TheOddsListPutsHigherGradesFirstAndKeepsOthersInPlace) {
     auto* popup = dynamic_cast<UIShopProbability*>(s.popups->OpenPopup(PopupId(GAME_UI_ID::UI_SHOP_PROBABILITY)));
     ASSERT_TRUE(popup);
     popup->SetInfo("Crate", *QLDataManager::GetDataRandomBoxProbability(9));
-    EXPECT_EQ(popup->m_listLines[0].second->text(), "20%");
+    EXPECT_EQ(popup->m_UIShopProbabilityList->m_listUIShopProbabilityListItem[0]->m_textProbability->text(), "20%");
 }
 
 TEST(ShopTab, TheGoldLadderOffersFreeThenAdAndResetsWithOneRequest) {
@@ -340,10 +355,10 @@ TEST(ShopTab, TheGoldLadderOffersFreeThenAdAndResetsWithOneRequest) {
     ASSERT_TRUE(gold);
     const std::string later = "2099-01-01T00:00:00Z";
     s.Merge({{"userShop", {{"goldFreeIdx", 0}, {"goldFreeRefreshAt", later}}}});
-    EXPECT_EQ(gold->m_listCards[0].m_dataShop->Index, 3301);
+    EXPECT_EQ(gold->m_listUIShopGoldItem[0]->m_dataShopItem->Index, 3301);
     EXPECT_TRUE(gold->IsNotiNormal());
     s.Merge({{"userShop", {{"goldFreeIdx", 3301}}}});
-    EXPECT_EQ(gold->m_listCards[0].m_dataShop->Index, 3303);
+    EXPECT_EQ(gold->m_listUIShopGoldItem[0]->m_dataShopItem->Index, 3303);
     // The reset time passed: one request while the tab shows, then the server's index.
     s.Merge(
         {{"user",
@@ -354,7 +369,7 @@ TEST(ShopTab, TheGoldLadderOffersFreeThenAdAndResetsWithOneRequest) {
     s.Merge({{"userShop", {{"goldFreeRefreshAt", "2000-01-01T00:00:00Z"}}}});
     s.Frames(120);
     EXPECT_EQ(s.f.Count("shop/getInfo/simple"), before + 1);
-    EXPECT_EQ(gold->m_listCards[0].m_dataShop->Index, 3301);
+    EXPECT_EQ(gold->m_listUIShopGoldItem[0]->m_dataShopItem->Index, 3301);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/Trials/UITrialsMainStageDifficultyItem.h"
 #include "Script/Lobby/Trials/UITrialsMainStageEnter.h"
+#include "Script/Lobby/Trials/UITrialsMainStageList.h"
 #include "Script/Lobby/Trials/UITrialsMainStageListItem.h"
 #include "Script/Lobby/UILobbyManager.h"
 #include "TitleTestSupport.h"
@@ -49,7 +50,7 @@ struct TrialsFixture {
         tab->SetInfo();
     }
     UITrialsMainStageDifficultyItem* Button(size_t row, size_t d) {
-        UITrialsMainStageListItem* item = tab->GetRow(row);
+        UITrialsMainStageListItem* item = tab->m_UITrialsMainStageList->GetRow(row);
         return item ? item->m_arrDiffiicultyItem[d].Get() : nullptr;
     }
     TitleFixture f;
@@ -62,8 +63,8 @@ TEST(TrialsTab, GroupsAndTheirOpenDifficulties) {
     TrialsFixture t;
     ASSERT_NE(t.tab, nullptr);
     // Stages 1 and 2 are below the current stage 3.
-    ASSERT_EQ(t.tab->GetGroups().size(), 2u);
-    EXPECT_EQ(t.tab->GetGroups()[0].GetDataStage()->m_nStageNum, 1);
+    ASSERT_EQ(t.tab->m_UITrialsMainStageList->GetGroups().size(), 2u);
+    EXPECT_EQ(t.tab->m_UITrialsMainStageList->GetGroups()[0].GetDataStage()->m_nStageNum, 1);
     struct Case {
         size_t row, d;
         bool active, lock, reward;
@@ -96,7 +97,7 @@ TEST(TrialsTab, TheEnterPopupStartsTheBattleAndARefusalStaysInTheLobby) {
     // A refused start (difficulty 3 of stage 2, whose lower ones are not won) keeps the popup and the scene.
     auto* enter = dynamic_cast<UITrialsMainStageEnter*>(t.popups->OpenPopup(kEnter));
     ASSERT_NE(enter, nullptr);
-    const TrialsMainStageInfo* locked = t.tab->GetGroups()[1].GetTrialsMainStageInfo(3);
+    const TrialsMainStageInfo* locked = t.tab->m_UITrialsMainStageList->GetGroups()[1].GetTrialsMainStageInfo(3);
     ASSERT_NE(locked, nullptr);
     enter->SetInfo(locked->m_dataTrialsMainStage, nullptr);
     enter->OnGamePlayStart();
@@ -108,7 +109,8 @@ TEST(TrialsTab, TheEnterPopupStartsTheBattleAndARefusalStaysInTheLobby) {
     t.f.RunUntil([] { return false; }, 10);
 
     // The open difficulty 2 of stage 1: popup 150, then the start loads the trials battle.
-    const qlData::rtDataTrialsMainStage* open = t.tab->GetGroups()[0].GetTrialsMainStageInfo(2)->m_dataTrialsMainStage;
+    const qlData::rtDataTrialsMainStage* open =
+        t.tab->m_UITrialsMainStageList->GetGroups()[0].GetTrialsMainStageInfo(2)->m_dataTrialsMainStage;
     t.Button(0, 1)->OnClick();
     ASSERT_TRUE(t.popups->IsOpenedPopup(kEnter));
     enter->OnGamePlayStart();

@@ -227,7 +227,7 @@ void BuildBattleCanvas(SceneObject& root, bool stageBar) {
     eng::UIRect::Of(&root)->SetSize(kCanvas);
     root.AddComponent<eng::Canvas>()->SetWorldCamera(camera);
 
-    // Lowest first: the stick's touch area, the HUD grids, the alerts, the craft gauges, the bar.
+    // Lowest first: the stick's touch area, the HUD grids, the craft gauges, the alerts, the bar.
     SceneObject* touch = Part(root, "TouchArea", kCanvas);
     auto* area = touch->AddComponent<eng::Image>();
     area->SetColor(Color::clear());
@@ -250,8 +250,9 @@ void BuildBattleCanvas(SceneObject& root, bool stageBar) {
     hud->m_tranHUDDamageGrid = Part(*hud->sceneObject(), "DamageGrid", kCanvas)->transform();
     hud->m_tranHUDAPGrid = Part(*hud->sceneObject(), "APGrid", kCanvas)->transform();
     hud->m_tranHUDCriticalGrid = Part(*hud->sceneObject(), "CriticalGrid", kCanvas)->transform();
-    auto* alert = Part(root, "Alert", kCanvas)->AddComponent<UIAlert>();
     UIGamePlayerGauge* gauge = BuildCraftGauge(root, !stageBar);
+    // Above the craft's gauges: a craft at the edge a spawn comes in over still sees its warning.
+    auto* alert = Part(root, "Alert", kCanvas)->AddComponent<UIAlert>();
 
     SceneObject* barObject = Part(root, "TopBar", {720, 240}, {0, 520});
     Img(*barObject, "Back", {720, 120}, {0, 60}, Color(0.05f, 0.07f, 0.12f, 0.75f));

@@ -1,14 +1,17 @@
 #include "Script/Game/UI/UIAlert.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Script/Common/GlobalFunction.h"
 #include "framework/core/Tamrel.h"
 #include "framework/core/TamrelFunction.h"
 #include "framework/core/TamrelMath.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Template.h"
+#include "platform/UIRect.h"
 
 void UIAlertObject::SetInfo(const eng::Vector3& position, const eng::Vector3& direction) {
     sceneObject()->SetActive(true);
@@ -67,7 +70,29 @@ void UIAlert::OnShowAlert(AlertType type, const eng::Vector3& worldPosition, con
                                                  : nullptr;
     if (!pool) return;
     const eng::Vector3 at = TamrelMath::CalcFollowPosition(m_cameraGame.Get(), m_cameraUI.Get(), worldPosition);
-    if (UIAlertObject* object = Pop(*pool)) object->SetInfo(at, direction);
+    UIAlertObject* object = Pop(*pool);
+    if (!object) return;
+    object->SetInfo(at, direction);
+    if (type == AlertType::AT_Caution) KeepOnScreen(*object);
+}
+
+// A spawn coming in over an edge is marked where it crosses it, which would
+// leave half the icon off the screen: the icon moves inwards until all of it shows.
+void UIAlert::KeepOnScreen(UIAlertObject& object) const {
+    const eng::Camera* camera = m_cameraUI.Get();
+    const eng::UIRect* rect = object.sceneObject()->GetComponent<eng::UIRect>();
+    if (!camera || !rect) return;
+    eng::Vector3 low{1e30f, 1e30f, 0}, high{-1e30f, -1e30f, 0};
+    for (const eng::Vector3& corner : rect->WorldCorners()) {
+        const eng::Vector3 v = camera->WorldToViewportPoint(corner);
+        low = {std::min(low.x, v.x), std::min(low.y, v.y), 0};
+        high = {std::max(high.x, v.x), std::max(high.y, v.y), 0};
+    }
+    auto inwards = [](float lo, float hi) { return lo < 0 ? -lo : hi > 1 ? 1 - hi : 0.0f; };
+    const float dx = inwards(low.x, high.x), dy = inwards(low.y, high.y);
+    if (dx == 0 && dy == 0) return;
+    const eng::Vector3 now = camera->WorldToViewportPoint(object.transform()->position());
+    object.transform()->SetPosition(camera->ViewportToWorldPoint({now.x + dx, now.y + dy, now.z}));
 }
 
 size_t UIAlert::MadeCount(AlertType type) const {

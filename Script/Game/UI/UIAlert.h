@@ -63,6 +63,7 @@ private:
         bool missingLogged = false;
     };
     UIAlertObject* Pop(Pool& pool);
+    void KeepOnScreen(UIAlertObject& object) const;
 
     Pool m_poolCautionIcon{"UI_CautionIcon", {}, {}};
     Pool m_poolRedLine{"UI_RedLine", {}, {}};

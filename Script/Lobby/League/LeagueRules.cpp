@@ -1,5 +1,7 @@
 #include "Script/Lobby/League/LeagueRules.h"
 
+#include <cstdio>
+
 namespace league {
 
 AttendBoxes PickAttendBoxes(const std::vector<int32_t>& playCounts, int32_t rewarded) {
@@ -61,6 +63,13 @@ std::string RewardRowRankText(int32_t startRank, int32_t endRank, const std::str
 }
 
 std::string RankText(int32_t rank) { return rank <= 0 ? "-" : std::to_string(rank); }
+
+std::string LeagueStartText(const eng::DateTime& localStart) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d", localStart.Year(), localStart.Month(), localStart.Day(),
+                  localStart.Hour());
+    return text;
+}
 
 eng::Color RankColor(int32_t rank) {
     switch (rank) {

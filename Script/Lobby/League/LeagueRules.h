@@ -64,6 +64,8 @@ bool IsRewardRowOn(int32_t startRank, int32_t endRank, int32_t ownRank);
 std::string RewardRowRankText(int32_t startRank, int32_t endRank, const std::string& participants);
 // "-" for no rank, else the rank.
 std::string RankText(int32_t rank);
+// A season's start as a toast shows it: "yyyy-MM-dd HH" of the given (local) time.
+std::string LeagueStartText(const eng::DateTime& localStart);
 
 // The season result's rank colour: gold, silver, bronze, else white.
 eng::Color RankColor(int32_t rank);

@@ -13,6 +13,7 @@
 #include "Script/Lobby/League/UIChallengeChampionLeagueComplete.h"
 #include "Script/Lobby/League/UIChallengeChampionLeagueInfo.h"
 #include "Script/Lobby/League/UIChallengeChampionLeagueInfoPages.h"
+#include "Script/Lobby/League/UIChallengeChampionLeagueRankList.h"
 #include "Script/Lobby/League/UIChallengeChampionLeagueRankListItem.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
@@ -160,10 +161,12 @@ void BuildLeague(SceneObject& root) {
     popup->m_textLocalize.emplace_back(Label(*frame, "ColumnRank", {150, 44}, {-250, 150}));
     popup->m_textLocalize.emplace_back(Label(*frame, "ColumnName", {260, 44}, {0, 150}));
     popup->m_textLocalize.emplace_back(Label(*frame, "ColumnScore", {170, 44}, {210, 150}));
-    eng::ScrollView* list = Scroll(*frame, "RankList", {640, 520}, {-0.0f, -125});
+    eng::ScrollView* scroll = Scroll(*frame, "RankList", {640, 520}, {-0.0f, -125});
+    auto* list = scroll->sceneObject()->AddComponent<UIChallengeChampionLeagueRankList>();
+    list->m_scrollRect = scroll;
+    list->m_makeRow = MakeRankRow;
+    list->m_fRowHeight = kRankRowHeight;
     popup->m_UIRankList = list;
-    popup->m_makeRankRow = MakeRankRow;
-    popup->m_fRankRowHeight = kRankRowHeight;
     SceneObject* mineObject = Box(*frame, "RankMy", {640, 80}, {0, -435}, Color(0.22f, 0.30f, 0.45f));
     auto* mine = mineObject->AddComponent<UIChallengeChampionLeagueRankMy>();
     FillRankRow(*mineObject, *mine);
@@ -259,29 +262,32 @@ void BuildInfo(SceneObject& root) {
                                        {-220.0f + 220.0f * static_cast<float>(i), 410}, &caption);
         eng::UIRect::Of(tab->sceneObject())->SetSize({210, 80});
         popup->m_textLocalize.emplace_back(caption);
-        auto& t = popup->m_arrInfoTab[i];
-        t.m_eType = types[i];
-        t.m_objSelected = Box(*tab->sceneObject(), "Selected", {210, 8}, {0, -36}, Color(0.95f, 0.6f, 0.15f));
-        t.m_objPage = PopupPart(*frame, pageNames[i], {660, 880}, {0, -70});
-        pageHeads[i] = Label(*t.m_objPage.Get(), "Head", {600, 50}, {0, 405});
-        const league::ChampionLeagueInfoTabType type = types[i];
-        tab->onClick().AddListener([self, type] {
-            if (UIChallengeChampionLeagueInfo* p = self.Get()) p->OnClickTab(type);
+        auto* t = tab->sceneObject()->AddComponent<UIChallengeChampionLeagueInfoTab>();
+        t->m_eType = types[i];
+        t->m_objSelected = Box(*tab->sceneObject(), "Selected", {210, 8}, {0, -36}, Color(0.95f, 0.6f, 0.15f));
+        t->m_objPage = PopupPart(*frame, pageNames[i], {660, 880}, {0, -70});
+        pageHeads[i] = Label(*t->m_objPage.Get(), "Head", {600, 50}, {0, 405});
+        eng::Ref<UIChallengeChampionLeagueInfoTab> tapped(t);
+        tab->onClick().AddListener([tapped] {
+            if (UIChallengeChampionLeagueInfoTab* x = tapped.Get()) x->OnClick();
         });
+        popup->m_arrInfoTab[i] = t;
     }
     for (eng::TextLabel* head : pageHeads) popup->m_textLocalize.emplace_back(head);
     // Rank rewards.
-    SceneObject* rewardPage = popup->m_arrInfoTab[0].m_objPage.Get();
+    SceneObject* rewardPage = popup->m_arrInfoTab[0]->m_objPage.Get();
     auto* reward = rewardPage->AddComponent<UIChallengeChampionLeagueReward>();
     reward->m_list.m_scrollRect = Scroll(*rewardPage, "RewardList", {640, 660}, {0, 30});
     reward->m_list.m_makeRow = MakeRewardRow;
     reward->m_list.m_fRowHeight = kRewardRowHeight;
-    SceneObject* mine = Box(*rewardPage, "RewardMy", {640, 80}, {0, -370}, Color(0.22f, 0.30f, 0.45f));
-    reward->m_textMyRank = Label(*mine, "Rank", {150, 60}, {-230, 0});
-    reward->m_textMyNickname = Label(*mine, "Nickname", {360, 60}, {60, 0});
+    SceneObject* mineObject = Box(*rewardPage, "RewardMy", {640, 80}, {0, -370}, Color(0.22f, 0.30f, 0.45f));
+    auto* mine = mineObject->AddComponent<UIChallengeChampionLeagueRewardMy>();
+    mine->m_textRank = Label(*mineObject, "Rank", {150, 60}, {-230, 0});
+    mine->m_textNickname = Label(*mineObject, "Nickname", {360, 60}, {60, 0});
+    reward->m_ChampionLeagueMy = mine;
     popup->m_UIReward = reward;
     // Hall of fame.
-    SceneObject* hofPage = popup->m_arrInfoTab[1].m_objPage.Get();
+    SceneObject* hofPage = popup->m_arrInfoTab[1]->m_objPage.Get();
     auto* hof = hofPage->AddComponent<UIChallengeChampionLeagueHOF>();
     hof->m_list.m_scrollRect = Scroll(*hofPage, "HOFList", {640, 760}, {0, -20});
     hof->m_list.m_makeRow = MakeHOFRow;
@@ -290,7 +296,7 @@ void BuildInfo(SceneObject& root) {
     hof->m_objComingSoon = soon->sceneObject();
     popup->m_UIRankHOF = hof;
     // Guide.
-    SceneObject* guidePage = popup->m_arrInfoTab[2].m_objPage.Get();
+    SceneObject* guidePage = popup->m_arrInfoTab[2]->m_objPage.Get();
     auto* guide = guidePage->AddComponent<UIChallengeChampionLeagueGuide>();
     guide->m_scrollRect = Scroll(*guidePage, "GuideScroll", {640, 760}, {0, -20});
     SceneObject* grid = guide->m_scrollRect->content()->sceneObject();

@@ -10,6 +10,7 @@
 #include "Script/Lobby/League/UIChallengeChampionLeagueAttendRewardItem.h"
 #include "Script/Lobby/League/UIChallengeChampionLeagueComplete.h"
 #include "Script/Lobby/League/UIChallengeChampionLeagueInfo.h"
+#include "Script/Lobby/League/UIChallengeChampionLeagueRankList.h"
 #include "Script/Lobby/League/UIChallengeChampionLeagueRankListItem.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "framework/core/TamrelFunction.h"
@@ -23,7 +24,6 @@ namespace {
 
 using league::ChampionLeagueStateType;
 
-constexpr float kRankListExtraHeight = 50;
 constexpr float kAttendOpenSeconds = 1.0f;
 
 eng::DateTime UtcNow() {
@@ -129,37 +129,12 @@ void UIChallengeChampionLeague::UpdateCountdown() {
                                                                 : "ChampionLeague_RemainTime");
 }
 
-UIChallengeChampionLeagueRankListItem* UIChallengeChampionLeague::GetRankRow(size_t i) const {
-    return i < m_rankRows.size() ? m_rankRows[i].Get() : nullptr;
-}
-
 void UIChallengeChampionLeague::FillRanking() {
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
     const GDRankChampionLeagueInfoManager* ranks = player ? player->GetRankChampionLeagueInfo() : nullptr;
     if (UIChallengeChampionLeagueRankMy* mine = m_UIRankMy.Get()) mine->SetInfo(ranks ? &ranks->m_myRankInfo : nullptr);
-    eng::ScrollView* scroll = m_UIRankList.Get();
-    eng::UIRect* content = scroll ? scroll->content() : nullptr;
-    if (!content) return;
-    const size_t count = ranks ? ranks->m_listRankInfo.size() : 0;
-    while (m_rankRows.size() < count && m_makeRankRow) {
-        UIChallengeChampionLeagueRankListItem* row = m_makeRankRow(*content->sceneObject());
-        if (!row) break;
-        m_rankRows.emplace_back(row);
-    }
-    const eng::UIRect* view = scroll->viewport();
-    const float height = static_cast<float>(count) * m_fRankRowHeight + kRankListExtraHeight;
-    content->SetSize({content->size().x, std::max(height, view ? view->size().y : 0.0f)});
-    content->SetAnchoredPosition({0, 0});
-    for (size_t i = 0; i < m_rankRows.size(); ++i) {
-        UIChallengeChampionLeagueRankListItem* row = m_rankRows[i].Get();
-        if (!row) continue;
-        const bool used = i < count;
-        row->sceneObject()->SetActive(used);
-        if (!used) continue;
-        eng::UIRect::Of(row->sceneObject())
-            ->SetAnchoredPosition({0, -(static_cast<float>(i) + 0.5f) * m_fRankRowHeight});
-        row->SetInfo(ranks->m_listRankInfo[i].get());
-    }
+    if (UIChallengeChampionLeagueRankList* list = m_UIRankList.Get())
+        list->SetInfo(ranks ? ranks->m_listRankInfo : std::vector<std::shared_ptr<GDRankChampionLeagueInfo>>{});
 }
 
 void UIChallengeChampionLeague::SendSeasonReward() {
@@ -189,8 +164,11 @@ void UIChallengeChampionLeague::SendSeasonReward() {
 void UIChallengeChampionLeague::OnClickChampionLeagueEnter() {
     if (!m_infoChallenge) return;
     if (!league::IsEntryOpen(m_infoChallenge->m_dateStart, m_infoChallenge->m_dateEnd, UtcNow())) {
-        GamePopupManager::OnToastMessage(TamrelDataManager::ToLocalize("$strKey_Challenge_Champion_League_Ready"),
-                                         ToastMessageType::TMT_Center);
+        // The text names the season's start; left unformatted it would show its placeholder.
+        GamePopupManager::OnToastMessage(
+            TamrelFunction::Format(TamrelDataManager::ToLocalize("$strKey_Challenge_Champion_League_Ready"),
+                                   league::LeagueStartText(m_infoChallenge->m_dateStart.ToLocalTime())),
+            ToastMessageType::TMT_Center);
         return;
     }
     WebNetworkGame* client = WebNetworkGame::Instance();

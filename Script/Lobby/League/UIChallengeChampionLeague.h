@@ -20,7 +20,7 @@
 class GDChallengeInfo;
 class UIChallengeChampionLeagueAttendReward;
 class UIChallengeChampionLeagueAttendRewardItem;
-class UIChallengeChampionLeagueRankListItem;
+class UIChallengeChampionLeagueRankList;
 class UIChallengeChampionLeagueRankMy;
 class UIItemIconDescription;
 namespace eng {
@@ -32,7 +32,7 @@ public:
     eng::Ref<eng::TextLabel> m_textResetRemainTime;
     eng::Ref<eng::Animation> m_aniResetRemainTime;
     eng::Ref<UIChallengeChampionLeagueAttendReward> m_UIAttendReward;
-    eng::Ref<eng::ScrollView> m_UIRankList;
+    eng::Ref<UIChallengeChampionLeagueRankList> m_UIRankList;
     eng::Ref<UIChallengeChampionLeagueRankMy> m_UIRankMy;
     std::vector<eng::Ref<eng::TextLabel>> m_arrTextEnterRemainCount;
     eng::Ref<eng::SceneObject> m_objEnter;
@@ -43,9 +43,6 @@ public:
     std::vector<eng::Ref<eng::TextLabel>> m_arrTextEnterPayCount;
     eng::Ref<UIItemIconDescription> m_UIItemDescription;
     std::vector<eng::Ref<eng::TextLabel>> m_textLocalize;
-    // Makes one ranking row under the list's content (the template's row).
-    std::function<UIChallengeChampionLeagueRankListItem*(eng::SceneObject& content)> m_makeRankRow;
-    float m_fRankRowHeight = 90;
     std::function<void()> EventUpdateUI;
     ShortCutCallback EventShortCut;
 
@@ -65,8 +62,6 @@ public:
     const GDRankChampionLeagueRewardInfo& GetRewardInfo() const { return m_infoRankChampionLeagueReward; }
     // Whether the last entry's reply arrived (the scene change follows in its done step).
     bool IsEntered() const { return m_bEntered; }
-    size_t GetRankRowCount() const { return m_rankRows.size(); }
-    UIChallengeChampionLeagueRankListItem* GetRankRow(size_t i) const;
 
     // The league's challenge record of the player's list, else null.
     static const GDChallengeInfo* FindLeagueChallenge();
@@ -83,6 +78,5 @@ private:
     const GDUserChampionLeagueInfo* m_infoUserChampionLeague = nullptr;
     GDRankChampionLeagueRewardInfo m_infoRankChampionLeagueReward;
     league::ChampionLeagueStateType m_eStateType = league::ChampionLeagueStateType::CLST_None;
-    std::vector<eng::Ref<UIChallengeChampionLeagueRankListItem>> m_rankRows;
     bool m_bEntered = false;
 };

@@ -4,6 +4,25 @@
 #include "Script/Lobby/League/UIChallengeChampionLeagueInfoPages.h"
 #include "framework/ui/IUITools.h"
 
+void UIChallengeChampionLeagueInfoTab::OnSelect(bool selected) {
+    IUITools::SetActive(m_objSelected, selected);
+    IUITools::SetActive(m_objPage, selected);
+}
+
+void UIChallengeChampionLeagueInfoTab::OnClick() {
+    if (EventClickTab) EventClickTab(m_eType);
+}
+
+void UIChallengeChampionLeagueInfo::Awake() {
+    UIPopup::Awake();
+    eng::Ref<UIChallengeChampionLeagueInfo> self(this);
+    for (const auto& ref : m_arrInfoTab)
+        if (UIChallengeChampionLeagueInfoTab* t = ref.Get())
+            t->EventClickTab = [self](league::ChampionLeagueInfoTabType type) {
+                if (UIChallengeChampionLeagueInfo* p = self.Get()) p->OnClickTab(type);
+            };
+}
+
 void UIChallengeChampionLeagueInfo::SetLocalize() {
     // The popup's title, the three tab heads, the three page heads and the coming-soon note.
     const char* keys[] = {"$strKey_UI_Information",
@@ -37,9 +56,6 @@ void UIChallengeChampionLeagueInfo::OnClickTab(league::ChampionLeagueInfoTabType
     if (m_bTabChosen && tab == m_curInfoTab) return;
     m_bTabChosen = true;
     m_curInfoTab = tab;
-    for (const Tab& t : m_arrInfoTab) {
-        const bool chosen = t.m_eType == tab;
-        IUITools::SetActive(t.m_objSelected, chosen);
-        IUITools::SetActive(t.m_objPage, chosen);
-    }
+    for (const auto& ref : m_arrInfoTab)
+        if (UIChallengeChampionLeagueInfoTab* t = ref.Get()) t->OnSelect(t->m_eType == tab);
 }

@@ -115,12 +115,16 @@ void UIChallengeChampionLeagueHOFItem::SetInfo(const GDRankInfo* row) {
     IUITools::SetLabelText(m_textRank_3, TamrelFunction::FormatNumber(hof ? hof->m_nRank_3 : 0));
 }
 
+void UIChallengeChampionLeagueRewardMy::SetInfo(int32_t ownRank) {
+    IUITools::SetLabelText(m_textRank, league::RankText(ownRank));
+    const PlayerGameInfo* player = PlayerGameInfo::Instance();
+    IUITools::SetLabelText(m_textNickname, player ? player->GetMyNickname() : std::string());
+}
+
 void UIChallengeChampionLeagueReward::SetInfo() {
     const GDRankChampionLeagueInfoManager* ranks = Ranks();
     const int32_t own = ranks ? ranks->m_myRankInfo.m_nRank : 0;
-    IUITools::SetLabelText(m_textMyRank, league::RankText(own));
-    const PlayerGameInfo* player = PlayerGameInfo::Instance();
-    IUITools::SetLabelText(m_textMyNickname, player ? player->GetMyNickname() : std::string());
+    if (UIChallengeChampionLeagueRewardMy* mine = m_ChampionLeagueMy.Get()) mine->SetInfo(own);
     const auto& rows = QLDataManager::m_listChampionLeagueReward;
     m_list.Layout(rows.size(),
                   [&](UIChallengeChapmionLeagueRewardItem& item, size_t i) { item.SetInfo(rows[i].get(), own); });

@@ -58,11 +58,19 @@ struct LeagueRowList {
     void Layout(size_t count, const Fill& fill);
 };
 
+// The player's own line under the rank rewards: the rank ("-" without one) and the nickname.
+class UIChallengeChampionLeagueRewardMy : public eng::Component {
+public:
+    eng::Ref<eng::TextLabel> m_textRank;
+    eng::Ref<eng::TextLabel> m_textNickname;
+
+    void SetInfo(int32_t ownRank);
+};
+
 class UIChallengeChampionLeagueReward : public eng::Component {
 public:
     LeagueRowList<UIChallengeChapmionLeagueRewardItem> m_list;
-    eng::Ref<eng::TextLabel> m_textMyRank;
-    eng::Ref<eng::TextLabel> m_textMyNickname;
+    eng::Ref<UIChallengeChampionLeagueRewardMy> m_ChampionLeagueMy;
 
     void SetInfo();
 };

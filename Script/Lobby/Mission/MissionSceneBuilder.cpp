@@ -1,6 +1,8 @@
 #include "Script/Lobby/Mission/MissionSceneBuilder.h"
 
+#include <functional>
 #include <string>
+#include <type_traits>
 
 #include "Script/Common/PopupParts.h"
 #include "Script/Common/PopupWindow.h"
@@ -10,7 +12,17 @@
 #include "Script/Equip/ItemIconDescriptionTemplate.h"
 #include "Script/Equip/UIItemDescriptions.h"
 #include "Script/Lobby/Mission/UIMission.h"
+#include "Script/Lobby/Mission/UIMissionAchievementListItem.h"
+#include "Script/Lobby/Mission/UIMissionDailyAccruPointInfo.h"
+#include "Script/Lobby/Mission/UIMissionDailyListItem.h"
+#include "Script/Lobby/Mission/UIMissionDailyPointRewardItem.h"
+#include "Script/Lobby/Mission/UIMissionWeeklyAccruPointInfo.h"
+#include "Script/Lobby/Mission/UIMissionWeeklyListItem.h"
+#include "Script/Lobby/Mission/UIMissionWeeklyPointRewardItem.h"
 #include "Script/Lobby/Mission/UISevenDayChallenge.h"
+#include "Script/Lobby/Mission/UISevenDayChallengeAccruPointInfo.h"
+#include "Script/Lobby/Mission/UISevenDayChallengeListItem.h"
+#include "Script/Lobby/Mission/UISevenDayChallengePointRewardItem.h"
 #include "framework/ui/UICountAnimation.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
@@ -51,7 +63,19 @@ eng::Image* Gauge(SceneObject& parent, const char* name, Vector2 size, Vector2 a
     return fill;
 }
 
-UIMissionListItem* BuildRow(SceneObject& content, int index, bool achievement) {
+// A reward tile of a row at `x`, opening its item's description when tapped.
+UISimpleItem* RewardTile(SceneObject& row, const char* name, float x, std::function<void()> onTap) {
+    UISimpleItem* tile = BuildSimpleItemTile(row, name, {52, 52}, {x, 0});
+    tile->sceneObject()->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0));
+    OnClick(tile->sceneObject()->AddComponent<eng::Button>(), std::move(onTap));
+    return tile;
+}
+
+// A row of kind `Row`; the achievement and seven-day kinds hold reward tiles.
+template <class Row>
+Row* BuildRow(SceneObject& content, int index) {
+    constexpr bool achievement = std::is_same_v<Row, UIMissionAchievementListItem>;
+    constexpr bool tiles = achievement || std::is_same_v<Row, UISevenDayChallengeListItem>;
     const std::string name = "Row" + std::to_string(index + 1);
     SceneObject* o = Part(content, name.c_str(), {kRowWidth, kRowHeight - 8});
     // Slots hang from the content's top edge; the list places them.
@@ -60,46 +84,43 @@ UIMissionListItem* BuildRow(SceneObject& content, int index, bool achievement) {
     rect->SetAnchorMax({0.5f, 1});
     rect->SetAnchoredPosition({0, -(static_cast<float>(index) + 0.5f) * kRowHeight});
     o->AddComponent<eng::Image>()->SetColor(kCard);
-    auto* row = o->AddComponent<UIMissionListItem>();
+    auto* row = o->AddComponent<Row>();
     row->m_ani =
         Clips(*o, {{"Mission_List_Complete", 0.3f}, {"Mission_List_Open", 0.15f}, {"Mission_List_Close", 0.15f}});
     // The point plate at the left, the description and gauge in the middle, the button at the right.
     SceneObject* point = Box(*o, "Point", {80, 80}, {-270, 0}, Color(0.3f, 0.34f, 0.5f))->sceneObject();
     row->m_textPoint = Text(*point, "Text", {76, 40}, {}, kLabelFontSize);
     // Room for a description of two lines over the gauge.
-    const float middle = achievement ? -75.0f : -20.0f;
-    const float width = achievement ? 280.0f : 400.0f;
+    const float middle = tiles ? -75.0f : -20.0f;
+    const float width = tiles ? 280.0f : 400.0f;
     row->m_textDescription = Text(*o, "Description", {width, 58}, {middle, 22}, kSmallLabelFontSize);
     row->m_imgGauge = Gauge(*o, "Gauge", {width, 26}, {middle, -36});
     row->m_textGauge = Text(*o, "GaugeText", {width, 26}, {middle, -36}, kSmallLabelFontSize);
-    if (achievement) {
+    eng::Ref<Row> self(row);
+    if constexpr (achievement) {
         for (int k = 0; k < 2; ++k) {
             const std::string tile = "Reward" + std::to_string(k + 1);
             row->m_arrUISimpleItem[static_cast<size_t>(k)] =
-                BuildSimpleItemTile(*o, tile.c_str(), {52, 52}, {115.0f + 56.0f * static_cast<float>(k), 0});
+                RewardTile(*o, tile.c_str(), 115.0f + 56.0f * static_cast<float>(k), [self, k] {
+                    if (Row* r = self.Get()) r->OnOpenItemDescription(k);
+                });
         }
-    }
-    eng::Ref<UIMissionListItem> self(row);
-    for (int k = 0; k < UIMissionListItem::kRewardTiles; ++k) {
-        UISimpleItem* tile = row->m_arrUISimpleItem[static_cast<size_t>(k)].Get();
-        if (!tile) continue;
-        // A tap on a reward tile opens its item's description.
-        tile->sceneObject()->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0));
-        OnClick(tile->sceneObject()->AddComponent<eng::Button>(), [self, k] {
-            if (UIMissionListItem* r = self.Get()) r->OnOpenItemDescription(k);
+    } else if constexpr (tiles) {
+        row->m_UIReward = RewardTile(*o, "Reward1", 115.0f, [self] {
+            if (Row* r = self.Get()) r->OnOpenRewardItemDescription();
         });
     }
     eng::TextLabel* caption = nullptr;
     eng::Button* claim = Button(*o, "Claim", {110, 70}, {255, 0}, kClaim, &caption);
     row->m_textLocalize.emplace_back(caption);
     OnClick(claim, [self] {
-        if (UIMissionListItem* r = self.Get()) r->OnClickClaim();
+        if (Row* r = self.Get()) r->OnClickClaim();
     });
     row->m_objClaim = claim->sceneObject();
     eng::Button* move = Button(*o, "Move", {110, 70}, {255, 0}, kMove, &caption);
     row->m_textLocalize.emplace_back(caption);
     OnClick(move, [self] {
-        if (UIMissionListItem* r = self.Get()) r->OnClickMove();
+        if (Row* r = self.Get()) r->OnClickMove();
     });
     row->m_objMove = move->sceneObject();
     SceneObject* check = Box(*o, "Check", {90, 90}, {255, 0}, Color(0, 0, 0, 0))->sceneObject();
@@ -109,10 +130,12 @@ UIMissionListItem* BuildRow(SceneObject& content, int index, bool achievement) {
     return row;
 }
 
-UIMissionPointRewardItem* BuildChest(SceneObject& parent, int index, bool sevenDay) {
+// A chest of kind `Chest`; a seven-day chest can show an equipment tile instead of its box.
+template <class Chest>
+UIMissionPointRewardItem* BuildChest(SceneObject& parent, int index) {
     const std::string name = "Chest" + std::to_string(index + 1);
     SceneObject* o = Part(parent, name.c_str(), {70, 90});
-    auto* chest = o->AddComponent<UIMissionPointRewardItem>();
+    auto* chest = o->AddComponent<Chest>();
     chest->m_fImageWidth = 70;
     chest->m_aniBox = Clips(*o, {{"Daily_Chest_Ready", 0.6f}, {"Daily_Chest_Open", 0.4f}});
     // The reward spot moves as one: the box, or the equipment tile of a seven-day chest.
@@ -121,12 +144,12 @@ UIMissionPointRewardItem* BuildChest(SceneObject& parent, int index, bool sevenD
     spot->AddComponent<eng::Image>()->SetColor(Color(0, 0, 0, 0));
     chest->m_rectTranReward = spot;
     SceneObject* box = Part(*spot, "Box", {84, 84});
-    chest->m_objBox = box;
     chest->m_objEffectReady = Box(*box, "Ready", {84, 84}, {0, 8}, Color(0.95f, 0.75f, 0.2f, 0.4f))->sceneObject();
     chest->m_objReward = Box(*box, "Reward", {62, 54}, {0, 8}, Color(0.75f, 0.5f, 0.2f))->sceneObject();
     chest->m_objRewarded = Box(*box, "Rewarded", {62, 54}, {0, 8}, Color(0.3f, 0.32f, 0.38f))->sceneObject();
     chest->m_objEffectOpen = Box(*box, "Open", {84, 84}, {0, 8}, Color(1, 1, 0.8f, 0.4f))->sceneObject();
-    if (sevenDay) {
+    if constexpr (std::is_same_v<Chest, UISevenDayChallengePointRewardItem>) {
+        chest->m_objBoxReward = box;
         // An equipment reward alone shows as its tile, with its own ready glow and check.
         chest->m_objEquipReadyEffect =
             Box(*spot, "EquipReady", {84, 84}, {}, Color(0.95f, 0.75f, 0.2f, 0.4f))->sceneObject();
@@ -147,11 +170,10 @@ UIMissionPointRewardItem* BuildChest(SceneObject& parent, int index, bool sevenD
     return chest;
 }
 
-UIMissionPointRewardItem* BuildPeriodChest(SceneObject& parent, int index) { return BuildChest(parent, index, false); }
-UIMissionPointRewardItem* BuildSevenDayChest(SceneObject& parent, int index) { return BuildChest(parent, index, true); }
-
-// The list's scroll view: `visible` whole rows from `top` down, over a content the rows hang from.
-void BuildRows(SceneObject& page, UIMissionList& list, float top, int visible, bool tiles) {
+// The list's scroll view: `visible` whole rows of kind `Row` from `top` down,
+// over a content the rows hang from.
+template <class Row>
+void BuildRows(SceneObject& page, UIMissionList& list, float top, int visible) {
     const float height = kRowHeight * static_cast<float>(visible);
     eng::Image* back = Box(page, "Rows", {kRowWidth, height}, {0, top - height / 2}, Color(0, 0, 0, 0));
     SceneObject* view = back->sceneObject();
@@ -168,55 +190,73 @@ void BuildRows(SceneObject& page, UIMissionList& list, float top, int visible, b
     list.m_Rect = rect;
     list.m_fRowHeight = kRowHeight;
     // One slot more than the view holds, for the row coming in while it is dragged.
-    for (int i = 0; i <= visible; ++i) list.m_arrRow.emplace_back(BuildRow(*content, i, tiles));
+    for (int i = 0; i <= visible; ++i) list.m_arrRow.emplace_back(BuildRow<Row>(*content, i));
 }
 
-UIMissionList* BuildPage(SceneObject& frame, const char* name, MissionType type, float y = -110) {
-    SceneObject* page = Part(frame, name, {kRowWidth, 900}, {0, y});
-    auto* list = page->AddComponent<UIMissionList>();
-    list->m_eMissionType = type;
-    const bool points = type != MissionType::MT_Achievement;
-    float top = 390;
-    if (points) {
-        SceneObject* bar = Part(*page, "PointBar", {kRowWidth, 140}, {0, 400});
-        auto* info = bar->AddComponent<UIMissionAccruPointInfo>();
-        info->m_eMissionType = static_cast<int32_t>(type);
-        SceneObject* medal = Box(*bar, "Medal", {90, 90}, {-270, 0}, Color(0.85f, 0.65f, 0.2f))->sceneObject();
-        info->m_rectTranMissionPoint = medal;
-        info->m_aniPoint = Clips(*medal, {{"Medal_Action", 0.4f}});
-        SceneObject* glow = Box(*medal, "Effect", {110, 110}, {}, Color(1, 0.9f, 0.5f, 0.45f))->sceneObject();
-        glow->SetActive(false);
-        info->m_objPointEffect = glow;
-        info->m_textPoint = Text(*medal, "Text", {86, 40}, {}, kLabelFontSize);
-        info->m_imgGauge = Gauge(*bar, "Gauge", {kBarWidth, 20}, {50, 0});
-        info->m_fGaugeWidth = kBarWidth;
-        // The chests' parent starts at the gauge's left edge.
-        info->m_tranParent = Part(*bar, "Chests", {0, 0}, {50 - kBarWidth / 2, 0});
-        info->m_fStartOffSet = 110;
-        info->m_fGap = 140;
-        info->m_buildChest = BuildPeriodChest;
-        list->m_UIMissionAccruPointInfo = info;
-        if (type == MissionType::MT_SevenDayChallenge) {
-            info->m_buildChest = BuildSevenDayChest;
-            info->m_UICountPoint = bar->AddComponent<UICountAnimation>();
-            // The last point reward's fixed chest at the gauge's end.
-            UIMissionPointRewardItem* last = BuildSevenDayChest(*info->m_tranParent.Get(), 99);
-            last->transform()->SetLocalPosition({kBarWidth, 0, 0});
-            last->sceneObject()->SetName("LastChest");
-            last->m_eMissionType = 4;
-            info->m_UISevenChallengeLastReward = last;
-            info->m_fStartOffSet = 100;
-            info->m_fGap = 120;
-        } else {
-            list->m_textTime = Text(*page, "ResetIn", {kRowWidth, 34}, {0, 310}, kSmallLabelFontSize);
-            list->m_textTime->SetColor(Color(0.6f, 0.9f, 1.0f));
-        }
-        top = 240;
-    }
-    const bool tiles = type == MissionType::MT_Achievement || type == MissionType::MT_SevenDayChallenge;
+// A points bar of kind `Bar` with chests of kind `Chest` at the page's top.
+template <class Bar, class Chest>
+Bar* BuildPointBar(SceneObject& page) {
+    SceneObject* bar = Part(page, "PointBar", {kRowWidth, 140}, {0, 400});
+    auto* info = bar->AddComponent<Bar>();
+    SceneObject* medal = Box(*bar, "Medal", {90, 90}, {-270, 0}, Color(0.85f, 0.65f, 0.2f))->sceneObject();
+    info->m_rectTranMissionPoint = medal;
+    info->m_aniPoint = Clips(*medal, {{"Medal_Action", 0.4f}});
+    SceneObject* glow = Box(*medal, "Effect", {110, 110}, {}, Color(1, 0.9f, 0.5f, 0.45f))->sceneObject();
+    glow->SetActive(false);
+    info->m_objPointEffect = glow;
+    info->m_textPoint = Text(*medal, "Text", {86, 40}, {}, kLabelFontSize);
+    info->m_imgGauge = Gauge(*bar, "Gauge", {kBarWidth, 20}, {50, 0});
+    info->m_fGaugeWidth = kBarWidth;
+    // The chests' parent starts at the gauge's left edge.
+    info->m_tranParent = Part(*bar, "Chests", {0, 0}, {50 - kBarWidth / 2, 0});
+    info->m_fStartOffSet = 110;
+    info->m_fGap = 140;
+    info->m_buildChest = BuildChest<Chest>;
+    return info;
+}
+
+SceneObject* Page(SceneObject& frame, const char* name, float y) { return Part(frame, name, {kRowWidth, 900}, {0, y}); }
+
+// The rows of a points list start under its bar.
+constexpr float kPointRowsTop = 240 + kRowHeight / 2;
+constexpr int kPointRowsVisible = 5;
+
+// A daily or weekly tab's page: its bar, its reset countdown and its rows.
+template <class List, class Row, class Bar, class Chest>
+List* BuildPeriodPage(SceneObject& frame, const char* name) {
+    SceneObject* page = Page(frame, name, -110);
+    auto* list = page->AddComponent<List>();
+    list->m_UIMissionAccruPointInfo = BuildPointBar<Bar, Chest>(*page);
+    list->m_textTime = Text(*page, "ResetIn", {kRowWidth, 34}, {0, 310}, kSmallLabelFontSize);
+    list->m_textTime->SetColor(Color(0.6f, 0.9f, 1.0f));
+    BuildRows<Row>(*page, *list, kPointRowsTop, kPointRowsVisible);
+    return list;
+}
+
+UIMissionAchievementList* BuildAchievementPage(SceneObject& frame) {
+    SceneObject* page = Page(frame, "AchievementPage", -110);
+    auto* list = page->AddComponent<UIMissionAchievementList>();
+    BuildRows<UIMissionAchievementListItem>(*page, *list, 390 + kRowHeight / 2, 7);
+    return list;
+}
+
+UISevenDayChallengeList* BuildSevenDayPage(SceneObject& frame) {
+    SceneObject* page = Page(frame, "DayPage", -150);
+    auto* list = page->AddComponent<UISevenDayChallengeList>();
+    auto* info = BuildPointBar<UISevenDayChallengeAccruPointInfo, UISevenDayChallengePointRewardItem>(*page);
+    list->m_UIMissionAccruPointInfo = info;
+    list->m_UISevenDayChallengeAccruPointInfo = info;
+    info->m_UICountPoint = info->sceneObject()->AddComponent<UICountAnimation>();
+    // The last point reward's fixed chest at the gauge's end.
+    auto* last = static_cast<UISevenDayChallengePointRewardItem*>(
+        BuildChest<UISevenDayChallengePointRewardItem>(*info->m_tranParent.Get(), 99));
+    last->transform()->SetLocalPosition({kBarWidth, 0, 0});
+    last->sceneObject()->SetName("LastChest");
+    info->m_UISevenChallengeLastReward = last;
+    info->m_fStartOffSet = 100;
+    info->m_fGap = 120;
     // The seven-day chests' labels hang lower (under their lowest boxes): the rows start below them.
-    const float rowsTop = top + kRowHeight / 2 - (type == MissionType::MT_SevenDayChallenge ? 24.0f : 0.0f);
-    BuildRows(*page, *list, rowsTop, points ? 5 : 7, tiles);
+    BuildRows<UISevenDayChallengeListItem>(*page, *list, kPointRowsTop - 24.0f, kPointRowsVisible);
     return list;
 }
 
@@ -231,9 +271,13 @@ void BuildMission(SceneObject& root) {
     frame->AddComponent<eng::Image>()->SetColor(kFrame);
     popup->m_textTitle = Text(*frame, "Title", {560, 70}, {0, 530}, kHeadingFontSize - 16);
     popup->m_textTitle->SetColor(kTitle);
-    popup->m_UIMissionDailyList = BuildPage(*frame, "DailyPage", MissionType::MT_Daily);
-    popup->m_UIMissionWeeklyList = BuildPage(*frame, "WeeklyPage", MissionType::MT_Weekly);
-    popup->m_UIMissionAchievementList = BuildPage(*frame, "AchievementPage", MissionType::MT_Achievement);
+    popup->m_UIMissionDailyList =
+        BuildPeriodPage<UIMissionDailyList, UIMissionDailyListItem, UIMissionDailyAccruPointInfo,
+                        UIMissionDailyPointRewardItem>(*frame, "DailyPage");
+    popup->m_UIMissionWeeklyList =
+        BuildPeriodPage<UIMissionWeeklyList, UIMissionWeeklyListItem, UIMissionWeeklyAccruPointInfo,
+                        UIMissionWeeklyPointRewardItem>(*frame, "WeeklyPage");
+    popup->m_UIMissionAchievementList = BuildAchievementPage(*frame);
     const struct {
         const char* name;
         MissionType type;
@@ -299,7 +343,7 @@ void BuildSevenDayChallenge(SceneObject& root) {
         });
         popup->m_arrUISevenDayChallengeTap[static_cast<size_t>(i)] = tap;
     }
-    popup->m_UISevenDayChallengeList = BuildPage(*frame, "DayPage", MissionType::MT_SevenDayChallenge, -150);
+    popup->m_UISevenDayChallengeList = BuildSevenDayPage(*frame);
     eng::TextLabel* caption = nullptr;
     eng::Ref<UIPopup> self(popup);
     OnClick(Button(*frame, "Close", {80, 80}, {295, 535}, Color(0.45f, 0.2f, 0.22f), &caption, kLabelFontSize), [self] {

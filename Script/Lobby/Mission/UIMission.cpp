@@ -46,8 +46,11 @@ void UIMission::SetEvent(const std::function<void()>& evtUpdateUI, const ShortCu
         UIMission* p = self.Get();
         return p ? p->transform() : nullptr;
     };
-    for (auto* list : {m_UIMissionDailyList.Get(), m_UIMissionWeeklyList.Get(), m_UIMissionAchievementList.Get()})
-        if (list) list->SetEvent(evtUpdateUI, evtShortCut, parent, preview, describe, nullptr, block);
+    for (UIMissionPointRewardList* list : {static_cast<UIMissionPointRewardList*>(m_UIMissionDailyList.Get()),
+                                           static_cast<UIMissionPointRewardList*>(m_UIMissionWeeklyList.Get())})
+        if (list) list->SetEvent(evtUpdateUI, evtShortCut, parent, preview, block);
+    if (UIMissionAchievementList* list = m_UIMissionAchievementList.Get())
+        list->SetEvent(evtUpdateUI, evtShortCut, parent, describe, block);
     for (auto& ref : m_arrUIMissionTap)
         if (UIMissionTap* tap = ref.Get())
             tap->EventClickTap = [self](MissionType type) {
@@ -60,12 +63,12 @@ void UIMission::SetInfo() {
     HideItemIconDescription();
     PlayerGameInfo* player = PlayerGameInfo::Instance();
     if (!player) return;
-    if (UIMissionList* list = m_UIMissionDailyList.Get())
+    if (UIMissionDailyList* list = m_UIMissionDailyList.Get())
         list->SetInfo(player->GetDailyMissionList(), player->GetUserDailyMissionInfo());
-    if (UIMissionList* list = m_UIMissionWeeklyList.Get())
+    if (UIMissionWeeklyList* list = m_UIMissionWeeklyList.Get())
         list->SetInfo(player->GetWeeklyMissionList(), player->GetUserWeeklyMissionInfo());
-    if (UIMissionList* list = m_UIMissionAchievementList.Get())
-        list->SetInfo(player->GetAchievementMissionList(), nullptr);
+    if (UIMissionAchievementList* list = m_UIMissionAchievementList.Get())
+        list->SetInfo(player->GetAchievementMissionList());
     OnClickTap(MissionType::MT_Daily);
     UpdateTapNoti();
 }
@@ -78,15 +81,19 @@ void UIMission::OnClickTap(MissionType type) {
     OnUpdateUI();
 }
 
+std::array<UIMissionList*, 3> UIMission::Lists() const {
+    return {m_UIMissionDailyList.Get(), m_UIMissionWeeklyList.Get(), m_UIMissionAchievementList.Get()};
+}
+
 void UIMission::OnUpdateUI() {
-    for (auto* list : {m_UIMissionDailyList.Get(), m_UIMissionWeeklyList.Get(), m_UIMissionAchievementList.Get()})
+    for (UIMissionList* list : Lists())
         if (list) list->OnUpdateUI();
     UpdateTapNoti();
 }
 
 void UIMission::OnLanguageChange() {
     SetLocalize();
-    for (auto* list : {m_UIMissionDailyList.Get(), m_UIMissionWeeklyList.Get(), m_UIMissionAchievementList.Get()})
+    for (UIMissionList* list : Lists())
         if (list) list->OnLanguageChange();
 }
 

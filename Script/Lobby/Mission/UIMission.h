@@ -8,8 +8,10 @@
 #include <functional>
 
 #include "Script/Common/UINotEnoughPopups.h"
+#include "Script/Lobby/Mission/UIMissionAchievementList.h"
 #include "Script/Lobby/Mission/UIMissionBase.h"
-#include "Script/Lobby/Mission/UIMissionList.h"
+#include "Script/Lobby/Mission/UIMissionDailyList.h"
+#include "Script/Lobby/Mission/UIMissionWeeklyList.h"
 #include "framework/ui/UIPopupID.h"
 
 class UIMissionTap : public iUIObject {
@@ -31,9 +33,9 @@ class UIMission : public UIMissionBase {
 public:
     eng::Ref<eng::TextLabel> m_textTitle;
     std::array<eng::Ref<UIMissionTap>, 3> m_arrUIMissionTap{};
-    eng::Ref<UIMissionList> m_UIMissionDailyList;
-    eng::Ref<UIMissionList> m_UIMissionWeeklyList;
-    eng::Ref<UIMissionList> m_UIMissionAchievementList;
+    eng::Ref<UIMissionDailyList> m_UIMissionDailyList;
+    eng::Ref<UIMissionWeeklyList> m_UIMissionWeeklyList;
+    eng::Ref<UIMissionAchievementList> m_UIMissionAchievementList;
 
     int GetPopupID() override { return PopupId(GAME_UI_ID::UI_MISSION); }
     void SetLocalize() override;
@@ -44,4 +46,8 @@ public:
     void OnClickTap(tamrelData::CommDefine::MissionType type);
     void UpdateTapNoti();
     static std::string GetMissionTitle(tamrelData::CommDefine::MissionType type);
+
+private:
+    // The three tabs' lists in tab order.
+    std::array<UIMissionList*, 3> Lists() const;
 };

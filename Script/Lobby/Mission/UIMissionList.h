@@ -1,22 +1,16 @@
 #pragma once
-// One tab's mission list: its rows sorted claimable, proceeding, rewarded, in
-// a scroll view whose few slots are refilled from the first visible mission
-// as it is dragged; the claim of every complete mission of the tab at once
-// with its effect (the rows' clips, the points or currency flying to their
-// counters, the reward popup); and, for the daily, weekly and seven-day
-// lists, the points bar and the reset countdown whose end runs the reset
-// refresh (only for the tab shown, one at a time, ending on a failure too and
-// trying again after a growing wait).
+// What every mission list shares: its rows sorted claimable, proceeding,
+// rewarded, in a scroll view whose few slots are refilled from the first
+// visible mission as it is dragged, and the claim effect the rows play (their
+// clips, the flights GetItemEffect sends, the reward popup). Each list kind
+// sends its own claim and gives its rows their callbacks.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "Script/Common/UINotEnoughPopups.h"
-#include "Script/Info/GDItemInfo.h"
 #include "Script/Info/MissionInfo.h"
-#include "Script/Lobby/Mission/UIMissionAccruPointInfo.h"
 #include "Script/Lobby/Mission/UIMissionListItem.h"
 #include "framework/core/SerializerJson.h"
 #include "framework/ui/iUIObject.h"
@@ -29,7 +23,6 @@ class UIRect;
 
 class UIMissionList : public iUIObject {
 public:
-    tamrelData::CommDefine::MissionType m_eMissionType = tamrelData::CommDefine::MissionType::MT_Daily;
     std::vector<std::shared_ptr<MissionInfo>> m_listMissionInfo;
     // The slots, in the order they show missions from the first visible one.
     std::vector<eng::Ref<UIMissionListItem>> m_arrRow;
@@ -39,27 +32,15 @@ public:
     float m_fRowHeight = 120;
     // The data index the first slot shows.
     int m_nStartIndex = 0;
-    const UserMissionInfo* m_UserMissionInfo = nullptr;
-    eng::Ref<UIMissionAccruPointInfo> m_UIMissionAccruPointInfo;
-    eng::Ref<eng::TextLabel> m_textTime;
-    bool m_bRefresh = false;
-    // Failed refreshes in a row, and the time left before the next try.
-    int32_t m_nRefreshFailures = 0;
-    float m_fRefreshWait = 0;
     std::function<void()> EventUpdateUI;
     ShortCutCallback EventShortCut;
     std::function<eng::Transform*()> EventGetParentTran;
-    UIMissionListItem::ItemDescriptionOpener EventOpenItemDescription;
-    std::function<void()> EventOpenStarterPack;
     std::function<void(bool)> EventScreenBlock;
 
     void SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut,
-                  std::function<eng::Transform*()> evtGetParentTran,
-                  UIMissionPointRewardItem::ItemIconDescriptionOpener evtOpenItemIconDescription,
-                  UIMissionListItem::ItemDescriptionOpener evtOpenItemDescription,
-                  std::function<void()> evtOpenStarterPack, std::function<void(bool)> evtScreenBlock);
-    void SetInfo(std::vector<std::shared_ptr<MissionInfo>> missions, const UserMissionInfo* record);
-    void OnUpdateUI();
+                  std::function<eng::Transform*()> evtGetParentTran, std::function<void(bool)> evtScreenBlock);
+    void SetInfo(std::vector<std::shared_ptr<MissionInfo>> missions);
+    virtual void OnUpdateUI();
     void OnLanguageChange();
     void Update() override;
     // Sorts the shown missions in place.
@@ -67,26 +48,31 @@ public:
     // The first data index shown with the content scrolled down by `scrolled`
     // units, for `count` missions in `slots` slots of `rowHeight`.
     static int StartIndexAt(float scrolled, float rowHeight, int count, int slots);
-    // Whether the reply holds the starter pack's first item.
-    static bool HoldsStarterPackItem(const std::vector<ChangeItemInfo>& changes);
+
+protected:
+    virtual void OnClaimMission(UIMissionListItem* row) = 0;
+    // Gives a row its callbacks: the shortcut and this list's claim.
+    virtual void SetEventListItem(UIMissionListItem& row);
+    // The claim's effect once the server has answered.
+    virtual eng::Routine coStartMissionClaimEffect(JsonPtr reply);
+    // The flights of the rows just claimed; none here, and the lobby refreshes at once.
+    virtual void GetItemEffect(const std::vector<eng::Ref<UIMissionListItem>>& rows);
+    // Every slot takes this list's callbacks again (SetEventListItem).
+    void BindRows();
+    void RefreshRows();
+    // Every shown claimable row plays its complete clip; the rows that do.
+    std::vector<eng::Ref<UIMissionListItem>> PlayCompleteRows();
+    // The claimed rows play their clips; then the list shows again, fetched
+    // anew through OnUpdateUI when `reload`.
+    eng::Routine coRowCheck(bool reload);
+    static bool RewardPopupOpen();
+    static bool IconsInFlight();
 
 private:
     // The scroll offset the slots were last laid out for.
     float m_fShownScroll = 0;
 
-    void SetEventListItem(UIMissionListItem& row);
     void InitScroll();
-    void RefreshRows();
     // Keeps the content inside its range and refills the slots when the first visible mission changed.
     void FollowScroll();
-    std::vector<eng::Ref<UIMissionListItem>> PlayCompleteRows();
-    void OnClaimMission(UIMissionListItem* row);
-    void OnClaimPointReward(UIMissionPointRewardItem* chest);
-    void GetItemEffect(const std::vector<eng::Ref<UIMissionListItem>>& rows);
-    eng::Routine coStartMissionClaimEffect(JsonPtr reply);
-    eng::Routine coStartAchievementClaimEffect(JsonPtr reply);
-    eng::Routine coStartSevenDayClaimEffect(JsonPtr reply);
-    eng::Routine coRowCheck();
-    eng::Routine coStartPointRewardEffect(JsonPtr reply, eng::Ref<UIMissionPointRewardItem> chest);
-    eng::Routine coRefresh();
 };

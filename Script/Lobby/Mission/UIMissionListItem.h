@@ -1,12 +1,14 @@
 #pragma once
 // One mission row: its points, description, progress gauge and one button by
 // state (move while proceeding, claim when complete, a check once rewarded,
-// none while waiting). Achievement and seven-day rows also show their reward
-// tiles, which open the item's description when tapped.
+// none while waiting). Each list's row kind words its description; the
+// achievement and seven-day rows add their reward tiles.
 
-#include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Info/MissionInfo.h"
@@ -25,7 +27,7 @@ class rtDataItem;
 
 class UIMissionListItem : public iUIObject {
 public:
-    static constexpr int kRewardTiles = 5;
+    using ItemDescriptionOpener = std::function<void(const qlData::rtDataItem*, const eng::Vector3&)>;
     std::shared_ptr<MissionInfo> m_MissionInfo;
     eng::Ref<eng::TextLabel> m_textPoint;
     eng::Ref<eng::TextLabel> m_textDescription;
@@ -37,21 +39,17 @@ public:
     eng::Ref<eng::UIRect> m_rectTranCheckMask;
     eng::Ref<eng::Animation> m_ani;
     std::vector<eng::Ref<eng::TextLabel>> m_textLocalize;
-    std::array<eng::Ref<UISimpleItem>, kRewardTiles> m_arrUISimpleItem{};
     ShortCutCallback EventShortCut;
     std::function<void(UIMissionListItem*)> EventClaimMission;
-    using ItemDescriptionOpener = std::function<void(const qlData::rtDataItem*, const eng::Vector3&)>;
-    ItemDescriptionOpener EventOpenItemDescription;
 
     void SetLocalize();
-    void SetEvent(ShortCutCallback evtShortCut, std::function<void(UIMissionListItem*)> evtClaimMission,
-                  ItemDescriptionOpener evtOpenItemDescription = nullptr);
-    void SetInfo(std::shared_ptr<MissionInfo> mission);
+    void SetEvent(ShortCutCallback evtShortCut, std::function<void(UIMissionListItem*)> evtClaimMission);
+    virtual void SetInfo(std::shared_ptr<MissionInfo> mission);
+    // The challenge day a claim of this row rewards; 0 outside the seven-day challenge.
+    virtual int32_t GetRewardDay() const { return 0; }
     void UpdateButton();
     void OnClickClaim();
     void OnClickMove();
-    // Bound to reward tile k: its item's description just above the tile.
-    void OnOpenItemDescription(int tile);
     // The rewarded mark shows and "Mission_List_Complete" plays; the buttons
     // follow the mission's state once it has played.
     void PlayComplete();
@@ -59,7 +57,27 @@ public:
     void PlayCloseOpen(std::shared_ptr<MissionInfo> mission);
     bool IsPlayingAni() const;
 
+protected:
+    // The mission's condition type t, its parameter c and its target count n.
+    struct Condition {
+        int32_t t = 0;
+        int32_t c = 0;
+        int32_t n = 0;
+        bool IsAnyOf(std::initializer_list<int32_t> types) const;
+    };
+
+    // Words the description for this row kind through ShowDescription.
+    virtual void SetTextDescription() = 0;
+    // A condition the kind does not word (empty text) takes the target in
+    // units: a reused row must not keep another mission's description.
+    void ShowDescription(std::string text);
+    Condition GetConditionArgs() const;
+    // The target count as a plain integer and in number units.
+    std::string CountText() const;
+    std::string CountUnitsText() const;
+    // The item's description a tile opens, just above the tile.
+    static void OpenTileDescription(const ItemDescriptionOpener& open, const UISimpleItem* tile);
+
 private:
-    void SetTextDescription();
     eng::Routine coAfterAni(std::shared_ptr<MissionInfo> mission, bool reopen);
 };

@@ -2,22 +2,20 @@
 // One point-reward chest on a points bar: locked below its threshold,
 // claimable once the points reach it (its ready effect), claimed once its
 // bit is set. A locked chest previews its rewards in their display order.
-// A seven-day chest holding one equipment item alone shows that item's tile
-// instead of a box and previews it through the equipment popup.
+// Each bar's chest kind reads its own reward row.
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "framework/ui/iUIObject.h"
 #include "platform/Animation.h"
 #include "platform/UI.h"
 
-class UISimpleItem;
 namespace qlData {
 class rtDataItem;
 class rtDataMissionPointReward;
+class rtDataMissionRotatePointReward;
 }  // namespace qlData
 
 struct stPointRewardInfo {
@@ -32,25 +30,14 @@ public:
                                                          const std::vector<int32_t>&, const eng::Vector3&)>;
     std::vector<stPointRewardInfo> m_listRewardInfo;
     const qlData::rtDataMissionPointReward* m_data = nullptr;
-    int32_t m_eMissionType = 1;
     eng::Ref<eng::TextLabel> m_textPoint;
-    // Where the reward shows (moved as one), and the box shown there unless
-    // the chest shows its equipment tile.
+    // Where the reward shows (moved as one).
     eng::Ref<eng::SceneObject> m_rectTranReward;
-    eng::Ref<eng::SceneObject> m_objBox;
     eng::Ref<eng::SceneObject> m_objReward;
     eng::Ref<eng::SceneObject> m_objRewarded;
     eng::Ref<eng::SceneObject> m_objEffectReady;
     eng::Ref<eng::SceneObject> m_objEffectOpen;
     eng::Ref<eng::Animation> m_aniBox;
-    // The seven-day chest's equipment face.
-    eng::Ref<UISimpleItem> m_UIEquipReward;
-    eng::Ref<eng::SceneObject> m_objEquipReadyEffect;
-    eng::Ref<eng::SceneObject> m_objEquipCheck;
-    eng::Ref<eng::Animation> m_aniEquip;
-    std::string m_strEquipReadyAni;
-    std::string m_strEquipClaimAni;
-    bool m_bEquipReward = false;
     float m_fImageWidth = 70;
     int32_t m_nPrePoint = 0;
     float m_fStartFill = 0;
@@ -60,19 +47,27 @@ public:
     std::function<void(UIMissionPointRewardItem*)> EventClaimPointReward;
     ItemIconDescriptionOpener EventOpenItemIconDescription;
 
-    void SetInfo(const qlData::rtDataMissionPointReward* row, bool claimable, bool claimed, int32_t previous,
-                 float startFill, float endFill);
-    void SetInfo(bool claimable, bool claimed);
-    void OnClick();
-    void OnPlayAniOpen();
-    bool IsPlayingAni() const;
-    int32_t GetMissionType() const { return m_eMissionType; }
+    virtual int32_t GetMissionType() const = 0;
+    virtual void SetInfo(const qlData::rtDataMissionPointReward* row, bool claimable, bool claimed, int32_t previous,
+                         float startFill, float endFill);
+    virtual void SetInfo(bool claimable, bool claimed);
+    virtual void OnClick();
+    void ClaimPointReward();
+    virtual void OnPlayAniOpen();
+    virtual bool IsPlayingAni() const;
     // Over the reward box, where the preview opens.
-    eng::Vector3 GetDescriptionPosition() const;
-    // Whether the row is one equipment item alone (a seven-day chest shows it as a tile).
-    static bool IsEquipOnly(const qlData::rtDataMissionPointReward* row);
+    virtual eng::Vector3 GetDescriptionPosition() const = 0;
+    // The reward box's world position.
+    eng::Vector3 GetRewardPosition() const;
 
-private:
-    void InitListRewardInfo();
-    void ShowFace();
+protected:
+    // Builds the reward list once from the row.
+    virtual void InitListRewardInfo() = 0;
+    // Appends a reward the row holds with its order number; a slot without
+    // an item adds nothing, so a row with fewer rewards previews only those.
+    void AddRewardInfo(const qlData::rtDataItem* item, int32_t count);
+    // A daily or weekly row's three rewards.
+    void AddRewardInfo(const qlData::rtDataMissionRotatePointReward* row);
+    // The reward box's position raised by `y`.
+    eng::Vector3 GetRewardPositionRaised(float y) const;
 };

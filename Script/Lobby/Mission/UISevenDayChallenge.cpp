@@ -27,7 +27,7 @@ void UISevenDayChallenge::SetLocalize() {
 void UISevenDayChallenge::SetEvent(std::function<void()> evtUpdateUI, ShortCutCallback evtShortCut,
                                    std::function<void()> evtOpenStarterPack, std::function<void()> evtOpenRateUs) {
     eng::Ref<UISevenDayChallenge> self(this);
-    if (UIMissionList* list = m_UISevenDayChallengeList.Get())
+    if (UISevenDayChallengeList* list = m_UISevenDayChallengeList.Get())
         list->SetEvent(
             std::move(evtUpdateUI), std::move(evtShortCut),
             [self]() -> eng::Transform* {
@@ -71,14 +71,7 @@ void UISevenDayChallenge::SetInfo() {
 void UISevenDayChallenge::ShowDay(int32_t day) {
     for (auto& ref : m_arrUISevenDayChallengeTap)
         if (UISevenDayChallengeTap* tap = ref.Get()) tap->OnSelect(day != 0 && tap->m_nDay == day);
-    UIMissionList* list = m_UISevenDayChallengeList.Get();
-    const PlayerGameInfo* player = PlayerGameInfo::Instance();
-    if (!list || !player) return;
-    std::vector<std::shared_ptr<MissionInfo>> missions;
-    const auto& days = player->GetDicSevenDayChallengeInfo();
-    if (day != 0)
-        if (const auto* found = days.Find(day)) missions = *found;
-    list->SetInfo(std::move(missions), player->GetUserSevenDayChallengeInfo());
+    if (UISevenDayChallengeList* list = m_UISevenDayChallengeList.Get()) list->SetInfo(day);
 }
 
 void UISevenDayChallenge::UpdateTap() {
@@ -96,7 +89,7 @@ void UISevenDayChallenge::OnClickTap(UISevenDayChallengeTap* tap) {
 }
 
 void UISevenDayChallenge::OnUpdateUI() {
-    if (UIMissionList* list = m_UISevenDayChallengeList.Get()) list->OnUpdateUI();
+    if (UISevenDayChallengeList* list = m_UISevenDayChallengeList.Get()) list->OnUpdateUI();
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
     const UserSevenDayChallengeInfo* record = player ? player->GetUserSevenDayChallengeInfo() : nullptr;
     m_nOpenDay = record ? record->m_nOpenDay : 0;

@@ -11,7 +11,7 @@
 
 #include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Lobby/Mission/UIMissionBase.h"
-#include "Script/Lobby/Mission/UIMissionList.h"
+#include "Script/Lobby/Mission/UISevenDayChallengeList.h"
 #include "framework/ui/UIPopupID.h"
 
 class UISevenDayChallengeTap : public iUIObject {
@@ -31,7 +31,7 @@ class UISevenDayChallenge : public UIMissionBase {
 public:
     static constexpr int kDays = 7;
     std::array<eng::Ref<UISevenDayChallengeTap>, kDays> m_arrUISevenDayChallengeTap{};
-    eng::Ref<UIMissionList> m_UISevenDayChallengeList;
+    eng::Ref<UISevenDayChallengeList> m_UISevenDayChallengeList;
     eng::Ref<eng::TextLabel> m_textEndTime;
     int32_t m_nOpenDay = 0;
     // 0 until a day has been selected; kept between openings.

@@ -9,6 +9,7 @@
 #include "Script/Common/UISimpleItem.h"
 #include "Script/Lobby/Patrol/UIPatrolEarning.h"
 #include "Script/Lobby/Patrol/UIPatrolEarningList.h"
+#include "Script/Lobby/Patrol/UIPatrolEarningListItem.h"
 #include "Script/Lobby/Patrol/UIPatrolQuickEarning.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
@@ -65,7 +66,12 @@ SceneObject* Button(SceneObject& parent, const char* name, Vector2 size, Vector2
 UIPatrolEarningList* BuildList(SceneObject& parent, Vector2 at) {
     SceneObject* o = PopupPart(parent, "List", {600, 260}, at);
     auto* list = o->AddComponent<UIPatrolEarningList>();
-    list->m_makeCell = [](SceneObject& under) { return BuildSimpleItemTile(under, "Cell", {120, 120}); };
+    list->m_makeCell = [](SceneObject& under) {
+        UISimpleItem* tile = BuildSimpleItemTile(under, "Cell", {120, 120});
+        auto* cell = tile->sceneObject()->AddComponent<UIPatrolEarningListItem>();
+        cell->m_UISimpleItem = tile;
+        return cell;
+    };
     return list;
 }
 

@@ -1,31 +1,12 @@
 #include "Script/Lobby/Patrol/UIPatrolEarningList.h"
 
-#include "Script/Common/UIItem.h"
-#include "Script/Common/UISimpleItem.h"
-#include "Script/Data/rtDataItem.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/Patrol/PatrolRules.h"
+#include "Script/Lobby/Patrol/UIPatrolEarningListItem.h"
 #include "framework/core/TamrelMath.h"
 #include "platform/UIRect.h"
 
-namespace {
-using tamrelData::CommDefine::CurrencyType;
-using tamrelData::CommDefine::ItemType;
 using tamrelData::CommDefine::MembershipAbilityType;
-
-bool IsBoosted(const qlData::rtDataItem* item) {
-    if (!item) return false;
-    if (item->m_eItemType == ItemType::IT_Exp) return true;
-    const auto* currency = dynamic_cast<const qlData::rtDataItemCurrency*>(item);
-    return currency && (currency->m_eCurrencyType == CurrencyType::CT_Gold ||
-                        currency->m_eCurrencyType == CurrencyType::CT_GoldFree);
-}
-}  // namespace
-
-int64_t UIPatrolEarningList::ShownCount(const GDPatrolRewardItemInfo& entry, int64_t bonus) {
-    if (bonus <= 0 || !IsBoosted(FindItemRow(entry.m_nIndex))) return entry.m_nCount;
-    return entry.m_nCount + patrol::BonusOf(entry.m_nCount, bonus);
-}
 
 void UIPatrolEarningList::SetInfo(const std::vector<GDPatrolRewardItemInfo>* list) {
     if (!list) return;
@@ -39,13 +20,13 @@ void UIPatrolEarningList::UpdateDragList() {
     const int64_t bonus = player ? player->GetMembershipAbility(MembershipAbilityType::MAT_PatrolGoldAndExp) : 0;
     const size_t count = m_listPatrolItemInfo.size();
     while (m_listCell.size() < count && m_makeCell) {
-        UISimpleItem* cell = m_makeCell(*sceneObject());
+        UIPatrolEarningListItem* cell = m_makeCell(*sceneObject());
         if (!cell) break;
         m_listCell.emplace_back(cell);
     }
     const int columns = std::max(1, m_nColumns);
     for (size_t i = 0; i < m_listCell.size(); ++i) {
-        UISimpleItem* cell = m_listCell[i].Get();
+        UIPatrolEarningListItem* cell = m_listCell[i].Get();
         if (!cell) continue;
         const bool used = i < count;
         cell->sceneObject()->SetActive(used);
@@ -56,7 +37,6 @@ void UIPatrolEarningList::UpdateDragList() {
         eng::UIRect::Of(cell->sceneObject())
             ->SetAnchoredPosition(
                 {TamrelMath::GetPosForCenterSort(inRow, col, m_fCellGap), -static_cast<float>(row) * m_fCellGap});
-        const GDPatrolRewardItemInfo& entry = m_listPatrolItemInfo[i];
-        cell->SetInfo(entry.m_nIndex, static_cast<int32_t>(ShownCount(entry, bonus)));
+        cell->SetInfo(m_listPatrolItemInfo[i], bonus);
     }
 }

@@ -9,14 +9,14 @@
 #include "Script/Info/GDShopInfo.h"
 #include "platform/Object.h"
 
-class UISimpleItem;
+class UIPatrolEarningListItem;
 
 class UIPatrolEarningList : public eng::Component {
 public:
     std::vector<GDPatrolRewardItemInfo> m_listPatrolItemInfo;
     // Makes one tile under the list (set by the template).
-    std::function<UISimpleItem*(eng::SceneObject& parent)> m_makeCell;
-    std::vector<eng::Ref<UISimpleItem>> m_listCell;
+    std::function<UIPatrolEarningListItem*(eng::SceneObject& parent)> m_makeCell;
+    std::vector<eng::Ref<UIPatrolEarningListItem>> m_listCell;
     int m_nColumns = 4;
     float m_fCellGap = 130;
     // Whether the list scrolls (more rows than it shows).
@@ -25,8 +25,6 @@ public:
     // Nothing for a missing list.
     void SetInfo(const std::vector<GDPatrolRewardItemInfo>* list);
     int GetDataCount() const { return static_cast<int>(m_listPatrolItemInfo.size()); }
-    // The count a tile shows: gold and experience with the bonus added.
-    static int64_t ShownCount(const GDPatrolRewardItemInfo& entry, int64_t bonus);
 
 private:
     void UpdateDragList();

@@ -125,6 +125,9 @@ void BuildChoiceLanguage(SceneObject& root) {
     title->SetColor(kTitle);
     popup->m_textLocalize.emplace_back(title);
     CloseButton(*frame, popup, {220, 210}, &UISettingChoiceLanguage::Close);
+    // The entries hang from the frame, which holds their list.
+    auto* list = frame->AddComponent<UISettingChoiceLanguageList>();
+    popup->m_UILanguageList = list;
     for (size_t i = 0; i < 3; ++i) {
         const std::string name = "Language" + std::to_string(i + 1);
         SceneObject* o = PopupPart(*frame, name.c_str(), {480, 100}, {0, 80.0f - 120.0f * static_cast<float>(i)});
@@ -136,7 +139,7 @@ void BuildChoiceLanguage(SceneObject& root) {
         o->AddComponent<eng::Button>()->onClick().AddListener([self] {
             if (UISettingChoiceLanguageListItem* it = self.Get()) it->OnClick();
         });
-        popup->m_arrItem.emplace_back(item);
+        list->m_arrItem.emplace_back(item);
     }
 }
 

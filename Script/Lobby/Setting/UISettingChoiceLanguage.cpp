@@ -9,31 +9,23 @@
 void UISettingChoiceLanguage::Awake() {
     UIPopup::Awake();
     eng::Ref<UISettingChoiceLanguage> self(this);
-    for (auto& ref : m_arrItem)
-        if (UISettingChoiceLanguageListItem* item = ref.Get())
-            item->EventSelect = [self](eng::SystemLanguage language) {
-                if (UISettingChoiceLanguage* p = self.Get()) p->OnClickSelectLanguage(language);
-            };
+    if (UISettingChoiceLanguageList* list = m_UILanguageList.Get())
+        list->SetEvent([self](eng::SystemLanguage language) {
+            if (UISettingChoiceLanguage* p = self.Get()) p->OnClickSelectLanguage(language);
+        });
 }
 
 void UISettingChoiceLanguage::SetLocalize() {
     if (!m_textLocalize.empty())
         IUITools::SetLabelText(m_textLocalize[0], TamrelDataManager::ToLocalize("$strKey_Setting_Language"));
-    for (auto& ref : m_arrItem)
-        if (UISettingChoiceLanguageListItem* item = ref.Get()) item->SetLocalize();
+    if (UISettingChoiceLanguageList* list = m_UILanguageList.Get()) list->SetLocalize();
 }
 
 void UISettingChoiceLanguage::OnLanguageChange() { SetInfo(); }
 
 void UISettingChoiceLanguage::SetInfo() {
     SetLocalize();
-    const eng::SystemLanguage current = LanguageCode::GetToSystemLanguage();
-    const auto currentTable = LanguageCode::CodeToTable(current);
-    for (size_t i = 0; i < m_arrItem.size() && i < LanguageCode::m_arrLanguage.size(); ++i) {
-        const auto table = LanguageCode::m_arrLanguage[i];
-        if (UISettingChoiceLanguageListItem* item = m_arrItem[i].Get())
-            item->SetInfo(LanguageCode::TableToCode(table), table == currentTable);
-    }
+    if (UISettingChoiceLanguageList* list = m_UILanguageList.Get()) list->SetInfo(LanguageCode::GetToSystemLanguage());
 }
 
 void UISettingChoiceLanguage::OnClickSelectLanguage(eng::SystemLanguage language) {

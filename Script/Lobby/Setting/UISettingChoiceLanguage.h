@@ -6,14 +6,13 @@
 #include <functional>
 #include <vector>
 
-#include "Script/Lobby/Setting/UISettingChoiceLanguageListItem.h"
+#include "Script/Lobby/Setting/UISettingChoiceLanguageList.h"
 #include "framework/ui/UIPopup.h"
 #include "framework/ui/UIPopupID.h"
 
 class UISettingChoiceLanguage : public UIPopup {
 public:
-    // The entries, in the order of the offered languages.
-    std::vector<eng::Ref<UISettingChoiceLanguageListItem>> m_arrItem;
+    eng::Ref<UISettingChoiceLanguageList> m_UILanguageList;
     std::function<void()> EventChangeLanguage;
 
     int GetPopupID() override { return PopupId(GAME_UI_ID::UI_SELECT_LANGUAGE); }

@@ -1,14 +1,25 @@
 #include "Script/Lobby/Shop/ShopSceneBuilder.h"
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/TextSizes.h"
 #include "Script/Lobby/Shop/ShopRules.h"
 #include "Script/Lobby/Shop/UIShop.h"
+#include "Script/Lobby/Shop/UIShopBuyRandomBoxItemButton.h"
+#include "Script/Lobby/Shop/UIShopDailyItem.h"
+#include "Script/Lobby/Shop/UIShopEventCrateItem.h"
+#include "Script/Lobby/Shop/UIShopGoldItem.h"
 #include "Script/Lobby/Shop/UIShopPanels.h"
 #include "Script/Lobby/Shop/UIShopPopups.h"
+#include "Script/Lobby/Shop/UIShopProbabilityList.h"
+#include "Script/Lobby/Shop/UIShopRubyFreeItem.h"
+#include "Script/Lobby/Shop/UIShopRubyItem.h"
+#include "Script/Lobby/Shop/UIShopSpecialCrateItem.h"
+#include "Script/Lobby/Shop/UIShopSupplyCrateItem.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/UI.h"
@@ -50,28 +61,32 @@ eng::TextLabel* Label(SceneObject& parent, const std::string& name, Vector2 size
 
 // A card of `texts` lines stacked from its top, each `line` tall or as tall
 // as `heights` lists it (room for the lines a text wraps into, so no text
-// runs into the next); its button at the bottom runs `tap`.
-UIShopCard Card(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, size_t texts,
-                std::function<void()> tap, const char* button = "Button", float line = 44,
-                std::vector<float> heights = {}) {
-    UIShopCard card;
+// runs into the next), held by a widget of kind `T`; with `button`, its
+// button at the bottom buys through the widget.
+template <class T>
+T* Card(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, size_t texts, bool button = true,
+        float line = 44, std::vector<float> heights = {}) {
     SceneObject* o = Part(parent, name, size, at, {0.5f, 1});
     o->AddComponent<eng::Image>()->SetColor(kCard);
-    card.m_obj = o;
+    T* card = o->AddComponent<T>();
     float top = size.y / 2 - 8;
     for (size_t i = 0; i < texts; ++i) {
         const float height = i < heights.size() ? heights[i] : line;
-        card.m_texts.emplace_back(Label(*o, "Text_" + std::to_string(i), {size.x - 16, height}, {0, top - height / 2}));
+        card->m_arrText.emplace_back(
+            Label(*o, "Text_" + std::to_string(i), {size.x - 16, height}, {0, top - height / 2}));
         top -= height;
     }
-    if (tap) {
-        SceneObject* b = Part(*o, button, {size.x - 30, 64}, {0, -size.y / 2 + 42});
+    if (button) {
+        SceneObject* b = Part(*o, "Button", {size.x - 30, 64}, {0, -size.y / 2 + 42});
         b->AddComponent<eng::Image>()->SetColor(kButton);
-        b->AddComponent<eng::Button>()->onClick().AddListener(std::move(tap));
-        card.m_objButton = b;
+        eng::Ref<T> self(card);
+        b->AddComponent<eng::Button>()->onClick().AddListener([self] {
+            if (T* c = self.Get()) c->OnClickBuyItem();
+        });
+        card->m_objButton = b;
         // The price line moves onto the button.
-        if (!card.m_texts.empty()) {
-            eng::TextLabel* price = card.m_texts.back().Get();
+        if (!card->m_arrText.empty()) {
+            eng::TextLabel* price = card->m_arrText.back().Get();
             price->sceneObject()->transform()->SetParent(b->transform());
             eng::UIRect::Of(price->sceneObject())->SetAnchoredPosition({0, 0});
         }
@@ -79,11 +94,30 @@ UIShopCard Card(SceneObject& parent, const std::string& name, Vector2 size, Vect
     return card;
 }
 
-template <class T, class... A>
-T* Panel(SceneObject& content, const char* name, UIShop& window, size_t titleSlot, A&&... args) {
+// A panel's widget: a card of kind `T` the panel hands its buy handler to.
+template <class T>
+T* PanelCard(UIShopCategory& panel, SceneObject& parent, const std::string& name, Vector2 size, Vector2 at,
+             size_t texts, bool button = true, float line = 44, std::vector<float> heights = {}) {
+    T* card = Card<T>(parent, name, size, at, texts, button, line, std::move(heights));
+    panel.m_listUIShopItem.emplace_back(card);
+    return card;
+}
+
+// A label that runs `tap` when tapped.
+eng::TextLabel* TapLabel(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, const char* text,
+                         std::function<void()> tap) {
+    eng::TextLabel* label = Label(parent, name, size, at);
+    label->SetText(text);
+    label->SetRaycastTarget(true);
+    label->sceneObject()->AddComponent<eng::Button>()->onClick().AddListener(std::move(tap));
+    return label;
+}
+
+template <class T>
+T* Panel(SceneObject& content, const char* name, UIShop& window, size_t titleSlot) {
     SceneObject* o = Part(content, name, {kContentWidth - 20, 300}, {}, {0.5f, 1}, {0.5f, 1});
     o->AddComponent<eng::Image>()->SetColor(kPanel);
-    T* panel = o->AddComponent<T>(std::forward<A>(args)...);
+    T* panel = o->AddComponent<T>();
     panel->m_rect = eng::UIRect::Of(o);
     panel->m_textTitle = Label(*o, "Title", {kContentWidth - 40, 50}, {0, 0}, kLabelFontSize);
     eng::UIRect* title = eng::UIRect::Of(panel->m_textTitle->sceneObject());
@@ -107,12 +141,57 @@ std::function<void()> Tap(P* panel, std::function<void(P&)> act) {
     };
 }
 
+// The event or the special crate: its card, two buy buttons, the odds and the featured item's buttons.
+template <class PanelT, class Item>
+void BuildCrate(SceneObject& content, UIShop& window, const char* name, size_t titleSlot,
+                eng::Ref<Item> PanelT::*slot) {
+    auto* crate = Panel<PanelT>(content, name, window, titleSlot);
+    crate->m_fListY = -230;
+    crate->m_fItemHeight = 300;
+    auto* item =
+        PanelCard<Item>(*crate, *crate->sceneObject(), "Crate", {660, 300}, {0, crate->m_fListY}, 3, false, 64);
+    crate->*slot = item;
+    for (size_t i = 0; i < 2; ++i)
+        item->m_arrUIShoBuyRandomBoxItemButton.emplace_back(
+            Card<UIShopBuyRandomBoxItemButton>(*crate->sceneObject(), "Buy_" + std::to_string(i), {300, 130},
+                                               {-160.0f + 320.0f * static_cast<float>(i), crate->m_fListY - 70}, 2));
+    eng::Ref<Item> self(item);
+    item->m_objItemProbability = TapLabel(*crate->sceneObject(), "Probability", {60, 44}, {300, -40}, "%", [self] {
+                                     if (Item* c = self.Get()) c->OnClickProbability();
+                                 })->sceneObject();
+    item->m_objItemInfo = TapLabel(*crate->sceneObject(), "ItemInfo", {60, 44}, {-300, -40}, "i", [self] {
+                              if constexpr (std::is_same_v<Item, UIShopEventCrateItem>)
+                                  if (Item* c = self.Get()) c->OnClickItemInfo();
+                          })->sceneObject();
+}
+
+// A supply crate's card with its ad, key and spare buttons and its odds button.
+template <class Item>
+Item* BuildSupplyCrate(UIShopCategorySupplyCrate& supply, const char* name, float x) {
+    // The name, the description (two lines) and the guarantee (three lines) above the buttons.
+    auto* item = PanelCard<Item>(supply, *supply.sceneObject(), name, {330, supply.m_fItemHeight}, {x, supply.m_fListY},
+                                 4, false, 64, {50, 76, 104, 0});
+    SceneObject& card = *item->sceneObject();
+    item->m_vBtnPos = {0, -300};
+    item->m_objAds = Card<UIShopBuyRandomBoxItemButton>(card, "Ads", {150, 70}, item->m_vBtnPos, 1);
+    item->m_objPayKey = Card<UIShopBuyRandomBoxItemButton>(card, "PayKey", {150, 70}, item->m_vBtnPos, 1);
+    item->m_UIShopPayItemButton = Card<UIShopBuyRandomBoxItemButton>(card, "Spare", {150, 70}, item->m_vBtnPos, 1);
+    SceneObject* alarm = Part(*item->m_objPayKey->sceneObject(), "Alarm", {16, 16}, {70, 30});
+    alarm->AddComponent<eng::Image>()->SetColor(Color(0.95f, 0.2f, 0.2f));
+    item->m_objPayKeyAlarm = alarm;
+    eng::Ref<Item> self(item);
+    item->m_objItemProbability = TapLabel(card, "Probability", {50, 40}, {140, 160}, "%", [self] {
+                                     if (Item* c = self.Get()) c->OnClickProbability();
+                                 })->sceneObject();
+    return item;
+}
+
 void BuildPanels(SceneObject& content, UIShop& window) {
     constexpr Vector2 kCardSize{210, 290};
     auto* package = Panel<UIShopCategoryStagePackage>(content, "StagePackage", window, 0);
     package->m_fItemHeight = 390;
-    package->m_card = Card(*package->sceneObject(), "Package", {640, 300}, {0, -220}, 6,
-                           Tap<UIShopCategoryStagePackage>(package, [](auto& p) { p.Buy(p.m_card); }));
+    package->m_UIShopItem =
+        PanelCard<UIShopItem>(*package, *package->sceneObject(), "Package", {640, 300}, {0, -220}, 6);
     package->m_objLeft = Label(*package->sceneObject(), "Left", {50, 50}, {-330, -40}, kLabelFontSize)->sceneObject();
     package->m_objLeft->GetComponent<eng::TextLabel>()->SetText("<");
     package->m_objLeft->GetComponent<eng::TextLabel>()->SetRaycastTarget(true);
@@ -130,85 +209,39 @@ void BuildPanels(SceneObject& content, UIShop& window) {
     eng::UIRect::Of(daily->m_textRefreshTime->sceneObject())->SetAnchorMax({0.5f, 1});
     eng::UIRect::Of(daily->m_textRefreshTime->sceneObject())->SetAnchoredPosition({0, -70});
     daily->m_fListY = -255;
-    daily->m_cardRubyFree = Card(*daily->sceneObject(), "RubyFree", kCardSize, GridAt(daily->m_fListY, 0), 5,
-                                 Tap<UIShopCategoryDaily>(daily, [](auto& p) { p.OnClickRubyFree(); }));
-    for (size_t k = 0; k < daily->m_arrDaily.size(); ++k) {
+    daily->m_UIShopRubyFreeItem = PanelCard<UIShopRubyFreeItem>(*daily, *daily->sceneObject(), "RubyFree", kCardSize,
+                                                                GridAt(daily->m_fListY, 0), 5);
+    for (size_t k = 0; k < daily->m_listUIShopDailyItem.size(); ++k) {
         const int slot = static_cast<int>(k) + 1;
-        daily->m_arrDaily[k] =
-            Card(*daily->sceneObject(), "Daily_" + std::to_string(k), kCardSize, GridAt(daily->m_fListY, slot), 5,
-                 Tap<UIShopCategoryDaily>(daily, [k](auto& p) { p.OnClickDaily(k); }));
+        auto* item = PanelCard<UIShopDailyItem>(*daily, *daily->sceneObject(), "Daily_" + std::to_string(k), kCardSize,
+                                                GridAt(daily->m_fListY, slot), 5);
+        item->m_nSlot = k;
+        daily->m_listUIShopDailyItem[k] = item;
     }
 
-    for (bool special : {false, true}) {
-        auto* crate = Panel<UIShopCategoryCrate>(content, special ? "SpecialCrate" : "EventCrate", window,
-                                                 special ? 3 : 2, special);
-        crate->m_fListY = -230;
-        crate->m_fItemHeight = 300;
-        crate->m_card =
-            Card(*crate->sceneObject(), "Crate", {660, 300}, {0, crate->m_fListY}, 3, nullptr, "Button", 64);
-        for (size_t i = 0; i < 2; ++i) {
-            crate->m_arrButtons.push_back(
-                Card(*crate->sceneObject(), "Buy_" + std::to_string(i), {300, 130},
-                     {-160.0f + 320.0f * static_cast<float>(i), crate->m_fListY - 70}, 2,
-                     Tap<UIShopCategoryCrate>(crate, [i](auto& p) { p.Buy(p.m_arrButtons[i]); })));
-        }
-        auto* prob = Label(*crate->sceneObject(), "Probability", {60, 44}, {300, -40});
-        prob->SetText("%");
-        prob->SetRaycastTarget(true);
-        prob->sceneObject()->AddComponent<eng::Button>()->onClick().AddListener(
-            Tap<UIShopCategoryCrate>(crate, [](auto& p) { p.OnClickProbability(); }));
-        crate->m_objItemProbability = prob->sceneObject();
-        auto* info = Label(*crate->sceneObject(), "ItemInfo", {60, 44}, {-300, -40});
-        info->SetText("i");
-        info->SetRaycastTarget(true);
-        info->sceneObject()->AddComponent<eng::Button>()->onClick().AddListener(
-            Tap<UIShopCategoryCrate>(crate, [](auto& p) { p.OnClickItemInfo(); }));
-        crate->m_objItemInfo = info->sceneObject();
-    }
+    BuildCrate(content, window, "EventCrate", 2, &UIShopCategoryEventCrate::m_UIShopEventCrateItem);
+    BuildCrate(content, window, "SpecialCrate", 3, &UIShopCategorySpecialCrate::m_UIShopSpecialCrateItem);
 
     auto* supply = Panel<UIShopCategorySupplyCrate>(content, "SupplyCrate", window, 4);
     supply->m_fListY = -250;
     supply->m_fItemHeight = 360;
-    for (size_t i = 0; i < supply->m_arrCrate.size(); ++i) {
-        auto& c = supply->m_arrCrate[i];
-        // The name, the description (two lines) and the guarantee (three lines) above the buttons.
-        c.m_card = Card(*supply->sceneObject(), i == 0 ? "SupplyNormal" : "SupplyHigh", {330, supply->m_fItemHeight},
-                        {i == 0 ? -170.0f : 170.0f, supply->m_fListY}, 4, nullptr, "Button", 64, {50, 76, 104, 0});
-        SceneObject& card = *c.m_card.m_obj.Get();
-        c.m_vBtnPos = {0, -300};
-        auto button = [&](const char* name, std::function<void(UIShopCategorySupplyCrate&)> act) {
-            UIShopCard b =
-                Card(card, name, {150, 70}, c.m_vBtnPos, 1, Tap<UIShopCategorySupplyCrate>(supply, std::move(act)));
-            return b;
-        };
-        c.m_ads = button("Ads", [i](auto& p) { p.Buy(p.m_arrCrate[i].m_ads); });
-        c.m_key = button("PayKey", [i](auto& p) { p.Buy(p.m_arrCrate[i].m_key); });
-        c.m_spare = button("Spare", [i](auto& p) { p.Buy(p.m_arrCrate[i].m_spare); });
-        c.m_objKeyAlarm = Part(*c.m_key.m_obj.Get(), "Alarm", {16, 16}, {70, 30});
-        c.m_objKeyAlarm->AddComponent<eng::Image>()->SetColor(Color(0.95f, 0.2f, 0.2f));
-        auto* prob = Label(card, "Probability", {50, 40}, {140, 160});
-        prob->SetText("%");
-        prob->SetRaycastTarget(true);
-        prob->sceneObject()->AddComponent<eng::Button>()->onClick().AddListener(
-            Tap<UIShopCategorySupplyCrate>(supply, [i](auto& p) { p.OnClickProbability(i); }));
-        c.m_objItemProbability = prob->sceneObject();
-    }
+    supply->m_UIShopSupplyCrateNormalItem =
+        BuildSupplyCrate<UIShopSupplyCrateNormalItem>(*supply, "SupplyNormal", -170);
+    supply->m_UIShopSupplyCrateHighItem = BuildSupplyCrate<UIShopSupplyCrateHighItem>(*supply, "SupplyHigh", 170);
 
     auto* ruby = Panel<UIShopCategoryRuby>(content, "Ruby", window, 5);
     ruby->m_fListY = -215;
     for (int i = 0; i < 3; ++i)
-        ruby->m_listCards.push_back(
+        ruby->m_listUIShopRubyItem.emplace_back(
             // The name (two lines), the count and the first-purchase bonus (three lines) above the price.
-            Card(*ruby->sceneObject(), "Ruby_" + std::to_string(i), kCardSize, GridAt(ruby->m_fListY, i), 5,
-                 Tap<UIShopCategoryRuby>(ruby, [i](auto& p) { p.Buy(p.m_listCards[static_cast<size_t>(i)]); }),
-                 "Button", 64, {70, 36, 100, 0}));
+            PanelCard<UIShopRubyItem>(*ruby, *ruby->sceneObject(), "Ruby_" + std::to_string(i), kCardSize,
+                                      GridAt(ruby->m_fListY, i), 5, true, 64, {70, 36, 100, 0}));
     auto* gold = Panel<UIShopCategoryGold>(content, "Gold", window, 6);
     gold->m_fListY = -215;
     for (int i = 0; i < 3; ++i)
-        gold->m_listCards.push_back(
-            Card(*gold->sceneObject(), "Gold_" + std::to_string(i), kCardSize, GridAt(gold->m_fListY, i), 5,
-                 Tap<UIShopCategoryGold>(gold, [i](auto& p) { p.Buy(p.m_listCards[static_cast<size_t>(i)]); }),
-                 "Button", 64));
+        gold->m_listUIShopGoldItem.emplace_back(PanelCard<UIShopGoldItem>(*gold, *gold->sceneObject(),
+                                                                          "Gold_" + std::to_string(i), kCardSize,
+                                                                          GridAt(gold->m_fListY, i), 5, true, 64));
 }
 
 void BuildItemInfo(SceneObject& root, UIShopItemInfo* popup, float height, bool buy) {
@@ -283,10 +316,17 @@ void RegisterShopTemplates(eng::Resources& store) {
         SceneObject* frame = PopupPart(canvas, "Frame", {620, 900});
         frame->AddComponent<eng::Image>()->SetColor(Color(0.12f, 0.14f, 0.22f));
         popup->m_textTitle = PopupLabel(*frame, "Title", {0, 390});
+        auto* list = frame->AddComponent<UIShopProbabilityList>();
+        popup->m_UIShopProbabilityList = list;
         for (int i = 0; i < 10; ++i) {
             const float y = 310.0f - 62.0f * static_cast<float>(i);
-            popup->m_listLines.emplace_back(Label(*frame, "Name_" + std::to_string(i), {380, 50}, {-90, y}),
-                                            Label(*frame, "Chance_" + std::to_string(i), {160, 50}, {200, y}));
+            eng::TextLabel* name = Label(*frame, "Name_" + std::to_string(i), {380, 50}, {-90, y});
+            eng::TextLabel* chance = Label(*frame, "Chance_" + std::to_string(i), {160, 50}, {200, y});
+            // A line is its name label's object; the chance label sits beside it.
+            auto* line = name->sceneObject()->AddComponent<UIShopProbabilityListItem>();
+            line->m_textName = name;
+            line->m_textProbability = chance;
+            list->m_listUIShopProbabilityListItem.emplace_back(line);
         }
         eng::Ref<UIShopProbability> self(popup);
         eng::TextLabel* close = nullptr;

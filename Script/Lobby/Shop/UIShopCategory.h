@@ -1,6 +1,5 @@
 #pragma once
-// One category panel of the Shop tab and the offer card its widgets are
-// made of. A panel lays itself out from the position the window gives it,
+// One category panel of the Shop tab. A panel lays itself out from the position the window gives it,
 // decides whether it shows, and when it shows lowers the position by its
 // height and the 40 between panels, so a hidden panel takes no room.
 
@@ -28,20 +27,7 @@ class rtDataShop;
 using ShopRowRef = QLDataManager::Record<qlData::rtDataShop>;
 using ShopBuyHandler = std::function<void(const ShopRowRef&, const qlData::rtDataItem*, double)>;
 
-// One offer card: its texts by slot, its buy button and the row it offers.
-struct UIShopCard {
-    eng::Ref<eng::SceneObject> m_obj;
-    std::vector<eng::Ref<eng::TextLabel>> m_texts;
-    eng::Ref<eng::SceneObject> m_objButton;
-    eng::Ref<eng::TextLabel> m_textButton;
-    ShopRowRef m_dataShop;
-    const qlData::rtDataItem* m_dataPayItem = nullptr;
-    double m_dPayCount = 0;
-    std::function<void()> m_onClick;
-
-    void SetText(size_t slot, const std::string& text) const;
-    void SetShow(bool show) const;
-};
+class UIShopItem;
 
 class UIShopCategory : public eng::Component {
 public:
@@ -53,14 +39,13 @@ public:
     // The widget parent's local y (the cards are placed from it) and the height of one crate card.
     float m_fListY = 0;
     float m_fItemHeight = 0;
-    // Built by the window's template: makes one card under the panel.
-    std::function<UIShopCard(eng::Vector2 at, eng::Vector2 size, size_t texts)> m_makeCard;
+    // The panel's offer widgets; each takes the buy handler.
+    std::vector<eng::Ref<UIShopItem>> m_listUIShopItem;
     std::function<void()> EventShopInfoRefresh;
     ShopBuyHandler EventBuyItem;
     std::function<void()> EventUpdateUI;
 
     virtual tamrelData::CommDefine::ShopCategoryType GetShopCategoryType() const = 0;
-    virtual void CreateUIShopItem() {}
     virtual void SetLocalize() {}
     virtual void SetChangeLocalize() {
         SetLocalize();
@@ -72,17 +57,11 @@ public:
     virtual bool IsNotiNormal() const { return false; }
     virtual void OnUpdate() {}
     virtual void OnShowBuyResult(const ShopRowRef&, const std::vector<ChangeItemInfo>&) {}
-    void SetEvent(std::function<void()> refresh, ShopBuyHandler buy, std::function<void()> update) {
-        EventShopInfoRefresh = std::move(refresh);
-        EventBuyItem = std::move(buy);
-        EventUpdateUI = std::move(update);
-    }
+    void SetEvent(std::function<void()> refresh, ShopBuyHandler buy, std::function<void()> update);
     const eng::Vector3& GetLastPosition() const { return m_vLastPos; }
 
     // Moves the panel to vLastPos, fills it and, when shown, lowers the position by its height and the gap.
     void SetInfo(const eng::Vector3& vLastPos);
     // Asks the window for a shop refresh, once in the panel's life.
     void ShopInfoRefresh();
-    // Tapping a card: its own action, else the buy handler with its row.
-    void Buy(const UIShopCard& card) const;
 };

@@ -8,6 +8,7 @@
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataShop.h"
 #include "Script/Lobby/Shop/ShopRules.h"
+#include "Script/Lobby/Shop/UIShopProbabilityList.h"
 #include "framework/ui/IUITools.h"
 #include "platform/UI.h"
 
@@ -92,21 +93,5 @@ void SortProbability(QLDataManager::RecordList<qlData::rtDataRandomBoxProbabilit
 void UIShopProbability::SetInfo(const std::string& strTitleName,
                                 const QLDataManager::RecordList<qlData::rtDataRandomBoxProbabilityInfo>& list) {
     IUITools::SetLabelText(m_textTitle, strTitleName);
-    m_list = list;
-    SortProbability(m_list);
-    for (size_t i = 0; i < m_listLines.size(); ++i) {
-        auto& [name, chance] = m_listLines[i];
-        const bool shown = i < m_list.size();
-        if (eng::TextLabel* n = name.Get()) n->sceneObject()->SetActive(shown);
-        if (eng::TextLabel* c = chance.Get()) c->sceneObject()->SetActive(shown);
-        if (!shown) continue;
-        const qlData::rtDataItem* item = FindItemRow(m_list[i]->m_nItemIndex);
-        IUITools::SetLabelText(name, item ? L(item->m_strViewName) : std::to_string(m_list[i]->m_nItemIndex));
-        if (eng::TextLabel* n = name.Get()) {
-            const auto* equip = EquipOf(m_list[i]->m_nItemIndex);
-            n->SetColor(equip ? UIFunction::GetEquipGradeColor(static_cast<int>(equip->m_eEquipGrade))
-                              : eng::Color(0.95f, 0.95f, 0.97f));
-        }
-        IUITools::SetLabelText(chance, m_list[i]->m_strProbability + "%");
-    }
+    if (UIShopProbabilityList* lines = m_UIShopProbabilityList.Get()) lines->SetInfo(list);
 }

@@ -14,6 +14,7 @@ namespace qlData {
 class rtDataItemEquip;
 class rtDataRandomBoxProbabilityInfo;
 }  // namespace qlData
+class UIShopProbabilityList;
 
 class UIShopItemInfo : public UIPopup {
 public:
@@ -54,9 +55,7 @@ public:
 class UIShopProbability : public UIPopup {
 public:
     eng::Ref<eng::TextLabel> m_textTitle;
-    // One name and one chance label per line.
-    std::vector<std::pair<eng::Ref<eng::TextLabel>, eng::Ref<eng::TextLabel>>> m_listLines;
-    QLDataManager::RecordList<qlData::rtDataRandomBoxProbabilityInfo> m_list;
+    eng::Ref<UIShopProbabilityList> m_UIShopProbabilityList;
     int GetPopupID() override { return PopupId(GAME_UI_ID::UI_SHOP_PROBABILITY); }
     void SetLocalize() override {}
     void OnUpdateUI() override {}

@@ -9,6 +9,7 @@
 #include "Script/Common/UISimpleItem.h"
 #include "Script/Lobby/LobbySceneBuilder.h"
 #include "Script/Lobby/StagePrize/UIStageList.h"
+#include "Script/Lobby/StagePrize/UIStageListList.h"
 #include "Script/Lobby/StagePrize/UIStageListListItem.h"
 #include "Script/Lobby/StagePrize/UIStagePrize.h"
 #include "Script/Lobby/StagePrize/UIStagePrizeBoxItem.h"
@@ -80,8 +81,9 @@ void BuildStageList(SceneObject& root) {
     eng::TextLabel* title = Label(*frame, "Title", {600, 70}, {0, 445}, kHeadingFontSize);
     title->SetColor(kTitle);
     popup->m_textLocalize.emplace_back(title);
-    popup->m_objListContent = PopupPart(*frame, "Content", {640, 150}, {0, 310});
-    popup->m_makeRow = [](SceneObject& parent) { return BuildStageRow(parent); };
+    auto* list = PopupPart(*frame, "Content", {640, 150}, {0, 310})->AddComponent<UIStageListList>();
+    list->m_makeRow = [](SceneObject& parent) { return BuildStageRow(parent); };
+    popup->m_UIStageListList = list;
     eng::TextLabel* caption = nullptr;
     eng::Ref<UIStageList> self(popup);
     eng::Button* close = PopupButton(*frame, "Close", {0, -445}, &caption);

@@ -1,14 +1,9 @@
 #include "Script/Lobby/StagePrize/UIStageList.h"
 
 #include "Script/Data/TamrelDataManager.h"
-#include "Script/Data/rtDataMode.h"
-#include "Script/Info/GDStageInfo.h"
-#include "Script/Info/PlayerGameInfo.h"
-#include "Script/Lobby/StagePrize/UIStageListListItem.h"
+#include "Script/Lobby/StagePrize/UIStageListList.h"
 #include "Script/Lobby/UILobbyTopInfo.h"
-#include "Script/Lobby/UIStageProfile.h"
 #include "framework/ui/IUITools.h"
-#include "platform/UIRect.h"
 
 int UIStageList::GetPopupID() { return PopupId(GAME_UI_ID::UI_STAGE_LIST); }
 
@@ -23,6 +18,10 @@ void UIStageList::SetEvent(std::function<void(const qlData::rtDataStage*, bool)>
     EventClickStage = std::move(evtClickStage);
     EventShortCut = std::move(evtShortCut);
     eng::Ref<UIStageList> self(this);
+    if (UIStageListList* list = m_UIStageListList.Get())
+        list->SetEvent([self](const qlData::rtDataStage* stage) {
+            if (UIStageList* p = self.Get()) p->OnSelectStage(stage);
+        });
     if (UILobbyTopInfo* top = m_UILobbyTopInfo.Get())
         top->SetEvent(std::move(evtUpdateUI), std::move(evtChangeLanguage),
                       [self](UnderMenuType menu, tamrelData::CommDefine::ShopCategoryType category,
@@ -33,33 +32,7 @@ void UIStageList::SetEvent(std::function<void(const qlData::rtDataStage*, bool)>
 
 void UIStageList::SetInfo() {
     if (UILobbyTopInfo* top = m_UILobbyTopInfo.Get()) top->SetInfo();
-    const PlayerGameInfo* player = PlayerGameInfo::Instance();
-    const GDUserGameStageInfo* progress = player ? player->GetUserGameStageInfo() : nullptr;
-    const qlData::rtDataStage* selected = player ? player->GetSelectedStageData() : nullptr;
-    if (!selected && progress) selected = progress->GetDataStage();
-    // The stage ladder only; the trials stages share the table.
-    std::vector<const qlData::rtDataStage*> rows;
-    for (const auto* row : LobbyStageRows())
-        if (row->m_eGameMode == tamrelData::CommDefine::GameModeType::GM_Stage) rows.push_back(row);
-    eng::SceneObject* content = m_objListContent.Get();
-    while (content && m_makeRow && m_listRow.size() < rows.size()) {
-        UIStageListListItem* row = m_makeRow(*content);
-        if (!row) break;
-        eng::Ref<UIStageList> self(this);
-        row->SetEvent([self](const qlData::rtDataStage* stage) {
-            if (UIStageList* p = self.Get()) p->OnSelectStage(stage);
-        });
-        m_listRow.emplace_back(row);
-    }
-    for (size_t i = 0; i < m_listRow.size(); ++i) {
-        UIStageListListItem* row = m_listRow[i].Get();
-        if (!row) continue;
-        row->sceneObject()->SetActive(i < rows.size());
-        if (i >= rows.size()) continue;
-        eng::UIRect::Of(row->sceneObject())->SetAnchoredPosition({0, -kRowHeight * static_cast<float>(i)});
-        row->SetInfo(rows[i], progress);
-        row->SetSelected(rows[i] == selected);
-    }
+    if (UIStageListList* list = m_UIStageListList.Get()) list->SetInfo();
 }
 
 void UIStageList::OnUpdateUI() {
@@ -69,8 +42,7 @@ void UIStageList::OnUpdateUI() {
 void UIStageList::OnLanguageChange() {
     UIPopup::OnLanguageChange();
     if (UILobbyTopInfo* top = m_UILobbyTopInfo.Get()) top->SetLocalize();
-    for (auto& row : m_listRow)
-        if (UIStageListListItem* r = row.Get()) r->OnLanguageChange();
+    if (UIStageListList* list = m_UIStageListList.Get()) list->OnLanguageChange();
 }
 
 void UIStageList::OnSelectStage(const qlData::rtDataStage* row) {

@@ -13,19 +13,14 @@ namespace qlData {
 class rtDataStage;
 }
 class UILobbyTopInfo;
-class UIStageListListItem;
+class UIStageListList;
 
 class UIStageList : public UIPopup {
 public:
     eng::Ref<UILobbyTopInfo> m_UILobbyTopInfo;
-    eng::Ref<eng::SceneObject> m_objListContent;
-    // Makes one row under the list (set by the template).
-    std::function<UIStageListListItem*(eng::SceneObject& parent)> m_makeRow;
-    std::vector<eng::Ref<UIStageListListItem>> m_listRow;
+    eng::Ref<UIStageListList> m_UIStageListList;
     std::function<void(const qlData::rtDataStage*, bool)> EventClickStage;
     ShortCutCallback EventShortCut;
-
-    static constexpr float kRowHeight = 170;
 
     int GetPopupID() override;
     void SetLocalize() override;

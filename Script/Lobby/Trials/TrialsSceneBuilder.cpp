@@ -7,7 +7,10 @@
 #include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/Trials/UITrialsMainStageDifficultyItem.h"
 #include "Script/Lobby/Trials/UITrialsMainStageEnter.h"
+#include "Script/Lobby/Trials/UITrialsMainStageList.h"
 #include "Script/Lobby/Trials/UITrialsMainStageListItem.h"
+#include "Script/Lobby/Trials/UITrialsMainStageListItemNext.h"
+#include "Script/Lobby/Trials/UITrialsMainStageRewardItem.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/UI.h"
@@ -93,10 +96,13 @@ void BuildEnter(SceneObject& root) {
     popup->m_textLocalize.emplace_back(Label(canvas, "RewardHead", {560, 44}, {0, -60}, kSmallLabelFontSize));
     eng::Ref<UITrialsMainStageEnter> self(popup);
     for (size_t i = 0; i < kRewardCells; ++i) {
-        eng::TextLabel* cell = Label(canvas, "Reward_" + std::to_string(i), {118, 60}, {0, -120}, kSmallFont);
-        cell->SetRaycastTarget(true);
-        cell->sceneObject()->AddComponent<eng::Button>()->onClick().AddListener([self, i] {
-            if (UITrialsMainStageEnter* p = self.Get()) p->OnShowItemDescription(i);
+        eng::TextLabel* label = Label(canvas, "Reward_" + std::to_string(i), {118, 60}, {0, -120}, kSmallFont);
+        label->SetRaycastTarget(true);
+        auto* cell = label->sceneObject()->AddComponent<UITrialsMainStageRewardItem>();
+        cell->m_textItem = label;
+        eng::Ref<UITrialsMainStageRewardItem> tapped(cell);
+        label->sceneObject()->AddComponent<eng::Button>()->onClick().AddListener([tapped] {
+            if (UITrialsMainStageRewardItem* c = tapped.Get()) c->OnClickItem();
         });
         popup->m_listRewardItem.emplace_back(cell);
     }
@@ -128,12 +134,17 @@ UITrials* BuildTrialsWindow(SceneObject& parent) {
     auto* scroll = view->AddComponent<eng::ScrollView>();
     scroll->SetContent(eng::UIRect::Of(content));
     scroll->SetHorizontal(false);
-    window->m_scrollRect = scroll;
-    window->m_fItemHeight = kRowHeight;
-    window->m_makeRow = BuildRow;
-    window->m_textNext = Label(*content, "Next", {660, 60}, {}, kSmallLabelFontSize);
-    eng::UIRect::Of(window->m_textNext->sceneObject())->SetAnchorMin({0.5f, 1});
-    eng::UIRect::Of(window->m_textNext->sceneObject())->SetAnchorMax({0.5f, 1});
+    auto* list = view->AddComponent<UITrialsMainStageList>();
+    list->m_scrollRect = scroll;
+    list->m_fItemHeight = kRowHeight;
+    list->m_makeRow = BuildRow;
+    eng::TextLabel* next = Label(*content, "Next", {660, 60}, {}, kSmallLabelFontSize);
+    eng::UIRect::Of(next->sceneObject())->SetAnchorMin({0.5f, 1});
+    eng::UIRect::Of(next->sceneObject())->SetAnchorMax({0.5f, 1});
+    auto* closing = next->sceneObject()->AddComponent<UITrialsMainStageListItemNext>();
+    closing->m_textNext = next;
+    list->m_UITrialsMainStageListItemNext = closing;
+    window->m_UITrialsMainStageList = list;
     return window;
 }
 

@@ -11,6 +11,7 @@
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/Trials/UITrialsMainStageDifficultyItem.h"
 #include "Script/Lobby/Trials/UITrialsMainStageEnter.h"
+#include "Script/Lobby/Trials/UITrialsMainStageList.h"
 #include "Script/Lobby/Trials/UITrialsMainStageListItem.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "framework/ui/IUITools.h"
@@ -18,8 +19,20 @@
 #include "platform/UIRect.h"
 
 void UITrials::SetLocalize() {
-    IUITools::SetLabelText(m_textNext,
-                           TamrelDataManager::ToLocalize("$strKey_Trials_Main_Stage_Clear_Next_Stage_Unlock"));
+    if (UITrialsMainStageList* list = m_UITrialsMainStageList.Get()) list->SetLocalize();
+}
+
+void UITrials::SetEvent(std::function<void()> evtUpdateUI) {
+    EventUpdateUI = std::move(evtUpdateUI);
+    eng::Ref<UITrials> self(this);
+    if (UITrialsMainStageList* list = m_UITrialsMainStageList.Get())
+        list->SetEvent(
+            [self](UITrialsMainStageDifficultyItem* item) {
+                if (UITrials* t = self.Get()) t->OnOpenTrialsMainStageInfo(item);
+            },
+            [self](UITrialsMainStageDifficultyItem* item) {
+                if (UITrials* t = self.Get()) t->OnRewardTrialsMainStage(item);
+            });
 }
 
 bool UITrials::IsNotiNormal() {
@@ -33,89 +46,28 @@ bool UITrials::IsNotiNormal() {
 }
 
 void UITrials::SetInfo() {
-    // Built once per lobby visit, when the list has none yet.
-    if (m_listTrialsMainStage.empty()) m_listTrialsMainStage = TrialsMainStageGroupInfo::CreateStageList();
-    Redraw();
-    OpenMoveScrollView(nullptr);
-}
-
-void UITrials::Redraw() {
-    eng::ScrollView* scroll = m_scrollRect.Get();
-    eng::UIRect* content = scroll ? scroll->content() : nullptr;
-    if (!content) return;
-    eng::Ref<UITrials> self(this);
-    while (m_rows.size() < m_listTrialsMainStage.size() && m_makeRow) {
-        UITrialsMainStageListItem* row = m_makeRow(*content->sceneObject());
-        if (!row) break;
-        for (const auto& button : row->m_arrDiffiicultyItem) {
-            UITrialsMainStageDifficultyItem* b = button.Get();
-            if (!b) continue;
-            b->EventClickDifficultyItem = [self](UITrialsMainStageDifficultyItem* item) {
-                if (UITrials* t = self.Get()) t->OnOpenTrialsMainStageInfo(item);
-            };
-            b->EventRewardTrialsMainStage = [self](UITrialsMainStageDifficultyItem* item) {
-                if (UITrials* t = self.Get()) t->OnRewardTrialsMainStage(item);
-            };
-        }
-        m_rows.emplace_back(row);
+    if (UITrialsMainStageList* list = m_UITrialsMainStageList.Get()) {
+        list->SetInfo();
+        list->OpenMoveScrollView(nullptr);
     }
-    // One slot past the groups for the closing line.
-    const float slots = static_cast<float>(m_listTrialsMainStage.size() + 1);
-    content->SetSize({content->size().x, slots * m_fItemHeight});
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        UITrialsMainStageListItem* row = m_rows[i].Get();
-        if (!row) continue;
-        const bool used = i < m_listTrialsMainStage.size();
-        row->sceneObject()->SetActive(used);
-        if (!used) continue;
-        eng::UIRect::Of(row->sceneObject())->SetAnchoredPosition({0, -(static_cast<float>(i) + 0.5f) * m_fItemHeight});
-        row->SetInfo(&m_listTrialsMainStage[i]);
-    }
-    if (eng::TextLabel* next = m_textNext.Get())
-        eng::UIRect::Of(next->sceneObject())
-            ->SetAnchoredPosition({0, -(static_cast<float>(m_listTrialsMainStage.size()) + 0.5f) * m_fItemHeight});
 }
 
 void UITrials::OnUpdateUI() {
     ++m_nRefreshCount;
-    Redraw();
+    if (UITrialsMainStageList* list = m_UITrialsMainStageList.Get()) list->UpdateDragList();
 }
 
 void UITrials::SetActive(bool bActive) {
     UIMenuWindow::SetActive(bActive);
-    if (bActive) {
-        Redraw();
-        OpenMoveScrollView(nullptr);
+    if (!bActive) return;
+    if (UITrialsMainStageList* list = m_UITrialsMainStageList.Get()) {
+        list->UpdateDragList();
+        list->OpenMoveScrollView(nullptr);
     }
 }
 
-void UITrials::OnOpenEvent(const qlData::rtDataTrialsMainStage* row) { OpenMoveScrollView(row); }
-
-float UITrials::ScrollOffset() const {
-    const eng::ScrollView* scroll = m_scrollRect.Get();
-    const eng::UIRect* content = scroll ? scroll->content() : nullptr;
-    return content ? content->anchoredPosition().y : 0;
-}
-
-void UITrials::OpenMoveScrollView(const qlData::rtDataTrialsMainStage* row) {
-    eng::ScrollView* scroll = m_scrollRect.Get();
-    eng::UIRect* content = scroll ? scroll->content() : nullptr;
-    if (!content || m_listTrialsMainStage.empty()) return;
-    size_t target = m_listTrialsMainStage.size();
-    for (size_t i = 0; i < m_listTrialsMainStage.size() && target == m_listTrialsMainStage.size(); ++i) {
-        const auto& group = m_listTrialsMainStage[i];
-        if (row ? row->linkStage.m_linkData == group.GetDataStage() : !group.IsAllDifficultyDone()) target = i;
-    }
-    if (target == m_listTrialsMainStage.size()) {
-        if (row) return;
-        target = m_listTrialsMainStage.size() - 1;
-    }
-    const float H = m_fItemHeight, C = content->size().y;
-    const eng::UIRect* view = scroll->viewport();
-    const float V = view ? view->size().y : 0;
-    float y = static_cast<float>(target) * H;
-    if (V + y > C - 40) y = C - V;
-    content->SetAnchoredPosition({0, std::max(0.0f, y)});
+void UITrials::OnOpenEvent(const qlData::rtDataTrialsMainStage* row) {
+    if (UITrialsMainStageList* list = m_UITrialsMainStageList.Get()) list->OpenMoveScrollView(row);
 }
 
 void UITrials::OnOpenTrialsMainStageInfo(UITrialsMainStageDifficultyItem* button) {
@@ -180,6 +132,6 @@ eng::Routine UITrials::coStartRewardEffect(const qlData::rtDataTrialsMainStage* 
         GamePopupManager::ShowLoading(false);
         while (!*finished) co_await eng::NextFrame{};
     }
-    Redraw();
+    if (UITrialsMainStageList* list = m_UITrialsMainStageList.Get()) list->UpdateDragList();
     if (block) block->Hide();
 }

@@ -10,21 +10,15 @@
 #include "Script/Lobby/UIMenuWindow.h"
 #include "platform/Routine.h"
 
-namespace eng {
-class ScrollView;
-}
 namespace qlData {
 class rtDataTrialsMainStage;
 }
 class UITrialsMainStageDifficultyItem;
-class UITrialsMainStageListItem;
+class UITrialsMainStageList;
 
 class UITrials : public UIMenuWindow {
 public:
-    eng::Ref<eng::ScrollView> m_scrollRect;
-    eng::Ref<eng::TextLabel> m_textNext;
-    float m_fItemHeight = 250;
-    std::function<UITrialsMainStageListItem*(eng::SceneObject& content)> m_makeRow;
+    eng::Ref<UITrialsMainStageList> m_UITrialsMainStageList;
     std::function<void()> EventUpdateUI;
     // How often the lobby asked it to redraw.
     int m_nRefreshCount = 0;
@@ -36,7 +30,8 @@ public:
     bool IsNotiLevelup() override { return false; }
     void SetActive(bool bActive) override;
 
-    void SetEvent(std::function<void()> evtUpdateUI) { EventUpdateUI = std::move(evtUpdateUI); }
+    // The list's taps on a difficulty and on a reward box come here.
+    void SetEvent(std::function<void()> evtUpdateUI);
     void SetInfo();
     void OnUpdateUI();
     // Scrolls to the group of the stage that was played.
@@ -44,16 +39,6 @@ public:
     void OnOpenTrialsMainStageInfo(UITrialsMainStageDifficultyItem* button);
     void OnRewardTrialsMainStage(UITrialsMainStageDifficultyItem* button);
 
-    const std::vector<TrialsMainStageGroupInfo>& GetGroups() const { return m_listTrialsMainStage; }
-    UITrialsMainStageListItem* GetRow(size_t i) const { return i < m_rows.size() ? m_rows[i].Get() : nullptr; }
-    // The content's scroll offset from its top.
-    float ScrollOffset() const;
-
 private:
-    void OpenMoveScrollView(const qlData::rtDataTrialsMainStage* row);
-    void Redraw();
     eng::Routine coStartRewardEffect(const qlData::rtDataTrialsMainStage* row);
-
-    std::vector<TrialsMainStageGroupInfo> m_listTrialsMainStage;
-    std::vector<eng::Ref<UITrialsMainStageListItem>> m_rows;
 };

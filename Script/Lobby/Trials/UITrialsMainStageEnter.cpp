@@ -10,6 +10,7 @@
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Info/GDStageInfo.h"
 #include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/Trials/UITrialsMainStageRewardItem.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "framework/core/TamrelMath.h"
 #include "framework/ui/IUITools.h"
@@ -47,32 +48,35 @@ void UITrialsMainStageEnter::SetInfo(const qlData::rtDataTrialsMainStage* row, c
     for (auto [item, count] : {std::pair{row->linkRewardItem_1.m_linkData, row->m_nRewardItemCount_1},
                                std::pair{row->linkRewardItem_2.m_linkData, row->m_nRewardItemCount_2}})
         if (item && count != 0) rewards.emplace_back(item, count);
-    m_rewards = rewards;
-    m_bRewarded = rewarded;
     const int used = static_cast<int>(std::min(rewards.size(), m_listRewardItem.size()));
     for (size_t i = 0; i < m_listRewardItem.size(); ++i) {
-        eng::TextLabel* cell = m_listRewardItem[i].Get();
+        UITrialsMainStageRewardItem* cell = m_listRewardItem[i].Get();
         if (!cell) continue;
         const bool shown = static_cast<int>(i) < used;
         cell->sceneObject()->SetActive(shown);
         if (!shown) continue;
-        cell->SetText(TamrelDataManager::ToLocalize(rewards[i].first->m_strViewName) + " x" +
-                      std::to_string(rewards[i].second) + (rewarded ? " (v)" : ""));
-        cell->SetColor(rewarded ? eng::Color(0.5f, 0.5f, 0.5f, 1) : eng::Color(1, 1, 1, 1));
+        cell->SetInfo(rewards[i].first, rewards[i].second, rewarded);
         if (eng::UIRect* rect = eng::UIRect::Of(cell->sceneObject()))
             rect->SetAnchoredPosition(
                 {TamrelMath::GetPosForCenterSort(used, static_cast<int>(i), kRewardGap), rect->anchoredPosition().y});
     }
 }
 
-void UITrialsMainStageEnter::OnShowItemDescription(size_t cell) {
-    if (m_bRewarded || cell >= m_rewards.size() || cell >= m_listRewardItem.size()) return;
-    eng::TextLabel* label = m_listRewardItem[cell].Get();
-    if (!label) return;
-    eng::Vector3 at = label->sceneObject()->transform()->position();
+void UITrialsMainStageEnter::Awake() {
+    UIPopup::Awake();
+    eng::Ref<UITrialsMainStageEnter> self(this);
+    for (auto& ref : m_listRewardItem)
+        if (UITrialsMainStageRewardItem* cell = ref.Get())
+            cell->EventClickItem = [self](UITrialsMainStageRewardItem* c) {
+                if (UITrialsMainStageEnter* p = self.Get()) p->OnShowItemDescription(c);
+            };
+}
+
+void UITrialsMainStageEnter::OnShowItemDescription(UITrialsMainStageRewardItem* cell) {
+    if (!cell || cell->IsRewarded() || !cell->m_dataItem) return;
+    eng::Vector3 at = cell->sceneObject()->transform()->position();
     at.y += 0.2f;
-    UIFunction::OnOpenItemDescription(m_rewards[cell].first, m_rewards[cell].second, sceneObject()->transform(), at,
-                                      false);
+    UIFunction::OnOpenItemDescription(cell->m_dataItem, cell->m_nCount, sceneObject()->transform(), at, false);
 }
 
 void UITrialsMainStageEnter::OnGamePlayStart() {

@@ -16,6 +16,7 @@ class rtDataItem;
 class rtDataTrialsMainStage;
 }  // namespace qlData
 class GDTrialsMainStageInfo;
+class UITrialsMainStageRewardItem;
 
 class UITrialsMainStageEnter : public UIPopup {
 public:
@@ -26,22 +27,21 @@ public:
     eng::Ref<eng::UIRect> m_rectTranFrameSize;
     eng::Ref<eng::TextLabel> m_textStageName;
     std::vector<eng::Ref<eng::TextLabel>> m_listConditionItem;
-    std::vector<eng::Ref<eng::TextLabel>> m_listRewardItem;
+    std::vector<eng::Ref<UITrialsMainStageRewardItem>> m_listRewardItem;
     std::vector<eng::Ref<eng::TextLabel>> m_textLocalize;
 
+    void Awake() override;
     int GetPopupID() override { return PopupId(GAME_UI_ID::UI_TRIALS_MAIN_STAGE_ENTER); }
     void SetLocalize() override;
     void OnUpdateUI() override {}
     void SetInfo(const qlData::rtDataTrialsMainStage* row, const GDTrialsMainStageInfo* record);
     void OnGamePlayStart();
     // A reward cell was tapped: the item's tooltip just above it, unless the reward is claimed.
-    void OnShowItemDescription(size_t cell);
+    void OnShowItemDescription(UITrialsMainStageRewardItem* cell);
     // Whether the last start's reply arrived (the scene change follows in its done step).
     bool IsEntered() const { return m_bEntered; }
 
 private:
     const qlData::rtDataTrialsMainStage* m_data = nullptr;
-    std::vector<std::pair<const qlData::rtDataItem*, int32_t>> m_rewards;
-    bool m_bRewarded = false;
     bool m_bEntered = false;
 };

@@ -1,0 +1,53 @@
+#include "Script/Lobby/StagePrize/UIStageListList.h"
+
+#include "Script/Data/rtDataMode.h"
+#include "Script/Info/GDStageInfo.h"
+#include "Script/Info/PlayerGameInfo.h"
+#include "Script/Lobby/StagePrize/UIStageListListItem.h"
+#include "Script/Lobby/UIStageProfile.h"
+#include "platform/UIRect.h"
+
+void UIStageListList::SetEvent(std::function<void(const qlData::rtDataStage*)> evtClickStage) {
+    EventClickStage = std::move(evtClickStage);
+}
+
+std::vector<const qlData::rtDataStage*> UIStageListList::GetStages() {
+    std::vector<const qlData::rtDataStage*> rows;
+    for (const auto* row : LobbyStageRows())
+        if (row->m_eGameMode == tamrelData::CommDefine::GameModeType::GM_Stage) rows.push_back(row);
+    return rows;
+}
+
+void UIStageListList::SetInfo() {
+    const PlayerGameInfo* player = PlayerGameInfo::Instance();
+    m_infoGameStage = player ? player->GetUserGameStageInfo() : nullptr;
+    m_dataGameStage = player ? player->GetSelectedStageData() : nullptr;
+    if (!m_dataGameStage && m_infoGameStage) m_dataGameStage = m_infoGameStage->GetDataStage();
+    UpdateDragList(GetStages());
+}
+
+void UIStageListList::UpdateDragList(const std::vector<const qlData::rtDataStage*>& stages) {
+    while (m_makeRow && m_listRow.size() < stages.size()) {
+        UIStageListListItem* row = m_makeRow(*sceneObject());
+        if (!row) break;
+        eng::Ref<UIStageListList> self(this);
+        row->SetEvent([self](const qlData::rtDataStage* stage) {
+            if (UIStageListList* list = self.Get(); list && list->EventClickStage) list->EventClickStage(stage);
+        });
+        m_listRow.emplace_back(row);
+    }
+    for (size_t i = 0; i < m_listRow.size(); ++i) {
+        UIStageListListItem* row = m_listRow[i].Get();
+        if (!row) continue;
+        row->sceneObject()->SetActive(i < stages.size());
+        if (i >= stages.size()) continue;
+        eng::UIRect::Of(row->sceneObject())->SetAnchoredPosition({0, -kRowHeight * static_cast<float>(i)});
+        row->SetInfo(stages[i], m_infoGameStage);
+        row->SetSelected(stages[i] == m_dataGameStage);
+    }
+}
+
+void UIStageListList::OnLanguageChange() {
+    for (auto& row : m_listRow)
+        if (UIStageListListItem* r = row.Get()) r->OnLanguageChange();
+}
