@@ -317,7 +317,7 @@ TEST(ShopTab, ABoughtCrateOpensOnItsOwnPopupAndItsTapListsWhatItHeld) {
     ASSERT_TRUE(supply);
     s.SetClientItem(kSilverKey, 0);
     const int64_t before = s.f.server->server().database().Query("SELECT COUNT(*) FROM items").front().Int(0);
-    supply->Buy(supply->m_arrCrate[0].m_spare);
+    supply->m_UIShopSupplyCrateNormalItem->m_UIShopPayItemButton->OnClickBuyItem();
     ASSERT_TRUE(s.f.RunUntil([&] { return s.Open(kCrate); }, 300));
     EXPECT_FALSE(s.Open(kReward));
     auto* chest = dynamic_cast<UIResultItemChest*>(s.popups->GetPopup(kCrate));
