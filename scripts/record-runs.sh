@@ -32,7 +32,10 @@ record() {  # plan: its replay moved into place, or its status file says what fa
     run_dir=$work
     # shellcheck source=lib/replay-server.sh
     . "$here/scripts/lib/replay-server.sh"
-    "$driver" --plan "$plan" --settings "$run_dir/settings.json" --headless --fast --frames 60000 \
+    # The whole session also writes the frames of its pictures (scripts/session-pictures.sh).
+    pictures=()
+    [ "$plan" = session ] && pictures=(--picture-list "$work/$plan.pictures")
+    "$driver" --plan "$plan" "${pictures[@]}" --settings "$run_dir/settings.json" --headless --fast --frames 60000 \
       --record-input "$work/$plan.replay" --hash-text "$work/hashed.txt" >"$work/client.log" 2>&1 || {
       echo "record-runs: $plan failed; the client's log:" >&2
       tail -n 30 "$work/client.log" >&2
@@ -45,6 +48,14 @@ record() {  # plan: its replay moved into place, or its status file says what fa
       exit 1
     fi
   ) || { rm -rf "$work"; return 1; }
+  if [ "$plan" = session ]; then
+    # What the session plays, readable at the top of its file.
+    sed -i '4a # The whole session on a new device: the intro and its first stage run; the lobby arrival (level-up,\
+# unlock cards, tutorials, the daily and welcome bonuses); a stage run from PLAY; the quick patrol; the shop\
+# (the daily free rubies, a crate, a ruby pack from the store); equipment; an upgrade; missions; the seven-day\
+# challenge; the growth fund; the membership; settings; quitting by the back key.' "$work/$plan.replay"
+    mv "$work/$plan.pictures" "$out/$plan.pictures"
+  fi
   mv "$work/$plan.replay" "$out/$plan.replay"
   [ -n "${RECORD_KEEP:-}" ] && cp "$work/hashed.txt" "$RECORD_KEEP/$plan.hashed.txt"
   rm -rf "$work"

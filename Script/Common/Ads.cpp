@@ -129,6 +129,8 @@ void Ads::OnLoadAdForGame() {
           &s.m_strRebirthAdsPlacement, &s.m_strShuffleAdsPlacement, &s.m_strDoubleSkillLevelUpPlacement,
           &s.m_strGameStageBonus2xPlacement, &s.m_strGameStageResultReward2xPlacement})
         OnLoadRewardedAd(*id);
+    // The quick patrol's advert too: a unit never loaded is never ready, so that offer could not be taken.
+    OnLoadRewardedAd(QLDataManager::m_PatrolSetting.m_strQuickPlacement_1);
     const tamrelData::rtDataMethod* method = QLDataManager::GetMethod();
     OnLoadInterstitialForGameStage(method ? method->GetTable(tamrelData::rtDataEnum::TABLE::StagePrize) : nullptr);
 }

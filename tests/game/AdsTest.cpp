@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Script/Common/Ads.h"
+#include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataGameInfo.h"
 #include "platform/testing/ScriptedAdMediation.h"
 #include "platform/testing/TestEngine.h"
 
@@ -46,6 +48,19 @@ TEST_F(AdsTest, IdsAreListedOnceAndLoadedWhenTheSdkIsReady) {
     ads->OnLoadRewardedAd("double");
     EXPECT_EQ(Loads("rewarded:double"), 1);
     EXPECT_EQ(ads->m_listRewardedAdUnitId.size(), 3u);
+}
+
+TEST_F(AdsTest, TheGamesIdsIncludeTheQuickPatrolsAdvert) {
+    Ready();
+    QLDataManager::m_listShopPlacement = {"shop_gold"};
+    QLDataManager::m_GameSetting.m_strRebirthAdsPlacement = "revive";
+    QLDataManager::m_PatrolSetting.m_strQuickPlacement_1 = "quick_patrol";
+    ads->OnLoadAdForGame();
+    QLDataManager::m_listShopPlacement.clear();
+    QLDataManager::m_GameSetting.m_strRebirthAdsPlacement.clear();
+    QLDataManager::m_PatrolSetting.m_strQuickPlacement_1.clear();
+    EXPECT_EQ(ads->m_listRewardedAdUnitId, (std::vector<std::string>{"shop_gold", "revive", "quick_patrol"}));
+    EXPECT_EQ(Loads("rewarded:quick_patrol"), 1);
 }
 
 TEST_F(AdsTest, FailedLoadsBackOffTwoFourEightAndASuccessResets) {

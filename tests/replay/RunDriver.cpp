@@ -12,7 +12,11 @@
 // trials' or the league's buttons), plays the plan's ending in that battle and
 // ends the recording in the lobby after it.
 //
-//   tamrel_run_driver --plan NAME CLIENT-OPTIONS...
+//   tamrel_run_driver --plan NAME [--picture-list FILE] CLIENT-OPTIONS...
+//
+// The plan "session" goes on in the lobby after the intro's run
+// (SessionPlan.h) and writes the frames of its pictures to the
+// --picture-list FILE.
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +41,7 @@
 #include "platform/Log.h"
 #include "platform/UI.h"
 #include "platform/UIRect.h"
+#include "tests/replay/SessionPlan.h"
 
 namespace {
 
@@ -47,6 +52,7 @@ struct Plan {
     int stage = 1;                     // the lobby's stage when the planned battle starts (1: the intro's run)
     std::vector<std::string> entry;    // the buttons into the planned battle, in turn (none: the intro's run)
     std::vector<std::string> taps;     // buttons of the planned battle tapped once each when they show
+    bool session = false;              // the lobby's screens after the first run (SessionPlan.h)
 };
 
 // The ways into a battle from the lobby.
@@ -65,6 +71,7 @@ const std::map<std::string, Plan>& Plans() {
         {"trials-clear", {.stage = 3, .entry = kTrials}},
         // The league's start skills are dealt again once, by the free shuffle, before they are picked.
         {"league-death", {.deaths = 1, .stage = 4, .entry = kLeague, .taps = {"ShuffleFree"}}},
+        {"session", {.session = true}},
     };
     return plans;
 }
@@ -102,7 +109,11 @@ const std::vector<std::string>& Preferred() {
 
 class Driver : public eng::InputSource {
 public:
-    explicit Driver(Plan plan) : m_plan(std::move(plan)) {}
+    explicit Driver(Plan plan) : m_plan(std::move(plan)) {
+        if (m_plan.session) m_session = std::make_unique<replay_driver::SessionPlan>();
+    }
+
+    const replay_driver::SessionPlan* session() const { return m_session.get(); }
 
     void FeedInput(eng::Engine& engine) override {
         const int64_t frame = engine.time().frameCount;
@@ -125,7 +136,11 @@ public:
         if (battle) ++m_battleFrames;
         if (scene != m_scene) m_lobbyFrames = 0;
         m_scene = scene;
-        if (m_playedPlan && scene == "Lobby" && ++m_lobbyFrames > 240) {
+        if (m_session && m_session->Observe(engine, frame)) return;
+        if (m_session && m_playedPlan && (scene == "Lobby" || m_session->Started())) {
+            if (m_session->Act(engine, frame, [&](eng::Vector2 at) { Press(input, at, frame); })) return;
+        }
+        if (!m_session && m_playedPlan && scene == "Lobby" && ++m_lobbyFrames > 240) {
             engine.Quit();
             return;
         }
@@ -321,6 +336,7 @@ private:
     static constexpr float kAimGain = 200.f;      // finger pixels per world unit still to go
 
     Plan m_plan;
+    std::unique_ptr<replay_driver::SessionPlan> m_session;
     eng::Vector2 m_at, m_drag;
     int64_t m_upAt = 0, m_nextTap = 0, m_lastPause = 0, m_battleFrames = 0;
     size_t m_revives = 0;
@@ -340,14 +356,29 @@ private:
 
 int main(int argc, char** argv) {
     if (argc < 3 || std::strcmp(argv[1], "--plan") != 0 || !Plans().count(argv[2])) {
-        std::cerr << "usage: tamrel_run_driver --plan NAME CLIENT-OPTIONS...\n  plans:";
+        std::cerr << "usage: tamrel_run_driver --plan NAME [--picture-list FILE] CLIENT-OPTIONS...\n  plans:";
         for (const auto& [name, plan] : Plans()) std::cerr << " " << name;
         std::cerr << "\n";
         return 2;
     }
     auto driver = std::make_shared<Driver>(Plans().at(argv[2]));
+    int first = 3;
+    std::string pictures;
+    if (argc > 4 && std::strcmp(argv[3], "--picture-list") == 0) pictures = argv[4], first = 5;
     // The client sees its own name, then the options after the plan.
     std::vector<char*> args{argv[0]};
-    for (int i = 3; i < argc; ++i) args.push_back(argv[i]);
-    return app::ClientMain(static_cast<int>(args.size()), args.data(), driver);
+    for (int i = first; i < argc; ++i) args.push_back(argv[i]);
+    int status = app::ClientMain(static_cast<int>(args.size()), args.data(), driver);
+    if (const replay_driver::SessionPlan* session = driver->session()) {
+        if (session->Failed() || !session->Finished()) {
+            std::cerr << "tamrel_run_driver: the session stopped at "
+                      << (session->Failed() ? session->failure() : "an unfinished step") << "\n";
+            status = 1;
+        }
+        if (!pictures.empty() && !session->WritePictures(pictures)) {
+            std::cerr << "tamrel_run_driver: cannot write " << pictures << "\n";
+            status = 1;
+        }
+    }
+    return status;
 }
