@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 3600
 FUZZ_JOBS ?= $(JOBS)
 # `make demo`: the replay played, the folder its fresh server and device live
 # in, and SPEED=fast for the quick headless pass.
-INPUT ?= tests/data/replays/stage-clear.replay
+INPUT ?= tests/data/replays/session.replay
 RUN_DIR ?= build/demo
 SPEED ?=
 FUZZ_TARGETS ?= $(sort $(basename $(notdir $(wildcard fuzz/targets/*.cpp))))

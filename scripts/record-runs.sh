@@ -17,7 +17,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build/debug}" && pwd)
 shift || true
 plans=("$@")
-[ ${#plans[@]} -gt 0 ] || plans=(stage-clear stage-revive-clear stage-fail stage-surrender stage-training trials-clear league-death)
+[ ${#plans[@]} -gt 0 ] || plans=(stage-clear stage-revive-clear stage-fail stage-surrender stage-training trials-clear league-death session)
 out=$here/tests/data/replays
 driver=$build/tests/tamrel_run_driver
 [ -x "$driver" ] || { echo "record-runs: build $driver first (cmake --build --preset debug)" >&2; exit 1; }

@@ -63,11 +63,11 @@ std::vector<SessionStep> Steps() {
         // The shop.
         Tap("open the shop", "Tab_Shop", "Lobby/UnderMenu"),
         Tap("take the daily free rubies", "Button", "Daily/RubyFree", "shop"),
+        Tap("close the free rubies' reward", "TapClose", "UIRewardItem"),
         Tap("open a supply crate by an advert", "Button", "SupplyNormal/Ads"),
         Tap("open the crate", "Crate", "UIResultItemChest"),
         Tap("close the crate's reward", "TapClose", "UIRewardItem", "crate-result"),
         Tap("buy a ruby pack from the store", "Button", "Ruby/Ruby_0"),
-        Tap("close the pack's reward", "TapClose", "UIRewardItem"),
         // Equipment.
         Tap("open the equipment", "Tab_Equip", "Lobby/UnderMenu"),
         Idle("look at the equipment", 60),
