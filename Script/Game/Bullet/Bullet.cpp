@@ -289,12 +289,18 @@ void Bullet::UpdateCol() {
     // tests, leaving the misses they would have left. A shape not made yet
     // never hits and writes nothing.
     constexpr size_t kBounds = 4;
+    static_assert(kBounds <= kShapesKept, "every bounded shape has its kept record");
     std::array<stColBound, kBounds> bounds;
     size_t shapes = 0;
     const bool bounded = m_arrCollider.size() <= kBounds;
     if (bounded)
-        for (size_t k = 0; k < m_arrCollider.size(); ++k)
-            if (const iCollider* shape = ShapeAt(k)) bounds[shapes++] = shape->GetBound();
+        for (size_t k = 0; k < m_arrCollider.size(); ++k) {
+            // A plain sphere's bound is its centre and radius (what GetBound gives for it, without the call).
+            if (const iColliderSphere* sphere = m_arrSelfSphere[k])
+                bounds[shapes++] = {sphere->GetPos(), sphere->m_fRadius};
+            else if (const iCollider* shape = ShapeAt(k))
+                bounds[shapes++] = shape->GetBound();
+        }
     const EnemyShapes& table = EnemyShapes::For(*enemies);
     // With a grid, only the units whose cells this bullet's bounds reach (and
     // the craft) are visited, in list order, while the table still copies the
