@@ -25,14 +25,20 @@ const EnemyShapes& EnemyShapes::For(const std::vector<Unit*>& list) {
     // One table per list; a fifth list takes the slot used longest ago.
     static std::array<EnemyShapes, 4> tables;
     static size_t next = 0;
+    // The table asked for last: every bullet of a side asks for the same list in turn. A list has
+    // at most one table (a table takes a list only when none holds it), so this is the one the
+    // search would find.
+    static EnemyShapes* recent = nullptr;
     const int64_t frame = eng::Engine::Get().time().frameCount;
-    EnemyShapes* table = nullptr;
-    for (EnemyShapes& candidate : tables)
-        if (candidate.m_list == &list) table = &candidate;
+    EnemyShapes* table = recent && recent->m_list == &list ? recent : nullptr;
+    if (!table)
+        for (EnemyShapes& candidate : tables)
+            if (candidate.m_list == &list) table = &candidate;
     if (!table) {
         table = &tables[next];
         next = (next + 1) % tables.size();
     }
+    recent = table;
     if (table->m_list != &list || table->m_frame != frame || table->m_units.size() != list.size() ||
         table->m_changes != iCollider::TrackedChanges())
         table->Take(list, frame);
