@@ -148,10 +148,17 @@ bool EnemyShapes::CellRange(float minX, float minY, float maxX, float maxY, int&
 
 bool EnemyShapes::Matches(const std::vector<Unit*>& list) const {
     if (m_list != &list || m_changes != iCollider::TrackedChanges() || list.size() != m_units.size()) return false;
-    // The copy is compared as bytes: asked for every player bullet, an element loop over the list
-    // was one of the largest items of the step.
+    // A short list (the craft's side) is compared in place, a long one as bytes: asked for every
+    // player bullet, an element loop over the monsters was one of the largest items of the step,
+    // and for every enemy bullet the call cost more than the compare of its one or two units.
+    constexpr size_t kShortList = 4;
+    if (list.size() <= kShortList) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i] != m_units[i]) return false;
+        return true;
+    }
     // NOLINTNEXTLINE(bugprone-sizeof-expression): the pointers themselves are what is compared
-    return list.empty() || std::memcmp(list.data(), m_units.data(), list.size() * sizeof(Unit*)) == 0;
+    return std::memcmp(list.data(), m_units.data(), list.size() * sizeof(Unit*)) == 0;
 }
 
 bool EnemyShapes::Candidates(std::span<const stColBound> bounds, std::span<uint32_t> out, size_t& count) const {
