@@ -203,7 +203,8 @@ void BuildEquipItemInfo(SceneObject& root) {
         option->m_eEquipGrade = grades[i];
         option->m_imgSkillActive = Box(*row, "Active", {20, 20}, {-295, 0}, Color(0.3f, 0.85f, 0.4f));
         option->m_imgSkillInactive = Box(*row, "Inactive", {20, 20}, {-295, 0}, Color(0.3f, 0.32f, 0.36f));
-        option->m_textSkillDescription = Text(*row, "Text", {570, 44}, {15, 0}, kSmallLabelFontSize);
+        // One line a row: the longest option texts fit 570 units only a size below the small labels.
+        option->m_textSkillDescription = Text(*row, "Text", {570, 44}, {15, 0}, kSmallLabelFontSize - 4);
         popup->m_arrEquipSkillListItem.emplace_back(option);
     }
     SceneObject* set = PopupPart(f, "SetPanel", {640, 230}, {0, -130});
@@ -223,7 +224,7 @@ void BuildEquipItemInfo(SceneObject& root) {
         bonus->m_objSkillActive = Box(*row, "Active", {20, 20}, {-295, 0}, Color(0.3f, 0.85f, 0.4f))->sceneObject();
         bonus->m_objSkillInactive =
             Box(*row, "Inactive", {20, 20}, {-295, 0}, Color(0.3f, 0.32f, 0.36f))->sceneObject();
-        bonus->m_textSkillDescription = Text(*row, "Text", {570, 44}, {15, 0}, kSmallLabelFontSize);
+        bonus->m_textSkillDescription = Text(*row, "Text", {570, 44}, {15, 0}, kSmallLabelFontSize - 4);
         setInfo->m_arrUIEquipSetItemSkillItem.emplace_back(bonus);
     }
     // Cost lines and the max-level text share the space above the buttons.
