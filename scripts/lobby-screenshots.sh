@@ -10,10 +10,10 @@
 # and sqlite3. Writes lobby-home.png, lobby-<tab>.png, lobby-energy.png,
 # lobby-league.png and lobby-league-info.png, and the patrol and stage popups
 # (lobby-patrol.png, lobby-patrol-quick.png, lobby-stage-prize.png,
-# lobby-stage-list.png) and the two not-enough prompts (lobby-notenough-item.png
-# from an upgrade node bought without its currency, lobby-notenough-energy.png
-# from START with too little energy), with FILE.widgets.txt beside each when
-# the client writes widget lists.
+# lobby-stage-list.png), an upgrade node bought from its panel
+# (lobby-upgrade-bought.png) and START with too little energy, which offers
+# the energy purchase (lobby-energy-short.png), with FILE.widgets.txt beside
+# each when the client writes widget lists.
 set -euo pipefail
 SHOTS_NAME=lobby SHOTS_PORT=9418 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${LOBBY_SHOTS_PORT:-} SHOTS_KEEP=${LOBBY_SHOTS_KEEP:-}
@@ -130,10 +130,10 @@ taps_shot() {  # name "x y"...
   grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
   echo "lobby-$name.png"
 }
-# The upgrade tab's first node bought with none of its currency: popup 136 (the
-# node at 100, 162, the panel's buy button at 137, 231).
-taps_shot notenough-item "405 37" "100 162" "137 231"
-# Two energy left, the next charge an hour away: START (225, 200) opens popup 137.
+# The upgrade tab's first node bought: its gold paid and the node lit (the node
+# at 100, 162, the panel's buy button at 137, 231).
+taps_shot upgrade-bought "405 37" "100 162" "137 231"
+# Two energy left, the next charge an hour away: START (225, 200) offers the energy purchase.
 sqlite3 "$work/server/game.db" "UPDATE items SET count = 2 WHERE idx = 5;
   UPDATE accounts SET energy_next_charge = $(($(date +%s) + 3600));"
-taps_shot notenough-energy "225 200"
+taps_shot energy-short "225 200"

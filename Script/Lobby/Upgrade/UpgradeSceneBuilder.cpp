@@ -31,7 +31,7 @@ const Color kSpecialOff{0.35f, 0.28f, 0.22f};
 const Color kSpecialOn{0.98f, 0.72f, 0.20f};
 const Color kLine{0.40f, 0.45f, 0.55f};
 const Color kDot{0.90f, 0.12f, 0.20f};
-const Color kPanel{0.07f, 0.10f, 0.18f, 0.96f};
+const Color kPanel{0.07f, 0.10f, 0.18f};  // opaque: the tree's prices never show through the panel
 
 SceneObject* Box(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, Color color,
                  bool hits = false) {
