@@ -12,8 +12,11 @@
 # (lobby-patrol.png, lobby-patrol-quick.png, lobby-stage-prize.png,
 # lobby-stage-list.png), an upgrade node bought from its panel
 # (lobby-upgrade-bought.png) and START with too little energy, which offers
-# the energy purchase (lobby-energy-short.png), with FILE.widgets.txt beside
-# each when the client writes widget lists.
+# the energy purchase (lobby-energy-short.png), and the two not-enough prompts:
+# the quick patrol's energy button short of energy (lobby-notenough-energy.png)
+# and the energy purchase's ruby button short of rubies
+# (lobby-notenough-item.png); FILE.widgets.txt beside each when the client
+# writes widget lists.
 set -euo pipefail
 SHOTS_NAME=lobby SHOTS_PORT=9418 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${LOBBY_SHOTS_PORT:-} SHOTS_KEEP=${LOBBY_SHOTS_KEEP:-}
@@ -137,3 +140,8 @@ taps_shot upgrade-bought "405 37" "100 162" "137 231"
 sqlite3 "$work/server/game.db" "UPDATE items SET count = 2 WHERE idx = 5;
   UPDATE accounts SET energy_next_charge = $(($(date +%s) + 3600));"
 taps_shot energy-short "225 200"
+# Still two energy: the quick patrol's energy button (318, 276) opens popup 137.
+taps_shot notenough-energy "194 130" "131 109" "318 276"
+# Five rubies: the energy purchase's ruby button (128, 291) opens popup 136.
+sqlite3 "$work/server/game.db" "UPDATE items SET count = 5 WHERE idx = 2;"
+taps_shot notenough-item "287 781" "128 291"

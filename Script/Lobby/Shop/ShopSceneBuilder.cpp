@@ -138,18 +138,22 @@ void BuildCrate(SceneObject& content, UIShop& window, const char* name, size_t t
     auto* crate = Panel<PanelT>(content, name, window, titleSlot);
     crate->m_fListY = -230;
     crate->m_fItemHeight = 300;
+    // The name and two one-line guarantees above the buy buttons: the guarantee
+    // lines a size below the small labels so the longest fits the card's width.
     auto* item =
-        PanelCard<Item>(*crate, *crate->sceneObject(), "Crate", {660, 300}, {0, crate->m_fListY}, 3, false, 64);
+        PanelCard<Item>(*crate, *crate->sceneObject(), "Crate", {660, 300}, {0, crate->m_fListY}, 3, false, 50);
+    for (size_t i = 1; i < item->m_arrText.size(); ++i) item->m_arrText[i]->SetFontSize(kSmallLabelFontSize - 4);
     crate->*slot = item;
     for (size_t i = 0; i < 2; ++i)
         item->m_arrUIShoBuyRandomBoxItemButton.emplace_back(
             Card<UIShopBuyRandomBoxItemButton>(*crate->sceneObject(), "Buy_" + std::to_string(i), {300, 130},
-                                               {-160.0f + 320.0f * static_cast<float>(i), crate->m_fListY - 70}, 2));
+                                               {-160.0f + 320.0f * static_cast<float>(i), crate->m_fListY - 85}, 2));
     eng::Ref<Item> self(item);
-    item->m_objItemProbability = TapLabel(*crate->sceneObject(), "Probability", {60, 44}, {300, -40}, "%", [self] {
+    // The odds and item buttons in the corners of the card's name line, clear of its texts.
+    item->m_objItemProbability = TapLabel(*crate->sceneObject(), "Probability", {60, 44}, {300, 77}, "%", [self] {
                                      if (Item* c = self.Get()) c->OnClickProbability();
                                  })->sceneObject();
-    item->m_objItemInfo = TapLabel(*crate->sceneObject(), "ItemInfo", {60, 44}, {-300, -40}, "i", [self] {
+    item->m_objItemInfo = TapLabel(*crate->sceneObject(), "ItemInfo", {60, 44}, {-300, 77}, "i", [self] {
                               if constexpr (std::is_same_v<Item, UIShopEventCrateItem>)
                                   if (Item* c = self.Get()) c->OnClickItemInfo();
                           })->sceneObject();

@@ -135,9 +135,13 @@ UIUpgradeSkillItemInfo* BuildPanel(SceneObject& window, SceneObject& list) {
     info->m_textDescription = Label(*o, "Description", {420, 60}, {0, 50}, kNodeFont);
     info->m_textPrice = Label(*o, "Price", {200, 36}, {0, 5}, kNodeFont);
     SceneObject* buy = Box(*o, "Buy", {220, 70}, {0, -70}, Color(0.20f, 0.55f, 0.30f), true);
-    Label(*buy, "Text", {200, 50}, {}, kSmallLabelFontSize)->SetText("+");
     SceneObject* buyOff = Box(*o, "BuyOff", {220, 70}, {0, -70}, Color(0.40f, 0.40f, 0.42f), true);
-    Label(*buyOff, "Text", {200, 50}, {}, kSmallLabelFontSize)->SetText("+");
+    // The price on each look: the pay item's icon and its count (taps fall through to the button).
+    for (SceneObject* look : {buy, buyOff}) {
+        auto* icon = Box(*look, "PayIcon", {44, 44}, {-70, 0}, Color(1, 1, 1))->GetComponent<eng::Image>();
+        info->m_arrImgPayItemIcon.emplace_back(icon);
+        info->m_arrTextPayItemCount.emplace_back(Label(*look, "PayCount", {140, 50}, {25, 0}, kSmallLabelFontSize));
+    }
     info->m_objBuyButtonOn = buy;
     info->m_objBuyButtonOff = buyOff;
     info->m_ani = Clips(*o, {"Upgrade_ItemInfo_Open", "Upgrade_ItemInfo_Close"}, 0.15f);
