@@ -150,10 +150,10 @@ void BuildCrate(SceneObject& content, UIShop& window, const char* name, size_t t
                                                {-160.0f + 320.0f * static_cast<float>(i), crate->m_fListY - 85}, 2));
     eng::Ref<Item> self(item);
     // The odds and item buttons in the corners of the card's name line, clear of its texts.
-    item->m_objItemProbability = TapLabel(*crate->sceneObject(), "Probability", {60, 44}, {300, 77}, "%", [self] {
+    item->m_objItemProbability = TapLabel(*crate->sceneObject(), "Probability", {60, 44}, {300, 37}, "%", [self] {
                                      if (Item* c = self.Get()) c->OnClickProbability();
                                  })->sceneObject();
-    item->m_objItemInfo = TapLabel(*crate->sceneObject(), "ItemInfo", {60, 44}, {-300, 77}, "i", [self] {
+    item->m_objItemInfo = TapLabel(*crate->sceneObject(), "ItemInfo", {60, 44}, {-300, 37}, "i", [self] {
                               if constexpr (std::is_same_v<Item, UIShopEventCrateItem>)
                                   if (Item* c = self.Get()) c->OnClickItemInfo();
                           })->sceneObject();
