@@ -9,8 +9,9 @@
 
 namespace offer {
 
-// A pack's frame ends under its buy button; the first-purchase block adds its own height below.
-inline constexpr float kStarterHeight = 700;
+// A pack's frame ends a margin under its buy button (600 to 700 from the top); the first-purchase
+// block adds its own height below.
+inline constexpr float kStarterHeight = 740;
 inline constexpr float kFirstPurchaseBlockHeight = 230;
 inline constexpr float kStarterHeightWithFirstPurchase = kStarterHeight + kFirstPurchaseBlockHeight;
 inline constexpr float kFundTabGap = 128;
