@@ -71,9 +71,10 @@ UIEquipStatus* Total(SceneObject& parent, const char* name, float x) {
     auto* status = o->AddComponent<UIEquipStatus>();
     Text(*o, "Caption", {300, 44}, {0, 30});
     auto* count = o->AddComponent<UICountAnimation>();
-    count->m_textCount = Text(*o, "Count", {200, 50}, {-30, -20});
+    // The total under its caption; the change after equipping shows to its right.
+    count->m_textCount = Text(*o, "Count", {200, 50}, {0, -20});
     status->m_UITotalCount = count;
-    status->m_textChangeCount = Text(*o, "Change", {130, 44}, {110, -20}, kSmallLabelFontSize);
+    status->m_textChangeCount = Text(*o, "Change", {110, 44}, {120, -20}, kSmallLabelFontSize);
     status->m_ani = o->AddComponent<eng::Animator>();
     return status;
 }
