@@ -116,7 +116,7 @@ TEST(UpgradeTab, APanelOfANodeAboveTheLevelShowsNoBuyLook) {
     EXPECT_FALSE(info->m_objBuyButtonOff->activeSelf());
     EXPECT_EQ(info->GetRectTransformFrame()->size().y, 157);
     EXPECT_TRUE(info->m_textPrice->sceneObject()->activeSelf());  // the price stands alone
-    u.list->OnOpenConvertItemInfo(u.Node(0, 4)->GetData());  // 100 rubies, held
+    u.list->OnOpenConvertItemInfo(u.Node(0, 4)->GetData());       // 100 rubies, held
     EXPECT_TRUE(info->m_objBuyButtonOn->activeSelf());
     EXPECT_EQ(info->GetRectTransformFrame()->size().y, 260);
     // The buy button itself reads the price, beside the pay item's icon.
