@@ -170,6 +170,10 @@ Item* BuildSupplyCrate(UIShopCategorySupplyCrate& supply, const char* name, floa
     item->m_objAds = Card<UIShopBuyRandomBoxItemButton>(card, "Ads", {150, 70}, item->m_vBtnPos, 1);
     item->m_objPayKey = Card<UIShopBuyRandomBoxItemButton>(card, "PayKey", {150, 70}, item->m_vBtnPos, 1);
     item->m_UIShopPayItemButton = Card<UIShopBuyRandomBoxItemButton>(card, "Spare", {150, 70}, item->m_vBtnPos, 1);
+    // A payment such as "Ruby x100" fits the narrow buttons on one line a size below the small labels.
+    for (UIShopBuyRandomBoxItemButton* b :
+         {item->m_objAds.Get(), item->m_objPayKey.Get(), item->m_UIShopPayItemButton.Get()})
+        for (const auto& text : b->m_arrText) text->SetFontSize(kSmallLabelFontSize - 4);
     SceneObject* alarm = Part(*item->m_objPayKey->sceneObject(), "Alarm", {16, 16}, {70, 30});
     alarm->AddComponent<eng::Image>()->SetColor(Color(0.95f, 0.2f, 0.2f));
     item->m_objPayKeyAlarm = alarm;
