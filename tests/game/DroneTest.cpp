@@ -329,6 +329,46 @@ TEST_F(DroneBattle, AShieldHitWhileItClosesAtTheEndOfItsLifeStillCloses) {
     EXPECT_GT(FramesUntil([&] { return !drone->IsShieldShown(); }, 40), 0);
 }
 
+TEST_F(DroneBattle, TheCraftsShieldReachFollowsALaunchAMoveAndAHidingWithinOneFrame) {
+    auto* skill = AddSkill<SkillGuardianDrone>(SampleRow(51042));
+    ASSERT_NE(skill, nullptr);
+    auto* drone = dynamic_cast<UnitDroneGuardian*>(skill->GetUnitDrone());
+    ASSERT_NE(drone, nullptr);
+    auto mayBlock = [&](const eng::Vector3& at) {
+        const stColBound bullet{at, 0.1f};
+        return m_craft->MaySkillBlock({&bullet, 1});
+    };
+    const eng::Vector3 far{2.5f, 3.5f, 0};
+    ZoneStart();
+    Frame();
+    ASSERT_FALSE(drone->IsShieldShown());
+    EXPECT_FALSE(mayBlock(far));  // no shield: nothing to ask
+
+    // Every step below happens between two bullets of one frame: the reach taken for the first
+    // must not stand for the next.
+    drone->OnShot();
+    ASSERT_TRUE(drone->IsShieldShown());
+    BulletGuardianShield* shield = drone->GetShield();
+    const eng::Vector3 launched = shield->GetPosition();
+    EXPECT_TRUE(mayBlock(launched));
+    EXPECT_FALSE(mayBlock(far));
+
+    shield->transform()->SetPosition(far);
+    shield->m_collider->OnUpdate();
+    EXPECT_TRUE(mayBlock(far));
+    EXPECT_FALSE(mayBlock(launched));
+    // Where the reach says no, the shield's own test agrees.
+    eng::SceneObject* bullet = m_bed.engine().CreateObject("EnemyBullet");
+    auto* shape = bullet->AddComponent<iColliderSphereObject>(stColPosition{bullet->transform(), {}}, 0.1f);
+    bullet->transform()->SetPosition(launched);
+    shape->OnUpdate();
+    eng::Vector3 at;
+    EXPECT_FALSE(m_craft->OnColSkillTest({shape}, 10, at));
+
+    drone->OnDeadShield();
+    EXPECT_FALSE(mayBlock(far));
+}
+
 TEST_F(DroneBattle, GuardianCoolDownsAndAZoneStartWithoutAShield) {
     auto* skill = AddSkill<SkillGuardianDrone>(SampleRow(51041));  // m_dValue3 10: life and cool-down
     ASSERT_NE(skill, nullptr);

@@ -371,6 +371,9 @@ void Bullet::UpdateCol() {
             continue;
         }
         if (!touched && (entry ? entry->player : unit->GetUnitType() == UnitType::UT_Player)) {
+            // With every shape's bounds at hand, the craft tells from its shields' reach, kept
+            // once a frame, whether asking its skills could stop anything.
+            if (bounded && shapes == m_arrCollider.size() && !unit->MaySkillBlock({bounds.data(), shapes})) continue;
             eng::Vector3 shieldPosition;
             calledOut = true;
             if (unit->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();

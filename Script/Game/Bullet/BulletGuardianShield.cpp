@@ -2,6 +2,7 @@
 
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Skill/SkillDrone.h"
+#include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Unit/UnitRef.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/iColliderObject.h"
@@ -41,6 +42,7 @@ void BulletGuardianShield::SetInfo(const Unit* drone, const Unit* craft, std::fu
     m_bMoveDone = false;
     m_bPause = false;
     m_bClosing = false;
+    SkillManager::NoteBlockChange();
     UpdateTransform();
     if (m_ani) m_ani->SetInteger("Change", 100);
 }
@@ -66,15 +68,7 @@ bool BulletGuardianShield::OnColSkillTest(const std::vector<iColliderObject*>& e
     // Every enemy bullet asks: the bounding spheres rule out the far ones
     // before the exact test, leaving the miss that test would have left.
     iCollider* shape = m_collider->GetCollider();
-    if (shape) {
-        // Tracked, the shape counts its changes; the bounds are taken again after any counted change.
-        shape->m_bTracked = true;
-        if (!m_bBoundTaken || m_nBoundChanges != iCollider::TrackedChanges()) {
-            m_bound = shape->GetBound();
-            m_nBoundChanges = iCollider::TrackedChanges();
-            m_bBoundTaken = true;
-        }
-    }
+    if (shape) TakeBound();
     const stColBound& bound = m_bound;
     for (iColliderObject* other : enemy) {
         const iCollider* theirs = other->GetCollider();
@@ -92,10 +86,24 @@ bool BulletGuardianShield::OnColSkillTest(const std::vector<iColliderObject*>& e
         // The hit clip cuts a running closing clip short: the closing starts again after it.
         m_bClosing = false;
         m_fHP -= value;
+        SkillManager::NoteBlockChange();
         if (m_fHP <= 0) DeadShield();
         return true;
     }
     return false;
+}
+
+const stColBound* BulletGuardianShield::TakeBound() {
+    iCollider* shape = m_collider ? m_collider->GetCollider() : nullptr;
+    if (m_fHP <= 0 || !shape) return nullptr;
+    // Tracked, the shape counts its changes; the bounds are taken again after any counted change.
+    shape->m_bTracked = true;
+    if (!m_bBoundTaken || m_nBoundChanges != iCollider::TrackedChanges()) {
+        m_bound = shape->GetBound();
+        m_nBoundChanges = iCollider::TrackedChanges();
+        m_bBoundTaken = true;
+    }
+    return &m_bound;
 }
 
 void BulletGuardianShield::DeadShield() {

@@ -30,6 +30,9 @@ public:
                  double ownerMaxHp);
     // Whether the shield stops a bullet with these shapes (then it loses the bullet's value).
     bool OnColSkillTest(const std::vector<iColliderObject*>& enemy, float value, eng::Vector3& hitPosition);
+    // The bounds that test rules bullets out by, taken as it takes them; none where it stops
+    // nothing (no hit points left, no shape).
+    const stColBound* TakeBound();
     // The closing animation starts.
     void DeadShield();
     // Animation event at the end of the closing animation.

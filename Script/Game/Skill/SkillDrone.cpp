@@ -4,12 +4,14 @@
 #include <string>
 
 #include "Script/Data/rtDataSkill.h"
+#include "Script/Game/Bullet/BulletGuardianShield.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
 #include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Skill/SkillShadow.h"
 #include "Script/Game/Unit/UnitDrone.h"
 #include "Script/Game/Unit/UnitDroneAssault.h"
 #include "Script/Game/Unit/UnitDroneDeathBomb.h"
+#include "Script/Game/Unit/UnitDroneGuardian.h"
 #include "Script/Game/Unit/UnitDroneHunter.h"
 #include "Script/Game/Unit/UnitDroneSpinning.h"
 #include "Script/Game/Unit/UnitPlayer.h"
@@ -148,6 +150,21 @@ bool SkillGuardianDrone::OnColSkillTest(const std::vector<iColliderObject*>& col
                                         eng::Vector3& hitPosition) {
     UnitDrone* drone = m_UnitDrone.Get();
     return drone && drone->OnColSkillTest(colliders, value, hitPosition);
+}
+
+bool SkillGuardianDrone::TakeShieldReach(iCollider*& shape, stColBound& bound) {
+    shape = nullptr;
+    UnitDrone* drone = m_UnitDrone.Get();
+    if (!drone) return true;
+    auto* guardian = dynamic_cast<UnitDroneGuardian*>(drone);
+    if (!guardian) return false;
+    BulletGuardianShield* shield = guardian->GetShield();
+    if (!guardian->IsShieldShown() || !shield) return true;
+    if (const stColBound* reach = shield->TakeBound()) {
+        shape = shield->m_collider->GetCollider();
+        bound = *reach;
+    }
+    return true;
 }
 
 float SkillGuardianDrone::GetDroneCoolTime() const {
@@ -333,6 +350,7 @@ void RegisterDroneSkillFactories() {
                                   [](SkillManager& manager, Unit* owner, const qlData::rtDataSkill* row) {
                                       auto skill = std::make_shared<SkillGuardianDrone>(owner, row);
                                       manager.m_SkillGuardianDrone = skill.get();
+                                      SkillManager::NoteBlockChange();
                                       return std::shared_ptr<Skill>(skill);
                                   });
     SkillManager::RegisterFactory(SkillType::ST_DeathBombDrone,

@@ -9,6 +9,9 @@
 #include "Script/Info/AbilityInfo.h"
 #include "platform/Object.h"
 
+class iCollider;
+struct stColBound;
+
 class BulletController;
 class UnitDrone;
 class UnitDroneAssault;
@@ -66,6 +69,9 @@ public:
     bool OnColSkillTest(const std::vector<iColliderObject*>& colliders, float value,
                         eng::Vector3& hitPosition) override;
     eng::Transform* GetDroneTransform() override { return TakeDroneSlot(); }
+    // Where its test can stop a bullet now: the shown shield's shape and bounds, or no shape
+    // where it stops none. False where that cannot be told (the test must be asked).
+    bool TakeShieldReach(iCollider*& shape, stColBound& bound);
     // Row m_dValue3 less the cool-down reduction of the owner's skill-ability buffs.
     float GetDroneCoolTime() const;
 };

@@ -168,6 +168,34 @@ bool SkillManager::OnColSkillTest(const std::vector<iColliderObject*>& colliders
     return hit;
 }
 
+bool SkillManager::MayBlock(std::span<const stColBound> bullet) {
+    // The ultimate's beam is read as it stands: it may start between two bullets of a frame.
+    if (m_SkillUltimate && m_SkillUltimate->IsActive()) return true;
+    const int64_t frame = eng::Engine::Get().time().frameCount;
+    if (m_reach.frame != frame || m_reach.shapeChanges != iCollider::TrackedChanges() ||
+        m_reach.blockChanges != s_nBlockChanges)
+        TakeReach();
+    if (m_reach.open) return true;
+    if (!m_reach.shape || bullet.empty()) return false;
+    for (const stColBound& bound : bullet)
+        if (m_reach.bound.MayTouch(bound)) return true;
+    m_reach.shape->m_bCol = false;
+    return false;
+}
+
+void SkillManager::TakeReach() {
+    m_reach.open = false;
+    m_reach.shape = nullptr;
+    if (m_SkillGuardianDrone) {
+        auto* guardian = dynamic_cast<SkillGuardianDrone*>(m_SkillGuardianDrone);
+        m_reach.open = !guardian || !guardian->TakeShieldReach(m_reach.shape, m_reach.bound);
+    }
+    // Taken after the shield's bounds, which may mark its shape as counted.
+    m_reach.frame = eng::Engine::Get().time().frameCount;
+    m_reach.shapeChanges = iCollider::TrackedChanges();
+    m_reach.blockChanges = s_nBlockChanges;
+}
+
 void SkillManager::OnApplySkillToBullet(BulletHitInfo& hit) {
     // A record that names no unit is no hit: the hooks would change a value nothing takes.
     if (!hit.m_unitHit) return;
@@ -206,6 +234,7 @@ void SkillManager::OnUnitDead() {
     for (const auto& skill : m_listSkill) skill->OnUnitDead();
     if (m_UnitOwner && m_UnitOwner->GetUnitType() == UnitType::UT_Monster) {
         m_listSkill.clear();
+        NoteBlockChange();
         m_SkillGuardianDrone = nullptr;
         m_SkillUltimate = nullptr;
     }

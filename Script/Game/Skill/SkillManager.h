@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
 #include "Script/Game/Bullet/IBulletHitChain.h"
+#include "framework/core/iCollider.h"
 #include "platform/Math.h"
 
 class BulletController;
@@ -24,6 +26,21 @@ class rtDataSkillPlayer;
 }  // namespace qlData
 
 enum class SkillFlagType : int32_t { SFT_UltimateLock = 1, SFT_Admin_Mujuk = 2 };
+
+// Where the owner's shield stood when last taken: a bullet whose bounds reach
+// it not cannot be stopped by it, and the shape's last result is cleared as
+// the shield's own test would clear it.
+struct SkillBlockReach {
+    // Taken in this frame, at these shape and shield change counts.
+    int64_t frame = -1;
+    uint64_t shapeChanges = 0;
+    uint64_t blockChanges = 0;
+    // Some skill may stop a bullet anywhere: its test is asked in full.
+    bool open = false;
+    // The shown shield's shape and its bounds, when there is one that can stop a bullet.
+    iCollider* shape = nullptr;
+    stColBound bound;
+};
 
 class SkillManager : public IBulletHitChain {
 public:
@@ -45,6 +62,12 @@ public:
     void OnUpdate();
     // Both shield tests are always made.
     bool OnColSkillTest(const std::vector<iColliderObject*>& colliders, float value, eng::Vector3& hitPosition);
+    // False only where OnColSkillTest for a bullet of these bounds (one per shape it has) would
+    // stop nothing; then the shield's shape is left as that test leaves it. Every enemy bullet
+    // asks, so the shield's reach is taken once a frame and again after any change of it.
+    bool MayBlock(std::span<const stColBound> bullet);
+    // The shield was launched, hit or taken away: every reach taken before is stale.
+    static void NoteBlockChange() { ++s_nBlockChanges; }
     void OnApplySkillToBullet(BulletHitInfo& hit) override;
     float OnApplySkillToDamage(MonsterType attacker, float value);
     // Levels the first skill of the row's group (same object), else adds the
@@ -79,4 +102,8 @@ private:
     BulletController* m_BulletController = nullptr;
     std::vector<std::shared_ptr<Skill>> m_listSkill;
     int32_t m_nSkillFlag = 0;
+    SkillBlockReach m_reach;
+    static inline uint64_t s_nBlockChanges = 0;
+
+    void TakeReach();
 };

@@ -10,11 +10,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
 #include "Script/Game/Unit/UnitType.h"
+#include "framework/core/iCollider.h"
 #include "framework/ui/iObject.h"
 
 class AbilityInfo;
@@ -90,6 +92,9 @@ public:
     virtual bool OnColSkillTest(const std::vector<iColliderObject*>& enemy, float value, eng::Vector3& hitPosition) {
         return false;
     }
+    // False only where OnColSkillTest for a bullet of these bounds (one per shape) would stop
+    // nothing and change nothing but what this call changes: then it need not be asked.
+    virtual bool MaySkillBlock(std::span<const stColBound> bullet) { return true; }
     // Whether the unit plays a death animation (then the animation's end destroys it).
     virtual bool OnAnimationDead() { return false; }
     virtual void OnGameZoneStart() {}

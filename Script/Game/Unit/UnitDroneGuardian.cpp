@@ -3,6 +3,7 @@
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Game/Bullet/BulletGuardianShield.h"
 #include "Script/Game/Skill/SkillDrone.h"
+#include "Script/Game/Skill/SkillManager.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/ui/AudioManager.h"
 #include "platform/Animation.h"
@@ -55,6 +56,7 @@ void UnitDroneGuardian::OnShot() {
 
 void UnitDroneGuardian::OnDeadShield() {
     if (m_BulletGuardianShield) m_BulletGuardianShield->sceneObject()->SetActive(false);
+    SkillManager::NoteBlockChange();
     m_fCoolTime = DroneCoolTime();
 }
 

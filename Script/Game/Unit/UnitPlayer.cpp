@@ -150,6 +150,8 @@ bool UnitPlayer::OnColSkillTest(const std::vector<iColliderObject*>& enemy, floa
     return m_SkillManager->OnColSkillTest(enemy, value, hitPosition);
 }
 
+bool UnitPlayer::MaySkillBlock(std::span<const stColBound> bullet) { return m_SkillManager->MayBlock(bullet); }
+
 void UnitPlayer::OnGameZoneStart() {
     UnitActor::OnGameZoneStart();
     m_FSMUnitManager.OnPlay();
