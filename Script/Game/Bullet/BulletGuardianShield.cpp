@@ -19,6 +19,8 @@ BulletGuardianShield::BulletGuardianShield() {
     (void)registered;
 }
 
+BulletGuardianShield::~BulletGuardianShield() { SkillManager::NoteBlockChange(); }
+
 void BulletGuardianShield::Awake() {
     iObject::Awake();
     if (!m_collider) m_collider = GetComponent<iColliderCapsuleObject>();

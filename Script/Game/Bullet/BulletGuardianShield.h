@@ -20,6 +20,8 @@ class Animator;
 class BulletGuardianShield : public iObject {
 public:
     BulletGuardianShield();
+    // A craft's kept shield reach may name this shield's shape.
+    ~BulletGuardianShield() override;
 
     void Awake() override;
     void Update() override;

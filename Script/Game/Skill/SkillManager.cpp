@@ -171,8 +171,7 @@ bool SkillManager::OnColSkillTest(const std::vector<iColliderObject*>& colliders
 bool SkillManager::MayBlock(std::span<const stColBound> bullet) {
     // The ultimate's beam is read as it stands: it may start between two bullets of a frame.
     if (m_SkillUltimate && m_SkillUltimate->IsActive()) return true;
-    const int64_t frame = eng::Engine::Get().time().frameCount;
-    if (m_reach.frame != frame || m_reach.shapeChanges != iCollider::TrackedChanges() ||
+    if (!m_reach.taken || m_reach.shapeChanges != iCollider::TrackedChanges() ||
         m_reach.blockChanges != s_nBlockChanges)
         TakeReach();
     if (m_reach.open) return true;
@@ -191,7 +190,7 @@ void SkillManager::TakeReach() {
         m_reach.open = !guardian || !guardian->TakeShieldReach(m_reach.shape, m_reach.bound);
     }
     // Taken after the shield's bounds, which may mark its shape as counted.
-    m_reach.frame = eng::Engine::Get().time().frameCount;
+    m_reach.taken = true;
     m_reach.shapeChanges = iCollider::TrackedChanges();
     m_reach.blockChanges = s_nBlockChanges;
 }

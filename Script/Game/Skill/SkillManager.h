@@ -27,12 +27,12 @@ class rtDataSkillPlayer;
 
 enum class SkillFlagType : int32_t { SFT_UltimateLock = 1, SFT_Admin_Mujuk = 2 };
 
-// Where the owner's shield stood when last taken: a bullet whose bounds reach
-// it not cannot be stopped by it, and the shape's last result is cleared as
+// Where the owner's shield stood when last taken: a bullet whose bounds do not
+// reach it cannot be stopped by it, and the shape's last result is cleared as
 // the shield's own test would clear it.
 struct SkillBlockReach {
-    // Taken in this frame, at these shape and shield change counts.
-    int64_t frame = -1;
+    // Taken at these counts of shape changes and of shield changes.
+    bool taken = false;
     uint64_t shapeChanges = 0;
     uint64_t blockChanges = 0;
     // Some skill may stop a bullet anywhere: its test is asked in full.
@@ -64,7 +64,8 @@ public:
     bool OnColSkillTest(const std::vector<iColliderObject*>& colliders, float value, eng::Vector3& hitPosition);
     // False only where OnColSkillTest for a bullet of these bounds (one per shape it has) would
     // stop nothing; then the shield's shape is left as that test leaves it. Every enemy bullet
-    // asks, so the shield's reach is taken once a frame and again after any change of it.
+    // asks, so the shield's reach is kept and taken again only after a change of it or of a
+    // counted shape (the shown shield moves once a frame).
     bool MayBlock(std::span<const stColBound> bullet);
     // The shield was launched, hit or taken away: every reach taken before is stale.
     static void NoteBlockChange() { ++s_nBlockChanges; }
