@@ -20,6 +20,8 @@ constexpr eng::Color kAdsSkip(0.55f, 0.6f, 0.7f);
 constexpr eng::Color kChip(0.3f, 0.8f, 0.75f);
 constexpr eng::Color kExp(0.55f, 0.9f, 0.45f);
 constexpr eng::Color kCrate(0.72f, 0.5f, 0.28f);
+constexpr eng::Color kCash(0.45f, 0.8f, 0.5f);
+constexpr eng::Color kAdvert(0.95f, 0.6f, 0.25f);
 constexpr eng::Color kOther(0.7f, 0.7f, 0.8f);
 constexpr eng::Color kFrame(0.2f, 0.25f, 0.4f);
 
@@ -63,6 +65,8 @@ eng::Color IconColor(const qlData::rtDataItem& item) {
         case ItemType::IT_Chip: return kChip;
         case ItemType::IT_Exp: return kExp;
         case ItemType::IT_RandomBox: return kCrate;
+        case ItemType::IT_Cash: return kCash;
+        case ItemType::IT_AD: return kAdvert;
         default: return kOther;
     }
 }

@@ -43,6 +43,8 @@ void UIShopCategory::FlyToTopBar(int currencyType, const std::string& iconName, 
     using tamrelData::CommDefine::CurrencyType;
     const bool ruby = currencyType == static_cast<int>(CurrencyType::CT_Ruby) ||
                       currencyType == static_cast<int>(CurrencyType::CT_RubyFree);
+    // Whole units per icon: a pack of fewer than ten flies no icon and refreshes at once.
+    const int64_t perIcon = amount / 10;
     UIGetItemManager* flights = UIGetItemManager::Instance();
     if (!flights) {
         if (EventUpdateUI) EventUpdateUI();
@@ -50,6 +52,6 @@ void UIShopCategory::FlyToTopBar(int currencyType, const std::string& iconName, 
     }
     flights->OnShowGetItems(ruby ? GetItemType::GIT_Ruby : GetItemType::GIT_Gold,
                             ruby ? GetItemTargetType::GITT_LobbyTopInfoRuby : GetItemTargetType::GITT_LobbyTopInfoGold,
-                            iconName, amount, EventUpdateUI, eng::Vector3{0, 0, 0}, static_cast<double>(amount / 10),
-                            100, 0.1f, 0.8f, 1.1f, 1.0f, 0.4f);
+                            iconName, amount, EventUpdateUI, eng::Vector3{0, 0, 0}, static_cast<double>(perIcon), 100,
+                            0.1f, 0.8f, 1.1f, 1.0f, 0.4f);
 }
