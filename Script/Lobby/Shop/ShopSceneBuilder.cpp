@@ -163,10 +163,12 @@ Item* BuildSupplyCrate(UIShopCategorySupplyCrate& supply, const char* name, floa
                                  4, false, 64, {50, 76, 104, 0});
     SceneObject& card = *item->sceneObject();
     item->m_vBtnPos = {0, -300};
-    item->m_objAds = Card<UIShopBuyRandomBoxItemButton>(card, "Ads", {150, 70}, item->m_vBtnPos, 1);
-    item->m_objPayKey = Card<UIShopBuyRandomBoxItemButton>(card, "PayKey", {150, 70}, item->m_vBtnPos, 1);
-    item->m_UIShopPayItemButton = Card<UIShopBuyRandomBoxItemButton>(card, "Spare", {150, 70}, item->m_vBtnPos, 1);
-    SceneObject* alarm = Part(*item->m_objPayKey->sceneObject(), "Alarm", {16, 16}, {70, 30});
+    // The ad button's "AD" is short; the key and spare buttons are wide enough for "Gold Key 0/1"
+    // and "Ruby x 100" on one line beside it.
+    item->m_objAds = Card<UIShopBuyRandomBoxItemButton>(card, "Ads", {120, 70}, item->m_vBtnPos, 1);
+    item->m_objPayKey = Card<UIShopBuyRandomBoxItemButton>(card, "PayKey", {200, 70}, item->m_vBtnPos, 1);
+    item->m_UIShopPayItemButton = Card<UIShopBuyRandomBoxItemButton>(card, "Spare", {200, 70}, item->m_vBtnPos, 1);
+    SceneObject* alarm = Part(*item->m_objPayKey->sceneObject(), "Alarm", {16, 16}, {95, 30});
     alarm->AddComponent<eng::Image>()->SetColor(Color(0.95f, 0.2f, 0.2f));
     item->m_objPayKeyAlarm = alarm;
     eng::Ref<Item> self(item);

@@ -88,7 +88,7 @@ void UIShopSupplyCrateItem::UpdateFreeButton() {
     };
     place(m_objPayKey.Get(), {m_bAds ? 60.0f : 0.0f, m_vBtnPos.y});
     place(m_UIShopPayItemButton.Get(), {m_bAds ? 60.0f : 0.0f, m_vBtnPos.y});
-    place(m_objAds.Get(), {-90, m_vBtnPos.y});
+    place(m_objAds.Get(), {-100, m_vBtnPos.y});
 }
 
 bool UIShopSupplyCrateItem::IsNotiNormal() const {
