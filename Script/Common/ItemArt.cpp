@@ -25,6 +25,19 @@ constexpr eng::Color kAdvert(0.95f, 0.6f, 0.25f);
 constexpr eng::Color kOther(0.7f, 0.7f, 0.8f);
 constexpr eng::Color kFrame(0.2f, 0.25f, 0.4f);
 
+// The grade an item is drawn by, 0 when it has none.
+int GradeOf(const qlData::rtDataItem& item) {
+    if (const auto* equip = dynamic_cast<const qlData::rtDataItemEquip*>(&item))
+        return static_cast<int>(equip->m_eEquipGrade);
+    if (const auto* material = dynamic_cast<const qlData::rtDataItemMaterial*>(&item))
+        return static_cast<int>(material->m_eEquipGrade);
+    return 0;
+}
+
+}  // namespace
+
+namespace ItemArt {
+
 eng::Color CurrencyColor(CurrencyType type) {
     switch (type) {
         case CurrencyType::CT_RubyFree:
@@ -40,18 +53,8 @@ eng::Color CurrencyColor(CurrencyType type) {
     }
 }
 
-// The grade an item is drawn by, 0 when it has none.
-int GradeOf(const qlData::rtDataItem& item) {
-    if (const auto* equip = dynamic_cast<const qlData::rtDataItemEquip*>(&item))
-        return static_cast<int>(equip->m_eEquipGrade);
-    if (const auto* material = dynamic_cast<const qlData::rtDataItemMaterial*>(&item))
-        return static_cast<int>(material->m_eEquipGrade);
-    return 0;
-}
-
-}  // namespace
-
-namespace ItemArt {
+eng::Color ExpColor() { return kExp; }
+eng::Color MissionPointColor(bool weekly) { return weekly ? kGold : kSilverKey; }
 
 eng::Color IconColor(const qlData::rtDataItem& item) {
     switch (item.m_eItemType) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Script/Data/CommDefine.h"
 #include "platform/Math.h"
 
 namespace eng {
@@ -17,6 +18,10 @@ class rtDataItem;
 
 namespace ItemArt {
 
+// The colours of what has no item row of its own: a currency, account experience, mission points.
+eng::Color CurrencyColor(tamrelData::CommDefine::CurrencyType type);
+eng::Color ExpColor();
+eng::Color MissionPointColor(bool weekly);
 // The colour an item's icon takes while there is no picture for it.
 eng::Color IconColor(const qlData::rtDataItem& item);
 // The colour of a tile's back frame without art: dark, tinted by the item's grade where it has one.

@@ -224,9 +224,9 @@ void UIItemExp::SetInfo(uint64_t count) {
 
 void UIItemMissionPoint::SetInfo(ResultItemType type, int32_t count) {
     if (type == ResultItemType::RIT_DailyMission)
-        ItemArt::Show(m_imgIcon.Get(), "icon_dailymission_silver", eng::Color(0.78f, 0.8f, 0.88f));
+        ItemArt::Show(m_imgIcon.Get(), "icon_dailymission_silver", ItemArt::MissionPointColor(false));
     if (type == ResultItemType::RIT_WeeklyMission)
-        ItemArt::Show(m_imgIcon.Get(), "icon_dailymission_gold", eng::Color(0.95f, 0.78f, 0.2f));
+        ItemArt::Show(m_imgIcon.Get(), "icon_dailymission_gold", ItemArt::MissionPointColor(true));
     IUITools::SetLabelText(m_textCount, "x" + std::to_string(count));
 }
 

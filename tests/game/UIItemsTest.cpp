@@ -7,6 +7,7 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
+#include "Script/Common/ItemArt.h"
 #include "Script/Common/PopupParts.h"
 #include "Script/Common/SimpleItemTile.h"
 #include "Script/Common/UIFunction.h"
@@ -544,6 +545,8 @@ TEST_F(UIItemsTest, IconsLandOnTheFirstCounterOfTheirTypeAndTheLastCallsTheUpdat
         marked += every3rd;
         EXPECT_EQ(icon->GetArriveEffect(), every3rd ? "UI_Currency_Effect" : "");
         EXPECT_EQ(icon->GetArriveSound(), every3rd ? "sfx_ui_getGold" : "");
+        // No picture for it: the icon takes the gold counter's colour, not a blank white.
+        EXPECT_EQ(icon->m_imgIcon->color(), ItemArt::CurrencyColor(CurrencyType::CT_Gold));
     }
     EXPECT_EQ(marked, 4);
 
