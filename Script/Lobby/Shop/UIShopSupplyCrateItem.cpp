@@ -55,7 +55,7 @@ void UIShopSupplyCrateItem::SetInfo(const QLDataManager::RecordList<qlData::rtDa
         button->SetShow(spare);
         if (spare) {
             button->SetPayment(m_dataShopSupplyChest, key->linkSparePaymentItem, key->m_nSparePaymentItemCount);
-            button->SetText(0, ItemName(key->linkSparePaymentItem) + " x " +
+            button->SetText(0, ItemName(key->linkSparePaymentItem) + " x" +
                                    UIFunction::GetNumberUnitString(key->m_nSparePaymentItemCount));
         }
     }
@@ -88,7 +88,7 @@ void UIShopSupplyCrateItem::UpdateFreeButton() {
     };
     place(m_objPayKey.Get(), {m_bAds ? 60.0f : 0.0f, m_vBtnPos.y});
     place(m_UIShopPayItemButton.Get(), {m_bAds ? 60.0f : 0.0f, m_vBtnPos.y});
-    place(m_objAds.Get(), {-100, m_vBtnPos.y});
+    place(m_objAds.Get(), {-90, m_vBtnPos.y});
 }
 
 bool UIShopSupplyCrateItem::IsNotiNormal() const {
