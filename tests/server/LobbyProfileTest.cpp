@@ -184,17 +184,15 @@ TEST(LobbyProfile, TheFreeRenameIsKeptAndAMarkupNameIsRefused) {
         "Ace");  // Hangul and Latin
     field->FinishEdit();
     edit->OnEditNickname();
-    EXPECT_TRUE(lobby.f.RunUntil([&] { return lobby.Column("nickname_change_count") == 1; }, 600));
+    EXPECT_TRUE(lobby.f.RunUntil([&] { return lobby.Column("nickname_change_count") == 1; }));
     // The server has stored it; the client's model and the profile follow once the reply is read.
     const std::string renamed =
         "\xED\x95\x9C\xEA\xB8\x80"
         "Ace";
-    EXPECT_TRUE(lobby.f.RunUntil(
-        [&] {
-            return lobby.Idle() && PlayerGameInfo::Instance()->GetMyNickname() == renamed &&
-                   profile->m_textUserNickname->text() == renamed;
-        },
-        600));
+    EXPECT_TRUE(lobby.f.RunUntil([&] {
+        return lobby.Idle() && PlayerGameInfo::Instance()->GetMyNickname() == renamed &&
+               profile->m_textUserNickname->text() == renamed;
+    }));
     EXPECT_EQ(PlayerGameInfo::Instance()->GetMyNickname(), renamed);
     EXPECT_EQ(profile->m_textUserNickname->text(), renamed);
 }
