@@ -514,6 +514,12 @@ struct Run {
     double monsters = 0, bullets = 0, gauges = 0;
 };
 
+// Requests the client holds: queued, in flight or with a reply not yet handed out.
+int QueuedRequests() {
+    const WebNetworkGame* client = WebNetworkGame::Instance();
+    return client ? client->GetActiveWebDataCount() : 0;
+}
+
 // One whole run of the stress stage; each frame timed and its allocations counted.
 Run PlayRun(benchmark::State* state, bool trace = false) {
     StageStress& stress = Stress();
@@ -526,6 +532,7 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         note.frame = n;
         stress.Drive(note);
         const size_t sent = stress.m_backend->m_sent, read = stress.m_backend->m_read;
+        const int queued = QueuedRequests();
         const long allocations = counting_allocator::g_allocations.load();
         alloc_trace::g_on = trace && n >= kWarmUpFrames;
         const auto start = Clock::now();
@@ -534,8 +541,12 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         note.seconds = std::chrono::duration<double>(Clock::now() - start).count();
         alloc_trace::g_on = false;
         note.allocations = counting_allocator::g_allocations.load() - allocations;
-        note.sent = stress.m_backend->m_sent != sent;
-        note.read = stress.m_backend->m_read != read;
+        // A request is built and queued in one frame and handed to the backend
+        // in the next: the frame that queues it is a frame of that request, as is
+        // the frame its reply's record leaves the queue.
+        const int queuedNow = QueuedRequests();
+        note.sent = stress.m_backend->m_sent != sent || queuedNow > queued;
+        note.read = stress.m_backend->m_read != read || queuedNow < queued;
         alloc_trace::EndFrame(!note.sent && !note.read);
         stress.After(note);
         const size_t monsters = stress.Monsters(), bullets = stress.Bullets(), gauges = stress.Gauges();
