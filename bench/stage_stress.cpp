@@ -1,16 +1,16 @@
 // The stage scene under load: the battle scene as the client builds it (the
 // root and its flow, the HUD, the top bar, the background, the stage manager)
 // playing the stress stage of bench/data for 3,600 frames at 1/60 s, its
-// requests answered by an in-process web backend. Zone 1 sends waves of
-// 5 x 10 monsters on a looping path (each firing a spread), zone 2 is a boss
-// battle with four more waves; the background cross-fades to another
-// stage's as zone 2 begins. At the start of each timed frame the craft's
-// share of the kills takes the oldest monsters past a hundred alive, so they
-// die at the rate the waves bring them. A driver between frames plays the
+// requests answered by an in-process web backend. Both zones send a wave of
+// 5 x 10 monsters every 3 s on a looping path (each firing spreads), zone 2
+// beside its boss; the background cross-fades to another stage's as zone 2
+// begins. At the start of each timed frame the craft's share of the kills
+// takes the oldest monsters past a hundred alive, at most two a frame. The
+// waves' rows are tougher and the boss lives until the driver ends it, so the
+// load lasts to the end of the run. A driver between frames plays the
 // player: it holds the craft's hit points, sways it under the monsters,
-// picks the first card of each skill offer, ends zone 1 after 24 s of play
-// by a lethal hit on every monster left and the boss after 24 s of its
-// battle.
+// picks the first card of each skill offer, ends zone 1 after 21 s of play
+// by a lethal hit on every monster left and the boss after 29 s of its zone.
 //
 // It reports the mean step (the benchmark's time), p50, p95, p99 and the
 // worst frames with what happened in them; heap allocations per frame after
@@ -766,7 +766,7 @@ void BM_StageStressAllocationSites(benchmark::State& state) {
         "\nallocations after frame %d in frames without a request: %ld (%ld not traced); "
         "the most frequent call chains, innermost first:\n",
         kWarmUpFrames, total, alloc_trace::g_lost);
-    for (size_t i = 0; i < std::min<size_t>(sites.size(), 100000); ++i) {
+    for (size_t i = 0; i < std::min<size_t>(sites.size(), 40); ++i) {
         std::printf("  %6ld\n", sites[i]->count);
         for (void* frame : sites[i]->chain)
             if (frame) std::printf("           %s\n", alloc_trace::Name(frame).c_str());
