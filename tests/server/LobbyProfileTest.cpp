@@ -10,6 +10,7 @@
 #include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/Profile/UIProfile.h"
+#include "Script/Lobby/Profile/UIProfileList.h"
 #include "Script/Lobby/Setting/UIRateUs.h"
 #include "Script/Lobby/Setting/UISetting.h"
 #include "Script/Lobby/Setting/UISettingChoiceLanguage.h"
@@ -139,6 +140,23 @@ TEST(LobbyProfile, APaidRenameShortOfThePriceAsksForTheWholePrice) {
     ASSERT_TRUE(short_);
     EXPECT_EQ(short_->GetCount(), 50);
     EXPECT_FALSE(edit->m_inputFieldNickname->isFocused());
+}
+
+TEST(LobbyProfile, ALockedPortraitShowsItsConditionPlateOnlyWithText) {
+    ProfileLobby lobby;
+    UIProfile* profile = lobby.OpenProfile();
+    ASSERT_TRUE(profile && profile->m_UIProfileList.Get());
+    int stageLocked = 0, otherLocked = 0;
+    for (const auto& ref : profile->m_UIProfileList->m_arrItem) {
+        UIProfileListItem* item = ref.Get();
+        if (!item || !item->m_objLockIcon->activeSelf()) continue;
+        const bool hasText = !item->m_textUnlockCondition->text().empty();
+        // A stage condition reads "Clear stage N"; a level condition has no text, so no empty plate shows.
+        EXPECT_EQ(item->m_objTextUnlockCondition->activeSelf(), hasText);
+        ++(hasText ? stageLocked : otherLocked);
+    }
+    EXPECT_GT(stageLocked, 0);
+    EXPECT_GT(otherLocked, 0);
 }
 
 TEST(LobbyProfile, TheFreeRenameIsKeptAndAMarkupNameIsRefused) {
