@@ -49,6 +49,7 @@ Engine::~Engine() {
     DestroyNow(RootObjects());
     // Destroy hooks may have made new objects; they go without hooks now.
     for (auto& list : m_lists) list.clear();
+    for (auto& marks : m_running) marks.clear();
     m_objects.clear();
     g_current = nullptr;
 }
@@ -103,14 +104,23 @@ void Engine::AddToList(List list, Component* c) {
     if (c->m_slots[list] != Component::kNoSlot) return;
     c->m_slots[list] = static_cast<uint32_t>(m_lists[list].size());
     m_lists[list].push_back(c);
+    m_running[list].push_back(c->IsRunning() ? 1 : 0);
 }
 
 void Engine::RemoveFromList(List list, Component* c) {
     uint32_t& slot = c->m_slots[list];
     if (slot == Component::kNoSlot) return;
     m_lists[list][slot] = nullptr;
+    m_running[list][slot] = 0;
+    m_firstGap[list] = m_listDirty[list] ? std::min<size_t>(m_firstGap[list], slot) : slot;
     slot = Component::kNoSlot;
     m_listDirty[list] = true;
+}
+
+void Engine::NoteRunning(const Component* c) {
+    const uint8_t running = c->IsRunning() ? 1 : 0;
+    for (List list : {kUpdateList, kLateUpdateList})
+        if (const uint32_t slot = c->m_slots[list]; slot != Component::kNoSlot) m_running[list][slot] = running;
 }
 
 void Engine::RemoveFromLists(Component* c) {
@@ -118,16 +128,17 @@ void Engine::RemoveFromLists(Component* c) {
 }
 
 namespace {
-// Closes the gaps keeping the order; only the entries behind the first gap move, so only they
-// are told their new place (the objects ahead are not touched: a scene has thousands of them
-// in pools, and one object destroyed near the end must not rewrite them all).
+// Closes the gaps keeping the order, from the first gap on (no entry ahead of it is null); only
+// the entries behind it move, so only they are told their new place (the objects ahead are not
+// touched: a scene has thousands of them in pools, and one object destroyed near the end must
+// not rewrite them all). `place` moves whatever is kept beside an entry along with it.
 template <class Item, class Place>
-void CloseGaps(std::vector<Item>& items, Place place) {
-    size_t kept = static_cast<size_t>(std::find(items.begin(), items.end(), nullptr) - items.begin());
+void CloseGaps(std::vector<Item>& items, size_t firstGap, Place place) {
+    size_t kept = std::min(firstGap, items.size());
     for (size_t i = kept; i < items.size(); ++i) {
         if (!items[i]) continue;
         items[kept] = std::move(items[i]);
-        place(*items[kept], static_cast<uint32_t>(kept));
+        place(*items[kept], i, kept);
         ++kept;
     }
     items.resize(kept);
@@ -138,11 +149,17 @@ void Engine::CompactLists() {
     if (m_walkDepth > 0) return;
     for (int list = 0; list < kListCount; ++list) {
         if (!m_listDirty[list]) continue;
-        CloseGaps(m_lists[list], [list](Component& c, uint32_t slot) { c.m_slots[list] = slot; });
+        std::vector<uint8_t>& running = m_running[list];
+        CloseGaps(m_lists[list], m_firstGap[list], [list, &running](Component& c, size_t from, size_t to) {
+            c.m_slots[list] = static_cast<uint32_t>(to);
+            running[to] = running[from];
+        });
+        running.resize(m_lists[list].size());
         m_listDirty[list] = false;
     }
     if (m_objectsDirty) {
-        CloseGaps(m_objects, [](SceneObject& o, uint32_t index) { o.m_index = index; });
+        CloseGaps(m_objects, m_firstObjectGap,
+                  [](SceneObject& o, size_t, size_t to) { o.m_index = static_cast<uint32_t>(to); });
         m_objectsDirty = false;
     }
 }
@@ -164,6 +181,7 @@ void Engine::EnableComponent(Component* c) {
     }
     if (c->m_enableNotified || !c->m_enabled) return;
     c->m_enableNotified = true;
+    NoteRunning(c);
     // Waits in the start list from now; the Starts phase drops it if it is
     // disabled again before then.
     if (!c->m_started && c->m_hookBits) AddToList(kStartList, c);
@@ -173,6 +191,7 @@ void Engine::EnableComponent(Component* c) {
 void Engine::DisableComponent(Component* c) {
     if (!c->m_enableNotified) return;
     c->m_enableNotified = false;
+    NoteRunning(c);
     m_routines.StopAll(c);
     Guard("OnDisable", c, [c] { c->OnDisable(); });
 }
@@ -253,6 +272,7 @@ void Engine::Destroy(Component* component) {
         return;
     }
     component->m_destroyPending = true;
+    NoteRunning(component);
     m_pendingDestroyComponents.emplace_back(component);
 }
 
@@ -277,6 +297,7 @@ void Engine::DestroyNow(const std::vector<SceneObject*>& roots) {
     for (auto& ref : comps)
         if (Component* c = ref.Get()) {
             c->m_destroyPending = true;
+            NoteRunning(c);
             DisableComponent(c);
         }
     for (auto& ref : comps)
@@ -307,9 +328,12 @@ void Engine::DestroyNow(const std::vector<SceneObject*>& roots) {
         s->m_transform->m_parent = nullptr;
         for (auto& c : s->m_components) RemoveFromLists(c.get());
     }
-    for (SceneObject* s : objects) m_objects[s->m_index].reset();
+    for (SceneObject* s : objects) {
+        m_firstObjectGap = m_objectsDirty ? std::min<size_t>(m_firstObjectGap, s->m_index) : s->m_index;
+        m_objectsDirty = true;
+        m_objects[s->m_index].reset();
+    }
     m_liveObjects -= objects.size();
-    m_objectsDirty = true;
     CompactLists();
 }
 
@@ -404,9 +428,13 @@ void Engine::RunStarts() {
         c->m_slots[kStartList] = Component::kNoSlot;
         if (c->m_started || c->m_destroyPending || !c->m_enableNotified) continue;
         c->m_started = true;
+        NoteRunning(c);
         if (c->m_hookBits & kHookStart) Guard("Start", c, [c] { c->Start(); });
     }
-    m_listDirty[kStartList] = true;
+    if (!list.empty()) {
+        m_firstGap[kStartList] = 0;
+        m_listDirty[kStartList] = true;
+    }
     --m_walkDepth;
     CompactLists();
 }
@@ -415,8 +443,11 @@ template <Engine::List list, void (Component::*hook)()>
 void Engine::RunFrameStep(const char* what) {
     ++m_walkDepth;
     const auto& items = m_lists[list];
-    // Entries appended during the walk wait for the next frame.
+    const auto& running = m_running[list];
+    // Entries appended during the walk wait for the next frame. The running mark is read first
+    // (it is exact, see m_running), then the component itself, only for those it calls.
     for (size_t i = 0, n = items.size(); i < n; ++i) {
+        if (!running[i]) continue;
         Component* c = items[i];
         if (!c || !c->m_started || !c->m_enableNotified || c->m_destroyPending) continue;
         if (UpdateObserver* observer = m_updateObserver) [[unlikely]] {

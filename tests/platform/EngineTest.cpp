@@ -460,3 +460,71 @@ TEST(EngineTest, ActivityIsCachedAndFollowsParentsAndReparenting) {
     t.Step();
     EXPECT_EQ(counter->n, 3);
 }
+
+// The walks call exactly the components that run, in list order, while
+// components are parked, woken, disabled from inside the walk, destroyed
+// (the lists then close their gaps) and taken off the update list and back.
+TEST(EngineTest, WalksFollowEveryChangeOfWhatRuns) {
+    struct Walked : Component {
+        std::string tag;
+        std::function<void()> act;
+        void Update() override {
+            Trace(tag);
+            if (auto a = std::move(act)) {
+                act = nullptr;
+                a();
+            }
+        }
+        void LateUpdate() override {
+            std::string upper = tag;
+            upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
+            Trace(upper);
+        }
+    };
+    std::vector<std::string> trace;
+    g_trace = &trace;
+    TestEngine t;
+    std::vector<SceneObject*> o;
+    std::vector<Walked*> w;
+    for (char tag = 'a'; tag <= 'e'; ++tag) {
+        o.push_back(t->CreateObject(std::string(1, tag)));
+        w.push_back(o.back()->AddComponent<Walked>());
+        w.back()->tag = std::string(1, tag);
+    }
+    auto frame = [&] {
+        trace.clear();
+        t.Step();
+        std::string out;
+        for (const std::string& s : trace) out += s;
+        return out;
+    };
+    EXPECT_EQ(frame(), "abcdeABCDE");
+    // Disabled by an earlier one and enabled again by the next: it still runs;
+    // an object parked after its Update misses its LateUpdate.
+    w[1]->act = [&] { w[3]->SetEnabled(false); };
+    w[2]->act = [&] {
+        w[3]->SetEnabled(true);
+        o[0]->SetActive(false);
+    };
+    EXPECT_EQ(frame(), "abcdeBCDE");
+    w[4]->act = [&] { o[0]->SetActive(true); };
+    EXPECT_EQ(frame(), "bcdeABCDE");
+    // One destroyed at once in the walk, one disabled: after the gaps close,
+    // the disabled one stays out and is woken later from inside the walk.
+    w[0]->act = [&] { t->DestroyImmediate(o[1]); };
+    w[2]->act = [&] { w[4]->SetEnabled(false); };
+    EXPECT_EQ(frame(), "acdACD");
+    EXPECT_EQ(frame(), "acdACD");
+    w[3]->act = [&] { w[4]->SetEnabled(true); };
+    EXPECT_EQ(frame(), "acdeACDE");
+    // Off the update list it is stepped by no one; back on, it joins at the end next frame.
+    w[0]->SetUpdateDispatched(false);
+    w[3]->act = [&] { w[0]->SetUpdateDispatched(true); };
+    EXPECT_EQ(frame(), "cdeACDE");
+    EXPECT_EQ(frame(), "cdeaACDE");
+    // Destroyed (deferred) by an earlier one: it still runs this frame, then never.
+    w[2]->act = [&] { t->Destroy(o[4]); };
+    EXPECT_EQ(frame(), "cdeaACDE");
+    EXPECT_EQ(frame(), "cdaACD");
+    g_trace = nullptr;
+}
