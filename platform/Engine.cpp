@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "platform/Log.h"
@@ -12,7 +13,6 @@
 namespace eng {
 
 namespace {
-Engine* g_current = nullptr;
 uint64_t g_runId = 0;
 }  // namespace
 
@@ -31,11 +31,11 @@ Engine::Engine(EngineOptions options)
       m_device(std::move(options.device)),
       m_display(options.display),
       m_routines(*this) {
-    if (g_current) {
+    if (s_current) {
         Log::Error("A second engine was created while one is running");
         std::abort();
     }
-    g_current = this;
+    s_current = this;
     ++g_runId;
     m_random.Seed(options.randomSeed ? options.randomSeed : static_cast<uint64_t>(m_clock->NowUtc().Ticks()));
     m_layers.ReadSettings(m_settings);
@@ -51,18 +51,14 @@ Engine::~Engine() {
     for (auto& list : m_lists) list.clear();
     for (auto& marks : m_running) marks.clear();
     m_objects.clear();
-    g_current = nullptr;
+    s_current = nullptr;
 }
 
-Engine& Engine::Get() {
-    if (!g_current) {
-        Log::Error("No engine is running");
-        std::abort();
-    }
-    return *g_current;
+void Engine::AbortWithoutEngine() {
+    Log::Error("No engine is running");
+    std::abort();
 }
 
-Engine* Engine::Current() { return g_current; }
 uint64_t Engine::RunId() { return g_runId; }
 
 void Engine::ReportException(const char* what, const Component* c) {
@@ -447,7 +443,16 @@ void Engine::RunFrameStep(const char* what) {
     // Entries appended during the walk wait for the next frame. The running mark is read first
     // (it is exact, see m_running), then the component itself, only for those it calls.
     for (size_t i = 0, n = items.size(); i < n; ++i) {
-        if (!running[i]) continue;
+        if (!running[i]) {
+            // Most entries are parked: eight marks are passed at a time while all are clear.
+            uint64_t marks = 0;
+            while (i + 1 + sizeof(marks) <= n) {
+                std::memcpy(&marks, running.data() + i + 1, sizeof(marks));
+                if (marks != 0) break;
+                i += sizeof(marks);
+            }
+            continue;
+        }
         Component* c = items[i];
         if (!c || !c->m_started || !c->m_enableNotified || c->m_destroyPending) continue;
         if (UpdateObserver* observer = m_updateObserver) [[unlikely]] {

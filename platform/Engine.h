@@ -94,9 +94,14 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The running engine. Calling Get() with none is a programming error.
-    static Engine& Get();
-    static Engine* Current();
+    // The running engine. Calling Get() with none is a programming error. Inline: the battle asks
+    // for it (its clock, its frame count) thousands of times a frame.
+    static Engine& Get() {
+        if (!s_current) [[unlikely]]
+            AbortWithoutEngine();
+        return *s_current;
+    }
+    static Engine* Current() { return s_current; }
     // Counts engines made in this process; a new engine is a new run.
     static uint64_t RunId();
 
@@ -228,6 +233,8 @@ private:
     enum List : uint8_t { kStartList, kUpdateList, kLateUpdateList, kListCount };
 
     static void ReportException(const char* what, const Component* c);
+    [[noreturn]] static void AbortWithoutEngine();
+    static inline Engine* s_current = nullptr;
     void OnComponentAttached(Component* c);
     void PropagateActive(SceneObject* o, bool wasActive);
     void EnableComponent(Component* c);

@@ -528,3 +528,49 @@ TEST(EngineTest, WalksFollowEveryChangeOfWhatRuns) {
     EXPECT_EQ(frame(), "cdaACD");
     g_trace = nullptr;
 }
+
+// Long runs of parked entries are passed quickly; one woken or parked from inside the walk, ahead
+// of it, is still seen as it stands when the walk reaches it.
+TEST(EngineTest, WalksSeeChangesAmongLongRunsOfParkedComponents) {
+    struct Counted : Component {
+        int index = 0;
+        std::vector<int>* calls = nullptr;
+        std::function<void()> act;
+        void Update() override {
+            calls->push_back(index);
+            if (auto a = std::move(act)) {
+                act = nullptr;
+                a();
+            }
+        }
+    };
+    TestEngine t;
+    std::vector<int> calls;
+    std::vector<Counted*> c;
+    for (int i = 0; i < 41; ++i) {
+        c.push_back(t->CreateObject("o" + std::to_string(i))->AddComponent<Counted>());
+        c.back()->index = i;
+        c.back()->calls = &calls;
+    }
+    t.Step();
+    for (int i = 1; i < 40; ++i) c[static_cast<size_t>(i)]->sceneObject()->SetActive(false);
+    calls.clear();
+    t.Step();
+    EXPECT_EQ(calls, (std::vector<int>{0, 40}));
+    c[0]->act = [&] {
+        c[20]->sceneObject()->SetActive(true);
+        c[37]->sceneObject()->SetActive(true);
+        c[9]->sceneObject()->SetActive(true);
+    };
+    c[20]->act = [&] { c[37]->SetEnabled(false); };
+    calls.clear();
+    t.Step();
+    EXPECT_EQ(calls, (std::vector<int>{0, 9, 20, 40}));
+    c[40]->act = [&] { c[37]->SetEnabled(true); };
+    calls.clear();
+    t.Step();
+    EXPECT_EQ(calls, (std::vector<int>{0, 9, 20, 40}));
+    calls.clear();
+    t.Step();
+    EXPECT_EQ(calls, (std::vector<int>{0, 9, 20, 37, 40}));
+}

@@ -22,17 +22,22 @@ constexpr float kMostCells = 48.0f;
 }  // namespace
 
 const EnemyShapes& EnemyShapes::For(const std::vector<Unit*>& list) {
-    // One table per list; a fifth list takes the slot used longest ago.
+    // One table per list; a fifth list takes the slot used longest ago. Every bullet asks, and
+    // bullets of one side ask for the same list one after another: the last table asked for is
+    // looked at first.
     static std::array<EnemyShapes, 4> tables;
     static size_t next = 0;
+    static EnemyShapes* last = nullptr;
     const int64_t frame = eng::Engine::Get().time().frameCount;
-    EnemyShapes* table = nullptr;
-    for (EnemyShapes& candidate : tables)
-        if (candidate.m_list == &list) table = &candidate;
+    EnemyShapes* table = last && last->m_list == &list ? last : nullptr;
+    if (!table)
+        for (EnemyShapes& candidate : tables)
+            if (candidate.m_list == &list) table = &candidate;
     if (!table) {
         table = &tables[next];
         next = (next + 1) % tables.size();
     }
+    last = table;
     if (table->m_list != &list || table->m_frame != frame || table->m_units.size() != list.size() ||
         table->m_changes != iCollider::TrackedChanges())
         table->Take(list, frame);
