@@ -52,7 +52,8 @@ record() {  # plan: its replay moved into place, or its status file says what fa
     # What the session plays, readable at the top of its file.
     sed -i '4a # The whole session on a new device: the intro and its first stage run; the lobby arrival (level-up,\
 # unlock cards, tutorials, the daily and welcome bonuses); a stage run from PLAY; the quick patrol; the shop\
-# (the daily free rubies, a crate, a ruby pack from the store); equipment; an upgrade; missions; the seven-day\
+# (the daily free rubies, a crate, a ruby pack from the store); equipment (a spare weapon from the welcome bonus worn,\
+# the worn one levelled up, three weapons merged); an upgrade; missions; the seven-day\
 # challenge; the growth fund; the membership; settings; quitting by the back key.' "$work/$plan.replay"
     mv "$work/$plan.pictures" "$out/$plan.pictures"
   fi

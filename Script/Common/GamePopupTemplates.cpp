@@ -262,9 +262,12 @@ void BuildRewardTile(SceneObject& root) {
                              eng::AnimationClip::Make("Shop_List_Item_Idle_Special", 1.0f, eng::WrapMode::Loop)});
 }
 
-void BuildRefundTile(SceneObject& root) {
+// The refund popup's tile and the account level-up popup's share one look
+// and one appear clip.
+template <class T>
+void BuildLevelDownTile(SceneObject& root) {
     eng::UIRect::Of(&root)->SetSize({150, 170});
-    auto* tile = root.AddComponent<UIRefundItemListItem>();
+    auto* tile = root.AddComponent<T>();
     BuildKindTiles(root, tile);
     tile->m_ani = TileAnimation(root, {eng::AnimationClip::Make("Equip_Level_Down_Item", 0.25f)});
 }
@@ -376,7 +379,9 @@ void RegisterGamePopupTemplates(eng::Resources& store) {
         {"UI/Popup/UIResultItemChest", "UIResultItemChest", BuildResultChest},
         {"UI/Popup/UIGetItemManager", "UIGetItemManager", BuildGetItemLayer},
         {"UI/Prefab/UI_RewardItemListItem", "UI_RewardItemListItem", BuildRewardTile},
-        {"UI/Prefab/UI_RefundItemListItem", "UI_RefundItemListItem", BuildRefundTile},
+        {"UI/Prefab/UI_RefundItemListItem", "UI_RefundItemListItem", BuildLevelDownTile<UIRefundItemListItem>},
+        {"UI/Prefab/UI_AccountLevelupListItem", "UI_AccountLevelupListItem",
+         BuildLevelDownTile<UIAccountLevelupListItem>},
         {"UI/Prefab/UI_GetItem", "UI_GetItem", BuildGetItemIcon},
         {"UI/Prefab/UI_ResultListItem", "UI_ResultListItem", BuildResultListCell},
         {"UI/Popup/UINotEnoughItem", "UINotEnoughItem", BuildNotEnoughItem},

@@ -117,6 +117,16 @@ eng::Routine UIRefundItemListItem::coPlayAppearAni(std::function<void()> done) {
     if (done) done();
 }
 
+void UIAccountLevelupListItem::OnPlayAppearAni() {
+    if (eng::Animation* ani = m_ani.Get()) ani->Play("Equip_Level_Down_Item");
+}
+
+eng::Routine UIAccountLevelupListItem::coPlayAppearAni(std::function<void()> done) {
+    OnPlayAppearAni();
+    while (IsAniPlaying()) co_await eng::NextFrame{};
+    if (done) done();
+}
+
 eng::Routine UIResultItemClickListItem::coPlayAppearAni(std::function<void()>) { co_return; }
 
 void UIResultItemClickListItem::OnClickItem() {

@@ -103,6 +103,15 @@ public:
     eng::Routine coPlayAppearAni(std::function<void()> done) override;
 };
 
+// A reward tile of the account level-up popup: it appears with the
+// level-down tile's clip, without the pick-up sound.
+class UIAccountLevelupListItem : public UIResultItemListItem {
+public:
+    using UIResultItemListItem::OnPlayAppearAni;
+    void OnPlayAppearAni();
+    eng::Routine coPlayAppearAni(std::function<void()> done) override;
+};
+
 // The stage-prize screen's tile: no appear animation, a tap reports the tile.
 class UIResultItemClickListItem : public UIResultItemListItem {
 public:

@@ -24,7 +24,7 @@ void UIAccountLevelup::SetLocalize() {
 
 void UIAccountLevelup::HideTiles() {
     for (auto& tile : m_listLevelUpRewardItem)
-        if (UIResultItemListItem* t = tile.Get()) {
+        if (UIAccountLevelupListItem* t = tile.Get()) {
             t->SetInfo(nullptr, 0);
             t->sceneObject()->SetActive(false);
         }
@@ -33,16 +33,16 @@ void UIAccountLevelup::HideTiles() {
 int UIAccountLevelup::GetShownTileCount() const {
     int n = 0;
     for (const auto& tile : m_listLevelUpRewardItem)
-        if (const UIResultItemListItem* t = tile.Get(); t && t->sceneObject()->activeSelf()) ++n;
+        if (const UIAccountLevelupListItem* t = tile.Get(); t && t->sceneObject()->activeSelf()) ++n;
     return n;
 }
 
-UIResultItemListItem* UIAccountLevelup::Tile(size_t j) {
+UIAccountLevelupListItem* UIAccountLevelup::Tile(size_t j) {
     while (m_listLevelUpRewardItem.size() <= j) {
         const eng::Template* prefab = Tamrel::g_res ? Tamrel::g_res->GetUIPrefab(m_strTilePrefab) : nullptr;
         eng::Transform* grid = m_tranGrid.Get();
         eng::SceneObject* o = prefab && grid ? prefab->Instantiate(grid) : nullptr;
-        auto* tile = o ? o->GetComponent<UIResultItemListItem>() : nullptr;
+        auto* tile = o ? o->GetComponent<UIAccountLevelupListItem>() : nullptr;
         if (!tile) {
             eng::Log::Error("[UIAccountLevelup] no reward tile template " + m_strTilePrefab);
             return nullptr;
@@ -82,7 +82,7 @@ eng::Routine UIAccountLevelup::coLevelUpEffect() {
         const int n = static_cast<int>(info.m_listChangeItemInfo.size());
         for (int j = 0; j < n; ++j) {
             const ChangeItemInfo& reward = info.m_listChangeItemInfo[static_cast<size_t>(j)];
-            UIResultItemListItem* tile = Tile(static_cast<size_t>(j));
+            UIAccountLevelupListItem* tile = Tile(static_cast<size_t>(j));
             if (!tile) break;
             const auto* item = method ? dynamic_cast<const qlData::rtDataItem*>(
                                             method->GetData(tamrelData::rtDataEnum::GROUP::Item, reward.nIndex))
@@ -90,7 +90,7 @@ eng::Routine UIAccountLevelup::coLevelUpEffect() {
             tile->SetInfo(item, reward.lCount);
             tile->transform()->SetLocalPosition({TamrelMath::GetPosForCenterSort(n, j, m_fGap), 0, 0});
             tile->sceneObject()->SetActive(true);
-            if (eng::Animation* ani = tile->m_ani.Get()) ani->Play("Equip_Level_Down_Item");
+            tile->OnPlayAppearAni();
             co_await eng::WaitSeconds(kTileSeconds);
         }
         while (!m_bUserClick) co_await eng::NextFrame{};

@@ -17,16 +17,16 @@ namespace eng {
 class TextLabel;
 class Transform;
 }  // namespace eng
-class UIResultItemListItem;
+class UIAccountLevelupListItem;
 
 class UIAccountLevelup : public UIPopup {
 public:
     static constexpr float kTileSeconds = 0.1f;
 
     std::vector<GDUserAccountLevelUpInfo> m_listAccountLevelUpInfo;
-    // The reward tiles made so far (the level-down tile, with its appear clip), reused.
-    std::vector<eng::Ref<UIResultItemListItem>> m_listLevelUpRewardItem;
-    std::string m_strTilePrefab = "UI_RefundItemListItem";
+    // The reward tiles made so far, reused.
+    std::vector<eng::Ref<UIAccountLevelupListItem>> m_listLevelUpRewardItem;
+    std::string m_strTilePrefab = "UI_AccountLevelupListItem";
     eng::Ref<eng::Transform> m_tranGrid;
     float m_fGap = 160;
     eng::Ref<eng::TextLabel> m_textAccountLevel;
@@ -49,7 +49,7 @@ public:
 
 private:
     eng::Routine coLevelUpEffect();
-    UIResultItemListItem* Tile(size_t j);
+    UIAccountLevelupListItem* Tile(size_t j);
     void HideTiles();
     int32_t m_nShownLevel = 0;
 };

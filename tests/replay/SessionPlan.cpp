@@ -40,13 +40,17 @@ constexpr int64_t kRunLimit = 30000;
 constexpr int kMaxScrolls = 80;
 
 SessionStep Tap(std::string what, std::string button, std::string under = "", std::string picture = "") {
-    return {Kind::Tap, std::move(what), std::move(button), std::move(under), std::move(picture), 0};
+    return {Kind::Tap, std::move(what), std::move(button), std::move(under), std::move(picture), 0, {}};
+}
+// A tap on the first entry of that name whose marks show as asked.
+SessionStep Pick(std::string what, std::string button, std::string under, std::vector<std::string> marks) {
+    return {Kind::Tap, std::move(what), std::move(button), std::move(under), "", 0, std::move(marks)};
 }
 SessionStep Back(std::string what, std::string picture = "") {
-    return {Kind::Back, std::move(what), "", "", std::move(picture), 0};
+    return {Kind::Back, std::move(what), "", "", std::move(picture), 0, {}};
 }
-SessionStep Run(std::string what) { return {Kind::Run, std::move(what), "", "", "", 0}; }
-SessionStep Idle(std::string what, int frames) { return {Kind::Idle, std::move(what), "", "", "", frames}; }
+SessionStep Run(std::string what) { return {Kind::Run, std::move(what), "", "", "", 0, {}}; }
+SessionStep Idle(std::string what, int frames) { return {Kind::Idle, std::move(what), "", "", "", frames, {}}; }
 
 std::vector<SessionStep> Steps() {
     return {
@@ -68,14 +72,23 @@ std::vector<SessionStep> Steps() {
         Tap("open the crate", "Crate", "UIResultItemChest"),
         Tap("close the crate's reward", "TapClose", "UIRewardItem", "crate-result"),
         Tap("buy a ruby pack from the store", "Button", "Ruby/Ruby_0"),
-        // Equipment.
+        // Equipment: the welcome bonus's two spare weapons, one of them worn in
+        // place of the first; the worn one levelled up, then the three merged.
         Tap("open the equipment", "Tab_Equip", "Lobby/UnderMenu"),
         Idle("look at the equipment", 60),
-        Tap("open the worn weapon", "Tile", "MyEquipInfo/Slot", "equipment"),
+        Tap("open a spare weapon", "Slot", "ListEquip", "equipment"),
+        Tap("wear the spare weapon", "Equip", "UIEquipItemInfo"),
+        Tap("open the worn weapon", "Tile", "MyEquipInfo/Slot"),
         Tap("level the weapon up", "LevelUp", "UIEquipItemInfo"),
         Tap("open the merge", "Merge", "ListEquip"),
         Idle("look at the merge", 60),
-        Tap("close the merge", "Close", "UIEquipMerge", "merge"),
+        Pick("put the worn weapon in the main slot", "UIEquipMergeListItem(Clone)", "MergeList", {"Body/Equiped"}),
+        Pick("add a spare weapon", "UIEquipMergeListItem(Clone)", "MergeList", {"!Body/Check", "!Body/Lock"}),
+        Pick("add the other", "UIEquipMergeListItem(Clone)", "MergeList", {"!Body/Check", "!Body/Lock"}),
+        Tap("merge the three", "Merge", "UIEquipMerge(Clone)", "merge"),
+        Idle("watch the merge", 240),
+        Tap("close the merge's result", "TapToClose", "UIEquipMergeSuccess"),
+        Tap("close the merge", "Close", "UIEquipMerge(Clone)"),
         // Upgrades.
         Tap("open the upgrades", "Tab_Upgrade", "Lobby/UnderMenu"),
         Idle("look at the upgrades", 60),
@@ -190,6 +203,15 @@ bool Named(const eng::SceneObject* object, const std::string& name, const std::s
     return object->name() == name && (under.empty() || eng::ObjectPath(object).find(under) != std::string::npos);
 }
 
+bool Marked(const eng::SceneObject* object, const std::vector<std::string>& marks) {
+    for (const std::string& mark : marks) {
+        const bool shown = mark.empty() || mark[0] != '!';
+        const eng::Transform* part = object->transform()->Find(shown ? mark : mark.substr(1));
+        if ((part && part->sceneObject()->activeInHierarchy()) != shown) return false;
+    }
+    return true;
+}
+
 // The objects taking taps that a finger reaches now, with the point.
 std::vector<std::pair<eng::SceneObject*, eng::Vector2>> Reachable(eng::Engine& engine) {
     std::vector<std::pair<eng::SceneObject*, eng::Vector2>> out;
@@ -200,8 +222,10 @@ std::vector<std::pair<eng::SceneObject*, eng::Vector2>> Reachable(eng::Engine& e
     return out;
 }
 
-bool Find(eng::Engine& engine, const std::string& name, const std::string& under, eng::Vector2& at) {
-    for (eng::SceneObject* object : TapTakers(engine, [&](const eng::SceneObject* o) { return Named(o, name, under); }))
+bool Find(eng::Engine& engine, const std::string& name, const std::string& under, eng::Vector2& at,
+          const std::vector<std::string>& marks = {}) {
+    for (eng::SceneObject* object :
+         TapTakers(engine, [&](const eng::SceneObject* o) { return Named(o, name, under) && Marked(o, marks); }))
         if (ReachPoint(object, at)) return true;
     return false;
 }
@@ -388,7 +412,7 @@ bool SessionPlan::Act(eng::Engine& engine, int64_t frame, const Tap& tap) {
         return true;
     }
     eng::Vector2 at;
-    if (step.kind == Kind::Tap && Find(engine, step.button, step.under, at)) {
+    if (step.kind == Kind::Tap && Find(engine, step.button, step.under, at, step.marks)) {
         Picture(step.picture, frame - 1);
         tap(at);
         eng::Log::Info("Session: " + StepText(m_step, step) + " at frame " + std::to_string(frame));

@@ -36,6 +36,9 @@ struct SessionStep {
     std::string under;
     std::string picture;  // taken in the frame before the step acts
     int frames = 0;
+    // Parts of the button (paths below it) that must show, or with a leading
+    // '!' must not: which of many like-named entries of a list the finger takes.
+    std::vector<std::string> marks;
 };
 
 class SessionPlan {

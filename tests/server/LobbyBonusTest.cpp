@@ -78,13 +78,18 @@ struct BonusLobby {
         return popups->IsOpenedPopup(PopupId(id)) ? dynamic_cast<P*>(popups->GetPopup(PopupId(id))) : nullptr;
     }
     bool IsOpen(GAME_UI_ID id) const { return popups->IsOpenedPopup(PopupId(id)); }
-    // Waits for the reward popup of a claim and closes it.
+    // Waits for the reward popup of a claim and closes it once its tiles have
+    // all appeared (it refuses to close before: more tiles take longer).
     bool CloseRewardPopup() {
         if (!f.RunUntil([&] { return IsOpen(GAME_UI_ID::UI_REWARD_ITEM); }, 600)) return false;
+        const bool closed = f.RunUntil(
+            [&] {
+                if (UIPopup* reward = popups->GetPopup(PopupId(GAME_UI_ID::UI_REWARD_ITEM))) reward->Close();
+                return !IsOpen(GAME_UI_ID::UI_REWARD_ITEM);
+            },
+            600);
         f.t->Step(30);
-        popups->GetPopup(PopupId(GAME_UI_ID::UI_REWARD_ITEM))->Close();
-        f.t->Step(60);
-        return true;
+        return closed;
     }
 
     // What a player sees of the popup: painted above everything else, every

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "ServerTestSupport.h"
 #include "tools/server/BonusRules.h"
@@ -57,6 +58,14 @@ TEST(ServerBonuses, WelcomeDaysAreTheServersAndEachPaysOnce) {
     ASSERT_EQ(first.code, 0);
     EXPECT_EQ(first.data["UserWelcomeBounusDTO"]["state"], 1 << 1);
     EXPECT_GT(Count(first.data["items"], 1), 0);  // day 1 pays item 1, answered as its new total
+    // ... and two spare weapons, each a record of its own that starts at level 1.
+    std::vector<int64_t> weapons;
+    for (const Json& item : first.data["items"])
+        if (item["idx"] == 101001 && item["equiped"] != true) {
+            EXPECT_EQ(item["level"], 1) << item;
+            weapons.push_back(item["id"].get<int64_t>());
+        }
+    EXPECT_EQ(weapons.size(), 2u);
     ExpectRefused(t, "welcome_bonus/reward", TestServer::Body(login, {{"pickRewardDay", 1}}), 2503);
 
     // A day later the reached day rises by exactly one.

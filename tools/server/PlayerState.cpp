@@ -215,8 +215,10 @@ ItemRecord& Player::Grant(int32_t idx, int64_t count, int32_t level, bool equipe
         if (count > kMaxItemCount)
             throw RequestError(code::kItemInvalid, "item " + std::to_string(idx) + " would pass its most");
     }
-    // Each copy of a kind owned one by one is a record of its own.
+    // Each copy of a kind owned one by one is a record of its own, and a new
+    // piece of equipment starts at level 1 whatever granted it (level 0 is no level).
     int64_t records = OwnedOneByOne(type) ? std::max<int64_t>(count, 1) : 1;
+    if (OwnedOneByOne(type)) level = std::max(level, 1);
     if (static_cast<int64_t>(items.size()) > kMaxItemRecords - records)
         throw RequestError(code::kItemInvalid, "the inventory holds its most records");
     size_t first = items.size();

@@ -153,6 +153,7 @@ void BuildLeague(SceneObject& root) {
     popup->m_textLocalize.emplace_back(Label(*frame, "ColumnName", {260, 44}, {0, 150}));
     popup->m_textLocalize.emplace_back(Label(*frame, "ColumnScore", {170, 44}, {210, 150}));
     eng::ScrollView* scroll = Scroll(*frame, "RankList", {640, 520}, {-0.0f, -125});
+    frame->AddComponent<UIChallengeChampionLeagueRank>();
     auto* list = scroll->sceneObject()->AddComponent<UIChallengeChampionLeagueRankList>();
     list->m_scrollRect = scroll;
     list->m_makeRow = MakeRankRow;

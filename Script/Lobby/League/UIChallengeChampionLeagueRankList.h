@@ -14,6 +14,10 @@ class ScrollView;
 class GDRankChampionLeagueInfo;
 class UIChallengeChampionLeagueRankListItem;
 
+// Marks the league window's ranking area (column heads, list and own row);
+// it carries no behaviour of its own.
+class UIChallengeChampionLeagueRank : public eng::Component {};
+
 class UIChallengeChampionLeagueRankList : public eng::Component {
 public:
     eng::Ref<eng::ScrollView> m_scrollRect;
