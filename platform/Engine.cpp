@@ -205,6 +205,32 @@ void Engine::PropagateActive(SceneObject* o, bool wasActive) {
     Transform* parent = o->m_transform->m_parent;
     bool now = o->m_activeSelf && (!parent || parent->sceneObject()->m_activeInHierarchy);
     if (now == wasActive) return;
+    if (o->m_transform->m_children.empty()) {
+        // An object without children (most pooled ones) is walked in place, with no handles
+        // taken: while it lives its component list only grows (components go only with their
+        // object, or at the end of the frame), so the first `count` entries are the ones there
+        // at the start. Only a destroy pass frees objects, and each starts a new visit epoch:
+        // after one, the object is looked for among the live ones before it is read again.
+        o->m_activeInHierarchy = now;
+        const size_t count = o->m_components.size();
+        uint32_t epoch = m_visitEpoch;
+        for (size_t k = 0; k < count; ++k) {
+            Component* c = o->m_components[k].get();
+            if (c == o->m_transform || c->m_destroyPending) continue;
+            if (now)
+                EnableComponent(c);
+            else
+                DisableComponent(c);
+            if (epoch != m_visitEpoch) {
+                if (std::none_of(m_objects.begin(), m_objects.end(), [o](const auto& held) { return held.get() == o; }))
+                    return;
+                epoch = m_visitEpoch;
+            }
+            // A hook flipped the object again: that change's own walk handled the rest.
+            if (o->m_activeInHierarchy != now) return;
+        }
+        return;
+    }
     // Pooled objects are shown and hidden every frame: the lists are kept per
     // nesting depth (a hook may change another object's state), so a steady
     // scene allocates nothing here.

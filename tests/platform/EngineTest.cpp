@@ -574,3 +574,49 @@ TEST(EngineTest, WalksSeeChangesAmongLongRunsOfParkedComponents) {
     t.Step();
     EXPECT_EQ(calls, (std::vector<int>{0, 9, 20, 37, 40}));
 }
+
+// An object without children is woken in place: a hook that destroys it at once, hides it
+// again or adds a component to it leaves the rest of the walk sound.
+TEST(EngineTest, WakingAChildlessObjectSurvivesWhatItsHooksDo) {
+    struct Hook : Component {
+        std::string tag;
+        std::function<void()> onEnable;
+        explicit Hook(std::string t) : tag(std::move(t)) {}
+        void OnEnable() override {
+            Trace(tag + ".OnEnable");
+            if (auto a = std::move(onEnable)) {
+                onEnable = nullptr;
+                a();
+            }
+        }
+        void OnDisable() override { Trace(tag + ".OnDisable"); }
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> trace;
+    };
+    const Case cases[] = {
+        {"destroy", {"a.OnEnable", "a.OnDisable"}},
+        {"hide", {"a.OnEnable", "a.OnDisable"}},
+        {"add", {"a.OnEnable", "c.OnEnable", "b.OnEnable"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::string> trace;
+        g_trace = &trace;
+        TestEngine t;
+        SceneObject* o = t->CreateObject("pooled");
+        o->SetActive(false);
+        auto* a = o->AddComponent<Hook>("a");
+        o->AddComponent<Hook>("b");
+        const std::string what = row.what;
+        a->onEnable = [&t, o, what] {
+            if (what == "destroy") t->DestroyImmediate(o);
+            if (what == "hide") o->SetActive(false);
+            if (what == "add") o->AddComponent<Hook>("c");
+        };
+        o->SetActive(true);
+        EXPECT_EQ(trace, row.trace);
+        g_trace = nullptr;
+    }
+}
