@@ -444,11 +444,12 @@ bool Animator::Holds(size_t transition) const {
     for (size_t k = 0; k < t.conditions.size(); ++k) {
         const AnimatorCondition& c = t.conditions[k];
         // The values are the controller's parameters, in its order, as they stood when it was
-        // set: the graph's index of the last one of the name is theirs while they hold it.
+        // set (a graph only ever appends them): the graph's index of the last one of the name is
+        // theirs while they reach that far; past it, the values are searched by name.
         const int p = parameters[k];
         if (p < 0) return false;
         const Value* v = nullptr;
-        if (static_cast<size_t>(p) < m_values.size() && m_values[static_cast<size_t>(p)].first == c.parameter)
+        if (static_cast<size_t>(p) < m_values.size())
             v = &m_values[static_cast<size_t>(p)].second;
         else
             for (auto& [n, value] : m_values)

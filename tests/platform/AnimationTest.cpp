@@ -285,6 +285,13 @@ TEST(AnimatorTest, TransitionsAddedBeforeTheirStatesAndParametersApplyInOrder) {
     EXPECT_TRUE(animator->IsInState("B"));
     t.Step();
     EXPECT_TRUE(animator->IsInState("C"));  // from B only the any-state one leads on
+    // A parameter the graph gains after it was set is not the animator's: a condition naming it
+    // reads the animator's own parameter of that name.
+    c->AddParameter("Go", AnimatorParameterType::Bool)
+        .AddTransition({"C", "A", {{AnimatorConditionMode::IsTrue, "Go"}}});
+    animator->SetInteger("Level", 0);
+    t.Step();
+    EXPECT_TRUE(animator->IsInState("A"));
 }
 
 TEST(AnimatorTest, UnknownNamesAreLoggedAndIgnored) {
