@@ -10,7 +10,12 @@
 # and sqlite3. Writes lobby-home.png, lobby-<tab>.png, lobby-energy.png,
 # lobby-league.png and lobby-league-info.png, and the patrol and stage popups
 # (lobby-patrol.png, lobby-patrol-quick.png, lobby-stage-prize.png,
-# lobby-stage-list.png), with FILE.widgets.txt beside each when the client
+# lobby-stage-list.png), an upgrade node bought from its panel
+# (lobby-upgrade-bought.png) and START with too little energy, which offers
+# the energy purchase (lobby-energy-short.png), and the two not-enough prompts:
+# the quick patrol's energy button short of energy (lobby-notenough-energy.png)
+# and the energy purchase's ruby button short of rubies
+# (lobby-notenough-item.png); FILE.widgets.txt beside each when the client
 # writes widget lists.
 set -euo pipefail
 SHOTS_NAME=lobby SHOTS_PORT=9418 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
@@ -112,3 +117,31 @@ popup_shot patrol "194 130"
 popup_shot patrol-quick "194 130" "131 109"
 popup_shot stage-prize "69 130"
 popup_shot stage-list "225 375"
+# Taps 50 frames apart once the arrival is over, the picture 50 frames after the last.
+taps_shot() {  # name "x y"...
+  local name=$1 at=$settled step
+  shift
+  {
+    arrival_taps
+    for step in "$@"; do
+      printf '%d down 0 %s\n%d up 0 %s\n' "$at" "$step" $((at + 1)) "$step"
+      at=$((at + 50))
+    done
+  } >"$work/script.txt"
+  client --window --frames $((at + 20)) --input-script "$work/script.txt" \
+    --screenshot "$out/lobby-$name.png" --screenshot-frame "$at" >"$work/$name.log" 2>&1
+  grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
+  echo "lobby-$name.png"
+}
+# The upgrade tab's first node bought: its gold paid and the node lit (the node
+# at 100, 162, the panel's buy button at 137, 231).
+taps_shot upgrade-bought "405 37" "100 162" "137 231"
+# Two energy left, the next charge an hour away: START (225, 200) offers the energy purchase.
+sqlite3 "$work/server/game.db" "UPDATE items SET count = 2 WHERE idx = 5;
+  UPDATE accounts SET energy_next_charge = $(($(date +%s) + 3600));"
+taps_shot energy-short "225 200"
+# Still two energy: the quick patrol's energy button (318, 276) opens popup 137.
+taps_shot notenough-energy "194 130" "131 109" "318 276"
+# Five rubies: the energy purchase's ruby button (128, 291) opens popup 136.
+sqlite3 "$work/server/game.db" "UPDATE items SET count = 5 WHERE idx = 2;"
+taps_shot notenough-item "287 781" "128 291"

@@ -9,7 +9,9 @@
 #   scripts/trials-window-screenshots.sh [BUILD_DIR] [OUT_DIR]
 #
 # BUILD_DIR defaults to build/release, OUT_DIR to trials-shots. Needs xvfb-run
-# and sqlite3. Writes trials_119.png with trials_119.widgets.txt.
+# and sqlite3. Writes trials-tab.png (the tab with the open trials),
+# trials_150.png (the enter popup of the first trial's difficulty I) and
+# trials_119.png, each with FILE.widgets.txt beside it.
 set -euo pipefail
 SHOTS_NAME=trials SHOTS_PORT=9438 SHOTS_BUILD=${1:-} SHOTS_OUT=${2:-}
 SHOTS_PORT_OVERRIDE=${TRIALS_SHOTS_PORT:-} SHOTS_KEEP=${TRIALS_SHOTS_KEEP:-}
@@ -29,6 +31,14 @@ client --window --frames 2700 --input-script "$work/warm.txt" >"$work/warm.log" 
   tap 1570 90 640  # the first trial's difficulty I
   tap 1630 300 244 # popup 150's start
 } >"$work/script.txt"
+# The tab before any difficulty is tapped, then popup 150 before its start is tapped.
+for shot in "trials-tab 1560" "trials_150 1620"; do
+  read -r name frame <<<"$shot"
+  client --window --frames $((frame + 5)) --input-script "$work/script.txt" --screenshot "$out/$name.png" \
+    --screenshot-frame "$frame" >"$work/$name.log" 2>&1
+  grep -q "Screenshot written" "$work/$name.log" || { cat "$work/$name.log"; exit 1; }
+  echo "$name.png"
+done
 # Loading, the flight in, then popup 119 (its open clip done by frame 1900).
 client --window --frames 1920 --input-script "$work/script.txt" --screenshot "$out/trials_119.png" \
   --screenshot-frame 1900 >"$work/trials.log" 2>&1

@@ -71,9 +71,10 @@ UIEquipStatus* Total(SceneObject& parent, const char* name, float x) {
     auto* status = o->AddComponent<UIEquipStatus>();
     Text(*o, "Caption", {300, 44}, {0, 30});
     auto* count = o->AddComponent<UICountAnimation>();
-    count->m_textCount = Text(*o, "Count", {200, 50}, {-30, -20});
+    // The total under its caption; the change after equipping shows to its right.
+    count->m_textCount = Text(*o, "Count", {200, 50}, {0, -20});
     status->m_UITotalCount = count;
-    status->m_textChangeCount = Text(*o, "Change", {130, 44}, {110, -20}, kSmallLabelFontSize);
+    status->m_textChangeCount = Text(*o, "Change", {110, 44}, {120, -20}, kSmallLabelFontSize);
     status->m_ani = o->AddComponent<eng::Animator>();
     return status;
 }
@@ -203,7 +204,8 @@ void BuildEquipItemInfo(SceneObject& root) {
         option->m_eEquipGrade = grades[i];
         option->m_imgSkillActive = Box(*row, "Active", {20, 20}, {-295, 0}, Color(0.3f, 0.85f, 0.4f));
         option->m_imgSkillInactive = Box(*row, "Inactive", {20, 20}, {-295, 0}, Color(0.3f, 0.32f, 0.36f));
-        option->m_textSkillDescription = Text(*row, "Text", {570, 44}, {15, 0}, kSmallLabelFontSize);
+        // One line a row: the longest option texts fit 570 units only a size below the small labels.
+        option->m_textSkillDescription = Text(*row, "Text", {570, 44}, {15, 0}, kSmallLabelFontSize - 4);
         popup->m_arrEquipSkillListItem.emplace_back(option);
     }
     SceneObject* set = PopupPart(f, "SetPanel", {640, 230}, {0, -130});
@@ -223,7 +225,7 @@ void BuildEquipItemInfo(SceneObject& root) {
         bonus->m_objSkillActive = Box(*row, "Active", {20, 20}, {-295, 0}, Color(0.3f, 0.85f, 0.4f))->sceneObject();
         bonus->m_objSkillInactive =
             Box(*row, "Inactive", {20, 20}, {-295, 0}, Color(0.3f, 0.32f, 0.36f))->sceneObject();
-        bonus->m_textSkillDescription = Text(*row, "Text", {570, 44}, {15, 0}, kSmallLabelFontSize);
+        bonus->m_textSkillDescription = Text(*row, "Text", {570, 44}, {15, 0}, kSmallLabelFontSize - 4);
         setInfo->m_arrUIEquipSetItemSkillItem.emplace_back(bonus);
     }
     // Cost lines and the max-level text share the space above the buttons.

@@ -19,7 +19,7 @@ class Image;
 
 namespace equip_scene {
 
-inline const eng::Color kPanel{0.07f, 0.10f, 0.18f, 0.95f};
+inline const eng::Color kPanel{0.07f, 0.10f, 0.18f};  // opaque: nothing of the tab shows through a popup
 inline const eng::Color kCellColor{0.14f, 0.19f, 0.30f};
 inline const eng::Color kDot{0.90f, 0.12f, 0.20f};
 // Option rows sit on a mid tone, where the active white and the inactive grey both read.

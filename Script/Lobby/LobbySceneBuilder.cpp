@@ -256,7 +256,7 @@ UILobby* BuildHome(SceneObject& parent) {
         {LobbyIconType::LIT_Patrol, UnlockContentsType::UCT_Patrol, "$strKey_Lobby_Icon_Patrol"},
         {LobbyIconType::LIT_Membership, UnlockContentsType::UCT_Membership, "$strKey_Lobby_Icon_Membership"},
         {LobbyIconType::LIT_GrowthFund, UnlockContentsType::UCT_GrowthFund, "$strKey_Lobby_Icon_GrowthFund"},
-        {LobbyIconType::LIT_Challenge, UnlockContentsType::UCT_ChampionLeague, "$strKey_Challenge_Name"},
+        {LobbyIconType::LIT_Challenge, UnlockContentsType::UCT_ChampionLeague, "$strKey_Lobby_Icon_Challenge"},
     };
     auto column = [&](const char* name, float x, const auto& places) {
         SceneObject* c = UI(*o, name, {110, 0}, {x, 440});

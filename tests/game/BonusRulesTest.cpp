@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Script/Lobby/Bonus/BonusRules.h"
 
 namespace {
@@ -69,6 +71,27 @@ TEST(BonusRules, ASmallRewardStillFliesOneIcon) {
     EXPECT_EQ(bonus::FlightSplit(9), 1);
     EXPECT_EQ(bonus::FlightSplit(20), 2);
     EXPECT_EQ(bonus::FlightSplit(305), 30);
+}
+
+// A day slot is 160 x 210 with its caption over the top 42; a tile is 70 x 80
+// under a count plate 88 wide. Whatever the number of rewards, every tile
+// stays inside the slot, below the caption, and no two plates overlap.
+TEST(BonusRules, DailyTilesStayInsideTheirSlotAndApart) {
+    constexpr float kPlateWidth = 88, kTileWidth = 70, kTileHeight = 80, kHalfWidth = 80, kCaptionBottom = 105 - 42;
+    for (int32_t shown = 1; shown <= 4; ++shown) {
+        for (int32_t i = 0; i < shown; ++i) {
+            const bonus::TilePlace a = bonus::DailyTilePlaceOf(shown, i);
+            EXPECT_LE(std::abs(a.x) + kTileWidth / 2, kHalfWidth) << shown << " tile " << i;
+            EXPECT_LE(a.y + kTileHeight / 2, kCaptionBottom) << shown << " tile " << i;
+            EXPECT_GE(a.y - kTileHeight / 2, -105.0f) << shown << " tile " << i;
+            for (int32_t j = 0; j < i; ++j) {
+                const bonus::TilePlace b = bonus::DailyTilePlaceOf(shown, j);
+                const bool apart = std::abs(a.x - b.x) >= kPlateWidth || std::abs(a.y - b.y) >= kTileHeight;
+                EXPECT_TRUE(apart) << shown << " tiles " << j << " and " << i;
+            }
+        }
+    }
+    EXPECT_FLOAT_EQ(bonus::DailyTilePlaceOf(1, 0).x, 0.0f);  // a lone reward is centred
 }
 
 }  // namespace

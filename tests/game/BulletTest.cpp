@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <random>
 
@@ -61,6 +62,12 @@ public:
     bool IsAttackable() const override { return true; }
 };
 
+// A bullet that tells where it aims its object.
+class AimedBullet : public BulletNormal {
+public:
+    eng::Vector3 Aim() const { return m_vPos; }
+};
+
 class BulletFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,6 +81,10 @@ protected:
                 root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
                 root.AddComponent<BulletNormal>();
             });
+        m_kit.AddModel("Bullet_Aimed", [](eng::SceneObject& root) {
+            root.AddComponent<iColliderSphereObject>(stColPosition{root.transform(), {}}, 0.1f);
+            root.AddComponent<AimedBullet>();
+        });
         m_kit.UseModels();
         m_bed.RegisterTemplate("Model/Player/Player_01", [](eng::SceneObject& root) {
             root.AddComponent<iColliderCapsuleObject>(stColPosition{root.transform(), {0, -0.3f, 0}},
@@ -229,6 +240,44 @@ TEST_F(BulletFixture, FlyingBulletsMoveOnceAFrameWhateverManagersTheSceneHolds) 
     m_bed.engine().CreateObject("BulletManager")->AddComponent<BulletManager>();
     stepOnce();
     stepOnce();
+}
+
+TEST_F(BulletFixture, ABulletUnderAMovedOrTurnedPoolRootPlacesItselfAndItsShapeAsItsTransformWould) {
+    ShootingMonster* monster = MakeMonster({0.3f, 3.7f, 0});
+    const auto pattern = Straight({0}, 6.3f);
+    pattern->m_listBulletInfo[0]->m_strPrefab = "Bullet_Aimed";
+    monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+    m_bed.Step(2);
+    AimedBullet* bullet = nullptr;
+    for (auto* candidate : m_bed.engine().FindObjectsOfType<AimedBullet>(true))
+        if (candidate->IsActive() && candidate->IsFire()) bullet = candidate;
+    ASSERT_NE(bullet, nullptr);
+    eng::Transform* root = bullet->GetTransform()->parent();
+    ASSERT_NE(root, nullptr);
+    const auto* shape =
+        dynamic_cast<const iColliderSphere*>(bullet->GetComponent<iColliderSphereObject>()->GetCollider());
+    ASSERT_NE(shape, nullptr);
+    auto same = [](const eng::Vector3& a, const eng::Vector3& b) {
+        return std::memcmp(&a, &b, sizeof(eng::Vector3)) == 0;
+    };
+    // Bit for bit: the local position is the aim taken through the parent chain, and the shape
+    // stands where the transform then reads its world position.
+    auto expectPlaced = [&](const char* when) {
+        m_bed.Step();
+        ASSERT_TRUE(bullet->IsActive()) << when;
+        EXPECT_TRUE(same(bullet->GetTransform()->localPosition(), root->InverseTransformPoint(bullet->Aim()))) << when;
+        EXPECT_TRUE(same(shape->GetPos(), bullet->GetTransform()->position())) << when;
+        EXPECT_NEAR((bullet->GetPosition() - bullet->Aim()).magnitude(), 0.0f, 1e-4f) << when;
+    };
+    const eng::Vector3 rootAt = root->localPosition();
+    const eng::Quaternion rootTurn = root->localRotation();
+    root->SetLocalPosition({0.137f, -1.71f, 0});
+    expectPlaced("moved root");
+    expectPlaced("moved root, next frame");
+    root->SetLocalRotation(eng::Quaternion::AngleAxis(30, eng::Vector3::forward()));
+    expectPlaced("turned root");
+    root->SetLocalRotation(rootTurn);
+    root->SetLocalPosition(rootAt);
 }
 
 TEST_F(BulletFixture, OneBulletOverTwoOverlappingMonstersHitsBoth) {

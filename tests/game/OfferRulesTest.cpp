@@ -15,7 +15,7 @@ TEST(OfferRules, TheStarterFrameIsTallWhileThePlayerHasNeverBought) {
         int64_t purchases;
         bool block;
         float height;
-    } cases[] = {{-1, true, 1150}, {0, true, 1150}, {1, false, 920}, {7, false, 920}};
+    } cases[] = {{-1, true, 970}, {0, true, 970}, {1, false, 740}, {7, false, 740}};
     for (const auto& c : cases) {
         EXPECT_EQ(offer::ShowsFirstPurchase(c.purchases), c.block) << c.purchases;
         EXPECT_FLOAT_EQ(offer::StarterFrameHeight(c.purchases), c.height) << c.purchases;

@@ -172,6 +172,9 @@ TEST(LeagueWindow, AReachedAttendanceBoxClaimsOnceAndTheIconDotFollows) {
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->IsRewardable());
     EXPECT_FALSE(second->IsRewardable());
+    // The reached box reads full, never past its goal; the next counts on.
+    EXPECT_EQ(first->m_textPlayCount->text(), "3/3 plays");
+    EXPECT_EQ(second->m_textPlayCount->text(), "4/10 plays");
     EXPECT_TRUE(second->m_ani->IsPlaying("Box_NotOpen_Idle"));
     // A box not reached shows its rewards and sends nothing.
     second->OnClickRewardItem();

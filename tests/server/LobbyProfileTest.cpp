@@ -10,6 +10,7 @@
 #include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/Profile/UIProfile.h"
+#include "Script/Lobby/Profile/UIProfileList.h"
 #include "Script/Lobby/Setting/UIRateUs.h"
 #include "Script/Lobby/Setting/UISetting.h"
 #include "Script/Lobby/Setting/UISettingChoiceLanguage.h"
@@ -141,6 +142,23 @@ TEST(LobbyProfile, APaidRenameShortOfThePriceAsksForTheWholePrice) {
     EXPECT_FALSE(edit->m_inputFieldNickname->isFocused());
 }
 
+TEST(LobbyProfile, ALockedPortraitShowsItsConditionPlateOnlyWithText) {
+    ProfileLobby lobby;
+    UIProfile* profile = lobby.OpenProfile();
+    ASSERT_TRUE(profile && profile->m_UIProfileList.Get());
+    int stageLocked = 0, otherLocked = 0;
+    for (const auto& ref : profile->m_UIProfileList->m_arrItem) {
+        UIProfileListItem* item = ref.Get();
+        if (!item || !item->m_objLockIcon->activeSelf()) continue;
+        const bool hasText = !item->m_textUnlockCondition->text().empty();
+        // A stage condition reads "Clear stage N"; a level condition has no text, so no empty plate shows.
+        EXPECT_EQ(item->m_objTextUnlockCondition->activeSelf(), hasText);
+        ++(hasText ? stageLocked : otherLocked);
+    }
+    EXPECT_GT(stageLocked, 0);
+    EXPECT_GT(otherLocked, 0);
+}
+
 TEST(LobbyProfile, TheFreeRenameIsKeptAndAMarkupNameIsRefused) {
     ProfileLobby lobby;
     UIProfile* profile = lobby.OpenProfile();
@@ -166,17 +184,15 @@ TEST(LobbyProfile, TheFreeRenameIsKeptAndAMarkupNameIsRefused) {
         "Ace");  // Hangul and Latin
     field->FinishEdit();
     edit->OnEditNickname();
-    EXPECT_TRUE(lobby.f.RunUntil([&] { return lobby.Column("nickname_change_count") == 1; }, 600));
+    EXPECT_TRUE(lobby.f.RunUntil([&] { return lobby.Column("nickname_change_count") == 1; }));
     // The server has stored it; the client's model and the profile follow once the reply is read.
     const std::string renamed =
         "\xED\x95\x9C\xEA\xB8\x80"
         "Ace";
-    EXPECT_TRUE(lobby.f.RunUntil(
-        [&] {
-            return lobby.Idle() && PlayerGameInfo::Instance()->GetMyNickname() == renamed &&
-                   profile->m_textUserNickname->text() == renamed;
-        },
-        600));
+    EXPECT_TRUE(lobby.f.RunUntil([&] {
+        return lobby.Idle() && PlayerGameInfo::Instance()->GetMyNickname() == renamed &&
+               profile->m_textUserNickname->text() == renamed;
+    }));
     EXPECT_EQ(PlayerGameInfo::Instance()->GetMyNickname(), renamed);
     EXPECT_EQ(profile->m_textUserNickname->text(), renamed);
 }

@@ -85,6 +85,11 @@ TEST(TrialsTab, GroupsAndTheirOpenDifficulties) {
         EXPECT_EQ(b->IsReward(), c.reward);
     }
     EXPECT_TRUE(t.tab->IsNotiNormal());
+    // The marks read as words, not as a close mark or a bare "OK".
+    UITrialsMainStageListItem* first = t.tab->m_UITrialsMainStageList->GetRow(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_arrTextLock[2]->text(), "Locked");
+    EXPECT_EQ(first->m_arrTextClaimed[0]->text(), "Claimed");
 
     // A locked difficulty only shows the toast.
     t.Button(0, 2)->OnClick();

@@ -115,9 +115,15 @@ TEST(UpgradeTab, APanelOfANodeAboveTheLevelShowsNoBuyLook) {
     EXPECT_FALSE(info->m_objBuyButtonOn->activeSelf());
     EXPECT_FALSE(info->m_objBuyButtonOff->activeSelf());
     EXPECT_EQ(info->GetRectTransformFrame()->size().y, 157);
-    u.list->OnOpenConvertItemInfo(u.Node(0, 4)->GetData());  // 100 rubies, held
+    EXPECT_TRUE(info->m_textPrice->sceneObject()->activeSelf());  // the price stands alone
+    u.list->OnOpenConvertItemInfo(u.Node(0, 4)->GetData());       // 100 rubies, held
     EXPECT_TRUE(info->m_objBuyButtonOn->activeSelf());
     EXPECT_EQ(info->GetRectTransformFrame()->size().y, 260);
+    // The buy button itself reads the price, beside the pay item's icon.
+    EXPECT_FALSE(info->m_textPrice->sceneObject()->activeSelf());
+    ASSERT_EQ(info->m_arrTextPayItemCount.size(), 2u);
+    EXPECT_EQ(info->m_arrTextPayItemCount[0]->text(), "x100");
+    EXPECT_TRUE(info->m_arrImgPayItemIcon[0]->sceneObject()->activeSelf());
 }
 
 TEST(UpgradeTab, AShortPriceOpensTheNotEnoughPopupAndSendsNothing) {

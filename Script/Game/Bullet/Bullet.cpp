@@ -254,14 +254,20 @@ bool Bullet::UpdateMovePath() {
             m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(endSpeed);
             m_vPos = m_vFirePos + m_qtFireTarget * eng::Vector3{lastPos.x, lastPos.y, 0};
             m_vMoveDir = m_qtFireTarget * eng::Vector3{lastDir.x, lastDir.y, 0};
-            m_fBulletSpeed = GetSpeed() + GetSpeed() * m_fBulletSpeedPer * 1e-5f;
+            SetBulletSpeedFromSpeed();
             return true;
         }
     }
     m_vPos = m_vFirePos + m_qtFireTarget * eng::Vector3{cursor->m_vPos.x, cursor->m_vPos.y, 0};
     m_vMoveDir = m_qtFireTarget * eng::Vector3{cursor->m_vDir.x, cursor->m_vDir.y, 0};
-    m_fBulletSpeed = GetSpeed() + GetSpeed() * m_fBulletSpeedPer * 1e-5f;
+    SetBulletSpeedFromSpeed();
     return true;
+}
+
+void Bullet::SetBulletSpeedFromSpeed() {
+    // The speed is asked once: it is the same value either time.
+    const float speed = GetSpeed();
+    m_fBulletSpeed = speed + speed * m_fBulletSpeedPer * 1e-5f;
 }
 
 void Bullet::UpdateScreenIn() {
@@ -283,12 +289,18 @@ void Bullet::UpdateCol() {
     // tests, leaving the misses they would have left. A shape not made yet
     // never hits and writes nothing.
     constexpr size_t kBounds = 4;
+    static_assert(kBounds <= kShapesKept, "every bounded shape has its kept record");
     std::array<stColBound, kBounds> bounds;
     size_t shapes = 0;
     const bool bounded = m_arrCollider.size() <= kBounds;
     if (bounded)
-        for (size_t k = 0; k < m_arrCollider.size(); ++k)
-            if (const iCollider* shape = ShapeAt(k)) bounds[shapes++] = shape->GetBound();
+        for (size_t k = 0; k < m_arrCollider.size(); ++k) {
+            // A plain sphere's bound is its centre and radius (what GetBound gives for it, without the call).
+            if (const iColliderSphere* sphere = m_arrSelfSphere[k])
+                bounds[shapes++] = {sphere->GetPos(), sphere->m_fRadius};
+            else if (const iCollider* shape = ShapeAt(k))
+                bounds[shapes++] = shape->GetBound();
+        }
     const EnemyShapes& table = EnemyShapes::For(*enemies);
     // With a grid, only the units whose cells this bullet's bounds reach (and
     // the craft) are visited, in list order, while the table still copies the
@@ -372,8 +384,36 @@ void Bullet::UpdateFirePos() {
 
 void Bullet::UpdateTransform() { PlaceTransform(true); }
 
+namespace {
+
+// Sets the world position of a transform whose ancestors (at most a few) all only move, and gives
+// the world position it then reads back, with the very operations, in the same order, that
+// setting it and reading it through the parent chain do (each ancestor's offset taken off from
+// the root down, then added back from the parent up). False, touching nothing, for any other chain.
+bool PlaceUnderMovers(eng::Transform& transform, const eng::Vector3& world, eng::Vector3& placed) {
+    constexpr size_t kMostAncestors = 8;
+    std::array<const eng::Transform*, kMostAncestors> chain{};
+    size_t count = 0;
+    for (const eng::Transform* up = transform.parent(); up; up = up->parent()) {
+        if (count == kMostAncestors || !up->OnlyMoves()) return false;
+        chain[count++] = up;
+    }
+    eng::Vector3 local = world;
+    for (size_t k = count; k-- > 0;) local = local - chain[k]->localPosition();
+    transform.SetLocalPosition(local);
+    placed = local;
+    for (size_t k = 0; k < count; ++k) placed = placed + chain[k]->localPosition();
+    return true;
+}
+
+}  // namespace
+
 void Bullet::PlaceTransform(bool face) {
-    iObject::SetPosition(m_vPos);
+    // Under parents that only move (the pool roots), the position is placed and read back in one
+    // walk, and the world rotation is the object's own.
+    eng::Vector3 placedAt;
+    const bool movers = PlaceUnderMovers(*GetTransform(), m_vPos, placedAt);
+    if (!movers) iObject::SetPosition(m_vPos);
     const float lengthSq = m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
     // The facing is worked out again only when the direction changed or something else turned the
     // object: the same direction gives the same rotation, and most bullets fly straight.
@@ -401,8 +441,8 @@ void Bullet::PlaceTransform(bool face) {
                 continue;
             }
             if (!placed) {
-                at = GetTransform()->position();
-                turn = GetTransform()->rotation();
+                at = movers ? placedAt : GetTransform()->position();
+                turn = movers ? GetTransform()->localRotation() : GetTransform()->rotation();
                 placed = true;
             }
             sphere->OnUpdate(at, turn);

@@ -136,6 +136,8 @@ protected:
     void PlaceTransform(bool face);
     // The entry's fire effect at the fire position, on the attach point or the owner.
     void PlayFireEffect(Unit* owner, eng::Transform* attach);
+    // The bullet speed from the speed and the owner's percentage (a path's step).
+    void SetBulletSpeedFromSpeed();
     // Speed plus the owner's flat bullet-speed bonus and its percentage.
     void ApplyBulletSpeed(const Unit* owner);
 

@@ -36,14 +36,12 @@ void BulletPathLine::SetInfo(const BulletPathInfo* start, const BulletPathInfo* 
     SetLine(start->m_vPos, end->m_vPos);
 }
 
-bool BulletPathLine::GetMovePoint(float distance, eng::Vector2& position, eng::Vector2& direction) const {
+bool BulletPathLine::MovePointPast(float remaining, eng::Vector2& position, eng::Vector2& direction) const {
     if (m_listPathPos.size() < 2) {
         position = eng::Vector2::zero();
         direction = eng::Vector2::zero();
         return false;
     }
-    float remaining = 0;
-    if (Walk(distance, position, direction, remaining)) return true;
     direction = LastDirection();
     const float angle = m_infoEnd ? m_infoEnd->m_fAngle : 0.0f;
     if (angle != 0) {

@@ -50,7 +50,11 @@ public:
     // the line; past its end, false with the point continued along the last
     // direction turned by the end node's angle. Fewer than two points: false
     // at the origin with no direction.
-    bool GetMovePoint(float distance, eng::Vector2& position, eng::Vector2& direction) const;
+    bool GetMovePoint(float distance, eng::Vector2& position, eng::Vector2& direction) const {
+        float remaining = 0;
+        if (m_listPathPos.size() >= 2 && Walk(distance, position, direction, remaining)) return true;
+        return MovePointPast(remaining, position, direction);
+    }
 
     float GetSpeed() const { return m_infoStart->m_fMoveSpeed; }
     float GetSpeedFadeTime() const { return m_infoStart->m_fMoveSpeedFadeTime; }
@@ -61,6 +65,9 @@ public:
     const BulletPathInfo* GetBulletPathInfoEnd() const { return m_infoEnd; }
 
 private:
+    // GetMovePoint past the line's end by `remaining` (or with fewer than two points).
+    bool MovePointPast(float remaining, eng::Vector2& position, eng::Vector2& direction) const;
+
     const BulletPathInfo* m_infoStart = nullptr;
     const BulletPathInfo* m_infoEnd = nullptr;
 };

@@ -24,15 +24,3 @@ void BulletPath::OnStart(float speedNow, float externalSpeed, float excessDistan
     m_fMoveLen = m_fWaitTime > 0 ? 0.0f : excessDistance;
     m_PathLine->GetMovePoint(m_fMoveLen, m_vPos, m_vDir);
 }
-
-bool BulletPath::OnUpdate(float deltaTime) {
-    if (!m_PathLine) return false;
-    if (m_fWaitTime > 0) {
-        m_fWaitTime -= deltaTime;
-        return true;
-    }
-    m_faderSpeed.Update(deltaTime);
-    m_fSpeed = m_faderSpeed.GetCurValue();
-    m_fMoveLen += m_fSpeed * deltaTime;
-    return m_PathLine->GetMovePoint(m_fMoveLen, m_vPos, m_vDir);
-}

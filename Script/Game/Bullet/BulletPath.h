@@ -13,8 +13,19 @@ public:
     // The speed fades from the speed now to the external speed (when above 0)
     // or the start node's speed; a wait at the start node drops the excess.
     void OnStart(float speedNow, float externalSpeed, float excessDistance);
-    // One frame; false once the cursor has run past its line's end.
-    bool OnUpdate(float deltaTime);
+    // One frame; false once the cursor has run past its line's end. Defined here: every bullet on
+    // a path calls it once a frame.
+    bool OnUpdate(float deltaTime) {
+        if (!m_PathLine) return false;
+        if (m_fWaitTime > 0) {
+            m_fWaitTime -= deltaTime;
+            return true;
+        }
+        if (m_faderSpeed.IsDoing()) m_faderSpeed.Update(deltaTime);
+        m_fSpeed = m_faderSpeed.GetCurValue();
+        m_fMoveLen += m_fSpeed * deltaTime;
+        return m_PathLine->GetMovePoint(m_fMoveLen, m_vPos, m_vDir);
+    }
     // Distance travelled beyond the line's end (negative while on it).
     float GetExcess() const { return m_fMoveLen - (m_PathLine ? m_PathLine->GetPathLen() : 0.0f); }
 

@@ -22,14 +22,15 @@ constexpr float kMostCells = 48.0f;
 }  // namespace
 
 const EnemyShapes& EnemyShapes::For(const std::vector<Unit*>& list) {
-    // One table per list; a fifth list takes the slot used longest ago. Every bullet asks, and
-    // bullets of one side ask for the same list one after another: the last table asked for is
-    // looked at first.
+    // One table per list; a fifth list takes the slot used longest ago.
     static std::array<EnemyShapes, 4> tables;
     static size_t next = 0;
-    static EnemyShapes* last = nullptr;
+    // The table asked for last: every bullet of a side asks for the same list in turn. A list has
+    // at most one table (a table takes a list only when none holds it), so this is the one the
+    // search would find.
+    static EnemyShapes* recent = nullptr;
     const int64_t frame = eng::Engine::Get().time().frameCount;
-    EnemyShapes* table = last && last->m_list == &list ? last : nullptr;
+    EnemyShapes* table = recent && recent->m_list == &list ? recent : nullptr;
     if (!table)
         for (EnemyShapes& candidate : tables)
             if (candidate.m_list == &list) table = &candidate;
@@ -37,7 +38,7 @@ const EnemyShapes& EnemyShapes::For(const std::vector<Unit*>& list) {
         table = &tables[next];
         next = (next + 1) % tables.size();
     }
-    last = table;
+    recent = table;
     if (table->m_list != &list || table->m_frame != frame || table->m_units.size() != list.size() ||
         table->m_changes != iCollider::TrackedChanges())
         table->Take(list, frame);
@@ -147,10 +148,17 @@ bool EnemyShapes::CellRange(float minX, float minY, float maxX, float maxY, int&
 
 bool EnemyShapes::Matches(const std::vector<Unit*>& list) const {
     if (m_list != &list || m_changes != iCollider::TrackedChanges() || list.size() != m_units.size()) return false;
-    // The copy is compared as bytes: asked for every player bullet, an element loop over the list
-    // was one of the largest items of the step.
+    // A short list (the craft's side) is compared in place, a long one as bytes: asked for every
+    // player bullet, an element loop over the monsters was one of the largest items of the step,
+    // and for every enemy bullet the call cost more than the compare of its one or two units.
+    constexpr size_t kShortList = 4;
+    if (list.size() <= kShortList) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i] != m_units[i]) return false;
+        return true;
+    }
     // NOLINTNEXTLINE(bugprone-sizeof-expression): the pointers themselves are what is compared
-    return list.empty() || std::memcmp(list.data(), m_units.data(), list.size() * sizeof(Unit*)) == 0;
+    return std::memcmp(list.data(), m_units.data(), list.size() * sizeof(Unit*)) == 0;
 }
 
 bool EnemyShapes::Candidates(std::span<const stColBound> bounds, std::span<uint32_t> out, size_t& count) const {

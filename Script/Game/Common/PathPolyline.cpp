@@ -36,20 +36,6 @@ void PathPolyline::AddPathPos(const std::vector<eng::Vector3>& samples) {
     MakePieces();
 }
 
-bool PathPolyline::Walk(float distance, eng::Vector2& position, eng::Vector2& direction, float& remaining) const {
-    remaining = distance;
-    for (size_t i = 0; i < m_listPiece.size(); ++i) {
-        const Piece& piece = m_listPiece[i];
-        if (piece.length >= remaining) {
-            direction = piece.direction;
-            position = m_listPathPos[i] + direction * remaining;
-            return true;
-        }
-        remaining -= piece.length;
-    }
-    return false;
-}
-
 eng::Vector2 PathPolyline::LastDirection() const {
     return m_listPiece.empty() ? eng::Vector2::zero() : m_listPiece.back().direction;
 }

@@ -28,7 +28,20 @@ public:
     // direction (zero for a piece of 0.00001 or shorter), and true. False
     // when the distance runs past the last point (position and direction
     // untouched); then `remaining` holds the excess.
-    bool Walk(float distance, eng::Vector2& position, eng::Vector2& direction, float& remaining) const;
+    // Defined here: a bullet on its path walks once a frame, and the call cost more than a short walk.
+    bool Walk(float distance, eng::Vector2& position, eng::Vector2& direction, float& remaining) const {
+        remaining = distance;
+        for (size_t i = 0; i < m_listPiece.size(); ++i) {
+            const Piece& piece = m_listPiece[i];
+            if (piece.length >= remaining) {
+                direction = piece.direction;
+                position = m_listPathPos[i] + direction * remaining;
+                return true;
+            }
+            remaining -= piece.length;
+        }
+        return false;
+    }
     // The last piece's unit direction (zero for a short piece or fewer than two points).
     eng::Vector2 LastDirection() const;
 

@@ -30,6 +30,18 @@ DailySlotState DailySlotStateOf(int32_t rowDay, int32_t reachedDay, bool claimab
     return s;
 }
 
+TilePlace DailyTilePlaceOf(int32_t shown, int32_t index) {
+    // Tiles 88 apart so the count plates, wider than the tiles, meet but do not cover each other.
+    constexpr float kStep = 88, kOneRowY = -22, kTopRowY = 22, kBottomRowY = -64;
+    if (shown <= 1) return {0, kOneRowY};
+    if (shown == 2) return {index == 0 ? -kStep / 2 : kStep / 2, kOneRowY};
+    const bool top = index < 2;
+    const int32_t inRow = top ? 2 : shown - 2;
+    const int32_t column = top ? index : index - 2;
+    const float x = inRow == 1 ? 0.0f : (column == 0 ? -kStep / 2 : kStep / 2);
+    return {x, top ? kTopRowY : kBottomRowY};
+}
+
 MembershipButtons MembershipButtonsOf(bool hasRecord, const eng::DateTime& end, const eng::DateTime& nextReward,
                                       const eng::DateTime& now) {
     MembershipButtons b;

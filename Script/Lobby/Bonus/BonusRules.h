@@ -37,6 +37,15 @@ struct DailySlotState {
 };
 DailySlotState DailySlotStateOf(int32_t rowDay, int32_t reachedDay, bool claimable);
 
+// Where the shown reward tile `index` of `shown` (1 to 4) sits in a daily
+// day slot, from the slot's centre in design units: one tile centred, two
+// side by side, three or four in two rows; the day caption keeps the top.
+struct TilePlace {
+    float x = 0;
+    float y = 0;
+};
+TilePlace DailyTilePlaceOf(int32_t shown, int32_t index);
+
 // The membership card's buttons.
 struct MembershipButtons {
     bool purchase = false;

@@ -90,12 +90,13 @@ void BuildWelcomeRow(SceneObject& root) {
     SceneObject* locked = cover->sceneObject();
     row->m_textLocalize.emplace_back(Text(*locked, "Text", {110, 72}, {207, 0}, kSmallLabelFontSize));
     row->m_objLocked = locked;
-    // The countdown's own plate, drawn under its text, shows and hides with it.
-    eng::Image* plate = Box(*body, "UnlockTime", {530, kWelcomeRowHeight - 8.0f}, {55, 0}, kCover);
+    // The countdown stands where the claim button will be, on its own plate that
+    // shows and hides with it, so it never lies over the day's rewards.
+    eng::Image* plate = Box(*body, "UnlockTime", {110, 80}, {262, 0}, kClaimed);
     plate->SetRaycastTarget(false);
     SceneObject* unlock = plate->sceneObject();
     row->m_textUnlockTime = unlock->AddComponent<eng::TextLabel>();
-    row->m_textUnlockTime->SetFontSize(kLabelFontSize);
+    row->m_textUnlockTime->SetFontSize(kSmallLabelFontSize - 4);
     row->m_textUnlockTime->SetRaycastTarget(false);
 }
 

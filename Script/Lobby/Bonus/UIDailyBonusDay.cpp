@@ -16,6 +16,7 @@
 #include "framework/ui/IUITools.h"
 #include "platform/Material.h"
 #include "platform/UI.h"
+#include "platform/UIRect.h"
 
 std::array<DailyReward, 4> DailyRewardsOf(const qlData::rtDataDailyBonus& row) {
     return {{{row.linkRewardItem1.m_linkData, row.m_nRewardItemCount1},
@@ -91,11 +92,18 @@ void UIDailyBonusDayItem::SetInfo(const qlData::rtDataDailyBonus* row, int32_t r
     IUITools::SetActive(m_objFrameReward, m_bTodayReward && !m_bRewarded);
     IUITools::SetActive(m_objCheck, m_bRewarded);
     const auto rewards = DailyRewardsOf(*row);
+    int32_t shown = 0;
+    for (size_t i = 0; i < rewards.size(); ++i)
+        if (rewards[i].item && m_arrUIDailyBonusDayRewardItem[i].Get()) ++shown;
+    int32_t placed = 0;
     for (size_t i = 0; i < rewards.size(); ++i) {
         UIDailyBonusDayRewardItem* tile = m_arrUIDailyBonusDayRewardItem[i].Get();
         if (!tile) continue;
         IUITools::SetActive(tile, rewards[i].item != nullptr);
-        if (rewards[i].item) tile->SetInfo(rewards[i].item, rewards[i].count, m_bRewarded, m_bNextReward);
+        if (!rewards[i].item) continue;
+        tile->SetInfo(rewards[i].item, rewards[i].count, m_bRewarded, m_bNextReward);
+        const bonus::TilePlace at = bonus::DailyTilePlaceOf(shown, placed++);
+        eng::UIRect::Of(tile->sceneObject())->SetAnchoredPosition({at.x, at.y});
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Script/Lobby/League/UIChallengeChampionLeagueAttendRewardItem.h"
 
+#include <algorithm>
+
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataGameInfo.h"
 #include "framework/core/TamrelFunction.h"
@@ -22,10 +24,11 @@ void UIChallengeChampionLeagueAttendRewardItem::SetInfo(const qlData::rtDataCham
         box->SetColor(m_bRewarded     ? eng::Color(0.30f, 0.30f, 0.32f)
                       : m_bRewardable ? eng::Color(0.95f, 0.70f, 0.15f)
                                       : eng::Color(0.45f, 0.34f, 0.18f));
+    // A box already reached reads full ("3/3"), not past its goal ("4/3").
     IUITools::SetLabelText(
         m_textPlayCount,
         TamrelFunction::Format(TamrelDataManager::ToLocalize("$strKey_Challenge_Champion_League_Attend_Reward_Play"),
-                               plays, need));
+                               std::min(plays, need), need));
 }
 
 void UIChallengeChampionLeagueAttendRewardItem::OnClickRewardItem() {

@@ -9,8 +9,11 @@
 
 namespace offer {
 
-inline constexpr float kStarterHeightWithFirstPurchase = 1150;
-inline constexpr float kStarterHeight = 920;
+// A pack's frame ends a margin under its buy button (600 to 700 from the top); the first-purchase
+// block adds its own height below.
+inline constexpr float kStarterHeight = 740;
+inline constexpr float kFirstPurchaseBlockHeight = 230;
+inline constexpr float kStarterHeightWithFirstPurchase = kStarterHeight + kFirstPurchaseBlockHeight;
 inline constexpr float kFundTabGap = 128;
 
 // The first-purchase block shows while the player has never bought.

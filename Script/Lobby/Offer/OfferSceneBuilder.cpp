@@ -161,7 +161,7 @@ void BuildStarterPack(SceneObject& root) {
     auto* popup = root.AddComponent<UIStarterPack>();
     SceneObject& frame = BuildPack(root, popup, offer::kStarterHeightWithFirstPurchase);
     popup->m_rectTranWindow = eng::UIRect::Of(&frame);
-    SceneObject* block = Top(frame, "FirstPurchase", {650, 220}, 0, 920);
+    SceneObject* block = Top(frame, "FirstPurchase", {650, 220}, 0, offer::kStarterHeight);
     Box(*block, kCard);
     popup->m_objFirstPurchase = block;
     popup->m_textLocalize.emplace_back(TopText(*block, "Description2", {620, 40}, 8, kSmallLabelFontSize));

@@ -36,6 +36,8 @@ void UIProfileListItem::SetLocalize() {
         text = textformat::Format(TamrelDataManager::ToLocalize("$strKey_Profile_ListItem_UnlockCondition_Stage"),
                                   unlock->m_nConditionValue);
     IUITools::SetLabelText(m_textUnlockCondition, text);
+    // A condition with no text of its own (a level, say) shows no empty plate under the lock.
+    IUITools::SetActive(m_objTextUnlockCondition, !m_bOwned && !text.empty());
 }
 
 void UIProfileListItem::OnClickProfile() {

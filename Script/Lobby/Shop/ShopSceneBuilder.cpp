@@ -138,18 +138,22 @@ void BuildCrate(SceneObject& content, UIShop& window, const char* name, size_t t
     auto* crate = Panel<PanelT>(content, name, window, titleSlot);
     crate->m_fListY = -230;
     crate->m_fItemHeight = 300;
+    // The name and two one-line guarantees above the buy buttons: the guarantee
+    // lines a size below the small labels so the longest fits the card's width.
     auto* item =
-        PanelCard<Item>(*crate, *crate->sceneObject(), "Crate", {660, 300}, {0, crate->m_fListY}, 3, false, 64);
+        PanelCard<Item>(*crate, *crate->sceneObject(), "Crate", {660, 300}, {0, crate->m_fListY}, 3, false, 50);
+    for (size_t i = 1; i < item->m_arrText.size(); ++i) item->m_arrText[i]->SetFontSize(kSmallLabelFontSize - 4);
     crate->*slot = item;
     for (size_t i = 0; i < 2; ++i)
         item->m_arrUIShoBuyRandomBoxItemButton.emplace_back(
             Card<UIShopBuyRandomBoxItemButton>(*crate->sceneObject(), "Buy_" + std::to_string(i), {300, 130},
-                                               {-160.0f + 320.0f * static_cast<float>(i), crate->m_fListY - 70}, 2));
+                                               {-160.0f + 320.0f * static_cast<float>(i), crate->m_fListY - 85}, 2));
     eng::Ref<Item> self(item);
-    item->m_objItemProbability = TapLabel(*crate->sceneObject(), "Probability", {60, 44}, {300, -40}, "%", [self] {
+    // The odds and item buttons in the corners of the card's name line, clear of its texts.
+    item->m_objItemProbability = TapLabel(*crate->sceneObject(), "Probability", {60, 44}, {300, 37}, "%", [self] {
                                      if (Item* c = self.Get()) c->OnClickProbability();
                                  })->sceneObject();
-    item->m_objItemInfo = TapLabel(*crate->sceneObject(), "ItemInfo", {60, 44}, {-300, -40}, "i", [self] {
+    item->m_objItemInfo = TapLabel(*crate->sceneObject(), "ItemInfo", {60, 44}, {-300, 37}, "i", [self] {
                               if constexpr (std::is_same_v<Item, UIShopEventCrateItem>)
                                   if (Item* c = self.Get()) c->OnClickItemInfo();
                           })->sceneObject();
@@ -166,6 +170,10 @@ Item* BuildSupplyCrate(UIShopCategorySupplyCrate& supply, const char* name, floa
     item->m_objAds = Card<UIShopBuyRandomBoxItemButton>(card, "Ads", {150, 70}, item->m_vBtnPos, 1);
     item->m_objPayKey = Card<UIShopBuyRandomBoxItemButton>(card, "PayKey", {150, 70}, item->m_vBtnPos, 1);
     item->m_UIShopPayItemButton = Card<UIShopBuyRandomBoxItemButton>(card, "Spare", {150, 70}, item->m_vBtnPos, 1);
+    // A payment such as "Ruby x100" fits the narrow buttons on one line a size below the small labels.
+    for (UIShopBuyRandomBoxItemButton* b :
+         {item->m_objAds.Get(), item->m_objPayKey.Get(), item->m_UIShopPayItemButton.Get()})
+        for (const auto& text : b->m_arrText) text->SetFontSize(kSmallLabelFontSize - 4);
     SceneObject* alarm = Part(*item->m_objPayKey->sceneObject(), "Alarm", {16, 16}, {70, 30});
     alarm->AddComponent<eng::Image>()->SetColor(Color(0.95f, 0.2f, 0.2f));
     item->m_objPayKeyAlarm = alarm;

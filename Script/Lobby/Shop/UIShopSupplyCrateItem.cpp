@@ -55,7 +55,7 @@ void UIShopSupplyCrateItem::SetInfo(const QLDataManager::RecordList<qlData::rtDa
         button->SetShow(spare);
         if (spare) {
             button->SetPayment(m_dataShopSupplyChest, key->linkSparePaymentItem, key->m_nSparePaymentItemCount);
-            button->SetText(0, ItemName(key->linkSparePaymentItem) + " x " +
+            button->SetText(0, ItemName(key->linkSparePaymentItem) + " x" +
                                    UIFunction::GetNumberUnitString(key->m_nSparePaymentItemCount));
         }
     }

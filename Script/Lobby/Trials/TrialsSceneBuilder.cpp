@@ -59,10 +59,10 @@ UITrialsMainStageListItem* BuildRow(SceneObject& content) {
         item->m_textName = Label(*b, "Name", {180, 50}, {0, 30}, kSmallLabelFontSize);
         item->m_textName->SetText(names[i]);
         item->m_objLock = Box(*b, "Lock", {190, 130}, {}, Color(0, 0, 0, 0.6f));
-        Label(*item->m_objLock.Get(), "Text", {180, 40}, {0, -30}, kSmallFont)->SetText("X");
+        row->m_arrTextLock[i] = Label(*item->m_objLock.Get(), "Text", {180, 40}, {0, -30}, kSmallFont);
         item->m_objReward = Box(*b, "RewardBox", {70, 50}, {0, -30}, Color(0.95f, 0.75f, 0.20f));
-        item->m_objClaimed = Label(*b, "Claimed", {120, 40}, {0, -30}, kSmallFont)->sceneObject();
-        item->m_objClaimed->GetComponent<eng::TextLabel>()->SetText("OK");
+        row->m_arrTextClaimed[i] = Label(*b, "Claimed", {180, 40}, {0, -30}, kSmallFont);
+        item->m_objClaimed = row->m_arrTextClaimed[i]->sceneObject();
         eng::Ref<UITrialsMainStageDifficultyItem> self(item);
         b->AddComponent<eng::Button>()->onClick().AddListener([self] {
             if (UITrialsMainStageDifficultyItem* d = self.Get()) d->OnClick();
@@ -80,8 +80,9 @@ void BuildEnter(SceneObject& root) {
     popup->m_rectTranFrameSize = eng::UIRect::Of(frame);
     popup->m_textStageName = PopupLabel(canvas, "StageName", {0, 330});
     popup->m_textLocalize.emplace_back(Label(canvas, "ConditionHead", {560, 44}, {0, 260}, kSmallLabelFontSize));
+    // Each condition on two lines, its name over what it does, the four lines 60 apart.
     for (size_t i = 0; i < kConditionLines; ++i)
-        popup->m_listConditionItem.emplace_back(Label(canvas, "Condition_" + std::to_string(i), {560, 40},
+        popup->m_listConditionItem.emplace_back(Label(canvas, "Condition_" + std::to_string(i), {560, 60},
                                                       {0, 200.0f - 60.0f * static_cast<float>(i)}, kSmallFont));
     popup->m_textLocalize.emplace_back(Label(canvas, "RewardHead", {560, 44}, {0, -60}, kSmallLabelFontSize));
     eng::Ref<UITrialsMainStageEnter> self(popup);

@@ -37,7 +37,9 @@ void UITrialsMainStageEnter::SetInfo(const qlData::rtDataTrialsMainStage* row, c
         if (!line) continue;
         const bool used = i < skills.size() && skills[i];
         line->sceneObject()->SetActive(used);
-        if (used) line->SetText(TamrelDataManager::ToLocalize(skills[i]->m_strViewName));
+        if (used)
+            line->SetText(TamrelDataManager::ToLocalize(skills[i]->m_strViewName) + "\n" +
+                          TamrelDataManager::ToLocalize(skills[i]->m_strDescription));
     }
     if (!skills.empty())
         if (eng::UIRect* frame = m_rectTranFrameSize.Get())

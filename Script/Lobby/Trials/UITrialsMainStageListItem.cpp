@@ -9,6 +9,10 @@
 
 void UITrialsMainStageListItem::SetInfo(const TrialsMainStageGroupInfo* group) {
     m_group = group;
+    for (const auto& lock : m_arrTextLock)
+        IUITools::SetLabelText(lock, TamrelDataManager::ToLocalize("$strKey_Trials_Main_Stage_Lock"));
+    for (const auto& claimed : m_arrTextClaimed)
+        IUITools::SetLabelText(claimed, TamrelDataManager::ToLocalize("$strKey_UI_Claimed"));
     if (!group || !group->GetDataStage()) return;
     const qlData::rtDataStage* stage = group->GetDataStage();
     IUITools::SetLabelText(m_textStageName, std::to_string(stage->m_nStageNum) + ". " +

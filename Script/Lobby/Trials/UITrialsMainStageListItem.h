@@ -13,6 +13,10 @@ class UITrialsMainStageListItem : public eng::Component {
 public:
     eng::Ref<eng::TextLabel> m_textStageName;
     std::array<eng::Ref<UITrialsMainStageDifficultyItem>, TrialsMainStageGroupInfo::kDifficulties> m_arrDiffiicultyItem;
+    // The lock marks' labels, one a difficulty: the localised "locked" text.
+    std::array<eng::Ref<eng::TextLabel>, TrialsMainStageGroupInfo::kDifficulties> m_arrTextLock;
+    // The claimed marks' labels: the localised "claimed" text.
+    std::array<eng::Ref<eng::TextLabel>, TrialsMainStageGroupInfo::kDifficulties> m_arrTextClaimed;
 
     void SetInfo(const TrialsMainStageGroupInfo* group);
     const TrialsMainStageGroupInfo* GetGroup() const { return m_group; }

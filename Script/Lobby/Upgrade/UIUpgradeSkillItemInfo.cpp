@@ -1,7 +1,10 @@
 #include "Script/Lobby/Upgrade/UIUpgradeSkillItemInfo.h"
 
+#include <string>
+
 #include "Script/Common/UIFunction.h"
 #include "Script/Data/TamrelDataManager.h"
+#include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataProgress.h"
 #include "Script/Lobby/Upgrade/UIUpgradeSkillItem.h"
 #include "Script/Lobby/Upgrade/UpgradeRules.h"
@@ -30,9 +33,17 @@ void UIUpgradeSkillItemInfo::SetInfo(const qlData::rtDataUpgrade* row, UIUpgrade
     m_data = row;
     IUITools::SetLabelText(m_textTitle, TamrelDataManager::ToLocalize(row->m_strViewName));
     IUITools::SetLabelText(m_textDescription, Description(*row));
-    IUITools::SetLabelText(m_textPrice,
-                           "x" + UIFunction::GetNumberUnitString(static_cast<double>(row->m_nPayItemCount)));
+    const std::string price = "x" + UIFunction::GetNumberUnitString(static_cast<double>(row->m_nPayItemCount));
+    IUITools::SetLabelText(m_textPrice, price);
     const bool buyable = node->IsBuyable();
+    // A node that can be bought shows its price on the buy button, with the pay item's icon.
+    IUITools::SetActive(m_textPrice, !buyable);
+    const qlData::rtDataItem* pay = row->linkPayItem.m_linkData;
+    for (const auto& icon : m_arrImgPayItemIcon) {
+        IUITools::SetActive(icon, pay && !pay->m_strIconName.empty());
+        if (pay && !pay->m_strIconName.empty()) IUITools::SetSpriteAtlas(icon.Get(), pay->m_strIconName);
+    }
+    for (const auto& count : m_arrTextPayItemCount) IUITools::SetLabelText(count, price);
     const bool covered = upgrade::HeldForPrice(*row) >= row->m_nPayItemCount;
     if (eng::SceneObject* on = m_objBuyButtonOn.Get()) on->SetActive(buyable && covered);
     if (eng::SceneObject* off = m_objBuyButtonOff.Get()) off->SetActive(buyable && !covered);

@@ -4,6 +4,7 @@
 // look. Its frame is 260 high for a node that can be bought, else 157.
 
 #include <functional>
+#include <vector>
 
 #include "platform/Animation.h"
 #include "platform/Object.h"
@@ -30,6 +31,9 @@ public:
     eng::Ref<eng::TextLabel> m_textPrice;
     eng::Ref<eng::SceneObject> m_objBuyButtonOn;
     eng::Ref<eng::SceneObject> m_objBuyButtonOff;
+    // Each buy look's pay item icon and count: the price is read on the button itself.
+    std::vector<eng::Ref<eng::Image>> m_arrImgPayItemIcon;
+    std::vector<eng::Ref<eng::TextLabel>> m_arrTextPayItemCount;
     eng::Ref<eng::Animation> m_ani;
     std::function<void(const qlData::rtDataUpgrade*)> EventBuyUpgradeItem;
 

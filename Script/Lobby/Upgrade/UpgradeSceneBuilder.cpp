@@ -31,7 +31,7 @@ const Color kSpecialOff{0.35f, 0.28f, 0.22f};
 const Color kSpecialOn{0.98f, 0.72f, 0.20f};
 const Color kLine{0.40f, 0.45f, 0.55f};
 const Color kDot{0.90f, 0.12f, 0.20f};
-const Color kPanel{0.07f, 0.10f, 0.18f, 0.96f};
+const Color kPanel{0.07f, 0.10f, 0.18f};  // opaque: the tree's prices never show through the panel
 
 SceneObject* Box(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, Color color,
                  bool hits = false) {
@@ -135,9 +135,13 @@ UIUpgradeSkillItemInfo* BuildPanel(SceneObject& window, SceneObject& list) {
     info->m_textDescription = Label(*o, "Description", {420, 60}, {0, 50}, kNodeFont);
     info->m_textPrice = Label(*o, "Price", {200, 36}, {0, 5}, kNodeFont);
     SceneObject* buy = Box(*o, "Buy", {220, 70}, {0, -70}, Color(0.20f, 0.55f, 0.30f), true);
-    Label(*buy, "Text", {200, 50}, {}, kSmallLabelFontSize)->SetText("+");
     SceneObject* buyOff = Box(*o, "BuyOff", {220, 70}, {0, -70}, Color(0.40f, 0.40f, 0.42f), true);
-    Label(*buyOff, "Text", {200, 50}, {}, kSmallLabelFontSize)->SetText("+");
+    // The price on each look: the pay item's icon and its count (taps fall through to the button).
+    for (SceneObject* look : {buy, buyOff}) {
+        auto* icon = Box(*look, "PayIcon", {44, 44}, {-70, 0}, Color(1, 1, 1))->GetComponent<eng::Image>();
+        info->m_arrImgPayItemIcon.emplace_back(icon);
+        info->m_arrTextPayItemCount.emplace_back(Label(*look, "PayCount", {140, 50}, {25, 0}, kSmallLabelFontSize));
+    }
     info->m_objBuyButtonOn = buy;
     info->m_objBuyButtonOff = buyOff;
     info->m_ani = Clips(*o, {"Upgrade_ItemInfo_Open", "Upgrade_ItemInfo_Close"}, 0.15f);
