@@ -1,16 +1,16 @@
 // The stage scene under load: the battle scene as the client builds it (the
 // root and its flow, the HUD, the top bar, the background, the stage manager)
 // playing the stress stage of bench/data for 3,600 frames at 1/60 s, its
-// requests answered by an in-process web backend. Zone 1 sends waves of
-// 5 x 10 monsters on a looping path (each firing a spread), zone 2 is a boss
-// battle with four more waves; the background cross-fades to another
-// stage's as zone 2 begins. At the start of each timed frame the craft's
-// share of the kills takes the oldest monsters past a hundred alive, so they
-// die at the rate the waves bring them. A driver between frames plays the
+// requests answered by an in-process web backend. Both zones send a wave of
+// 5 x 10 monsters every 3 s on a looping path (each firing spreads), zone 2
+// beside its boss; the background cross-fades to another stage's as zone 2
+// begins. At the start of each timed frame the craft's share of the kills
+// takes the oldest monsters past a hundred alive, at most two a frame. The
+// waves' rows are tougher and the boss lives until the driver ends it, so the
+// load lasts to the end of the run. A driver between frames plays the
 // player: it holds the craft's hit points, sways it under the monsters,
-// picks the first card of each skill offer, ends zone 1 after 24 s of play
-// by a lethal hit on every monster left and the boss after 24 s of its
-// battle.
+// picks the first card of each skill offer, ends zone 1 after 21 s of play
+// by a lethal hit on every monster left and the boss after 29 s of its zone.
 //
 // It reports the mean step (the benchmark's time), p50, p95, p99 and the
 // worst frames with what happened in them; heap allocations per frame after
@@ -48,6 +48,7 @@
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/rtDataMode.h"
+#include "Script/Data/rtDataUnit.h"
 #include "Script/Game/Background/BGLooping.h"
 #include "Script/Game/Background/BGRandomProp.h"
 #include "Script/Game/Background/BackgroundTemplates.h"
@@ -98,10 +99,21 @@ constexpr int kFrames = 3600;
 // The flight in, the first wave and the pools' growth to the load.
 constexpr int kWarmUpFrames = 600;
 constexpr float kStep = 1.0f / 60.0f;
-constexpr float kZoneOneSeconds = 24.0f;
-constexpr float kBossSeconds = 24.0f;
-// Monsters alive past this many, the oldest die first (see StageStress::Cull).
+// Zone 1's last wave comes at 19 s; the boss zone's at 30 s.
+constexpr float kZoneOneSeconds = 21.0f;
+constexpr float kBossSeconds = 29.0f;
+// Monsters alive past this many, the oldest die first (see StageStress::Cull),
+// at most this many a frame, as a craft's fire takes them.
 constexpr size_t kAliveCap = 100;
+constexpr size_t kCullPerFrame = 2;
+// The boss's hit points for the run: the craft's weapons alone must not end
+// its battle before the driver does, near the end of the run.
+constexpr int32_t kBossHp = 200000;
+constexpr int32_t kBossIndex = 30201;  // the stress stage's boss row
+// The waves' rows made this much tougher, so that the craft's fire alone
+// does not thin them below the hundred the load asks for.
+constexpr int32_t kWaveHpScale = 4;
+constexpr std::array<int32_t, 3> kWaveIndices = {30001, 30002, 30101};
 
 // ---- the web backend: every request answered {"code": 0, "data": {}} a frame later ---------
 
@@ -191,6 +203,7 @@ struct FrameNote {
     int spawned = 0, died = 0;
     bool sent = false, read = false, popup = false, fade = false;
     size_t items = 0;
+    size_t monsters = 0, bullets = 0;
 };
 
 std::string Label(const FrameNote& n) {
@@ -214,7 +227,7 @@ std::string Label(const FrameNote& n) {
 // hook runs inside operator new and must not allocate).
 namespace alloc_trace {
 constexpr int kDepth = 10;  // callers kept, above the allocation functions
-constexpr int kSkip = 3;    // the hook, the counting function, operator new
+constexpr int kSkip = 2;    // the hook, operator new (the counting function is inlined into it)
 constexpr size_t kSlots = 4096;
 struct Site {
     std::array<void*, kDepth> chain{};
@@ -334,6 +347,13 @@ public:
             m_mode->m_strStageInfoFileName = "Stage_Stress";
             m_mode->m_nMaxZoneCount = 2;
         }
+        if (const auto* boss = dynamic_cast<const qlData::rtDataUnitMonster*>(
+                QLDataManager::GetMethod()->GetData(tamrelData::rtDataEnum::TABLE::UnitMonster, kBossIndex)))
+            const_cast<qlData::rtDataUnitMonster*>(boss)->m_nHP = kBossHp;
+        for (int32_t index : kWaveIndices)
+            if (const auto* row = dynamic_cast<const qlData::rtDataUnitMonster*>(
+                    QLDataManager::GetMethod()->GetData(tamrelData::rtDataEnum::TABLE::UnitMonster, index)))
+                const_cast<qlData::rtDataUnitMonster*>(row)->m_nHP *= kWaveHpScale;
     }
 
     bool Ok() const { return m_mode && m_fadeTo; }
@@ -422,7 +442,7 @@ public:
         if (alive <= kAliveCap) return;
         m_doomed.clear();
         for (Unit* unit : *monsters)
-            if (culled(unit) && alive-- > kAliveCap) m_doomed.push_back(unit);
+            if (culled(unit) && alive-- > kAliveCap && m_doomed.size() < kCullPerFrame) m_doomed.push_back(unit);
         for (Unit* unit : m_doomed)
             unit->OnHit(UnitType::UT_Player, CD::MonsterType::MT_Normal, 1e12f, false, true, false);
     }
@@ -494,6 +514,12 @@ struct Run {
     double monsters = 0, bullets = 0, gauges = 0;
 };
 
+// Requests the client holds: queued, in flight or with a reply not yet handed out.
+int QueuedRequests() {
+    const WebNetworkGame* client = WebNetworkGame::Instance();
+    return client ? client->GetActiveWebDataCount() : 0;
+}
+
 // One whole run of the stress stage; each frame timed and its allocations counted.
 Run PlayRun(benchmark::State* state, bool trace = false) {
     StageStress& stress = Stress();
@@ -506,6 +532,7 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         note.frame = n;
         stress.Drive(note);
         const size_t sent = stress.m_backend->m_sent, read = stress.m_backend->m_read;
+        const int queued = QueuedRequests();
         const long allocations = counting_allocator::g_allocations.load();
         alloc_trace::g_on = trace && n >= kWarmUpFrames;
         const auto start = Clock::now();
@@ -514,11 +541,17 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         note.seconds = std::chrono::duration<double>(Clock::now() - start).count();
         alloc_trace::g_on = false;
         note.allocations = counting_allocator::g_allocations.load() - allocations;
-        note.sent = stress.m_backend->m_sent != sent;
-        note.read = stress.m_backend->m_read != read;
+        // A request is built and queued in one frame and handed to the backend
+        // in the next: the frame that queues it is a frame of that request, as is
+        // the frame its reply's record leaves the queue.
+        const int queuedNow = QueuedRequests();
+        note.sent = stress.m_backend->m_sent != sent || queuedNow > queued;
+        note.read = stress.m_backend->m_read != read || queuedNow < queued;
         alloc_trace::EndFrame(!note.sent && !note.read);
         stress.After(note);
         const size_t monsters = stress.Monsters(), bullets = stress.Bullets(), gauges = stress.Gauges();
+        note.monsters = monsters;
+        note.bullets = bullets;
         run.monsterPeak = std::max(run.monsterPeak, monsters);
         run.bulletPeak = std::max(run.bulletPeak, bullets);
         run.gaugePeak = std::max(run.gaugePeak, gauges);
@@ -627,7 +660,28 @@ void BM_StageStress(benchmark::State& state) {
             lastState = n.state;
             std::printf(" %d@%d", n.state, n.frame);
         }
-    std::printf("\n  requests:");
+    // The load through the run, in blocks of five seconds.
+    constexpr int kBlock = 300;
+    std::printf("\n  by five seconds (frames, mean and max step, mean monsters and bullets alive, states):\n");
+    for (int first = 0; first < kFrames; first += kBlock) {
+        double blockSum = 0, blockMax = 0, blockMonsters = 0, blockBullets = 0;
+        std::string states;
+        int count = 0, shown = -1;
+        for (int i = first; i < std::min(kFrames, first + kBlock) && i < static_cast<int>(run.notes.size()); ++i) {
+            const FrameNote& n = run.notes[static_cast<size_t>(i)];
+            blockSum += n.seconds;
+            blockMax = std::max(blockMax, n.seconds);
+            blockMonsters += static_cast<double>(n.monsters);
+            blockBullets += static_cast<double>(n.bullets);
+            if (n.state != shown) states += (states.empty() ? "" : " ") + std::to_string(shown = n.state);
+            ++count;
+        }
+        if (!count) break;
+        std::printf("    %4d-%4d  %6.1f us  %7.1f us  %5.0f  %5.0f  %s\n", first, first + count - 1,
+                    blockSum / count * 1e6, blockMax * 1e6, blockMonsters / count, blockBullets / count,
+                    states.c_str());
+    }
+    std::printf("  requests:");
     for (const auto& request : Stress().m_backend->Requests()) std::printf(" %s", request->url().c_str());
     std::printf("\n");
 }
@@ -712,7 +766,7 @@ void BM_StageStressAllocationSites(benchmark::State& state) {
         "\nallocations after frame %d in frames without a request: %ld (%ld not traced); "
         "the most frequent call chains, innermost first:\n",
         kWarmUpFrames, total, alloc_trace::g_lost);
-    for (size_t i = 0; i < std::min<size_t>(sites.size(), 16); ++i) {
+    for (size_t i = 0; i < std::min<size_t>(sites.size(), 40); ++i) {
         std::printf("  %6ld\n", sites[i]->count);
         for (void* frame : sites[i]->chain)
             if (frame) std::printf("           %s\n", alloc_trace::Name(frame).c_str());

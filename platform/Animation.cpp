@@ -289,8 +289,23 @@ void Animation::OnEnable() {
 void Animation::Sample(float dt) {
     if (!m_cursor.playing()) return;
     Ref<Animation> self(this);
-    const std::string clipName = m_current;
-    if (AdvanceCursor(m_cursor, dt) == ClipCursor::Step::Ended && self) NotifyEnd(clipName);
+    // The end notice names the clip sampled, though an event may start another
+    // one meanwhile. Its name is kept in a member, so a step allocates nothing
+    // once that has held the longest name; a step inside a step keeps its own.
+    if (m_sampling) {
+        const std::string clipName = m_current;
+        if (AdvanceCursor(m_cursor, dt) == ClipCursor::Step::Ended && self) NotifyEnd(clipName);
+        return;
+    }
+    m_sampling = true;
+    m_sampledName.assign(m_current);
+    const bool ended = AdvanceCursor(m_cursor, dt) == ClipCursor::Step::Ended;
+    if (!self) return;
+    m_sampling = false;
+    if (!ended) return;
+    std::string clipName = std::move(m_sampledName);
+    NotifyEnd(clipName);
+    if (self) m_sampledName = std::move(clipName);
 }
 
 // --- AnimatorGraph ---

@@ -197,6 +197,8 @@ private:
     bool m_autoPlay = true;
     ClipCursor m_cursor;
     std::string m_current;
+    std::string m_sampledName;  // see Sample
+    bool m_sampling = false;
 };
 
 enum class AnimatorParameterType { Int = 0, Bool = 1, Trigger = 2 };

@@ -280,10 +280,12 @@ void Engine::CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out) cons
 
 void Engine::Destroy(SceneObject* object) {
     if (!object || object->m_destroyPending) return;
-    std::vector<SceneObject*> subtree;
+    std::vector<SceneObject*>& subtree = m_destroySubtree;
+    subtree.clear();
     ++m_visitEpoch;
     CollectSubtree(object, subtree);
     for (SceneObject* s : subtree) s->m_destroyPending = true;
+    subtree.clear();
     m_pendingDestroyObjects.emplace_back(object);
 }
 
@@ -304,14 +306,30 @@ void Engine::DestroyImmediate(SceneObject* object) {
 }
 
 void Engine::DestroyNow(const std::vector<SceneObject*>& roots) {
+    // Held by pointer: a nested destroy growing the list must not move an outer one's lists.
+    if (m_destroyScratch.size() <= m_destroyDepth) m_destroyScratch.push_back(std::make_unique<DestroyScratch>());
+    DestroyScratch& scratch = *m_destroyScratch[m_destroyDepth];
+    ++m_destroyDepth;
+    struct DepthGuard {
+        size_t& depth;
+        DestroyScratch& scratch;
+        ~DepthGuard() {
+            --depth;
+            scratch.objects.clear();
+            scratch.roots.clear();
+            scratch.components.clear();
+            scratch.parents.clear();
+        }
+    } guard{m_destroyDepth, scratch};
     // Mark first, so every hook below sees the whole set as going.
-    std::vector<SceneObject*> objects;
+    std::vector<SceneObject*>& objects = scratch.objects;
     ++m_visitEpoch;
     for (SceneObject* root : roots)
         if (root && !root->m_freeing) CollectSubtree(root, objects);
     if (objects.empty()) return;
-    std::vector<Ref<SceneObject>> keep(roots.begin(), roots.end());
-    std::vector<Ref<Component>> comps;
+    std::vector<Ref<SceneObject>>& keep = scratch.roots;
+    keep.assign(roots.begin(), roots.end());
+    std::vector<Ref<Component>>& comps = scratch.components;
     for (SceneObject* s : objects) {
         s->m_destroyPending = true;
         for (auto& c : s->m_components) comps.emplace_back(c.get());
@@ -336,7 +354,7 @@ void Engine::DestroyNow(const std::vector<SceneObject*>& roots) {
         if (SceneObject* r = root.Get(); r && !r->m_freeing) CollectSubtree(r, objects);
     for (SceneObject* s : objects) s->m_freeing = true;
     // One pass over each surviving parent's children, however many of them go.
-    std::vector<Transform*> parents;
+    std::vector<Transform*>& parents = scratch.parents;
     ++m_visitEpoch;
     for (SceneObject* s : objects) {
         Transform* p = s->m_transform->m_parent;
@@ -360,9 +378,24 @@ void Engine::DestroyNow(const std::vector<SceneObject*>& roots) {
 }
 
 void Engine::ProcessDestroys() {
+    // The kept lists take the pending ones by a swap (their room goes back and
+    // forth); a call inside a call works in lists of its own.
+    const bool outer = !m_processingDestroys;
+    m_processingDestroys = true;
+    struct Done {
+        bool outer;
+        bool& flag;
+        ~Done() {
+            if (outer) flag = false;
+        }
+    } done{outer, m_processingDestroys};
+    std::vector<Ref<Component>> ownComps;
+    std::vector<SceneObject*> ownObjs;
+    std::vector<Ref<Component>>& comps = outer ? m_destroyingComponents : ownComps;
+    std::vector<SceneObject*>& objs = outer ? m_destroyingObjects : ownObjs;
     while (!m_pendingDestroyComponents.empty() || !m_pendingDestroyObjects.empty()) {
-        std::vector<Ref<Component>> comps = std::move(m_pendingDestroyComponents);
-        m_pendingDestroyComponents.clear();
+        comps.clear();
+        comps.swap(m_pendingDestroyComponents);
         for (auto& ref : comps) {
             Component* c = ref.Get();
             if (!c) continue;
@@ -376,8 +409,8 @@ void Engine::ProcessDestroys() {
             auto& owned = c->m_object->m_components;
             std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        std::vector<SceneObject*> objs;
-        objs.reserve(m_pendingDestroyObjects.size());
+        comps.clear();
+        objs.clear();
         for (auto& ref : m_pendingDestroyObjects)
             if (SceneObject* o = ref.Get()) objs.push_back(o);
         m_pendingDestroyObjects.clear();

@@ -317,6 +317,20 @@ private:
     };
     std::vector<std::unique_ptr<ActiveScratch>> m_activeScratch;
     size_t m_activeDepth = 0;
+    // The lists a destroy works in, kept per nesting depth (an OnDestroy may
+    // destroy at once), so destroying pooled scenes' objects allocates no list.
+    struct DestroyScratch {
+        std::vector<SceneObject*> objects;
+        std::vector<Ref<SceneObject>> roots;
+        std::vector<Ref<Component>> components;
+        std::vector<Transform*> parents;
+    };
+    std::vector<std::unique_ptr<DestroyScratch>> m_destroyScratch;
+    size_t m_destroyDepth = 0;
+    std::vector<SceneObject*> m_destroySubtree;  // Destroy's marking walk (runs no hook)
+    std::vector<Ref<Component>> m_destroyingComponents;
+    std::vector<SceneObject*> m_destroyingObjects;
+    bool m_processingDestroys = false;
     uint32_t m_visitEpoch = 0;
     // Handles, as a DestroyImmediate later in the frame may free a target first.
     std::vector<Ref<Component>> m_pendingDestroyComponents;

@@ -1,11 +1,60 @@
 #include "platform/Routine.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
 namespace eng {
+
+namespace {
+
+// Frames up to kLargest bytes, in steps of kStep; larger ones use the heap directly.
+constexpr std::size_t kStep = 64, kLargest = 4096;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;  // the address checker sees every frame freed
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+std::size_t SizeClass(std::size_t size) { return (size + kStep - 1) / kStep; }
+
+std::vector<void*>& FreeFrames(std::size_t sizeClass) {
+    thread_local std::array<std::vector<void*>, kLargest / kStep + 1> lists;
+    return lists[sizeClass];
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    if (!kPooled || size > kLargest) return ::operator new(size);
+    std::vector<void*>& free = FreeFrames(SizeClass(size));
+    if (free.empty()) return ::operator new(SizeClass(size) * kStep);
+    void* frame = free.back();
+    free.pop_back();
+    return frame;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (!frame) return;
+    if (!kPooled || size > kLargest) {
+        ::operator delete(frame);
+        return;
+    }
+    std::vector<void*>& free = FreeFrames(SizeClass(size));
+    try {
+        free.push_back(frame);
+    } catch (...) {
+        ::operator delete(frame);
+    }
+}
 
 void Routine::promise_type::unhandled_exception() {
     const Component* owner = state ? state->owner.Get() : nullptr;

@@ -209,7 +209,8 @@ void BuildKindTiles(SceneObject& root, Tile* tile) {
     }
 
     SceneObject* exp = PopupPart(root, "Exp", cell);
-    MakeImage(*exp, "Icon", {110, 110});
+    MakeImage(*exp, "Frame", cell)->SetColor(eng::Color(0.2f, 0.25f, 0.4f));
+    MakeImage(*exp, "Icon", {110, 110})->SetColor(eng::Color(0.55f, 0.9f, 0.45f));
     auto* x = exp->AddComponent<UIItemExp>();
     x->m_textCount = TileCount(*exp);
     tile->m_UIItemExp = x;
@@ -276,6 +277,9 @@ template <class T>
 void BuildResultPopup(SceneObject& root, const char* tilePrefab) {
     auto* popup = root.AddComponent<T>();
     SceneObject& canvas = PopupWindow(root, popup, "reward");
+    // A reward list often opens over another popup (an opened crate, a claimed
+    // chest): a deeper dim keeps what lies under it from reading through.
+    popup->m_imgBackScreen->SetColor(eng::Color(0, 0, 0, 0.85f));
     popup->m_textLocalize.emplace_back(PopupLabel(canvas, "Title", {0, 450}));
     popup->m_textLocalize.emplace_back(PopupLabel(canvas, "TapToClose", {0, -520}));
     popup->m_tranGrid = PopupPart(canvas, "Grid", {720, 800}, {0, 200})->transform();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Script/Common/GamePopupManager.h"
+#include "Script/Common/ItemArt.h"
 #include "Script/Common/UIItem.h"
 #include "Script/Data/TamrelDataManager.h"
 #include "Script/Data/rtDataItem.h"
@@ -267,7 +268,7 @@ void SetPayIcon(eng::Image* icon, const qlData::rtDataShop* shop) {
     const qlData::rtDataItem* pay = shop ? shop->linkPaymentItem : nullptr;
     if (pay && !pay->m_strIconName.empty()) {
         IUITools::SetActive(icon, true);
-        IUITools::SetSpriteAtlas(icon, pay->m_strIconName);
+        ItemArt::ShowIcon(icon, *pay);
     }
 }
 }  // namespace

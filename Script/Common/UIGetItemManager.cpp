@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Script/Common/GamePopupManager.h"
+#include "Script/Common/ItemArt.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/Tamrel.h"
 #include "framework/core/TamrelFunction.h"
@@ -26,6 +27,20 @@ const char* ArriveSound(GetItemType type) {
         case GetItemType::GIT_Ruby: return "sfx_ui_getRuby";
         case GetItemType::GIT_Energy: return "sfx_ui_dailycoin";
         default: return "sfx_ui_dailycube";
+    }
+}
+
+// A flying icon's colour while there is no picture: that of the counter it flies to.
+eng::Color FlightColor(GetItemType type) {
+    using tamrelData::CommDefine::CurrencyType;
+    switch (type) {
+        case GetItemType::GIT_Gold: return ItemArt::CurrencyColor(CurrencyType::CT_Gold);
+        case GetItemType::GIT_Ruby: return ItemArt::CurrencyColor(CurrencyType::CT_Ruby);
+        case GetItemType::GIT_Energy: return ItemArt::CurrencyColor(CurrencyType::CT_Energy);
+        case GetItemType::GIT_Exp: return ItemArt::ExpColor();
+        case GetItemType::GIT_MissionDailyPoint: return ItemArt::MissionPointColor(false);
+        case GetItemType::GIT_MissionWeeklyPoint: return ItemArt::MissionPointColor(true);
+        default: return ItemArt::CurrencyColor(CurrencyType::CT_None);
     }
 }
 }  // namespace
@@ -254,6 +269,7 @@ bool UIGetItemManager::ShowGetItem(int index, GetItemType type, const Target& ta
     const bool marked = index % 3 == 0;
     item->SetInfo(iconName, count, marked ? kArriveEffect : "", marked ? ArriveSound(type) : "", eng::Vector3(),
                   arrival, delay, startRadius, flyTime, startScale, endScale, angleRate);
+    ItemArt::Show(item->m_imgIcon.Get(), iconName, FlightColor(type));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Script/Common/GlobalFunction.h"
+#include "Script/Common/ItemArt.h"
 #include "Script/Common/UIFunction.h"
 #include "Script/Data/QLDataManager.h"
 #include "Script/Data/TamrelDataManager.h"
@@ -35,9 +36,9 @@ void UIItem::SetData(const qlData::rtDataItem* item) {
     m_dataItem = item;
     if (!item) return;
     IUITools::SetActive(m_imgItemIcon, true);
-    IUITools::SetSpriteAtlas(m_imgItemIcon, item->m_strIconName);
+    ItemArt::ShowIcon(m_imgItemIcon.Get(), *item);
     IUITools::SetActive(m_imgBackFrame, true);
-    IUITools::SetSpriteAtlas(m_imgBackFrame, UIFunction::GetItemBackFrameName(item->m_eItemType));
+    ItemArt::ShowFrame(m_imgBackFrame.Get(), UIFunction::GetItemBackFrameName(item->m_eItemType), *item);
 }
 
 void UIItem::ShowEmpty() {
@@ -59,7 +60,7 @@ void UIItemChip::SetData(const qlData::rtDataItem* item) {
     m_dataItemChip = dynamic_cast<const qlData::rtDataItemChip*>(item);
     if (!m_dataItemChip) return;
     IUITools::SetActive(m_imgChipTypeIcon, true);
-    IUITools::SetSpriteAtlas(m_imgChipTypeIcon, m_dataItemChip->m_strIconName);
+    ItemArt::Show(m_imgChipTypeIcon.Get(), m_dataItemChip->m_strIconName, eng::Color(0.1f, 0.3f, 0.3f));
 }
 
 void UIItemChip::ShowEmpty() {
@@ -86,8 +87,8 @@ void UIItemCurrency::SetData(const qlData::rtDataItem* item) {
     UIItem::SetData(item);
     m_dataItemCurrency = dynamic_cast<const qlData::rtDataItemCurrency*>(item);
     if (m_dataItemCurrency)
-        IUITools::SetSpriteAtlas(m_imgBackFrame,
-                                 UIFunction::GetCurrencyItemBackFrameName(m_dataItemCurrency->m_eCurrencyType));
+        ItemArt::ShowFrame(m_imgBackFrame.Get(),
+                           UIFunction::GetCurrencyItemBackFrameName(m_dataItemCurrency->m_eCurrencyType), *item);
 }
 
 void UIItemCurrency::SetData(const qlData::rtDataItemCurrency* item, int64_t count) {
@@ -122,12 +123,13 @@ void UIItemEquip::SetData(const qlData::rtDataItem* item) {
     const int grade = static_cast<int>(m_dataItemEquip->m_eEquipGrade);
     IUITools::SetActive(m_imgEquipTypeIcon, true);
     IUITools::SetActive(m_objEquipNoti, false);
-    IUITools::SetSpriteAtlas(m_imgBackFrame, UIFunction::GetEquipBackFrameNameByEquipGrade(grade));
-    IUITools::SetSpriteAtlas(m_imgEquipTypeIcon, UIFunction::GetEqiupTypeIconName(m_dataItemEquip->m_eEquipType));
+    ItemArt::ShowFrame(m_imgBackFrame.Get(), UIFunction::GetEquipBackFrameNameByEquipGrade(grade), *item);
+    ItemArt::Show(m_imgEquipTypeIcon.Get(), UIFunction::GetEqiupTypeIconName(m_dataItemEquip->m_eEquipType),
+                  eng::Color(0.4f, 0.7f, 0.9f));
     IUITools::SetActive(m_objSClass, m_dataItemEquip->m_eEquipClass == EquipClass::EC_SClass);
     if (UIFunction::IsExistGradeLine(grade)) {
         IUITools::SetActive(m_imgGradeLine, true);
-        IUITools::SetSpriteAtlas(m_imgGradeLine, UIFunction::GetEquipGradeLineFrameName(grade));
+        ItemArt::Show(m_imgGradeLine.Get(), UIFunction::GetEquipGradeLineFrameName(grade), eng::Color::clear());
         IUITools::SetLabelText(m_textGradeNumber, UIFunction::GetEquipGradeNumberString(grade));
     }
 }
@@ -195,10 +197,12 @@ void UIItemMaterial::SetData(const qlData::rtDataItem* item) {
     m_dataItemMaterial = dynamic_cast<const qlData::rtDataItemMaterial*>(item);
     if (!m_dataItemMaterial) return;
     const EquipGrade grade = m_dataItemMaterial->m_eEquipGrade;
-    IUITools::SetSpriteAtlas(m_imgBackFrame, GetBackFrameName(grade));
+    ItemArt::ShowFrame(m_imgBackFrame.Get(), GetBackFrameName(grade), *item);
     IUITools::SetActive(m_imgGlowIcon, true);
-    IUITools::SetSpriteAtlas(m_imgGlowIcon, m_dataItemMaterial->m_strIconName + "_glow");
-    IUITools::SetColor(m_imgGlowIcon, GetGlowColor(grade));
+    // The glow lies over the icon: without its picture it shows nothing.
+    ItemArt::Show(m_imgGlowIcon.Get(), m_dataItemMaterial->m_strIconName + "_glow", eng::Color::clear());
+    if (const eng::Image* glow = m_imgGlowIcon.Get(); glow && glow->sprite())
+        IUITools::SetColor(m_imgGlowIcon, GetGlowColor(grade));
 }
 
 void UIItemMaterial::ShowEmpty() {
@@ -219,8 +223,10 @@ void UIItemExp::SetInfo(uint64_t count) {
 }
 
 void UIItemMissionPoint::SetInfo(ResultItemType type, int32_t count) {
-    if (type == ResultItemType::RIT_DailyMission) IUITools::SetSpriteAtlas(m_imgIcon, "icon_dailymission_silver");
-    if (type == ResultItemType::RIT_WeeklyMission) IUITools::SetSpriteAtlas(m_imgIcon, "icon_dailymission_gold");
+    if (type == ResultItemType::RIT_DailyMission)
+        ItemArt::Show(m_imgIcon.Get(), "icon_dailymission_silver", ItemArt::MissionPointColor(false));
+    if (type == ResultItemType::RIT_WeeklyMission)
+        ItemArt::Show(m_imgIcon.Get(), "icon_dailymission_gold", ItemArt::MissionPointColor(true));
     IUITools::SetLabelText(m_textCount, "x" + std::to_string(count));
 }
 

@@ -95,6 +95,7 @@ void UIResultItemChest::SetInfo(const qlData::rtDataShop* shop, const std::vecto
     IUITools::SetColor(m_imgBox, BoxColor(grade));
     IUITools::SetColor(m_imgCover, Darker(BoxColor(grade)));
     SetLocalize();
+    ShowPrompt(true);
     if (IsSpecialOpen(shop, items)) {
         PlayClip(UIFunction::GetRandomBoxItemBoxResultItemAniOpenSpecial(grade));
         if (AudioManager* audio = Audio())
@@ -110,7 +111,14 @@ void UIResultItemChest::OpenAnimationComplete() {
     if (AudioManager* audio = Audio()) audio->SoundPlay(kMaintainSound, true, false);
 }
 
+void UIResultItemChest::ShowPrompt(bool show) {
+    IUITools::SetActive(m_textTitleName, show);
+    if (!m_textLocalize.empty()) IUITools::SetActive(m_textLocalize[0], show);
+}
+
 void UIResultItemChest::OnOpenRandomBox() {
+    // The crate is open: its name and "tap to open" would only show through the reward list over it.
+    ShowPrompt(false);
     eng::Ref<UIResultItemChest> self(this);
     GamePopupManager::OnRewardItemShop(m_listResultItemInfo, [self] {
         if (UIResultItemChest* chest = self.Get()) chest->Close();

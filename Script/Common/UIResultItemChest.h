@@ -51,6 +51,9 @@ public:
     const std::vector<ChangeItemInfo>& GetItems() const { return m_listResultItemInfo; }
 
 private:
+    // The crate's name and its "tap to open" hint, shown until the crate is tapped.
+    void ShowPrompt(bool show);
+
     const qlData::rtDataItemRandomBox* m_dataItemRandomBox = nullptr;
     std::vector<ChangeItemInfo> m_listResultItemInfo;
 };

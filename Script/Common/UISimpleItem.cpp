@@ -1,6 +1,7 @@
 #include "Script/Common/UISimpleItem.h"
 
 #include "Script/Common/GlobalFunction.h"
+#include "Script/Common/ItemArt.h"
 #include "Script/Common/UIFunction.h"
 #include "Script/Common/UIItem.h"
 #include "Script/Data/rtDataItem.h"
@@ -14,7 +15,7 @@ void UISimpleItem::SetInfo(int32_t itemIndex, int32_t count) { SetInfo(FindItemR
 
 void UISimpleItem::ShowChip(const qlData::rtDataItem* item) {
     IUITools::SetActive(m_objChip, true);
-    IUITools::SetSpriteAtlas(m_imgChipIcon, item->m_strIconName);
+    ItemArt::ShowIcon(m_imgChipIcon.Get(), *item);
 }
 
 void UISimpleItem::SetInfo(const qlData::rtDataItem* item, int32_t count) {
@@ -36,31 +37,33 @@ void UISimpleItem::SetInfo(const qlData::rtDataItem* item, int32_t count) {
         case ItemType::IT_Currency:
             IUITools::SetActive(m_objCurrency, true);
             if (const auto* currency = dynamic_cast<const qlData::rtDataItemCurrency*>(item))
-                IUITools::SetSpriteAtlas(m_imgCurencyFrame,
-                                         UIFunction::GetCurrencyItemBackFrameName(currency->m_eCurrencyType));
-            IUITools::SetSpriteAtlas(m_imgCurrencyIcon, item->m_strIconName);
+                ItemArt::ShowFrame(m_imgCurencyFrame.Get(),
+                                   UIFunction::GetCurrencyItemBackFrameName(currency->m_eCurrencyType), *item);
+            ItemArt::ShowIcon(m_imgCurrencyIcon.Get(), *item);
             break;
         case ItemType::IT_Equip:
             IUITools::SetActive(m_objEquip, true);
             if (const auto* equip = dynamic_cast<const qlData::rtDataItemEquip*>(item)) {
                 const int grade = static_cast<int>(equip->m_eEquipGrade);
-                IUITools::SetSpriteAtlas(m_imgEquipFrame, UIFunction::GetEquipBackFrameNameByEquipGrade(grade));
-                IUITools::SetSpriteAtlas(m_imgEquipCategory, UIFunction::GetEqiupTypeIconName(equip->m_eEquipType));
+                ItemArt::ShowFrame(m_imgEquipFrame.Get(), UIFunction::GetEquipBackFrameNameByEquipGrade(grade), *item);
+                ItemArt::Show(m_imgEquipCategory.Get(), UIFunction::GetEqiupTypeIconName(equip->m_eEquipType),
+                              eng::Color(0.4f, 0.7f, 0.9f));
                 if (UIFunction::IsExistGradeLine(grade)) {
                     IUITools::SetActive(m_imgEquipGradeLine, true);
-                    IUITools::SetSpriteAtlas(m_imgEquipGradeLine, UIFunction::GetEquipGradeLineFrameName(grade));
+                    ItemArt::Show(m_imgEquipGradeLine.Get(), UIFunction::GetEquipGradeLineFrameName(grade),
+                                  UIFunction::GetEquipGradeColor(grade));
                 }
                 IUITools::SetLabelText(m_textEquipGradeNumber, UIFunction::GetEquipGradeNumberString(grade));
                 IUITools::SetActive(m_objEquipSClass, equip->m_eEquipClass == EquipClass::EC_SClass);
             }
-            IUITools::SetSpriteAtlas(m_imgEquipIcon, item->m_strIconName);
+            ItemArt::ShowIcon(m_imgEquipIcon.Get(), *item);
             prefix = "Lv.";
             break;
         case ItemType::IT_RandomBox:
             if (const auto* box = dynamic_cast<const qlData::rtDataItemRandomBox*>(item)) {
                 if (box->m_eRandomType == RandomType::RT_Normal) {
                     IUITools::SetActive(m_imgRandomBox, true);
-                    IUITools::SetSpriteAtlas(m_imgRandomBox, item->m_strIconName);
+                    ItemArt::ShowIcon(m_imgRandomBox.Get(), *item);
                 } else if (box->m_eRandomType == RandomType::RT_ShopChip) {
                     ShowChip(item);
                 }
@@ -70,9 +73,9 @@ void UISimpleItem::SetInfo(const qlData::rtDataItem* item, int32_t count) {
         case ItemType::IT_Exp: IUITools::SetActive(m_objExp, true); break;
         case ItemType::IT_PatrolGold:
             IUITools::SetActive(m_objCurrency, true);
-            IUITools::SetSpriteAtlas(m_imgCurencyFrame,
-                                     UIFunction::GetCurrencyItemBackFrameName(CurrencyType::CT_GoldFree));
-            IUITools::SetSpriteAtlas(m_imgCurrencyIcon, item->m_strIconName);
+            ItemArt::ShowFrame(m_imgCurencyFrame.Get(),
+                               UIFunction::GetCurrencyItemBackFrameName(CurrencyType::CT_GoldFree), *item);
+            ItemArt::ShowIcon(m_imgCurrencyIcon.Get(), *item);
             // The count is minutes of patrol earnings, shown in whole hours.
             m_nItemCount /= 60;
             prefix = "";

@@ -22,7 +22,6 @@
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyIcon.h"
 #include "Script/Lobby/UILobbyManager.h"
-#include "Script/Lobby/UILobbyStandInPopup.h"
 #include "Script/Lobby/UILobbyTopInfo.h"
 #include "Script/Lobby/UIUnderMenu.h"
 #include "Script/Lobby/UIUnlockContents.h"

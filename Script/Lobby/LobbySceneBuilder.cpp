@@ -25,7 +25,6 @@
 #include "Script/Lobby/UICountEnergy.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
-#include "Script/Lobby/UILobbyStandInPopup.h"
 #include "Script/Lobby/UILobbyTopInfo.h"
 #include "Script/Lobby/UILobbyTopInfoCount.h"
 #include "Script/Lobby/UILobbyTopInfoProfile.h"
@@ -332,11 +331,13 @@ void BuildStageCard(SceneObject& root) {
     eng::UIRect::Of(&root)->SetSize({250, 330});
     root.AddComponent<eng::Image>()->SetColor(Color(0.18f, 0.26f, 0.42f));
     auto* card = root.AddComponent<UIStageProfileItem>();
-    card->m_arrImgBG.emplace_back(MakeImage(root, "Thumbnail", {234, 150}, {0, 75}, Color(0.35f, 0.5f, 0.7f)));
+    card->m_arrImgBG.emplace_back(MakeImage(root, "Thumbnail", {234, 130}, {0, 90}, Color(0.35f, 0.5f, 0.7f)));
     // A side card is drawn at 0.75: its smallest text still reads 14 pixels at the default window.
-    card->m_arrTextStageNum.emplace_back(MakeLabel(root, "StageNum", {240, 44}, {0, -32}, 36));
-    card->m_textStageName = MakeLabel(root, "StageName", {240, 40}, {0, -76}, 32);
-    card->m_textRecord = MakeLabel(root, "Record", {240, 38}, {0, -120}, 30);
+    // A longer stage name ("Training Grounds") is wider than the card at that size: the name
+    // has room for two lines.
+    card->m_arrTextStageNum.emplace_back(MakeLabel(root, "StageNum", {240, 44}, {0, -12}, 36));
+    card->m_textStageName = MakeLabel(root, "StageName", {240, 78}, {0, -74}, 32);
+    card->m_textRecord = MakeLabel(root, "Record", {240, 38}, {0, -136}, 30);
     card->m_objOpen = MakeImage(root, "Open", {24, 24}, {-105, 145}, Color(0.2f, 0.85f, 0.3f))->sceneObject();
     card->m_objClear = MakeImage(root, "Clear", {50, 26}, {95, 145}, Color(0.95f, 0.8f, 0.1f))->sceneObject();
     SceneObject* lock = Fill(root, "Lock");
@@ -383,23 +384,6 @@ void BuildMenu(SceneObject& root) {
     // A tap beside the menu closes it.
     OnClick(*menu->m_imgBackScreen->sceneObject(), [self] {
         if (UIMenu* m = self.Get()) m->Close();
-    });
-}
-
-void BuildStandInPopup(SceneObject& root, int id) {
-    auto* popup = root.AddComponent<UILobbyStandInPopup>();
-    popup->m_nPopupId = id;
-    popup->m_strTitleKey = LobbyStandInTitleKey(id);
-    SceneObject& canvas = PopupWindow(root, popup, "standin");
-    SceneObject* frame = MakeImage(canvas, "Frame", {600, 520}, {}, kPanel)->sceneObject();
-    popup->m_textTitle = MakeLabel(*frame, "Title", {560, 60}, {0, 180}, kTitleFont);
-    popup->m_textInfo = MakeLabel(*frame, "Info", {560, 120}, {0, 40}, kTextFont);
-    SceneObject* close = UI(*frame, "Close", {240, 90}, {0, -170});
-    close->AddComponent<eng::Image>()->SetColor(kButton);
-    MakeLabel(*close, "Text", {220, 50}, {}, kTextFont)->SetText("OK");
-    eng::Ref<UILobbyStandInPopup> self(popup);
-    OnClick(*close, [self] {
-        if (UILobbyStandInPopup* p = self.Get()) p->Close();
     });
 }
 
@@ -512,19 +496,4 @@ void RegisterLobbyTemplates(eng::Resources& store) {
     RegisterPatrolTemplates(store);
     RegisterStagePrizeTemplates(store);
     RegisterTutorialTemplates(store);
-    const struct {
-        GAME_UI_ID id;
-        const char* name;
-    } standIns[] = {
-        {GAME_UI_ID::UI_EQUIP_MERGE, "UIEquipMerge"},
-        {GAME_UI_ID::UI_MISSION, "UIMission"},
-        {GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE, "UISevenDayChallenge"},
-        {GAME_UI_ID::UI_NOTICE, "UINotice"},
-    };
-    for (const auto& s : standIns) {
-        if (store.FindBuilder(s.name)) continue;
-        const int id = PopupId(s.id);
-        store.RegisterBuilder(s.name, [id](SceneObject& root) { BuildStandInPopup(root, id); });
-        store.AddTemplate(std::string("UI/Popup/") + s.name, s.name);
-    }
 }

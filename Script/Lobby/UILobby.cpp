@@ -34,7 +34,6 @@
 #include "Script/Lobby/StagePrize/UIStageList.h"
 #include "Script/Lobby/StagePrize/UIStagePrize.h"
 #include "Script/Lobby/UIContentsSort.h"
-#include "Script/Lobby/UILobbyStandInPopup.h"
 #include "Script/Lobby/UIStageProfile.h"
 #include "Script/Lobby/UIUnderContentsSort.h"
 #include "Script/Network/NetworkPacketDataType.h"
@@ -186,7 +185,7 @@ eng::Routine UILobby::coFirstProcess() {
     if (player && IsUnlocked(UnlockContentsType::UCT_DailyBonus) && player->IsRemainDailyBonusReward() &&
         !m_bDailyBonusOpend) {
         m_bDailyBonusOpend = true;
-        co_await WaitClosed(OpenLobbyPopup(PopupId(GAME_UI_ID::UI_DAILY_BONUS), false, false));
+        co_await WaitClosed(OpenLobbyPopup(PopupId(GAME_UI_ID::UI_DAILY_BONUS)));
     }
     player = Player();
     const GDUserWelcomeBonusInfo* welcome = player ? player->GetUserWelcomeBonusInfo() : nullptr;
@@ -195,14 +194,14 @@ eng::Routine UILobby::coFirstProcess() {
         from != GameToLobbyType::GTLT_FromTrialsMainGame && from != GameToLobbyType::GTLT_FromChampionLeague &&
         !welcome->IsEndWelcomeBonuse() && welcome->m_bRemainReward && !m_bWelcomBonusOpend) {
         m_bWelcomBonusOpend = true;
-        co_await WaitClosed(OpenLobbyPopup(PopupId(GAME_UI_ID::UI_WELCOME_BONUS), false, false));
+        co_await WaitClosed(OpenLobbyPopup(PopupId(GAME_UI_ID::UI_WELCOME_BONUS)));
     }
     player = Player();
     if (player && player->IsShowNotice()) {
         player->SetShowNotice(false);
         // The title images first, so the popup opens with them.
         co_await NoticeImageLoader::coDownloadNoticeImages();
-        UIPopup* notice = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_NOTICE), false, false);
+        UIPopup* notice = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_NOTICE));
         if (auto* n = dynamic_cast<UINotice*>(notice)) n->SetInfo();
         co_await WaitClosed(notice);
     }
@@ -223,18 +222,14 @@ std::function<void()> OpenContentsCallback(UILobby* lobby) {
 eng::Vector3 CraftPosition(const eng::Transform* craft) { return craft ? craft->position() : eng::Vector3::zero(); }
 }  // namespace
 
-UIPopup* UILobby::OpenLobbyPopup(int id, bool withLanguage, bool withShortCut) {
+UIPopup* UILobby::OpenLobbyPopup(int id) {
     GamePopupManager* popups = GamePopupManager::Instance();
     UIPopup* popup = popups ? popups->OpenPopup(id) : nullptr;
     if (!popup) {
         eng::Log::Error("[UILobby] popup " + std::to_string(id) + " could not be opened");
         return nullptr;
     }
-    if (auto* standIn = dynamic_cast<UILobbyStandInPopup*>(popup)) {
-        standIn->SetEvent(EventUpdateUI, withLanguage ? EventChangeLanguage : nullptr,
-                          withShortCut ? EventShortCut : nullptr);
-        standIn->SetInfo();
-    } else if (auto* challenge = dynamic_cast<UISevenDayChallenge*>(popup)) {
+    if (auto* challenge = dynamic_cast<UISevenDayChallenge*>(popup)) {
         eng::Ref<UILobby> self(this);
         challenge->SetEvent(
             EventUpdateUI, EventShortCut,
@@ -287,7 +282,7 @@ UIPopup* UILobby::OnOpenRateUs() {
             (rateUs->m_eOpenType == RateUsOpenType::RUOT_SevenDayRewarded && sevenDay &&
              sevenDay->IsRewarded(rateUs->m_nCondition));
         if (!qualifies) continue;
-        UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_RATE_US), false, false);
+        UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_RATE_US));
         if (auto* prompt = dynamic_cast<UIRateUs*>(popup)) prompt->SetInfo(rateUs);
         return popup;
     }
@@ -305,7 +300,7 @@ eng::Routine UILobby::coOpenStarterPack() {
         if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
     });
     // The pack is offered even when the server did not record its opening.
-    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STARTER_PACK), false, false);
+    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STARTER_PACK));
     if (auto* starter = dynamic_cast<UIStarterPack*>(popup)) {
         eng::Ref<UILobby> self(this);
         starter->SetEvent(EventUpdateUI, OpenContentsCallback(this), [self] {
@@ -327,7 +322,7 @@ void UILobby::OnOpenPremiumPack() {
     const bool sent = client->sendPremiumPackOpen(
         [self](const JsonPtr& data) {
             if (PlayerGameInfo* p = PlayerGameInfo::Instance()) p->UpdateGameInfo(data);
-            if (UILobby* l = self.Get()) l->OpenLobbyPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK), false, false);
+            if (UILobby* l = self.Get()) l->OpenLobbyPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK));
         },
         [self](int code, const JsonPtr& error) {
             // Closing the error box closes the last popup, which would offer the pack again at once.
@@ -346,7 +341,7 @@ eng::Routine UILobby::coClickPatrol(bool bTutorialOpen) {
         co_await eng::NextFrame{};
     }
     if (waited) GamePopupManager::HideLoading();
-    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_PATROL_EARNING), false, true);
+    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_PATROL_EARNING));
     if (auto* patrol = dynamic_cast<UIPatrolEarning*>(popup)) {
         // The patrol tutorial opens it without the growth-fund check on closing.
         patrol->SetEvent(EventUpdateUI, EventShortCut, bTutorialOpen ? nullptr : EventGrowthFundUnlock);
@@ -379,15 +374,15 @@ eng::Routine UILobby::coClickChallenge() {
         eng::Log::Warning("[UILobby] no champion league in the challenge list");
 }
 
-void UILobby::OnClickDailyBonus() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_DAILY_BONUS), false, false); }
-void UILobby::OnClickMission() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MISSION), false, true); }
-void UILobby::OnClickMembership() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MEMBERSHIP), true, true); }
-void UILobby::OnClickWelcomeBonus() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_WELCOME_BONUS), false, false); }
-void UILobby::OnClickSevenDayChallenge() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE), false, true); }
-void UILobby::OnClickFirstPurchase() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_FIRST_PURCHASE), false, true); }
-void UILobby::OnClickStarterPack() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STARTER_PACK), false, false); }
-void UILobby::OnClickPremiumPack() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK), false, false); }
-void UILobby::OnClickGrowthFund() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_GROWTH_FUND), true, true); }
+void UILobby::OnClickDailyBonus() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_DAILY_BONUS)); }
+void UILobby::OnClickMission() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MISSION)); }
+void UILobby::OnClickMembership() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_MEMBERSHIP)); }
+void UILobby::OnClickWelcomeBonus() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_WELCOME_BONUS)); }
+void UILobby::OnClickSevenDayChallenge() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_SEVEN_DAY_CHALLENGE)); }
+void UILobby::OnClickFirstPurchase() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_FIRST_PURCHASE)); }
+void UILobby::OnClickStarterPack() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STARTER_PACK)); }
+void UILobby::OnClickPremiumPack() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK)); }
+void UILobby::OnClickGrowthFund() { OpenLobbyPopup(PopupId(GAME_UI_ID::UI_GROWTH_FUND)); }
 
 void UILobby::OnClickLobbyIcon(LobbyIconType eType) {
     switch (eType) {
@@ -448,7 +443,7 @@ eng::Transform* UILobby::GetPatrolIconTransform() const {
 }
 
 void UILobby::OnClickStage(const qlData::rtDataStage*) {
-    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_LIST), true, true);
+    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_LIST));
     if (auto* list = dynamic_cast<UIStageList*>(popup)) {
         eng::Ref<UILobby> self(this);
         list->SetEvent(
@@ -461,7 +456,7 @@ void UILobby::OnClickStage(const qlData::rtDataStage*) {
 }
 
 void UILobby::OnClickStagePrize() {
-    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_PRIZE), false, false);
+    UIPopup* popup = OpenLobbyPopup(PopupId(GAME_UI_ID::UI_STAGE_PRIZE));
     if (auto* prize = dynamic_cast<UIStagePrize*>(popup)) {
         prize->EventUpdateUI = EventUpdateUI;
         const PlayerGameInfo* player = Player();

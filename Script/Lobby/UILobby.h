@@ -107,7 +107,8 @@ public:
 
 private:
     void SetEnergyPayCount();
-    UIPopup* OpenLobbyPopup(int id, bool withLanguage, bool withShortCut);
+    // Opens a lobby popup and hands it the lobby's callbacks it takes; null when it does not open.
+    UIPopup* OpenLobbyPopup(int id);
     void PollDailyBonus();
     void PollWelcomeBonus();
     bool m_bFirstProcessRunning = false;

@@ -6,6 +6,33 @@
 #include <cstdint>
 #include <numeric>
 #include <utility>
+#include <vector>
+
+namespace tamrel_detail {
+// A working list kept per thread and element type, so repeated draws allocate
+// nothing once it has held the longest source; a draw inside a draw (a
+// callback that draws again) gets a list of its own.
+template <class T>
+class ScratchList {
+public:
+    ScratchList() : m_list(s_busy ? m_own : s_list) {
+        if (&m_list == &s_list) s_busy = true;
+        m_list.clear();
+    }
+    ~ScratchList() {
+        if (&m_list == &s_list) s_busy = false;
+    }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+    std::vector<T>& operator*() { return m_list; }
+
+private:
+    static inline thread_local std::vector<T> s_list;
+    static inline thread_local bool s_busy = false;
+    std::vector<T> m_own;
+    std::vector<T>& m_list;
+};
+}  // namespace tamrel_detail
 
 template <tamrel_detail::WeightList W>
 int TamrelFunction::WeightedIndex(const W& weights, int draw) {
@@ -28,7 +55,7 @@ TamrelFunction::Elem<C> TamrelFunction::PickUniform(Draw draw, const C& list) {
 
 template <class Draw, class C, class W>
 TamrelFunction::Elem<C> TamrelFunction::PickWeighted(Draw draw, const C& list, const W& weights, int total,
-                                                      int& select) {
+                                                     int& select) {
     if (list.size() == 0 || weights.size() == 0) return Elem<C>{};
     const int index = WeightedIndex(weights, draw(0, total));
     if (index < 0 || static_cast<size_t>(index) >= list.size()) return Elem<C>{};
@@ -50,7 +77,9 @@ void TamrelFunction::PickMany(Draw draw, int count, const C& source, bool overla
         for (int i = 0; i < count; ++i) put(PickUniform(draw, source));
         return;
     }
-    std::vector<Elem<C>> work(source.begin(), source.end());
+    tamrel_detail::ScratchList<Elem<C>> scratch;
+    std::vector<Elem<C>>& work = *scratch;
+    work.assign(source.begin(), source.end());
     for (int picks = 0; !work.empty() && picks < count; ++picks) {
         const int index = draw(0, static_cast<int>(work.size()));
         put(work[index]);
@@ -71,8 +100,10 @@ void TamrelFunction::PickManyWeighted(Draw draw, int count, const C& source, con
         }
         return;
     }
-    std::vector<Elem<C>> items;
-    std::vector<int> itemWeights;
+    tamrel_detail::ScratchList<Elem<C>> itemScratch;
+    tamrel_detail::ScratchList<int> weightScratch;
+    std::vector<Elem<C>>& items = *itemScratch;
+    std::vector<int>& itemWeights = *weightScratch;
     for (size_t i = 0; i < source.size(); ++i) {
         items.push_back(source[i]);
         itemWeights.push_back(i < weights.size() ? static_cast<int>(weights[i]) : 0);

@@ -37,11 +37,16 @@ void AnimationEvent::DelEvent(const std::string& name) { m_dicEventTrigger.erase
 void AnimationEvent::OnAnimationEvent(const std::string& name) {
     eng::Ref<AnimationEvent> self(this);
     if (auto it = m_dicEventTrigger.find(name); it != m_dicEventTrigger.end()) {
-        const std::vector<AniCallback> run = it->second;
+        if (m_running.size() <= m_runDepth) m_running.push_back(std::make_unique<std::vector<AniCallback>>());
+        std::vector<AniCallback>& run = *m_running[m_runDepth];
+        run.assign(it->second.begin(), it->second.end());
+        ++m_runDepth;
         for (const AniCallback& cb : run) {
             cb();
             if (!self) return;
         }
+        --m_runDepth;
+        run.clear();
     }
     auto it = m_dicEventTriggerOnce.find(name);
     if (it == m_dicEventTriggerOnce.end()) return;

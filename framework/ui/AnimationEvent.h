@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -77,4 +78,8 @@ private:
 
     Dictionary m_dicEventTrigger;
     Dictionary m_dicEventTriggerOnce;
+    // The persistent list as the run began, kept per nesting depth (a callback
+    // may fire another event), so a firing allocates no list.
+    std::vector<std::unique_ptr<std::vector<AniCallback>>> m_running;
+    size_t m_runDepth = 0;
 };

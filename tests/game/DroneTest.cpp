@@ -334,6 +334,10 @@ TEST_F(DroneBattle, GuardianCoolDownsAndAZoneStartWithoutAShield) {
     ASSERT_NE(skill, nullptr);
     EXPECT_FLOAT_EQ(skill->GetDroneCoolTime(), 10.0f);
     auto* drone = dynamic_cast<UnitDroneGuardian*>(skill->GetUnitDrone());
+    ASSERT_NE(drone, nullptr);
+    // The shield is taken with the skill, hidden until the first launch.
+    ASSERT_NE(drone->GetShield(), nullptr);
+    EXPECT_FALSE(drone->IsShieldShown());
     ZoneStart();
     const int first = FramesUntil([&] { return drone->IsShieldShown(); });
     EXPECT_NEAR(first / 60.0f, 10.0f, 0.5f);

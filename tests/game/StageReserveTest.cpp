@@ -85,6 +85,11 @@ TEST(StageReserve, TheBusiestZoneSetsEachTemplateAndVolleysFlyWhileTheyCrossTheR
     AddSpawn(stage, 1, 99, 1, 9, "loop");   // no such row: nothing
     AddSpawn(stage, 2, 2, 3, 4, "broken");  // 12 of B, busier but firing nothing
     AddSpawn(stage, 2, 1, 0, 3, "");        // a row count of 0 reads as 1: 3 of A, no AI
+    // Alerts: zone 1 flags two cautions (one on the spawn without a row, whose
+    // alert still shows) and a red line; zone 2 one caution.
+    std::vector<SpawnInfo>& first = stage.m_dicZoneInfo[1].m_listSpawnInfo;
+    first[0].m_bCaution = first[0].m_bRedLine = first[2].m_bCaution = true;
+    stage.m_dicZoneInfo[2].m_listSpawnInfo[0].m_bCaution = true;
     const StageReserve plan = StageReserve::Plan(
         stage, [&rows](int32_t i) { return rows.Find(i); }, [&ais](const std::string& n) { return ais[n]; },
         [&patterns](const std::string& n) { return patterns.count(n) ? patterns[n] : nullptr; },
@@ -100,6 +105,8 @@ TEST(StageReserve, TheBusiestZoneSetsEachTemplateAndVolleysFlyWhileTheyCrossTheR
     EXPECT_EQ(plan.bulletsPerVolley, 3u);
     EXPECT_EQ(plan.effects, (Counts{{"FX_Boom", 10}}));
     EXPECT_EQ(plan.items, (Counts{{"Gold", 20}}));
+    EXPECT_EQ(plan.cautions, 2u);
+    EXPECT_EQ(plan.redLines, 1u);
 }
 
 TEST(StageReserve, BulletsThatNeverMoveOrLoopWithoutAPeriodCountOneVolley) {

@@ -7,7 +7,9 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
+#include "Script/Common/ItemArt.h"
 #include "Script/Common/PopupParts.h"
+#include "Script/Common/SimpleItemTile.h"
 #include "Script/Common/UIFunction.h"
 #include "Script/Common/UIGetItemManager.h"
 #include "Script/Common/UIItem.h"
@@ -254,8 +256,8 @@ TEST_F(UIItemsTest, KindTilesShowOnlyTheirOwnKind) {
     UIItemMaterial* material = reward->m_UIItemMaterial.Get();
     material->SetData(Row(kMaterialWeapon), 4);
     EXPECT_EQ(Text(material->m_textCount), "x4");
-    // The sample materials are rare (they stand in for a rare merge sub): the rare glow is white.
-    EXPECT_EQ(material->m_imgGlowIcon->color(), Color(1, 1, 1, 1));
+    // The glow lies over the icon: without its picture it shows nothing, so the icon reads.
+    EXPECT_EQ(material->m_imgGlowIcon->color().a, 0);
 
     UIItemMissionPoint* points = reward->m_UIItemMissionPoint.Get();
     points->SetInfo(ResultItemType::RIT_WeeklyMission, 1200);
@@ -266,6 +268,39 @@ TEST_F(UIItemsTest, KindTilesShowOnlyTheirOwnKind) {
     currency->SetData(dynamic_cast<const qlData::rtDataItemCurrency*>(Row(kGoldFree)), 10);
     currency->OnChangeItemCount(250);
     EXPECT_EQ(Text(currency->m_textCount), "x250");
+}
+
+// Without art every tile is coloured by its item: no blank white square, and
+// rubies, gold and grades read apart, on the reward list and on simple tiles alike.
+TEST_F(UIItemsTest, TilesWithoutArtTakeTheirItemsColours) {
+    const Color white = Color::white();
+    auto* reward = Tile<UIRewardItemListItem>("UI_RewardItemListItem");
+    UIItemCurrency* currency = reward->m_UIItemCurrency.Get();
+    currency->SetData(dynamic_cast<const qlData::rtDataItemCurrency*>(Row(kRubyFree)), 1);
+    const Color ruby = currency->m_imgItemIcon->color();
+    EXPECT_NE(currency->m_imgBackFrame->color(), white);
+    currency->SetData(dynamic_cast<const qlData::rtDataItemCurrency*>(Row(kGoldFree)), 1);
+    const Color gold = currency->m_imgItemIcon->color();
+    EXPECT_NE(ruby, white);
+    EXPECT_NE(gold, white);
+    EXPECT_NE(ruby, gold);
+
+    UIItemEquip* equip = reward->m_UIItemEquip.Get();
+    equip->SetData(Row(kEquipRare));
+    const Color rare = equip->m_imgItemIcon->color();
+    equip->SetData(Row(kEquipEpic));
+    EXPECT_EQ(equip->m_imgItemIcon->color(), UIFunction::GetEquipGradeColor(static_cast<int>(EquipGrade::EG_Epic)));
+    EXPECT_NE(rare, equip->m_imgItemIcon->color());
+    EXPECT_NE(equip->m_imgBackFrame->color(), white);
+
+    SceneObject* parent = test::MakeUI(t->engine(), "Parent", nullptr, {400, 400});
+    UISimpleItem* simple = BuildSimpleItemTile(*parent, "Simple", {100, 100});
+    simple->SetInfo(kRubyFree, 100);
+    EXPECT_EQ(simple->m_imgCurrencyIcon->color(), ruby);
+    EXPECT_NE(simple->m_imgCurencyFrame->color(), white);
+    simple->SetInfo(kEquipEpic, 1);
+    EXPECT_NE(simple->m_imgEquipIcon->color(), white);
+    EXPECT_NE(simple->m_imgEquipFrame->color(), white);
 }
 
 TEST_F(UIItemsTest, ResultListCellShowsTheFittingTileOrNothing) {
@@ -510,6 +545,8 @@ TEST_F(UIItemsTest, IconsLandOnTheFirstCounterOfTheirTypeAndTheLastCallsTheUpdat
         marked += every3rd;
         EXPECT_EQ(icon->GetArriveEffect(), every3rd ? "UI_Currency_Effect" : "");
         EXPECT_EQ(icon->GetArriveSound(), every3rd ? "sfx_ui_getGold" : "");
+        // No picture for it: the icon takes the gold counter's colour, not a blank white.
+        EXPECT_EQ(icon->m_imgIcon->color(), ItemArt::CurrencyColor(CurrencyType::CT_Gold));
     }
     EXPECT_EQ(marked, 4);
 

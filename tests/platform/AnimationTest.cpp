@@ -137,6 +137,24 @@ TEST(AnimationTest, StandsStillAtTimeScaleZeroAndFollowsSpeed) {
     EXPECT_EQ(r.ended, std::vector<std::string>{"clip"});
 }
 
+TEST(AnimationTest, EachEndNoticeNamesItsOwnClipWhenAHandlerPlaysTheNext) {
+    // Names longer than a short text's own room: the notice's name must not
+    // follow the clip the handler starts.
+    Rig r;
+    const std::string first = "a_clip_with_a_long_name_one", second = "a_clip_with_a_long_name_two";
+    r.anim->AddClip(AnimationClip::Make(first, 0.2f));
+    r.anim->AddClip(AnimationClip::Make(second, 0.2f));
+    std::vector<std::string> seen;
+    r.anim->onClipEnd().AddListener([&](const std::string& n) {
+        if (n == first) r.anim->Play(second);
+        seen.push_back(n);
+    });
+    ASSERT_TRUE(r.anim->Play(first));
+    r.t.Step(6);
+    EXPECT_EQ(seen, (std::vector<std::string>{first, second}));
+    EXPECT_EQ(r.ended, (std::vector<std::string>{first, second}));
+}
+
 TEST(AnimationTest, HandlerThatRestartsTheClipStopsTheOldPass) {
     Rig r;
     r.anim->AddClip(ThreeEvents(WrapMode::Once));

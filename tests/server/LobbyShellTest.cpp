@@ -20,7 +20,6 @@
 #include "Script/Lobby/Trials/UITrials.h"
 #include "Script/Lobby/UILobby.h"
 #include "Script/Lobby/UILobbyManager.h"
-#include "Script/Lobby/UILobbyStandInPopup.h"
 #include "Script/Lobby/UILobbyTopInfo.h"
 #include "Script/Lobby/UILobbyTopInfoCount.h"
 #include "Script/Lobby/UIMenu.h"
@@ -64,7 +63,7 @@ struct LobbyFixture {
     void Merge(const Json& data) { PlayerGameInfo::Instance()->UpdateGameInfo(std::make_shared<Json>(data)); }
     void Unlock(int64_t bits) { Merge({{"user", {{"unlockContents", bits}}}}); }
     bool Open(int id) const { return popups->IsOpenedPopup(id); }
-    UIPopup* OpenStandIn(int id) { return popups->OpenPopup(id); }
+    UIPopup* OpenPopup(int id) { return popups->OpenPopup(id); }
     void Frames(int n) {
         f.RunUntil([] { return false; }, n);
     }
@@ -74,8 +73,8 @@ struct LobbyFixture {
     GamePopupManager* popups = nullptr;
 };
 
-// A popup still built as a stand-in.
-constexpr int kStandIn = PopupId(GAME_UI_ID::UI_SETTING);
+// A lobby popup the short cuts close.
+constexpr int kSettings = PopupId(GAME_UI_ID::UI_SETTING);
 constexpr int kToast = PopupId(GAME_UI_ID::UI_TOAST_MESSAGE);
 constexpr int kEnergy = PopupId(GAME_UI_ID::UI_PURCHASE_ENERGY);
 
@@ -110,9 +109,9 @@ TEST(LobbyShell, ShortCutsFollowTheirTable) {
         SCOPED_TRACE(c.name);
         LobbyFixture l;
         l.Unlock(c.unlocked);
-        ASSERT_TRUE(l.OpenStandIn(kStandIn));
+        ASSERT_TRUE(l.OpenPopup(kSettings));
         l.manager->OnShortCut(c.tab, c.category, UpgradeType::UT_Normal, c.id);
-        EXPECT_EQ(l.Open(kStandIn), c.missionStaysOpen);
+        EXPECT_EQ(l.Open(kSettings), c.missionStaysOpen);
         EXPECT_EQ(l.manager->GetCurrentTab(), c.shownAfter);
         EXPECT_EQ(l.Open(kToast), c.toast);
         if (c.openedAfter) EXPECT_TRUE(l.Open(c.openedAfter));
@@ -141,9 +140,9 @@ TEST(LobbyShell, TheBackKeyClosesPopupsFirstAndOffersToQuitOnlyWithoutTheBlock) 
         l.Frames(30);
     };
     const int quit = PopupId(UI_ID::UI_MESSAGEBOX);
-    ASSERT_TRUE(l.OpenStandIn(kStandIn));
+    ASSERT_TRUE(l.OpenPopup(kSettings));
     back();
-    EXPECT_FALSE(l.Open(kStandIn));
+    EXPECT_FALSE(l.Open(kSettings));
     EXPECT_FALSE(l.Open(quit));
     // While the first-visit block is shown the key does nothing.
     eng::SceneObject* block = l.manager->m_objLobbyManagerBlock.Get();
@@ -161,7 +160,7 @@ TEST(LobbyShell, RefreshSkipsTrialsAndReachesBuiltPopupsLanguageReachesHiddenWin
     l.manager->OnShortCut(UnderMenuType::UMT_Trials, ShopCategoryType::SCT_None, UpgradeType::UT_Normal, 0);
     ASSERT_EQ(l.manager->GetCurrentTab(), UnderMenuType::UMT_Trials);
     // A built popup hears the refresh-all: the membership popup's copy of the top bar shows the new gold.
-    auto* membership = dynamic_cast<UIMembership*>(l.OpenStandIn(PopupId(GAME_UI_ID::UI_MEMBERSHIP)));
+    auto* membership = dynamic_cast<UIMembership*>(l.OpenPopup(PopupId(GAME_UI_ID::UI_MEMBERSHIP)));
     ASSERT_TRUE(membership);
     membership->SetInfo();
     l.Frames(30);
@@ -465,8 +464,8 @@ TEST(LobbyShell, ThePremiumPackIsOfferedOnlyWhileItsFirstItemIsHeld) {
             config["starterItems"] = kept;
         });
         l.Merge({{"userBM", {{"bmOpen", 0}}}});
-        ASSERT_TRUE(l.OpenStandIn(kStandIn));
-        l.popups->GetPopup(kStandIn)->Close();
+        ASSERT_TRUE(l.OpenPopup(kSettings));
+        l.popups->GetPopup(kSettings)->Close();
         l.Frames(60);
         EXPECT_EQ(l.f.Count("bm/premium_pack/open"), 0);
         EXPECT_FALSE(l.Open(PopupId(GAME_UI_ID::UI_PREMIUM_PACK)));
@@ -474,8 +473,8 @@ TEST(LobbyShell, ThePremiumPackIsOfferedOnlyWhileItsFirstItemIsHeld) {
     // With them, the last popup's close asks the server once and opens the pack on its answer.
     LobbyFixture l;
     l.Merge({{"userBM", {{"bmOpen", 0}}}});
-    ASSERT_TRUE(l.OpenStandIn(kStandIn));
-    l.popups->GetPopup(kStandIn)->Close();
+    ASSERT_TRUE(l.OpenPopup(kSettings));
+    l.popups->GetPopup(kSettings)->Close();
     ASSERT_TRUE(l.f.RunUntil([&] { return l.Open(PopupId(GAME_UI_ID::UI_PREMIUM_PACK)); }, 600));
     EXPECT_TRUE(PlayerGameInfo::Instance()->IsBMOpen(tamrelData::CommDefine::BMType::BMT_PremiumPack));
     l.popups->GetPopup(PopupId(GAME_UI_ID::UI_PREMIUM_PACK))->Close();

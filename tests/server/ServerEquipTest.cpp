@@ -26,7 +26,7 @@ std::function<void(Json&)> Starter(int64_t gold, int64_t chips, std::vector<std:
     return [=](Json& config) {
         Json items = Json::array();
         for (auto& item : config["starterItems"])
-            if (item["idx"] != kGold) items.push_back(item);
+            if (item["idx"] != kGold && item["idx"] != kWeaponChip) items.push_back(item);
         items.push_back({{"idx", kGold}, {"count", gold}});
         if (chips > 0) items.push_back({{"idx", kWeaponChip}, {"count", chips}});
         for (auto [idx, level] : spare) items.push_back({{"idx", idx}, {"count", 1}, {"level", level}});

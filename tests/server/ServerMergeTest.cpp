@@ -32,7 +32,7 @@ std::function<void(Json&)> Starter(int64_t gold, std::vector<std::pair<int, int>
     return [=](Json& config) {
         Json items = Json::array();
         for (auto& item : config["starterItems"])
-            if (item["idx"] != kGold) items.push_back(item);
+            if (item["idx"] != kGold && item["idx"] != kWeaponChip) items.push_back(item);
         items.push_back({{"idx", kGold}, {"count", gold}});
         for (auto [idx, level] : equipment) items.push_back({{"idx", idx}, {"count", 1}, {"level", level}});
         for (auto [idx, count] : materials) items.push_back({{"idx", idx}, {"count", count}});

@@ -325,6 +325,38 @@ TEST(ServerMissions, PatrolCurrencyCountsTheGoldEachClaimPaid) {
     }
 }
 
+TEST(ServerMissions, ANewAccountLevelsItsStarterWeaponUpAndCountsIt) {
+    constexpr int kDailyLevelUp = 604;  // "level up equipment" twice
+    TestServer t(LongSessions);
+    Login login = t.SignInAndLogin("device-1");
+    const int64_t weapon = Ids(t, login, kBasicWeapon).at(0);
+    // The starter set pays the first level-ups (gold and weapon chips) without a purchase first.
+    for (int64_t expected : {1, 2}) {
+        ASSERT_EQ(t.Post("equip/levelUp", TestServer::Body(login, {{"itemId", weapon}})).code, 0);
+        EXPECT_EQ(CountOf(Missions(t, login), kDailyLevelUp), expected);
+    }
+    EXPECT_EQ(StateOf(Missions(t, login), kDailyLevelUp), kComplete);
+}
+
+TEST(ServerMissions, ThePatrolTutorialsClaimIsAPatrolClaimAndAQuickPatrolIsNot) {
+    constexpr int kDailyPatrol = 605;  // "claim patrol rewards" once
+    TestServer t(LongSessions);
+    Login login = t.SignInAndLogin("device-1");
+    const int64_t bits = (int64_t{1} << 8) | (int64_t{1} << 10);
+    t.server().database().Query(
+        "UPDATE accounts SET unlock_contents = ?2, state = json_set(state, '$.stage.stageIdx', 2, '$.patrol', "
+        "json(?3)) WHERE login_id = ?1",
+        {login.loginId, bits, Json{{"quickAds", 1}, {"quickEnergy", 0}, {"quickRefreshAt", 0}}.dump()});
+    ASSERT_EQ(t.Post("patrol/reward_quick", TestServer::Body(login, {{"rewardType", 0}})).code, 0);
+    EXPECT_EQ(CountOf(Missions(t, login), kDailyPatrol), 0);
+    ASSERT_EQ(t.Post("tutorial/patrol/complete", TestServer::Body(login)).code, 0);
+    const Json after = Missions(t, login);
+    EXPECT_EQ(CountOf(after, kDailyPatrol), 1);
+    EXPECT_EQ(StateOf(after, kDailyPatrol), kComplete);
+    // Its repeat is refused and counts nothing.
+    ExpectRefused(t, "tutorial/patrol/complete", TestServer::Body(login), 2402);
+}
+
 TEST(ServerMissions, EquipmentArrivalsTakeTheCurrentLevelsAndGrades) {
     TestServer t(WithItems({{kGold, 100000}, {kWeaponMaterial, 3}, {kWeaponChip, 100}, {kShieldChip, 100}},
                            {{kBasicShield, 2}, {kRareWeapon, 1}, {kRareWeapon, 1}, {kRareWeapon, 1}}));

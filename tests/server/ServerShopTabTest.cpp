@@ -194,6 +194,11 @@ TEST(ServerShopTab, CrateDrawsFollowThePublishedOdds) {
                 row["indexBuyItem"] = 5003;  // the chip box: five opens each
                 row["buyItemCount"] = 2000;
             }
+        // No chips before the draws: each count is what the draws gave.
+        Json kept = Json::array();
+        for (const Json& item : config["starterItems"])
+            if (item["idx"].get<int>() < 2001 || item["idx"].get<int>() > 2006) kept.push_back(item);
+        config["starterItems"] = kept;
     });
     s.SetCount(kSilverKey, 1);
     Reply opened = s.Buy(kSupplyKey);

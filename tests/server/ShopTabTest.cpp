@@ -9,6 +9,7 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
+#include "Script/Common/UIGetItemManager.h"
 #include "Script/Common/UINotEnoughPopups.h"
 #include "Script/Common/UIResultItem.h"
 #include "Script/Common/UIResultItemChest.h"
@@ -346,8 +347,12 @@ TEST(ShopTab, ABoughtCrateOpensAndATapOnItListsWhatItGave) {
     EXPECT_EQ(static_cast<const qlData::rtDataItem*>(chest->GetRandomBox()), rubies->m_dataShopItem->linkBuyItem);
     ASSERT_FALSE(chest->GetItems().empty());
     s.Frames(30);
+    EXPECT_TRUE(chest->m_textTitleName->sceneObject()->activeInHierarchy());
     ASSERT_TRUE(s.f.t->Tap(chest->m_imgBox->sceneObject()));
     ASSERT_TRUE(s.f.RunUntil([&] { return s.Open(kList); }, 120));
+    // The opened crate's name and hint no longer read through the list over it.
+    EXPECT_FALSE(chest->m_textTitleName->sceneObject()->activeInHierarchy());
+    EXPECT_FALSE(chest->m_textLocalize[0]->sceneObject()->activeInHierarchy());
     auto* list = dynamic_cast<UIRewardItem*>(s.popups->GetPopup(kList));
     ASSERT_TRUE(list);
     // Every gain is listed; the rubies paid are not a gain.
@@ -361,6 +366,41 @@ TEST(ShopTab, ABoughtCrateOpensAndATapOnItListsWhatItGave) {
             return !s.Open(kList) && !s.Open(kCrate);
         },
         600));
+}
+
+TEST(ShopTab, BoughtRubiesAndGoldFlyToTheTopBarAndAPackageListsWhatItGave) {
+    constexpr int kList = PopupId(GAME_UI_ID::UI_REWARD_ITEM);
+    struct Case {
+        const char* what;
+        int row;
+        bool listed;  // a reward list first; its currencies fly once it closes
+    } cases[] = {
+        {"a ruby pack", 3201, false},
+        {"a gold offer", 3302, false},
+        {"a stage package", 3701, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShopTabFixture s;
+        UIGetItemManager* flights = UIGetItemManager::Instance();
+        ASSERT_TRUE(flights);
+        auto row = QLDataManager::GetShopData(c.row);
+        ASSERT_TRUE(row);
+        const std::vector<ChangeItemInfo> gained = {
+            {1, 2, 500, tamrelData::CommDefine::ItemType::IT_Currency, false},
+            {2, 4, 20000, tamrelData::CommDefine::ItemType::IT_Currency, false}};
+        s.shop->OnBuyShopItemResult(row, gained);
+        EXPECT_EQ(s.Open(kList), c.listed);
+        EXPECT_EQ(flights->IsShowGetItems(), !c.listed);
+        if (c.listed) {
+            s.Frames(30);
+            s.popups->GetPopup(kList)->Close();
+            ASSERT_TRUE(s.f.RunUntil([&] { return !s.Open(kList); }, 120));
+            EXPECT_TRUE(flights->IsShowGetItems());
+        }
+        // The icons land and the flights end.
+        EXPECT_TRUE(s.f.RunUntil([&] { return !flights->IsShowGetItems(); }, 600));
+    }
 }
 
 TEST(ShopTab, TheOddsListPutsHigherGradesFirstAndKeepsOthersInPlace) {

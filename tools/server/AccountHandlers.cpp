@@ -259,7 +259,12 @@ Json TutorialPatrolComplete(GameCall& call) {
     Require(Unlocked(p, kUnlockPatrol), code::kLocked, "patrol is not unlocked");
     if (p.account().tutorial & Bit(kTutorialPatrol))
         throw RequestError(kPatrolRewardNotExist, "the tutorial patrol is done");
-    for (const ItemGrant& g : call.services.config.tutorialPatrolItems) p.GrantReward(g.idx, g.count);
+    // The tutorial's claim is the account's first patrol claim: it counts as one.
+    for (const ItemGrant& g : call.services.config.tutorialPatrolItems) {
+        p.GrantReward(g.idx, g.count);
+        CountPatrolCurrency(p, g.idx, g.count);
+    }
+    CountMission(p, mission::kPatrolNormalCount, 0);
     p.account().tutorial |= Bit(kTutorialPatrol);
     StartPatrol(p);
     return Json{{"user", p.UserRoot()}, {"items", p.ChangedItems()}};

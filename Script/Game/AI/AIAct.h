@@ -53,6 +53,8 @@ public:
     const std::shared_ptr<PathInfo>& GetPathInfo() const { return m_PathInfo; }
     float GetActSpeedPer() const { return m_fActSpeedPer; }
     size_t GetRemainingBulletCount() const { return m_listBulletInfo.size(); }
+    // Room for an act's bullets, so its first use in a battle grows no list.
+    void ReserveBullets(size_t count) { m_listBulletInfo.reserve(count); }
     float GetBulletLoopWaitTime() const { return m_fBulletLoopWaitTime; }
 
     // Pool bookkeeping: an act sits in the pool at most once.

@@ -101,7 +101,7 @@ void AIControl::Reserve(const AIInfo& info) {
     std::map<PhaseConditionType, size_t> phases;
     std::map<PhaseConditionType, size_t> mostActs;
     std::map<AIActType, size_t> acts;
-    size_t phaseCount = 0;
+    size_t phaseCount = 0, mostBullets = 0;
     for (const auto& record : info.m_listAIPhaseInfo) {
         if (!record) continue;
         const PhaseConditionType kind = PhaseKind(record->m_eConditionType);
@@ -109,7 +109,10 @@ void AIControl::Reserve(const AIInfo& info) {
         ++phaseCount;
         mostActs[kind] = std::max(mostActs[kind], record->m_listAIActInfo.size());
         for (const auto& act : record->m_listAIActInfo)
-            if (act) ++acts[act->GetAIActType()];
+            if (act) {
+                ++acts[act->GetAIActType()];
+                mostBullets = std::max(mostBullets, act->m_listBulletInfo.size());
+            }
     }
     // Phases in use now go back to the spares at the next set-up: they count.
     std::map<PhaseConditionType, size_t> held;
@@ -138,6 +141,7 @@ void AIControl::Reserve(const AIInfo& info) {
             stack.push_back(act);
         }
     }
+    for (const auto& act : m_listAllAct) act->ReserveBullets(mostBullets);
 }
 
 std::unique_ptr<AIPhase> AIControl::MakePhase(PhaseConditionType condition, Unit* player) {

@@ -84,6 +84,11 @@ public:
 
     // Drop rows of the monster's group only in the stage mode; none elsewhere.
     void InitInfo(const qlData::rtDataUnit* row) override;
+    // Room for this many drop rows, so a spawn grows no list.
+    void ReserveDrops(size_t count) {
+        m_listDropGameItem.reserve(count);
+        m_listDropGameItemWeight.reserve(count);
+    }
 
     MonsterType GetMonsterType() const;
     int32_t GetExp() const;

@@ -109,6 +109,10 @@ bool SkillRicochet::OnApplySkillToBullet(BulletHitInfo& hit) {
 SkillHomingMissile::SkillHomingMissile(Unit* owner, const qlData::rtDataSkill* data, BulletController* controller)
     : Skill(owner, data), m_BulletController(controller) {
     if (data) m_BulletAttackInfo = LoadBulletPattern(data->m_strValue1);
+    // Room for every enemy the battle's list holds, and the volley's targets.
+    if (const Unit::UnitList* enemies = owner ? owner->GetEnemyUnit() : nullptr)
+        m_listKept.reserve(enemies->capacity());
+    if (data && data->m_nValue1 > 0) m_listTarget.reserve(static_cast<size_t>(data->m_nValue1));
     // The missiles of the volleys a few seconds of homing keep in the air, made
     // when the skill is taken rather than at its first shots in the battle.
     ObjectPoolManager* pool = ObjectPoolManager::IsInited() ? ObjectPoolManager::Instance() : nullptr;
@@ -134,6 +138,7 @@ bool SkillHomingMissile::OnUpdate() {
     m_dCoolTime += m_data->m_dValue1;
     const Unit::UnitList* enemies = m_UnitOwner->GetEnemyUnit();
     if (!enemies || !m_BulletController) return m_bActive;
+    if (m_listKept.capacity() < enemies->size()) m_listKept.reserve(enemies->capacity());
     const Unit::UnitList& targets = GlobalFunction::GetFindRandomUnitList(
         *enemies, m_UnitOwner, m_data->m_nValue1, std::numeric_limits<float>::max(), m_listKept, m_listTarget);
     if (targets.empty()) return m_bActive;

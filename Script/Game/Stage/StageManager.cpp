@@ -1,5 +1,6 @@
 #include "Script/Game/Stage/StageManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Script/Game/Level/StageInfo.h"
@@ -21,6 +22,19 @@ StageManager::StageManager(IStageGameManager* gameManager, IStageUIGameManager* 
 
 void StageManager::SetInfo(const StageInfo* stage) {
     m_StageInfo = stage;
+    // The spawns and alerts of the fullest zone, made now: the zones after the
+    // first take them from the pools rather than growing them mid-run.
+    size_t spawns = 0, alerts = 0;
+    if (stage)
+        for (const auto& [index, zone] : stage->m_dicZoneInfo) {
+            spawns = std::max(spawns, zone.m_listSpawnInfo.size());
+            alerts = std::max(alerts, static_cast<size_t>(std::count_if(
+                                          zone.m_listSpawnInfo.begin(), zone.m_listSpawnInfo.end(),
+                                          [](const SpawnInfo& s) { return s.m_bCaution || s.m_bRedLine; })) *
+                                          2);
+        }
+    m_poolSpawnControl.Reserve(spawns);
+    m_poolAlertControl.Reserve(alerts);
     CreateSpawnControl(GetStartZoneIndex());
 }
 

@@ -90,8 +90,10 @@ StageReserve StageReserve::Plan(const StageInfo& stage, const MonsterRow& rows, 
     std::map<std::string, MonsterLoad> loads;  // by AI file, worked out once
     for (const auto& [index, zone] : stage.m_dicZoneInfo) {
         std::map<std::string, size_t> monsters, bullets, items, effects;
-        size_t total = 0, attackers = 0;
+        size_t total = 0, attackers = 0, cautions = 0, redLines = 0;
         for (const SpawnInfo& spawn : zone.m_listSpawnInfo) {
+            cautions += spawn.m_bCaution ? 1 : 0;
+            redLines += spawn.m_bRedLine ? 1 : 0;
             const qlData::rtDataUnitMonster* row = rows ? rows(spawn.m_nMonsterIndex) : nullptr;
             if (!row) continue;
             const auto units = static_cast<size_t>(std::max(spawn.m_nRowCount, 1) * std::max(spawn.m_nMonsterCount, 0));
@@ -115,6 +117,8 @@ StageReserve StageReserve::Plan(const StageInfo& stage, const MonsterRow& rows, 
             plan.bulletsPerVolley = std::max(plan.bulletsPerVolley, load.bulletsPerVolley);
         }
         plan.busiestZoneMonsters = std::max(plan.busiestZoneMonsters, total);
+        plan.cautions = std::max(plan.cautions, cautions);
+        plan.redLines = std::max(plan.redLines, redLines);
         plan.attackers = std::max(plan.attackers, attackers);
         KeepLarger(plan.monsters, monsters);
         KeepLarger(plan.bullets, bullets);

@@ -42,6 +42,8 @@ struct StageReserve {
     // Effect template name -> instances.
     std::map<std::string, size_t> effects;
     size_t busiestZoneMonsters = 0;
+    // The most caution icons and red lines one zone shows (one a flagged spawn).
+    size_t cautions = 0, redLines = 0;
     size_t attackers = 0;
     size_t bulletsPerVolley = 0;
 

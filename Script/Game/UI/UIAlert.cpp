@@ -95,6 +95,20 @@ void UIAlert::KeepOnScreen(UIAlertObject& object) const {
     object.transform()->SetPosition(camera->ViewportToWorldPoint({now.x + dx, now.y + dy, now.z}));
 }
 
+void UIAlert::Reserve(AlertType type, size_t count) {
+    Pool& pool = type == AlertType::AT_RedLine ? m_poolRedLine : m_poolCautionIcon;
+    pool.idle.reserve(count);
+    pool.made.reserve(count);
+    std::vector<UIAlertObject*> taken;
+    while (pool.made.size() < count) {
+        UIAlertObject* object = Pop(pool);
+        if (!object) break;
+        object->sceneObject()->SetActive(false);
+        taken.push_back(object);
+    }
+    for (UIAlertObject* object : taken) pool.idle.emplace_back(object);
+}
+
 size_t UIAlert::MadeCount(AlertType type) const {
     return (type == AlertType::AT_RedLine ? m_poolRedLine : m_poolCautionIcon).made.size();
 }

@@ -52,6 +52,8 @@ public:
     void SetInfo(eng::Camera* gameCamera, eng::Camera* uiCamera);
     void OnShowAlert(AlertType type, const eng::Vector3& worldPosition, const eng::Vector3& direction);
 
+    // Makes icons of the kind up to this many, hidden, so no battle frame makes one.
+    void Reserve(AlertType type, size_t count);
     size_t MadeCount(AlertType type) const;
     size_t IdleCount(AlertType type) const;
 

@@ -95,6 +95,13 @@ void UIGameManager::SetVirtualControlEvent(MoveEvent move, std::function<void()>
     if (UIVirtualStick* stick = m_UIVirtualStick.Get()) stick->SetEvent(std::move(move), std::move(stop));
 }
 
+void UIGameManager::ReserveAlerts(size_t cautions, size_t redLines) {
+    if (UIAlert* alert = m_UIAlert.Get()) {
+        alert->Reserve(AlertType::AT_Caution, cautions);
+        alert->Reserve(AlertType::AT_RedLine, redLines);
+    }
+}
+
 void UIGameManager::OnShowAlert(AlertType type, const eng::Vector3& worldPosition, const eng::Vector3& direction) {
     if (UIAlert* alert = m_UIAlert.Get()) alert->OnShowAlert(type, worldPosition, direction);
 }

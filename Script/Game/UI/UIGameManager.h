@@ -63,6 +63,7 @@ public:
     void SetUnitPlayer(UnitPlayer* craft);
     virtual void SetVirtualControlEvent(MoveEvent move, std::function<void()> stop);
     void OnShowAlert(AlertType type, const eng::Vector3& worldPosition, const eng::Vector3& direction);
+    void ReserveAlerts(size_t cautions, size_t redLines);
     virtual void OnApplicationPauseDone() {}
     void OnBossAlert(bool shown);
     void AddBossAlertEvent(const std::string& name, std::function<void()> callback);

@@ -31,12 +31,12 @@ constexpr float kSkillItemAppearSeconds = 0.2f;
 std::string Text(const std::string& key) { return TamrelDataManager::ToLocalize(key); }
 
 // A uniformly random order drawn from the engine's seeded source, so a seed repeats an offer.
-UIGameSkillSelect::SkillRowList SeededShuffle(UIGameSkillSelect::SkillRowList rows) {
+// In place, so an offer reuses its lists' room.
+void SeededShuffle(UIGameSkillSelect::SkillRowList& rows) {
     for (size_t i = rows.size(); i > 1; --i) {
         const auto j = static_cast<size_t>(eng::Random().Range(0, static_cast<int>(i)));
         std::swap(rows[i - 1], rows[j]);
     }
-    return rows;
 }
 
 bool Contains(const UIGameSkillSelect::SkillRowList& list, const qlData::rtDataSkillPlayer* row) {
@@ -47,6 +47,16 @@ bool Contains(const UIGameSkillSelect::SkillRowList& list, const qlData::rtDataS
 
 void UIGameSkillSelect::EnsureSkillItems() {
     if (!m_listUISkillSelectItem.empty() || !m_objSkillSelectItem) return;
+    // Room for every skill row as a candidate: an offer made in the battle grows no list.
+    const tamrelData::rtDataMethod* method = QLDataManager::GetMethod();
+    const tamrelData::rtDataRowMap* rows =
+        method ? method->GetTable(tamrelData::rtDataEnum::TABLE::SkillPlayer) : nullptr;
+    if (const size_t most = rows ? rows->size() : 0) {
+        for (SkillRowList* list : {&m_listUsableSkillLevel, &m_listTempUsableSkillLevel, &m_listTempFTUEOrderSkill,
+                                   &m_listDataFTUEOrderSkill, &m_listTempUsableRandomSkillLevel, &m_listRanked})
+            list->reserve(most);
+        m_listTempUsableSkillLevelRatio.reserve(most);
+    }
     SetSkillItemCount();
     eng::SceneObject* parent = m_tranSkillSelectItemParent.Get();
     eng::Ref<UIGameSkillSelect> self(this);
@@ -134,7 +144,8 @@ void UIGameSkillSelect::GetFTUEOrderSkill() {
     const qlData::rtDataStage* stage = progress ? progress->GetDataStage() : nullptr;
     if (!stage || stage->m_nStageNum > 3 || !m_GamePlayInfo || stage->m_nStageNum != m_GamePlayInfo->GetStageNumber())
         return;
-    SkillRowList ranked;
+    SkillRowList& ranked = m_listRanked;
+    ranked.clear();
     if (m_listUsableSkillInStage) {
         for (const auto* usable : *m_listUsableSkillInStage) {
             if (!usable || usable->m_nFTUEOrder == 0) continue;
@@ -157,7 +168,7 @@ void UIGameSkillSelect::GetFTUEOrderSkill() {
     const int32_t lowest = ranked.front()->m_nFTUEOrder;
     for (const auto* r : ranked)
         if (r->m_nFTUEOrder == lowest) m_listTempFTUEOrderSkill.push_back(r);
-    if (m_listTempFTUEOrderSkill.size() > 1) m_listTempFTUEOrderSkill = SeededShuffle(m_listTempFTUEOrderSkill);
+    if (m_listTempFTUEOrderSkill.size() > 1) SeededShuffle(m_listTempFTUEOrderSkill);
     const int32_t most = std::min<int32_t>(static_cast<int32_t>(m_listTempFTUEOrderSkill.size()), 2);
     const int32_t keep = eng::Random().Range(1, most + 1);
     m_listTempFTUEOrderSkill.resize(static_cast<size_t>(keep));
@@ -177,13 +188,15 @@ bool UIGameSkillSelect::MakeSkillLevelUpList() {
     count = std::min(count, static_cast<int32_t>(m_listTempUsableSkillLevel.size()));
     if (count > 0) {
         if (m_GamePlayInfo && m_GamePlayInfo->IsUseFTUESkillGroup())
-            m_listTempUsableRandomSkillLevel = TamrelFunction::RandomList(
-                count, m_listTempUsableSkillLevel, std::as_const(m_listTempUsableSkillLevelRatio));
+            TamrelFunction::RandomList(count, m_listTempUsableSkillLevel,
+                                       std::as_const(m_listTempUsableSkillLevelRatio),
+                                       m_listTempUsableRandomSkillLevel);
         else
-            m_listTempUsableRandomSkillLevel = TamrelFunction::RandomList(count, m_listTempUsableSkillLevel);
+            TamrelFunction::RandomList(count, m_listTempUsableSkillLevel, m_listTempUsableRandomSkillLevel);
     }
     m_listDataFTUEOrderSkill = m_listTempFTUEOrderSkill;
-    m_listUsableSkillLevel = SeededShuffle(m_listTempUsableRandomSkillLevel);
+    m_listUsableSkillLevel = m_listTempUsableRandomSkillLevel;
+    SeededShuffle(m_listUsableSkillLevel);
     m_listUsableSkillLevel.insert(m_listUsableSkillLevel.begin(), m_listDataFTUEOrderSkill.begin(),
                                   m_listDataFTUEOrderSkill.end());
     return true;

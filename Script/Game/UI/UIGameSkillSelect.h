@@ -51,6 +51,7 @@ public:
     SkillRowList m_listTempFTUEOrderSkill;
     SkillRowList m_listDataFTUEOrderSkill;
     SkillRowList m_listTempUsableRandomSkillLevel;
+    SkillRowList m_listRanked;  // GetFTUEOrderSkill's working list
     std::vector<UIGameSkillSelectItem*> m_listUISkillSelectItem;
     const std::vector<std::shared_ptr<Skill>>* m_listMyHaveSkill = nullptr;
 

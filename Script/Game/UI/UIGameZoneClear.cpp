@@ -29,6 +29,8 @@ void UIGameZoneClear::SetLocalize() {
     const char* keys[] = {"$strKey_UI_ZONE", "$strKey_UI_CLEAR", "$strKey_UI_SHUFFLE", "$strKey_UI_FREE"};
     for (size_t i = 0; i < m_textLocalize.size(); ++i)
         IUITools::SetLabelText(m_textLocalize[i], Text(i < std::size(keys) ? keys[i] : "$strKey_UI_SHUFFLE"));
+    // Looked up once: the gauge writes the level at every level-up it crosses.
+    m_strLevelFormat = Text("$strKey_UI_Level_Count");
 }
 
 void UIGameZoneClear::SetEvent(std::function<void(UIGameZoneClear*, SkillRow)> levelUp, std::function<void()> expUpdate,
@@ -53,8 +55,8 @@ void UIGameZoneClear::SetInfo(GameModeType mode, int32_t zoneIndex, Unit* player
 }
 
 void UIGameZoneClear::SetLevelText() {
-    IUITools::SetLabelText(m_textLevel,
-                           TamrelFunction::Format(Text("$strKey_UI_Level_Count"), m_record ? m_record->GetLevel() : 0));
+    if (m_strLevelFormat.empty()) m_strLevelFormat = Text("$strKey_UI_Level_Count");
+    IUITools::SetLabelText(m_textLevel, TamrelFunction::Format(m_strLevelFormat, m_record ? m_record->GetLevel() : 0));
 }
 
 void UIGameZoneClear::UpdateGauge() {

@@ -122,6 +122,7 @@ private:
     Fader m_fader;
     ZoneClearPhase m_eZoneClearPhase = ZoneClearPhase::ZCP_ZoneClear;
     int32_t m_nSkillLevelUpCount = 0;
+    std::string m_strLevelFormat;
     bool m_bPicking = false;
 };
 

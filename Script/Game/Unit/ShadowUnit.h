@@ -23,6 +23,8 @@ public:
 
     Unit* GetUnitTarget() const { return m_UnitTarget.Get(); }
     const eng::Vector3& GetLightDirection() const { return m_vLightDirection; }
+    // The pool it goes back to; set on a parked shadow ahead of its first use.
+    void SetPoolName(const std::string& name) { m_strPoolName = name; }
 
 private:
     UnitRef m_UnitTarget;

@@ -20,6 +20,18 @@ void UnitDroneGuardian::InitInfo(Unit* owner, Skill* skill, eng::Transform* pare
     UnitDrone::InitInfo(owner, skill, parent);
     m_SkillGuardianDrone = dynamic_cast<SkillGuardianDrone*>(skill);
     m_fCoolTime = DroneCoolTime();
+    // The shield is taken when the skill is, hidden, rather than at the first shot in the battle.
+    if (TakeShield()) m_BulletGuardianShield->sceneObject()->SetActive(false);
+}
+
+bool UnitDroneGuardian::TakeShield() {
+    if (m_BulletGuardianShield) return true;
+    const qlData::rtDataSkill* row = m_Skill ? m_Skill->GetDataSkill() : nullptr;
+    if (!row || !m_SkillGuardianDrone) return false;
+    eng::SceneObject* object = ObjectPoolManager::Instance()->CreateObject(row->m_strValue2);
+    m_BulletGuardianShield = object ? object->GetComponent<BulletGuardianShield>() : nullptr;
+    if (!m_BulletGuardianShield) eng::Log::Error("Guardian drone: no shield template \"" + row->m_strValue2 + "\"");
+    return m_BulletGuardianShield != nullptr;
 }
 
 float UnitDroneGuardian::DroneCoolTime() const {
@@ -36,15 +48,7 @@ void UnitDroneGuardian::UpdateSkill() {
 
 void UnitDroneGuardian::OnShot() {
     const qlData::rtDataSkill* row = m_Skill ? m_Skill->GetDataSkill() : nullptr;
-    if (!row || !m_SkillGuardianDrone) return;
-    if (!m_BulletGuardianShield) {
-        eng::SceneObject* object = ObjectPoolManager::Instance()->CreateObject(row->m_strValue2);
-        m_BulletGuardianShield = object ? object->GetComponent<BulletGuardianShield>() : nullptr;
-        if (!m_BulletGuardianShield) {
-            eng::Log::Error("Guardian drone: no shield template \"" + row->m_strValue2 + "\"");
-            return;
-        }
-    }
+    if (!row || !m_SkillGuardianDrone || !TakeShield()) return;
     if (AudioManager* audio = AudioManager::Instance(); audio && !row->m_strUseSoundName.empty())
         audio->SoundPlay(row->m_strUseSoundName, false, true);
     m_BulletGuardianShield->sceneObject()->SetActive(true);

@@ -35,6 +35,8 @@ public:
     float GetCoolTime() const { return m_fCoolTime; }
 
 private:
+    // The shield from its pool once; false (logged) when the skill names no shield template.
+    bool TakeShield();
     float DroneCoolTime() const;
 
     SkillGuardianDrone* m_SkillGuardianDrone = nullptr;

@@ -14,6 +14,7 @@
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Bullet/BulletController.h"
 #include "Script/Game/Camera/GameCameraControl.h"
+#include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/PathInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Move/MoveUnitMonster.h"
@@ -154,6 +155,17 @@ std::map<std::string, size_t> MostDrops(const tamrelData::rtDataMethod& store, c
     return most;
 }
 
+// The drop rows of the monster's group.
+size_t DropRowCount(const tamrelData::rtDataMethod& store, const qlData::rtDataUnitMonster& row) {
+    const auto* table = store.GetTable(tamrelData::rtDataEnum::TABLE::MonsterDropGameItem);
+    if (!table) return 0;
+    size_t count = 0;
+    for (const auto& [index, data] : *table)
+        if (const auto* drop = dynamic_cast<const qlData::rtDataMonsterDropGameItem*>(data))
+            count += drop->m_nGroupId == row.m_nDropGameItemGroupId ? 1 : 0;
+    return count;
+}
+
 }  // namespace
 
 StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
@@ -223,10 +235,22 @@ void UnitManager::StockParkedMonsters(const StageInfo& stage, size_t attackersPe
                                                        m_CameraControl->GetCameraHalfHeight()))
                             paths.push_back(std::move(path));
             }
+            const size_t dropRows = DropRowCount(*store, *row);
+            if (PoolGroup* shadows =
+                    row->m_strShadowPrefab.empty() ? nullptr : pool->GetPoolGroup(row->m_strShadowPrefab))
+                for (const std::shared_ptr<Pool>& parked : shadows->m_stackUnuseResource)
+                    if (eng::SceneObject* object = parked ? parked->GetGameObject() : nullptr)
+                        if (auto* shadow = object->GetComponent<ShadowUnit>())
+                            shadow->SetPoolName(row->m_strShadowPrefab);
             for (const std::shared_ptr<Pool>& parked : group->m_stackUnuseResource) {
                 eng::SceneObject* object = parked ? parked->GetGameObject() : nullptr;
                 auto* monster = object ? object->GetComponent<UnitMonster>() : nullptr;
                 if (!monster) continue;
+                // What a spawn would make on the unit's first use: its name, its
+                // state machine's states and room for its drop rows.
+                monster->SetPoolName(row->m_strPrefab);
+                monster->GetFSMUnitManager().Init(monster, monster->GetMoveUnit());
+                if (auto* info = dynamic_cast<UnitInfoMonster*>(monster->GetUnitInfo())) info->ReserveDrops(dropRows);
                 if (AIUnitMonster* brain = monster->GetAIUnitMonster())
                     brain->Reserve(&monster->GetFSMUnitManager(), *ai);
                 if (BulletController* shots = monster->GetBulletController()) shots->Reserve(attackersPerMonster);

@@ -1,6 +1,7 @@
 #include "Script/Lobby/Bonus/UIMembershipItem.h"
 
 #include "Script/Common/GamePopupManager.h"
+#include "Script/Common/ItemArt.h"
 #include "Script/Common/UIFunction.h"
 #include "Script/Common/UIGetItemManager.h"
 #include "Script/Data/TamrelDataManager.h"
@@ -22,7 +23,7 @@ using tamrelData::CommDefine::MembershipAbilityType;
 void UIMembershipItemReward::SetInfo(const qlData::rtDataItem* item, int32_t count) {
     m_dataItem = item;
     m_nItemCount = count;
-    if (item) IUITools::SetSpriteAtlas(m_imgIcon, item->m_strIconName);
+    if (item) ItemArt::ShowIcon(m_imgIcon.Get(), *item);
     IUITools::SetLabelText(m_textCount, "x" + UIFunction::GetNumberUnitString(count));
 }
 

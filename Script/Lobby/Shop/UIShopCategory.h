@@ -64,4 +64,11 @@ public:
     void SetInfo(const eng::Vector3& vLastPos);
     // Asks the window for a shop refresh, once in the panel's life.
     void ShopInfoRefresh();
+
+protected:
+    // Whether one of the panel's widgets offers the row.
+    bool OffersRow(const ShopRowRef& row) const;
+    // Icons of a bought amount fly to a top-bar counter, amount / 10 units per icon; the lobby
+    // refreshes everything when they have landed (at once when none can fly).
+    void FlyToTopBar(int currencyType, const std::string& iconName, int64_t amount) const;
 };

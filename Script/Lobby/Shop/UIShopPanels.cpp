@@ -2,6 +2,7 @@
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/UIFunction.h"
+#include "Script/Common/UIItem.h"
 #include "Script/Data/rtDataItem.h"
 #include "Script/Data/rtDataShop.h"
 #include "Script/Info/GDShopInfo.h"
@@ -22,6 +23,7 @@
 #include "platform/Engine.h"
 
 using namespace shopui;
+using tamrelData::CommDefine::CurrencyType;
 using tamrelData::CommDefine::ItemType;
 using tamrelData::CommDefine::ShopSupplyType;
 
@@ -255,4 +257,47 @@ void UIShopCategoryGold::OnUpdate() {
     if (!sent) return;
     GamePopupManager::ShowLoading(false);
     m_bRefresh = true;
+}
+
+// ---- purchase results ----
+
+void UIShopCategoryStagePackage::OnShowBuyResult(const ShopRowRef& row, const std::vector<ChangeItemInfo>& items) {
+    if (!row) return;
+    struct Flight {
+        int currency;
+        std::string icon;
+        int64_t count;
+    };
+    std::vector<Flight> flights;
+    for (const ChangeItemInfo& item : items) {
+        const auto* currency = dynamic_cast<const qlData::rtDataItemCurrency*>(FindItemRow(item.nIndex));
+        if (!currency || item.lCount <= 0) continue;
+        const CurrencyType type = currency->m_eCurrencyType;
+        if (type == CurrencyType::CT_Gold || type == CurrencyType::CT_Ruby)
+            flights.push_back({static_cast<int>(type), currency->m_strIconName, item.lCount});
+    }
+    eng::Ref<UIShopCategoryStagePackage> self(this);
+    GamePopupManager::OnRewardItemShop(items, [self, flights] {
+        if (const UIShopCategoryStagePackage* panel = self.Get())
+            for (const Flight& f : flights) panel->FlyToTopBar(f.currency, f.icon, f.count);
+    });
+}
+
+void UIShopCategoryDaily::OnShowBuyResult(const ShopRowRef& row, const std::vector<ChangeItemInfo>&) {
+    const UIShopRubyFreeItem* free = m_UIShopRubyFreeItem.Get();
+    if (!row || !free || !free->GetDataShop() || free->GetDataShop()->Index != row->Index) return;
+    FlyToTopBar(static_cast<int>(CurrencyType::CT_Ruby), row->linkBuyItem ? row->linkBuyItem->m_strIconName : "",
+                row->m_nBuyItemCount);
+}
+
+void UIShopCategoryRuby::OnShowBuyResult(const ShopRowRef& row, const std::vector<ChangeItemInfo>&) {
+    if (!OffersRow(row)) return;
+    FlyToTopBar(static_cast<int>(CurrencyType::CT_Ruby), row->linkBuyItem ? row->linkBuyItem->m_strIconName : "",
+                row->m_nBuyItemCount);
+}
+
+void UIShopCategoryGold::OnShowBuyResult(const ShopRowRef& row, const std::vector<ChangeItemInfo>&) {
+    if (!OffersRow(row)) return;
+    const auto* gold = QLDataManager::GetDataItemCurrency(CurrencyType::CT_Gold);
+    FlyToTopBar(static_cast<int>(CurrencyType::CT_Gold), gold ? gold->m_strIconName : "", row->m_nBuyItemCount);
 }

@@ -39,6 +39,8 @@ public:
     void OnClickLeft();
     void OnClickRight();
     void ShowPackage();
+    // A bought package lists what it gave; its gold and rubies fly to the top bar once the list closes.
+    void OnShowBuyResult(const ShopRowRef& row, const std::vector<ChangeItemInfo>& items) override;
 };
 
 class UIShopCategoryDaily : public UIShopCategory {
@@ -53,6 +55,8 @@ public:
     float PanelHeight() const override;
     bool IsNotiNormal() const override;
     void OnUpdate() override;
+    // The free rubies fly to the top bar (after their reward list has closed).
+    void OnShowBuyResult(const ShopRowRef& row, const std::vector<ChangeItemInfo>& items) override;
 };
 
 // What the event and the special crate panels share: one crate widget over the panel's crate rows.
@@ -117,6 +121,8 @@ public:
     }
     void SetInfo() override;
     float PanelHeight() const override;
+    // A bought ruby pack shows no list: its rubies fly to the top bar.
+    void OnShowBuyResult(const ShopRowRef& row, const std::vector<ChangeItemInfo>& items) override;
 };
 
 class UIShopCategoryGold : public UIShopCategory {
@@ -133,4 +139,6 @@ public:
     float PanelHeight() const override;
     bool IsNotiNormal() const override;
     void OnUpdate() override;
+    // Bought gold flies to the top bar.
+    void OnShowBuyResult(const ShopRowRef& row, const std::vector<ChangeItemInfo>& items) override;
 };
