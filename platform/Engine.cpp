@@ -214,7 +214,7 @@ void Engine::PropagateActive(SceneObject* o, bool wasActive) {
         o->m_activeInHierarchy = now;
         const size_t count = o->m_components.size();
         uint32_t epoch = m_visitEpoch;
-        for (size_t k = 0; k < count; ++k) {
+        for (size_t k = 0; k < count && k < o->m_components.size(); ++k) {
             Component* c = o->m_components[k].get();
             if (c == o->m_transform || c->m_destroyPending) continue;
             if (now)
