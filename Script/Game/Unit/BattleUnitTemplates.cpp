@@ -126,7 +126,8 @@ void RegisterBattleUnitTemplates(eng::Resources& store) {
     for (const char* path : {"Effect/Damage/FX_Hit_Small", "Effect/Damage/FX_Hit_Pierce", "Effect/Damage/FX_Hit_Laser",
                              "Effect/Explotion/FX_Explosion_Small", "Effect/Explotion/FX_Explosion_Medium",
                              "Effect/Explotion/FX_Explosion_Boss", "Effect/Explotion/FX_Explosion_Player",
-                             "Effect/Skill/FX_Ultimate_Charge"})
+                             "Effect/Skill/FX_Ultimate_Charge", "Effect/Skill/Skill_Chip", "Effect/Skill/Skill_Heal",
+                             "Effect/Skill/Skill_Coin"})
         store.AddTemplate(path, [](eng::SceneObject& root) {
             auto* particles = root.AddComponent<eng::ParticleSystem>();
             particles->main.duration = 0.3f;

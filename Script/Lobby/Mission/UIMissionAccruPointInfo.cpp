@@ -30,7 +30,9 @@ eng::Vector3 UIMissionAccruPointInfo::GetTargetPos() {
 }
 
 void UIMissionAccruPointInfo::PlayPointAnimation() {
-    if (m_bEffectPlayed) return;
+    // Points counted while the bar's page is hidden (a reward flown from
+    // another screen) only update it; the medal plays once it is seen.
+    if (m_bEffectPlayed || !sceneObject()->activeInHierarchy()) return;
     m_bEffectPlayed = true;
     StartRoutine(coPointAnimation());
 }
