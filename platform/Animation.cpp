@@ -318,16 +318,36 @@ AnimatorGraph& AnimatorGraph::AddState(std::string name, std::shared_ptr<const A
 AnimatorGraph& AnimatorGraph::AddState(std::string name, std::string clipName,
                                        std::shared_ptr<const AnimationClip> clip, float speed) {
     m_states.push_back({std::move(name), std::move(clipName), std::move(clip), speed});
+    std::vector<uint32_t>& from = m_transitionsFrom.emplace_back();
+    for (size_t t = 0; t < m_transitions.size(); ++t)
+        if (m_transitions[t].from.empty() || m_transitions[t].from == m_states.back().name)
+            from.push_back(static_cast<uint32_t>(t));
     return *this;
 }
 
 AnimatorGraph& AnimatorGraph::AddParameter(std::string name, AnimatorParameterType type, int defaultValue) {
     m_parameters.push_back({std::move(name), type, defaultValue});
+    const int index = static_cast<int>(m_parameters.size() - 1);
+    for (size_t t = 0; t < m_transitions.size(); ++t)
+        for (size_t c = 0; c < m_transitions[t].conditions.size(); ++c)
+            if (m_transitions[t].conditions[c].parameter == m_parameters.back().name)
+                m_conditionParameters[t][c] = index;
     return *this;
 }
 
 AnimatorGraph& AnimatorGraph::AddTransition(AnimatorTransition transition) {
     m_transitions.push_back(std::move(transition));
+    const AnimatorTransition& added = m_transitions.back();
+    const auto index = static_cast<uint32_t>(m_transitions.size() - 1);
+    for (size_t s = 0; s < m_states.size(); ++s)
+        if (added.from.empty() || added.from == m_states[s].name) m_transitionsFrom[s].push_back(index);
+    std::vector<int>& parameters = m_conditionParameters.emplace_back();
+    for (const AnimatorCondition& c : added.conditions) {
+        int last = -1;
+        for (size_t p = 0; p < m_parameters.size(); ++p)
+            if (m_parameters[p].name == c.parameter) last = static_cast<int>(p);
+        parameters.push_back(last);
+    }
     return *this;
 }
 
@@ -431,13 +451,24 @@ void Animator::Enter(const AnimatorState& state, float normalizedTime) {
     NotifyEnd(state.clipName);
 }
 
-bool Animator::Holds(const AnimatorTransition& t) const {
+bool Animator::Holds(size_t transition) const {
+    const AnimatorTransition& t = m_controller->transitions()[transition];
     if (!t.hasExitTime && t.conditions.empty()) return false;
     if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
-    for (auto& c : t.conditions) {
+    const std::vector<int>& parameters = m_controller->ConditionParameters(transition);
+    for (size_t k = 0; k < t.conditions.size(); ++k) {
+        const AnimatorCondition& c = t.conditions[k];
+        // The values are the controller's parameters, in its order, as they stood when it was
+        // set (a graph only ever appends them): the graph's index of the last one of the name is
+        // theirs while they reach that far; past it, the values are searched by name.
+        const int p = parameters[k];
+        if (p < 0) return false;
         const Value* v = nullptr;
-        for (auto& [n, value] : m_values)
-            if (n == c.parameter) v = &value;
+        if (static_cast<size_t>(p) < m_values.size())
+            v = &m_values[static_cast<size_t>(p)].second;
+        else
+            for (auto& [n, value] : m_values)
+                if (n == c.parameter) v = &value;
         if (!v) return false;
         bool ok = false;
         switch (c.mode) {
@@ -456,6 +487,7 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 void Animator::Sample(float dt) {
     const AnimatorState* state = State();
     if (!state) return;
+    const auto stateIndex = static_cast<size_t>(m_state);
     Ref<Animator> self(this);
     const uint64_t id = m_playId;
     if (m_cursor.playing()) {
@@ -467,9 +499,9 @@ void Animator::Sample(float dt) {
             if (!self || m_playId != id) return;
         }
     }
-    for (auto& t : m_controller->transitions()) {
-        if (!t.from.empty() && t.from != state->name) continue;
-        if (!Holds(t)) continue;
+    for (const uint32_t index : m_controller->TransitionsFrom(stateIndex)) {
+        const AnimatorTransition& t = m_controller->transitions()[index];
+        if (!Holds(index)) continue;
         const AnimatorState* target = m_controller->FindState(t.to);
         if (!target) {
             Log::Warning("Animator on '" + name() + "' has no state '" + t.to + "'");

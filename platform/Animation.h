@@ -247,11 +247,19 @@ public:
     const std::vector<AnimatorParameter>& parameters() const { return m_parameters; }
     const std::vector<AnimatorTransition>& transitions() const { return m_transitions; }
     const AnimatorState* FindState(const std::string& name) const;
+    // The indices of the transitions that may leave the state of that index (those from any
+    // state and those naming it), in transition order: what an animator tests each frame.
+    const std::vector<uint32_t>& TransitionsFrom(size_t state) const { return m_transitionsFrom[state]; }
+    // Per condition of the transition, the index of the last parameter of its name, or -1.
+    const std::vector<int>& ConditionParameters(size_t transition) const { return m_conditionParameters[transition]; }
 
 private:
     std::vector<AnimatorState> m_states;
     std::vector<AnimatorParameter> m_parameters;
     std::vector<AnimatorTransition> m_transitions;
+    // Kept beside the lists above by every Add, so an animator's frame compares no names.
+    std::vector<std::vector<uint32_t>> m_transitionsFrom;
+    std::vector<std::vector<int>> m_conditionParameters;
 };
 
 class Animator : public ClipPlayer {
@@ -289,7 +297,7 @@ private:
     Value* Param(const std::string& name, AnimatorParameterType type, const char* what);
     const Value* Param(const std::string& name, AnimatorParameterType type, const char* what) const;
     void Enter(const AnimatorState& state, float normalizedTime);
-    bool Holds(const AnimatorTransition& t) const;
+    bool Holds(size_t transition) const;
 
     std::shared_ptr<const AnimatorGraph> m_controller;
     std::vector<std::pair<std::string, Value>> m_values;

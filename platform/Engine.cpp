@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "platform/Log.h"
@@ -12,7 +13,6 @@
 namespace eng {
 
 namespace {
-Engine* g_current = nullptr;
 uint64_t g_runId = 0;
 }  // namespace
 
@@ -31,11 +31,11 @@ Engine::Engine(EngineOptions options)
       m_device(std::move(options.device)),
       m_display(options.display),
       m_routines(*this) {
-    if (g_current) {
+    if (s_current) {
         Log::Error("A second engine was created while one is running");
         std::abort();
     }
-    g_current = this;
+    s_current = this;
     ++g_runId;
     m_random.Seed(options.randomSeed ? options.randomSeed : static_cast<uint64_t>(m_clock->NowUtc().Ticks()));
     m_layers.ReadSettings(m_settings);
@@ -49,19 +49,16 @@ Engine::~Engine() {
     DestroyNow(RootObjects());
     // Destroy hooks may have made new objects; they go without hooks now.
     for (auto& list : m_lists) list.clear();
+    for (auto& marks : m_running) marks.clear();
     m_objects.clear();
-    g_current = nullptr;
+    s_current = nullptr;
 }
 
-Engine& Engine::Get() {
-    if (!g_current) {
-        Log::Error("No engine is running");
-        std::abort();
-    }
-    return *g_current;
+void Engine::AbortWithoutEngine() {
+    Log::Error("No engine is running");
+    std::abort();
 }
 
-Engine* Engine::Current() { return g_current; }
 uint64_t Engine::RunId() { return g_runId; }
 
 void Engine::ReportException(const char* what, const Component* c) {
@@ -103,14 +100,23 @@ void Engine::AddToList(List list, Component* c) {
     if (c->m_slots[list] != Component::kNoSlot) return;
     c->m_slots[list] = static_cast<uint32_t>(m_lists[list].size());
     m_lists[list].push_back(c);
+    m_running[list].push_back(c->IsRunning() ? 1 : 0);
 }
 
 void Engine::RemoveFromList(List list, Component* c) {
     uint32_t& slot = c->m_slots[list];
     if (slot == Component::kNoSlot) return;
     m_lists[list][slot] = nullptr;
+    m_running[list][slot] = 0;
+    m_firstGap[list] = m_listDirty[list] ? std::min<size_t>(m_firstGap[list], slot) : slot;
     slot = Component::kNoSlot;
     m_listDirty[list] = true;
+}
+
+void Engine::NoteRunning(const Component* c) {
+    const uint8_t running = c->IsRunning() ? 1 : 0;
+    for (List list : {kUpdateList, kLateUpdateList})
+        if (const uint32_t slot = c->m_slots[list]; slot != Component::kNoSlot) m_running[list][slot] = running;
 }
 
 void Engine::RemoveFromLists(Component* c) {
@@ -118,16 +124,17 @@ void Engine::RemoveFromLists(Component* c) {
 }
 
 namespace {
-// Closes the gaps keeping the order; only the entries behind the first gap move, so only they
-// are told their new place (the objects ahead are not touched: a scene has thousands of them
-// in pools, and one object destroyed near the end must not rewrite them all).
+// Closes the gaps keeping the order, from the first gap on (no entry ahead of it is null); only
+// the entries behind it move, so only they are told their new place (the objects ahead are not
+// touched: a scene has thousands of them in pools, and one object destroyed near the end must
+// not rewrite them all). `place` moves whatever is kept beside an entry along with it.
 template <class Item, class Place>
-void CloseGaps(std::vector<Item>& items, Place place) {
-    size_t kept = static_cast<size_t>(std::find(items.begin(), items.end(), nullptr) - items.begin());
+void CloseGaps(std::vector<Item>& items, size_t firstGap, Place place) {
+    size_t kept = std::min(firstGap, items.size());
     for (size_t i = kept; i < items.size(); ++i) {
         if (!items[i]) continue;
         items[kept] = std::move(items[i]);
-        place(*items[kept], static_cast<uint32_t>(kept));
+        place(*items[kept], i, kept);
         ++kept;
     }
     items.resize(kept);
@@ -138,11 +145,17 @@ void Engine::CompactLists() {
     if (m_walkDepth > 0) return;
     for (int list = 0; list < kListCount; ++list) {
         if (!m_listDirty[list]) continue;
-        CloseGaps(m_lists[list], [list](Component& c, uint32_t slot) { c.m_slots[list] = slot; });
+        std::vector<uint8_t>& running = m_running[list];
+        CloseGaps(m_lists[list], m_firstGap[list], [list, &running](Component& c, size_t from, size_t to) {
+            c.m_slots[list] = static_cast<uint32_t>(to);
+            running[to] = running[from];
+        });
+        running.resize(m_lists[list].size());
         m_listDirty[list] = false;
     }
     if (m_objectsDirty) {
-        CloseGaps(m_objects, [](SceneObject& o, uint32_t index) { o.m_index = index; });
+        CloseGaps(m_objects, m_firstObjectGap,
+                  [](SceneObject& o, size_t, size_t to) { o.m_index = static_cast<uint32_t>(to); });
         m_objectsDirty = false;
     }
 }
@@ -164,6 +177,7 @@ void Engine::EnableComponent(Component* c) {
     }
     if (c->m_enableNotified || !c->m_enabled) return;
     c->m_enableNotified = true;
+    NoteRunning(c);
     // Waits in the start list from now; the Starts phase drops it if it is
     // disabled again before then.
     if (!c->m_started && c->m_hookBits) AddToList(kStartList, c);
@@ -173,6 +187,7 @@ void Engine::EnableComponent(Component* c) {
 void Engine::DisableComponent(Component* c) {
     if (!c->m_enableNotified) return;
     c->m_enableNotified = false;
+    NoteRunning(c);
     m_routines.StopAll(c);
     Guard("OnDisable", c, [c] { c->OnDisable(); });
 }
@@ -190,6 +205,32 @@ void Engine::PropagateActive(SceneObject* o, bool wasActive) {
     Transform* parent = o->m_transform->m_parent;
     bool now = o->m_activeSelf && (!parent || parent->sceneObject()->m_activeInHierarchy);
     if (now == wasActive) return;
+    if (o->m_transform->m_children.empty()) {
+        // An object without children (most pooled ones) is walked in place, with no handles
+        // taken: while it lives its component list only grows (components go only with their
+        // object, or at the end of the frame), so the first `count` entries are the ones there
+        // at the start. Only a destroy pass frees objects, and each starts a new visit epoch:
+        // after one, the object is looked for among the live ones before it is read again.
+        o->m_activeInHierarchy = now;
+        const size_t count = o->m_components.size();
+        uint32_t epoch = m_visitEpoch;
+        for (size_t k = 0; k < count && k < o->m_components.size(); ++k) {
+            Component* c = o->m_components[k].get();
+            if (c == o->m_transform || c->m_destroyPending) continue;
+            if (now)
+                EnableComponent(c);
+            else
+                DisableComponent(c);
+            if (epoch != m_visitEpoch) {
+                if (std::none_of(m_objects.begin(), m_objects.end(), [o](const auto& held) { return held.get() == o; }))
+                    return;
+                epoch = m_visitEpoch;
+            }
+            // A hook flipped the object again: that change's own walk handled the rest.
+            if (o->m_activeInHierarchy != now) return;
+        }
+        return;
+    }
     // Pooled objects are shown and hidden every frame: the lists are kept per
     // nesting depth (a hook may change another object's state), so a steady
     // scene allocates nothing here.
@@ -255,6 +296,7 @@ void Engine::Destroy(Component* component) {
         return;
     }
     component->m_destroyPending = true;
+    NoteRunning(component);
     m_pendingDestroyComponents.emplace_back(component);
 }
 
@@ -295,6 +337,7 @@ void Engine::DestroyNow(const std::vector<SceneObject*>& roots) {
     for (auto& ref : comps)
         if (Component* c = ref.Get()) {
             c->m_destroyPending = true;
+            NoteRunning(c);
             DisableComponent(c);
         }
     for (auto& ref : comps)
@@ -325,9 +368,12 @@ void Engine::DestroyNow(const std::vector<SceneObject*>& roots) {
         s->m_transform->m_parent = nullptr;
         for (auto& c : s->m_components) RemoveFromLists(c.get());
     }
-    for (SceneObject* s : objects) m_objects[s->m_index].reset();
+    for (SceneObject* s : objects) {
+        m_firstObjectGap = m_objectsDirty ? std::min<size_t>(m_firstObjectGap, s->m_index) : s->m_index;
+        m_objectsDirty = true;
+        m_objects[s->m_index].reset();
+    }
     m_liveObjects -= objects.size();
-    m_objectsDirty = true;
     CompactLists();
 }
 
@@ -437,9 +483,13 @@ void Engine::RunStarts() {
         c->m_slots[kStartList] = Component::kNoSlot;
         if (c->m_started || c->m_destroyPending || !c->m_enableNotified) continue;
         c->m_started = true;
+        NoteRunning(c);
         if (c->m_hookBits & kHookStart) Guard("Start", c, [c] { c->Start(); });
     }
-    m_listDirty[kStartList] = true;
+    if (!list.empty()) {
+        m_firstGap[kStartList] = 0;
+        m_listDirty[kStartList] = true;
+    }
     --m_walkDepth;
     CompactLists();
 }
@@ -448,8 +498,20 @@ template <Engine::List list, void (Component::*hook)()>
 void Engine::RunFrameStep(const char* what) {
     ++m_walkDepth;
     const auto& items = m_lists[list];
-    // Entries appended during the walk wait for the next frame.
+    const auto& running = m_running[list];
+    // Entries appended during the walk wait for the next frame. The running mark is read first
+    // (it is exact, see m_running), then the component itself, only for those it calls.
     for (size_t i = 0, n = items.size(); i < n; ++i) {
+        if (!running[i]) {
+            // Most entries are parked: eight marks are passed at a time while all are clear.
+            uint64_t marks = 0;
+            while (i + 1 + sizeof(marks) <= n) {
+                std::memcpy(&marks, running.data() + i + 1, sizeof(marks));
+                if (marks != 0) break;
+                i += sizeof(marks);
+            }
+            continue;
+        }
         Component* c = items[i];
         if (!c || !c->m_started || !c->m_enableNotified || c->m_destroyPending) continue;
         if (UpdateObserver* observer = m_updateObserver) [[unlikely]] {

@@ -94,9 +94,14 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The running engine. Calling Get() with none is a programming error.
-    static Engine& Get();
-    static Engine* Current();
+    // The running engine. Calling Get() with none is a programming error. Inline: the battle asks
+    // for it (its clock, its frame count) thousands of times a frame.
+    static Engine& Get() {
+        if (!s_current) [[unlikely]]
+            AbortWithoutEngine();
+        return *s_current;
+    }
+    static Engine* Current() { return s_current; }
     // Counts engines made in this process; a new engine is a new run.
     static uint64_t RunId();
 
@@ -228,6 +233,8 @@ private:
     enum List : uint8_t { kStartList, kUpdateList, kLateUpdateList, kListCount };
 
     static void ReportException(const char* what, const Component* c);
+    [[noreturn]] static void AbortWithoutEngine();
+    static inline Engine* s_current = nullptr;
     void OnComponentAttached(Component* c);
     void PropagateActive(SceneObject* o, bool wasActive);
     void EnableComponent(Component* c);
@@ -235,6 +242,9 @@ private:
     void AddToList(List list, Component* c);
     void RemoveFromLists(Component* c);
     void RemoveFromList(List list, Component* c);
+    // Writes the component's running state into its entries of the Update and LateUpdate lists;
+    // called wherever a flag IsRunning reads changes.
+    void NoteRunning(const Component* c);
     void RunStarts();
     template <List list, void (Component::*hook)()>
     void RunFrameStep(const char* what);
@@ -276,6 +286,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     size_t m_liveObjects = 0;
     bool m_objectsDirty = false;
+    // The lowest entry of m_objects freed since its last compaction.
+    size_t m_firstObjectGap = 0;
     // m_lists[kStartList]: components that became active and enabled and have
     // not started; m_lists[kUpdateList] / [kLateUpdateList]: every component
     // whose class overrides Update / LateUpdate, in registration order.
@@ -288,6 +300,14 @@ private:
     //  - nulls are dropped (and the slots rewritten) only by CompactLists, at a
     //    point where no walk is in progress
     std::vector<Component*> m_lists[kListCount];
+    // Beside each list, one byte per entry: whether its component runs (Component::IsRunning),
+    // rewritten with every change of the flags that reads. A walk dereferences only the entries
+    // marked: the lists hold thousands of parked pooled components, and reading each of them
+    // was most of a walk's data misses.
+    std::vector<uint8_t> m_running[kListCount];
+    // The lowest entry nulled since the list was last compacted (its size when none is), so a
+    // compaction starts there instead of searching for it.
+    size_t m_firstGap[kListCount] = {};
     bool m_listDirty[kListCount] = {};
     int m_walkDepth = 0;
     // Scratch lists of PropagateActive, one pair per nesting depth.

@@ -1,6 +1,7 @@
 #include "platform/Math.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -48,6 +49,11 @@ Quaternion Quaternion::AngleAxis(float deg, const Vector3& axis) {
 }
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+    // A turn about z alone (every facing in the plane): the x and y factors of +0 degrees are
+    // exactly the identity and so is their product, so only the last product is worked out; its
+    // result is the full form's to the bit (zeros' signs included).
+    if (xDeg == 0 && yDeg == 0 && !std::signbit(xDeg) && !std::signbit(yDeg))
+        return identity() * AngleAxis(zDeg, Vector3::forward());
     Quaternion qx = AngleAxis(xDeg, Vector3::right());
     Quaternion qy = AngleAxis(yDeg, Vector3::up());
     Quaternion qz = AngleAxis(zDeg, Vector3::forward());

@@ -268,6 +268,50 @@ TEST(AnimatorTest, StateWithMissingClipEndsAtOnce) {
     EXPECT_EQ(r.animator->normalizedTime(), 1.0f);
 }
 
+// Transitions may be added before the states they leave and the parameters they read; the
+// first one that holds, in the order added, is taken, an any-state one included.
+TEST(AnimatorTest, TransitionsAddedBeforeTheirStatesAndParametersApplyInOrder) {
+    TestEngine t{TenthSecondFrames()};
+    Animator* animator = t->CreateObject("unit")->AddComponent<Animator>();
+    auto loop = [](const char* name) { return AnimationClip::Make(name, 1.0f, WrapMode::Loop); };
+    auto c = std::make_shared<AnimatorGraph>();
+    c->AddTransition({"A", "B", {{AnimatorConditionMode::IsTrue, "Go"}}})
+        .AddTransition({"", "C", {{AnimatorConditionMode::Above, "Level", 1}}})
+        .AddTransition({"A", "D", {{AnimatorConditionMode::IsTrue, "Late"}}})
+        .AddState("A", loop("A"))
+        .AddState("B", loop("B"))
+        .AddState("C", loop("C"))
+        .AddState("D", loop("D"))
+        .AddParameter("Go", AnimatorParameterType::Bool)
+        .AddParameter("Level", AnimatorParameterType::Int)
+        .AddParameter("Late", AnimatorParameterType::Bool);
+    animator->SetController(c);
+    t.Step();
+    EXPECT_TRUE(animator->IsInState("A"));
+    animator->SetBool("Late", true);
+    animator->SetInteger("Level", 2);
+    t.Step();
+    EXPECT_TRUE(animator->IsInState("C"));  // the any-state transition comes before the third
+    animator->SetInteger("Level", 0);
+    animator->Play("A");
+    t.Step();
+    EXPECT_TRUE(animator->IsInState("D"));
+    animator->SetBool("Go", true);
+    animator->SetInteger("Level", 2);
+    animator->Play("A");
+    t.Step();
+    EXPECT_TRUE(animator->IsInState("B"));
+    t.Step();
+    EXPECT_TRUE(animator->IsInState("C"));  // from B only the any-state one leads on
+    // A parameter the graph gains after it was set is not the animator's: a condition naming it
+    // reads the animator's own parameter of that name.
+    c->AddParameter("Go", AnimatorParameterType::Bool)
+        .AddTransition({"C", "A", {{AnimatorConditionMode::IsTrue, "Go"}}});
+    animator->SetInteger("Level", 0);
+    t.Step();
+    EXPECT_TRUE(animator->IsInState("A"));
+}
+
 TEST(AnimatorTest, UnknownNamesAreLoggedAndIgnored) {
     AnimatorRig r;
     r.animator->SetTrigger("Jump");

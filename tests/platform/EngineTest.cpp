@@ -460,3 +460,163 @@ TEST(EngineTest, ActivityIsCachedAndFollowsParentsAndReparenting) {
     t.Step();
     EXPECT_EQ(counter->n, 3);
 }
+
+// The walks call exactly the components that run, in list order, while
+// components are parked, woken, disabled from inside the walk, destroyed
+// (the lists then close their gaps) and taken off the update list and back.
+TEST(EngineTest, WalksFollowEveryChangeOfWhatRuns) {
+    struct Walked : Component {
+        std::string tag;
+        std::function<void()> act;
+        void Update() override {
+            Trace(tag);
+            if (auto a = std::move(act)) {
+                act = nullptr;
+                a();
+            }
+        }
+        void LateUpdate() override {
+            std::string upper = tag;
+            upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
+            Trace(upper);
+        }
+    };
+    std::vector<std::string> trace;
+    g_trace = &trace;
+    TestEngine t;
+    std::vector<SceneObject*> o;
+    std::vector<Walked*> w;
+    for (char tag = 'a'; tag <= 'e'; ++tag) {
+        o.push_back(t->CreateObject(std::string(1, tag)));
+        w.push_back(o.back()->AddComponent<Walked>());
+        w.back()->tag = std::string(1, tag);
+    }
+    auto frame = [&] {
+        trace.clear();
+        t.Step();
+        std::string out;
+        for (const std::string& s : trace) out += s;
+        return out;
+    };
+    EXPECT_EQ(frame(), "abcdeABCDE");
+    // Disabled by an earlier one and enabled again by the next: it still runs;
+    // an object parked after its Update misses its LateUpdate.
+    w[1]->act = [&] { w[3]->SetEnabled(false); };
+    w[2]->act = [&] {
+        w[3]->SetEnabled(true);
+        o[0]->SetActive(false);
+    };
+    EXPECT_EQ(frame(), "abcdeBCDE");
+    w[4]->act = [&] { o[0]->SetActive(true); };
+    EXPECT_EQ(frame(), "bcdeABCDE");
+    // One destroyed at once in the walk, one disabled: after the gaps close,
+    // the disabled one stays out and is woken later from inside the walk.
+    w[0]->act = [&] { t->DestroyImmediate(o[1]); };
+    w[2]->act = [&] { w[4]->SetEnabled(false); };
+    EXPECT_EQ(frame(), "acdACD");
+    EXPECT_EQ(frame(), "acdACD");
+    w[3]->act = [&] { w[4]->SetEnabled(true); };
+    EXPECT_EQ(frame(), "acdeACDE");
+    // Off the update list it is stepped by no one; back on, it joins at the end next frame.
+    w[0]->SetUpdateDispatched(false);
+    w[3]->act = [&] { w[0]->SetUpdateDispatched(true); };
+    EXPECT_EQ(frame(), "cdeACDE");
+    EXPECT_EQ(frame(), "cdeaACDE");
+    // Destroyed (deferred) by an earlier one: it still runs this frame, then never.
+    w[2]->act = [&] { t->Destroy(o[4]); };
+    EXPECT_EQ(frame(), "cdeaACDE");
+    EXPECT_EQ(frame(), "cdaACD");
+    g_trace = nullptr;
+}
+
+// Long runs of parked entries are passed quickly; one woken or parked from inside the walk, ahead
+// of it, is still seen as it stands when the walk reaches it.
+TEST(EngineTest, WalksSeeChangesAmongLongRunsOfParkedComponents) {
+    struct Counted : Component {
+        int index = 0;
+        std::vector<int>* calls = nullptr;
+        std::function<void()> act;
+        void Update() override {
+            calls->push_back(index);
+            if (auto a = std::move(act)) {
+                act = nullptr;
+                a();
+            }
+        }
+    };
+    TestEngine t;
+    std::vector<int> calls;
+    std::vector<Counted*> c;
+    for (int i = 0; i < 41; ++i) {
+        c.push_back(t->CreateObject("o" + std::to_string(i))->AddComponent<Counted>());
+        c.back()->index = i;
+        c.back()->calls = &calls;
+    }
+    t.Step();
+    for (int i = 1; i < 40; ++i) c[static_cast<size_t>(i)]->sceneObject()->SetActive(false);
+    calls.clear();
+    t.Step();
+    EXPECT_EQ(calls, (std::vector<int>{0, 40}));
+    c[0]->act = [&] {
+        c[20]->sceneObject()->SetActive(true);
+        c[37]->sceneObject()->SetActive(true);
+        c[9]->sceneObject()->SetActive(true);
+    };
+    c[20]->act = [&] { c[37]->SetEnabled(false); };
+    calls.clear();
+    t.Step();
+    EXPECT_EQ(calls, (std::vector<int>{0, 9, 20, 40}));
+    c[40]->act = [&] { c[37]->SetEnabled(true); };
+    calls.clear();
+    t.Step();
+    EXPECT_EQ(calls, (std::vector<int>{0, 9, 20, 40}));
+    calls.clear();
+    t.Step();
+    EXPECT_EQ(calls, (std::vector<int>{0, 9, 20, 37, 40}));
+}
+
+// An object without children is woken in place: a hook that destroys it at once, hides it
+// again or adds a component to it leaves the rest of the walk sound.
+TEST(EngineTest, WakingAChildlessObjectSurvivesWhatItsHooksDo) {
+    struct Hook : Component {
+        std::string tag;
+        std::function<void()> onEnable;
+        explicit Hook(std::string t) : tag(std::move(t)) {}
+        void OnEnable() override {
+            Trace(tag + ".OnEnable");
+            if (auto a = std::move(onEnable)) {
+                onEnable = nullptr;
+                a();
+            }
+        }
+        void OnDisable() override { Trace(tag + ".OnDisable"); }
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> trace;
+    };
+    const Case cases[] = {
+        {"destroy", {"a.OnEnable", "a.OnDisable"}},
+        {"hide", {"a.OnEnable", "a.OnDisable"}},
+        {"add", {"a.OnEnable", "c.OnEnable", "b.OnEnable"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::string> trace;
+        g_trace = &trace;
+        TestEngine t;
+        SceneObject* o = t->CreateObject("pooled");
+        o->SetActive(false);
+        auto* a = o->AddComponent<Hook>("a");
+        o->AddComponent<Hook>("b");
+        const std::string what = row.what;
+        a->onEnable = [&t, o, what] {
+            if (what == "destroy") t->DestroyImmediate(o);
+            if (what == "hide") o->SetActive(false);
+            if (what == "add") o->AddComponent<Hook>("c");
+        };
+        o->SetActive(true);
+        EXPECT_EQ(trace, row.trace);
+        g_trace = nullptr;
+    }
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -22,6 +25,28 @@ TEST(MathTest, EulerAnglesAreNormalisedAndRoundTrip) {
     EXPECT_NEAR(Quaternion::Euler(0, 0, 450).eulerAngles().z, 90.0f, 1e-3f);
     ExpectNear(Quaternion::Euler(30, 40, 50).eulerAngles(), {30, 40, 50});
     ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up());
+}
+
+// A turn about z alone takes a short way; it must give the composed form's bits (a seeded battle
+// replays through them), zeros' signs included, and a -0 about x or y keeps the full form.
+TEST(MathTest, EulerAboutZAloneIsTheComposedFormToTheBit) {
+    auto bits = [](const Quaternion& q) {
+        std::array<uint32_t, 4> out{};
+        std::memcpy(out.data(), &q.x, sizeof(float));
+        std::memcpy(out.data() + 1, &q.y, sizeof(float));
+        std::memcpy(out.data() + 2, &q.z, sizeof(float));
+        std::memcpy(out.data() + 3, &q.w, sizeof(float));
+        return out;
+    };
+    const float zs[] = {0.0f, -0.0f, 1e-30f, 33.3f, -90.0f, 179.99f, 180.0f, -180.0f, 359.7f, 1234.5f};
+    for (float x : {0.0f, -0.0f})
+        for (float z : zs) {
+            SCOPED_TRACE(testing::Message() << "x " << x << ", z " << z);
+            const Quaternion composed = Quaternion::AngleAxis(0.0f, Vector3::up()) *
+                                        Quaternion::AngleAxis(x, Vector3::right()) *
+                                        Quaternion::AngleAxis(z, Vector3::forward());
+            EXPECT_EQ(bits(Quaternion::Euler(x, 0.0f, z)), bits(composed));
+        }
 }
 
 TEST(MathTest, VectorToleranceRules) {

@@ -81,10 +81,17 @@ void Unit::OnRelease() {
 
 bool Unit::OnColTest(const std::vector<iColliderObject*>& enemy, eng::Vector3& hitPosition) {
     for (iColliderObject* own : m_arrColObj) {
+        iCollider* mine = own->GetCollider();
         for (iColliderObject* other : enemy) {
+            const iCollider* theirs = other->GetCollider();
+            // Bounds apart, the exact test cannot hit: it would only clear the own shape's mark.
+            if (mine && theirs && !mine->GetBound().MayTouch(theirs->GetBound())) {
+                mine->m_bCol = false;
+                continue;
+            }
             eng::Vector3 direction;
             float length = 0;
-            if (own->ColTestActorCollider(other->GetCollider(), direction, hitPosition, length)) return true;
+            if (own->ColTestActorCollider(theirs, direction, hitPosition, length)) return true;
         }
     }
     return false;
