@@ -32,6 +32,7 @@
 #include "Script/Network/WebNetworkGame.h"
 #include "TitleTestSupport.h"
 #include "framework/core/TimeManager.h"
+#include "platform/UI.h"
 #include "platform/UIRect.h"
 #include "platform/testing/ScriptedAdMediation.h"
 #include "tools/server/ServerClock.h"
@@ -400,6 +401,35 @@ TEST(LobbyStagePrize, TheStageListHandsTheChosenStageToTheHomeWindow) {
     l.Frames(30);
     EXPECT_FALSE(l.Open(PopupId(GAME_UI_ID::UI_STAGE_LIST)));
     EXPECT_EQ(PlayerGameInfo::Instance()->GetSelectedStageData(), first);
+}
+
+// The list scrolls in its view: the chosen stage's card is brought into
+// sight, the first stage leaves the list at its start.
+TEST(LobbyStagePrize, TheStageListShowsTheChosenStageInsideItsView) {
+    PatrolLobby l;
+    const auto stages = UIStageListList::GetStages();
+    ASSERT_GE(stages.size(), 2u);
+    for (const size_t chosen : {size_t{0}, stages.size() - 1}) {
+        SCOPED_TRACE(chosen);
+        PlayerGameInfo::Instance()->SetSelectedStageData(stages[chosen]);
+        l.manager->m_UILobby->OnClickStage(nullptr);
+        l.Frames(3);
+        auto* list = dynamic_cast<UIStageList*>(l.popups->GetPopup(PopupId(GAME_UI_ID::UI_STAGE_LIST)));
+        ASSERT_NE(list, nullptr);
+        UIStageListList* cards = list->m_UIStageListList.Get();
+        eng::ScrollView* scroll = cards->m_scrollRect.Get();
+        ASSERT_TRUE(scroll && scroll->content() && scroll->viewport());
+        const float offset = scroll->content()->anchoredPosition().y;
+        const float view = scroll->viewport()->size().y;
+        EXPECT_GE(scroll->content()->size().y, static_cast<float>(stages.size()) * UIStageListList::kRowHeight);
+        // The chosen card's top and bottom, measured down from the view's top.
+        const float top = UIStageListList::kRowHeight * static_cast<float>(chosen) - offset;
+        EXPECT_GE(top, 0.0f);
+        EXPECT_LE(top + UIStageListList::kRowHeight, view);
+        if (chosen == 0) EXPECT_EQ(offset, 0.0f);
+        list->Close();
+        l.Frames(30);
+    }
 }
 
 }  // namespace

@@ -69,7 +69,10 @@ void BuildStageList(SceneObject& root) {
     eng::TextLabel* title = Text(*frame, "Title", {600, 70}, {0, 445}, kHeadingFontSize);
     title->SetColor(kTitle);
     popup->m_textLocalize.emplace_back(title);
-    auto* list = PopupPart(*frame, "Content", {640, 150}, {0, 310})->AddComponent<UIStageListList>();
+    // The cards scroll between the title and the close button.
+    eng::ScrollView* scroll = popup_parts::TopHungScroll(*PopupPart(*frame, "Stages", {640, 800}, {0, 0}), {640, 800});
+    auto* list = scroll->content()->sceneObject()->AddComponent<UIStageListList>();
+    list->m_scrollRect = scroll;
     list->m_makeRow = [](SceneObject& parent) { return BuildStageRow(parent); };
     popup->m_UIStageListList = list;
     popup_parts::CloseButton(*frame, {0, -445}, {120, 70}, popup_parts::Bind(popup, &UIStageList::Close));
