@@ -178,6 +178,33 @@ TEST(LobbyPatrol, TheAccruedTimeAndTheClaimFollowThePatrolsStart) {
     }
 }
 
+// The tiles hang from the view's top; rows past what it shows make it scroll.
+TEST(LobbyPatrol, TheRewardListScrollsOnceItsRowsOutgrowItsView) {
+    PatrolLobby l;
+    l.StartPatrol(3 * 3600, 0, 0);
+    UIPatrolEarning* popup = l.OpenPatrol();
+    ASSERT_NE(popup, nullptr);
+    UIPatrolEarningList* list = popup->m_UIPatrolEarningList.Get();
+    eng::ScrollView* scroll = list->m_scrollRect.Get();
+    ASSERT_TRUE(scroll && scroll->content() && scroll->viewport());
+    const float view = scroll->viewport()->size().y;
+    for (const int entries : {4, 12}) {
+        SCOPED_TRACE(entries);
+        std::vector<GDPatrolRewardItemInfo> rewards(static_cast<size_t>(entries));
+        for (auto& r : rewards) r.m_nIndex = 4, r.m_nCount = 10;
+        list->SetInfo(&rewards);
+        const int rows = (entries + list->m_nColumns - 1) / list->m_nColumns;
+        const bool outgrows = static_cast<float>(rows) * list->m_fCellGap > view;
+        EXPECT_EQ(list->m_bScroll, outgrows);
+        EXPECT_EQ(scroll->vertical(), outgrows);
+        EXPECT_GE(scroll->content()->size().y, static_cast<float>(rows) * list->m_fCellGap);
+        // The first row sits whole inside the view.
+        const eng::UIRect* first = eng::UIRect::Of(list->m_listCell[0]->sceneObject());
+        EXPECT_LE(-first->anchoredPosition().y + list->m_fCellGap / 2, view);
+        EXPECT_GE(-first->anchoredPosition().y - list->m_fCellGap / 2, 0.0f);
+    }
+}
+
 TEST(LobbyPatrol, AClaimPaysTheServersListShowsItAndRefreshesTheLobby) {
     PatrolLobby l;
     l.StartPatrol(3 * 3600, 0, 0);

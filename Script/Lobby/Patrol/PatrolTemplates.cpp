@@ -52,8 +52,10 @@ SceneObject* Button(SceneObject& parent, const char* name, Vector2 size, Vector2
 }
 
 UIPatrolEarningList* BuildList(SceneObject& parent, Vector2 at) {
-    SceneObject* o = PopupPart(parent, "List", {600, 260}, at);
-    auto* list = o->AddComponent<UIPatrolEarningList>();
+    // The tiles scroll in the list's rectangle once their rows outgrow it.
+    eng::ScrollView* scroll = popup_parts::TopHungScroll(*PopupPart(parent, "List", {600, 260}, at), {600, 260});
+    auto* list = scroll->content()->sceneObject()->AddComponent<UIPatrolEarningList>();
+    list->m_scrollRect = scroll;
     list->m_makeCell = [](SceneObject& under) {
         UISimpleItem* tile = BuildSimpleItemTile(under, "Cell", {120, 120});
         auto* cell = tile->sceneObject()->AddComponent<UIPatrolEarningListItem>();
@@ -77,7 +79,7 @@ void BuildPatrolEarning(SceneObject& root) {
     popup->m_textGoldCount = RichLabel(*frame, "GoldCount", {460, 50}, {10, 250});
     Picture(*frame, "ExpIcon", {44, 44}, {-250, 185}, Color(0.3f, 0.75f, 1.0f));
     popup->m_textExpCount = RichLabel(*frame, "ExpCount", {460, 50}, {10, 185});
-    popup->m_UIPatrolEarningList = BuildList(*frame, {0, 60});
+    popup->m_UIPatrolEarningList = BuildList(*frame, {0, -5});
     popup->m_textLocalize.emplace_back(Text(*frame, "MaxTime", {640, 44}, {0, -310}, kSmallLabelFontSize));
     popup->m_textRemaingNextEarningTime = Text(*frame, "RemainNextEarningTime", {300, 44}, {150, -390});
 
@@ -116,7 +118,7 @@ void BuildPatrolQuickEarning(SceneObject& root) {
     title->SetColor(kTitle);
     popup->m_textLocalize.emplace_back(title);
     popup->m_textLocalize.emplace_back(Text(*frame, "Notice", {640, 50}, {0, 250}, kSmallLabelFontSize));
-    popup->m_UIPatrolEarningList = BuildList(*frame, {0, 130});
+    popup->m_UIPatrolEarningList = BuildList(*frame, {0, 65});
 
     eng::TextLabel* caption = nullptr;
     SceneObject* ad =

@@ -1,9 +1,12 @@
 #include "Script/Lobby/Patrol/UIPatrolEarningList.h"
 
+#include <algorithm>
+
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Lobby/Patrol/PatrolRules.h"
 #include "Script/Lobby/Patrol/UIPatrolEarningListItem.h"
 #include "framework/core/TamrelMath.h"
+#include "platform/UI.h"
 #include "platform/UIRect.h"
 
 using tamrelData::CommDefine::MembershipAbilityType;
@@ -34,9 +37,28 @@ void UIPatrolEarningList::UpdateDragList() {
         const int row = static_cast<int>(i) / columns;
         const int col = static_cast<int>(i) % columns;
         const int inRow = std::min<int>(columns, static_cast<int>(count) - row * columns);
-        eng::UIRect::Of(cell->sceneObject())
-            ->SetAnchoredPosition(
-                {TamrelMath::GetPosForCenterSort(inRow, col, m_fCellGap), -static_cast<float>(row) * m_fCellGap});
+        eng::UIRect* rect = eng::UIRect::Of(cell->sceneObject());
+        rect->SetAnchorMin({0.5f, 1});
+        rect->SetAnchorMax({0.5f, 1});
+        rect->SetAnchoredPosition(
+            {TamrelMath::GetPosForCenterSort(inRow, col, m_fCellGap), -(static_cast<float>(row) + 0.5f) * m_fCellGap});
         cell->SetInfo(m_listPatrolItemInfo[i], bonus);
     }
+    FitContent((static_cast<int>(count) + columns - 1) / columns);
+}
+
+void UIPatrolEarningList::FitContent(int rows) {
+    eng::ScrollView* scroll = m_scrollRect.Get();
+    eng::UIRect* content = scroll ? scroll->content() : nullptr;
+    const eng::UIRect* view = scroll ? scroll->viewport() : nullptr;
+    if (!content || !view) return;
+    const float height = static_cast<float>(rows) * m_fCellGap;
+    SetScroll(height > view->size().y);
+    content->SetSize({content->size().x, std::max(height, view->size().y)});
+    content->SetAnchoredPosition({0, 0});
+}
+
+void UIPatrolEarningList::SetScroll(bool scroll) {
+    m_bScroll = scroll;
+    if (eng::ScrollView* view = m_scrollRect.Get()) view->SetVertical(scroll);
 }

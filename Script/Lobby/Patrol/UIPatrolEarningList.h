@@ -9,6 +9,9 @@
 #include "Script/Info/GDShopInfo.h"
 #include "platform/Object.h"
 
+namespace eng {
+class ScrollView;
+}
 class UIPatrolEarningListItem;
 
 class UIPatrolEarningList : public eng::Component {
@@ -19,13 +22,18 @@ public:
     std::vector<eng::Ref<UIPatrolEarningListItem>> m_listCell;
     int m_nColumns = 4;
     float m_fCellGap = 130;
-    // Whether the list scrolls (more rows than it shows).
+    // Whether the list scrolls (more rows than its view shows).
     bool m_bScroll = false;
+    // The view the tiles scroll in; the list sits on its content.
+    eng::Ref<eng::ScrollView> m_scrollRect;
 
     // Nothing for a missing list.
     void SetInfo(const std::vector<GDPatrolRewardItemInfo>* list);
     int GetDataCount() const { return static_cast<int>(m_listPatrolItemInfo.size()); }
+    // Lets the view be dragged or not.
+    void SetScroll(bool scroll);
 
 private:
     void UpdateDragList();
+    void FitContent(int rows);
 };

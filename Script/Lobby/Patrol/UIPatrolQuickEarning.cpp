@@ -57,7 +57,9 @@ void UIPatrolQuickEarning::SetInfo() {
     m_jObject.reset();
     if (UIPatrolEarningList* list = m_UIPatrolEarningList.Get()) {
         list->SetInfo(player->GetPatrolQuickRewardList());
-        list->m_bScroll = list->GetDataCount() > 4 * list->m_nColumns;
+        // More than four rows scroll; so do fewer that outgrow the view,
+        // whose rows would otherwise be out of reach.
+        list->SetScroll(list->m_bScroll || list->GetDataCount() > 4 * list->m_nColumns);
     }
     const int32_t ads = player->GetPatrolQuickAdsCount();
     const int32_t energy = player->GetPatrolQuickEnergyCount();
