@@ -1,5 +1,6 @@
 #include "Script/Common/GamePopupTemplates.h"
 
+#include "Script/Common/PlaceholderResources.h"
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/UIGetItemManager.h"
 #include "Script/Common/UIMessageBoxGame.h"
@@ -11,7 +12,6 @@
 #include "Script/Common/UISimpleItem.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "platform/Particles.h"
 #include "platform/UI.h"
 #include "platform/UIRect.h"
 
@@ -397,19 +397,13 @@ void RegisterGamePopupTemplates(eng::Resources& store) {
         store.RegisterBuilder(t.builder, t.build);
         store.AddTemplate(t.path, t.builder);
     }
-    // A flown reward's burst at its counter: a short one-shot, so it goes back to its pool.
-    store.AddTemplate("Effect/UI/UI_Currency_Effect", [](SceneObject& root) {
-        auto* particles = root.AddComponent<eng::ParticleSystem>();
-        particles->main.duration = 0.3f;
-        particles->main.loop = false;
-        particles->main.startLifetime = 0.2f;
-    });
-    // The sounds the lobby's screens and popups play by name (placeholders of fixed lengths).
-    for (const char* name :
-         {"sfx_player_levelup", "sfx_ui_box_appearItem", "sfx_ui_box_maintain", "sfx_ui_box_openNormal",
-          "sfx_ui_box_openSpecial", "sfx_ui_button_common", "sfx_ui_button_equip", "sfx_ui_button_equipLevelUp",
-          "sfx_ui_crafting2", "sfx_ui_craftingSpark", "sfx_ui_dailycoin", "sfx_ui_dailycube", "sfx_ui_getGold",
-          "sfx_ui_getItem", "sfx_ui_getRuby", "sfx_ui_papupClose", "sfx_ui_stagePrize", "sfx_ui_unlock",
-          "sfx_ui_upgrade_special"})
-        store.AddAudioClip(std::string("Sound/Effect/") + name, 0.5f);
+    // A flown reward's burst at its counter, and the sounds the lobby's
+    // screens and popups play by name.
+    placeholder::AddOneShotEffects(store, {"Effect/UI/UI_Currency_Effect"});
+    placeholder::AddEffectSounds(
+        store, {"sfx_player_levelup", "sfx_ui_box_appearItem", "sfx_ui_box_maintain", "sfx_ui_box_openNormal",
+                "sfx_ui_box_openSpecial", "sfx_ui_button_common", "sfx_ui_button_equip", "sfx_ui_button_equipLevelUp",
+                "sfx_ui_crafting2", "sfx_ui_craftingSpark", "sfx_ui_dailycoin", "sfx_ui_dailycube", "sfx_ui_getGold",
+                "sfx_ui_getItem", "sfx_ui_getRuby", "sfx_ui_papupClose", "sfx_ui_stagePrize", "sfx_ui_unlock",
+                "sfx_ui_upgrade_special"});
 }

@@ -91,6 +91,18 @@ std::vector<int64_t> Ids(TestServer& t, const Login& login, int idx) {
     return ids;
 }
 
+// Patrol and quick patrol unlocked at stage 2 with one quick patrol by advert left;
+// `patrol` adds to (or overrides) the stored patrol record.
+void UnlockPatrol(TestServer& t, const Login& login, const Json& patrol) {
+    Json record{{"quickAds", 1}, {"quickEnergy", 0}, {"quickRefreshAt", 0}};
+    record.update(patrol);
+    const int64_t bits = (int64_t{1} << 8) | (int64_t{1} << 10);
+    t.server().database().Query(
+        "UPDATE accounts SET unlock_contents = ?2, state = json_set(state, '$.stage.stageIdx', 2, '$.patrol', "
+        "json(?3)) WHERE login_id = ?1",
+        {login.loginId, bits, record.dump()});
+}
+
 void ExpectRefused(TestServer& t, const std::string& path, const Json& body, int code) {
     SCOPED_TRACE(path + " " + body.dump());
     const std::string before = t.Snapshot();
@@ -302,14 +314,8 @@ TEST(ServerMissions, CurrencyEarnedAndSpentAreWhatTheServerGrantedAndTook) {
 TEST(ServerMissions, PatrolCurrencyCountsTheGoldEachClaimPaid) {
     TestServer t(LongSessions);
     Login login = t.SignInAndLogin("device-1");
-    // Patrol and quick patrol unlocked at stage 2 with one quick patrol by ad, started now.
-    const int64_t bits = (int64_t{1} << 8) | (int64_t{1} << 10);
-    t.server().database().Query(
-        "UPDATE accounts SET unlock_contents = ?2, state = json_set(state, '$.stage.stageIdx', 2, '$.patrol', "
-        "json(?3)) WHERE login_id = ?1",
-        {login.loginId, bits,
-         Json{{"startAt", t.server().clock().Now()}, {"quickAds", 1}, {"quickEnergy", 0}, {"quickRefreshAt", 0}}
-             .dump()});
+    // Patrol and quick patrol unlocked, started now.
+    UnlockPatrol(t, login, {{"startAt", t.server().clock().Now()}});
     // Before ten minutes nothing is paid and nothing is counted.
     ExpectRefused(t, "patrol/reward_normal", TestServer::Body(login), 2402);
     t.server().clock().Advance(40 * 60'000);
@@ -342,11 +348,7 @@ TEST(ServerMissions, ThePatrolTutorialsClaimIsAPatrolClaimAndAQuickPatrolIsNot) 
     constexpr int kDailyPatrol = 605;  // "claim patrol rewards" once
     TestServer t(LongSessions);
     Login login = t.SignInAndLogin("device-1");
-    const int64_t bits = (int64_t{1} << 8) | (int64_t{1} << 10);
-    t.server().database().Query(
-        "UPDATE accounts SET unlock_contents = ?2, state = json_set(state, '$.stage.stageIdx', 2, '$.patrol', "
-        "json(?3)) WHERE login_id = ?1",
-        {login.loginId, bits, Json{{"quickAds", 1}, {"quickEnergy", 0}, {"quickRefreshAt", 0}}.dump()});
+    UnlockPatrol(t, login, Json::object());
     ASSERT_EQ(t.Post("patrol/reward_quick", TestServer::Body(login, {{"rewardType", 0}})).code, 0);
     EXPECT_EQ(CountOf(Missions(t, login), kDailyPatrol), 0);
     ASSERT_EQ(t.Post("tutorial/patrol/complete", TestServer::Body(login)).code, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Script/Common/PlaceholderResources.h"
 #include "Script/Common/PopupWindow.h"
 #include "Script/Common/UIItem.h"
 #include "Script/Common/UIResultListItem.h"
@@ -320,8 +321,7 @@ void RegisterStagePopupTemplates(eng::Resources& store) {
         store.RegisterBuilder(t.builder, t.build);
         store.AddTemplate(t.path, t.builder);
     }
-    // The sounds they play by name (placeholders of fixed lengths).
-    for (const char* name : {"sfx_skillAppear", "sfx_skillSelect", "sfx_skillGauge", "sfx_zoneClearOpen",
-                             "sfx_stageClear", "sfx_stageFail"})
-        store.AddAudioClip(std::string("Sound/Effect/") + name, 0.5f);
+    // The sounds they play by name.
+    placeholder::AddEffectSounds(store, {"sfx_skillAppear", "sfx_skillSelect", "sfx_skillGauge", "sfx_zoneClearOpen",
+                                         "sfx_stageClear", "sfx_stageFail"});
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Script/Common/PlaceholderResources.h"
 #include "Script/Game/AI/AIBossScript.h"
 #include "Script/Game/Bullet/BulletNormal.h"
 #include "Script/Game/Unit/ShadowUnit.h"
@@ -12,7 +13,6 @@
 #include "framework/ui/AnimationEvent.h"
 #include "platform/AnimatorData.h"
 #include "platform/Engine.h"
-#include "platform/Particles.h"
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
 #include "platform/UI.h"
@@ -122,22 +122,15 @@ void RegisterBattleUnitTemplates(eng::Resources& store) {
             root.AddComponent<ShadowUnit>();
         });
     }
-    // Short one-shot particle systems, so a played effect goes back to its pool.
-    for (const char* path : {"Effect/Damage/FX_Hit_Small", "Effect/Damage/FX_Hit_Pierce", "Effect/Damage/FX_Hit_Laser",
-                             "Effect/Explotion/FX_Explosion_Small", "Effect/Explotion/FX_Explosion_Medium",
-                             "Effect/Explotion/FX_Explosion_Boss", "Effect/Explotion/FX_Explosion_Player",
-                             "Effect/Skill/FX_Ultimate_Charge", "Effect/Skill/Skill_Chip", "Effect/Skill/Skill_Heal",
-                             "Effect/Skill/Skill_Coin"})
-        store.AddTemplate(path, [](eng::SceneObject& root) {
-            auto* particles = root.AddComponent<eng::ParticleSystem>();
-            particles->main.duration = 0.3f;
-            particles->main.loop = false;
-            particles->main.startLifetime = 0.2f;
-        });
-    for (const char* name : {"sfx_player_shot", "sfx_missile", "sfx_ultimate_laser", "sfx_explosion_01",
-                             "sfx_explosion_02", "sfx_explosion_03", "sfx_explosion_boss", "sfx_explosion_player",
-                             "sfx_getGold", "sfx_zoneClear", "sfx_bossAlert"})
-        store.AddAudioClip(std::string("Sound/Effect/") + name, 0.5f);
-    for (const char* name : {"bgm_stage_01", "bgm_stage_02", "bgm_stage_03", "bgm_bossBattle"})
-        store.AddAudioClip(std::string("Sound/BGM/") + name, 60.0f);
+    placeholder::AddOneShotEffects(
+        store, {"Effect/Damage/FX_Hit_Small", "Effect/Damage/FX_Hit_Pierce", "Effect/Damage/FX_Hit_Laser",
+                "Effect/Explotion/FX_Explosion_Small", "Effect/Explotion/FX_Explosion_Medium",
+                "Effect/Explotion/FX_Explosion_Boss", "Effect/Explotion/FX_Explosion_Player",
+                "Effect/Skill/FX_Ultimate_Charge", "Effect/Skill/Skill_Chip", "Effect/Skill/Skill_Heal",
+                "Effect/Skill/Skill_Coin"});
+    placeholder::AddEffectSounds(store, {"sfx_player_shot", "sfx_missile", "sfx_ultimate_laser", "sfx_explosion_01",
+                                         "sfx_explosion_02", "sfx_explosion_03", "sfx_explosion_boss",
+                                         "sfx_explosion_player", "sfx_getGold", "sfx_zoneClear", "sfx_bossAlert"});
+    placeholder::AddSounds(store, "Sound/BGM/", {"bgm_stage_01", "bgm_stage_02", "bgm_stage_03", "bgm_bossBattle"},
+                           60.0f);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Script/Common/PlaceholderResources.h"
 #include "Script/Game/Bullet/BulletDeathBombTarget.h"
 #include "Script/Game/Bullet/BulletGuardianShield.h"
 #include "Script/Game/Bullet/BulletNormal.h"
@@ -15,7 +16,6 @@
 #include "framework/core/iColliderObject.h"
 #include "platform/AnimatorData.h"
 #include "platform/Engine.h"
-#include "platform/Particles.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -91,15 +91,8 @@ void RegisterDroneTemplates(eng::Resources& store) {
     });
     // Placeholder effects (short one-shot systems, so they go back to their pool) and sounds; the
     // explosion is the hit effect of the buff the sample death-bomb rows link.
-    for (const char* path :
-         {"Effect/Skill/Guardian_Damage_Effect", "Effect/Skill/FX_Plasma_Hit", "Effect/Explotion/FX_Explosion"})
-        store.AddTemplate(path, [](eng::SceneObject& root) {
-            auto* particles = root.AddComponent<eng::ParticleSystem>();
-            particles->main.duration = 0.3f;
-            particles->main.loop = false;
-            particles->main.startLifetime = 0.2f;
-        });
-    for (const char* name : {"sfx_skill_guardiandrone", "sfx_skill_deathbombdrone", "sfx_skill_plasmadrone",
-                             "sfx_skill_assaultdrone", "sfx_skill_spinningdrone", "sfx_skill_shadow"})
-        store.AddAudioClip(std::string("Sound/Effect/") + name, 0.5f);
+    placeholder::AddOneShotEffects(
+        store, {"Effect/Skill/Guardian_Damage_Effect", "Effect/Skill/FX_Plasma_Hit", "Effect/Explotion/FX_Explosion"});
+    placeholder::AddEffectSounds(store, {"sfx_skill_guardiandrone", "sfx_skill_deathbombdrone", "sfx_skill_plasmadrone",
+                                         "sfx_skill_assaultdrone", "sfx_skill_spinningdrone", "sfx_skill_shadow"});
 }

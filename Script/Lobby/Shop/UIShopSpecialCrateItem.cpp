@@ -9,13 +9,12 @@
 using namespace shopui;
 
 void UIShopSpecialCrateItem::SetCrateText(const ShopRowRef& row, const GDUserShopInfo* shop) {
-    const auto* special = dynamic_cast<const qlData::rtDataShopSpecialChest*>(row.get());
+    const auto* crate = dynamic_cast<const qlData::rtDataShopSpecialChest*>(row.get());
     SetText(1, L(row->m_strViewDescription));
-    SetText(2, special
-                   ? textformat::Format(
-                         L("$strKey_Shop_Crate_Guarantee"), GradeText(static_cast<int32_t>(special->m_eGainEquipGrade)),
-                         shop ? shop->SpecialChestGainRemainCount() : 0,
-                         L(UIFunction::GetEquipClassStringKey(static_cast<int>(special->m_eGainEquipClass))),
-                         shop ? shop->SpecialChestGainClassRemainCount() : 0)
-                   : "");
+    SetText(2, crate ? textformat::Format(
+                           L("$strKey_Shop_Crate_Guarantee"), GradeText(static_cast<int32_t>(crate->m_eGainEquipGrade)),
+                           shop ? shop->SpecialChestGainRemainCount() : 0,
+                           L(UIFunction::GetEquipClassStringKey(static_cast<int>(crate->m_eGainEquipClass))),
+                           shop ? shop->SpecialChestGainClassRemainCount() : 0)
+                     : "");
 }
