@@ -19,8 +19,9 @@ void iTweenObject::OnDisable() {
 }
 
 void iTweenObject::EndSlot(SequenceHandle& slot) {
-    // An empty slot needs no scheduler, so none is made while tearing down.
-    if (slot)
+    // An empty slot needs no scheduler, so none is made while tearing down;
+    // once the application quits the scheduler and its sequences are gone.
+    if (slot && !TamrelTween::IsApplicationIsQuitting())
         if (TamrelTween* tw = TamrelTween::Instance()) tw->EndSequence(slot);
     slot.Reset();
 }
