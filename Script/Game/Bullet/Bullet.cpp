@@ -279,29 +279,70 @@ void Bullet::UpdateScreenOut() {
     if (m_bInScreen ? !EventCheckInCamera(m_vPos, kScreenMargin) : !EventCheckInCamera(m_vPos, kFarMargin)) OnEnd();
 }
 
+bool Bullet::ShapeBoundsOfAny(ShapeBoundList& out, size_t& count) const {
+    const size_t own = m_arrCollider.size();
+    size_t taken = 0;
+    if (own <= out.size())
+        for (size_t k = 0; k < own; ++k) {
+            // A plain sphere's bound is its centre and radius (what GetBound gives for it, without the call).
+            if (const iColliderSphere* sphere = m_arrSelfSphere[k])
+                out[taken++] = {sphere->GetPos(), sphere->m_fRadius};
+            else if (const iCollider* shape = ShapeAt(k))
+                out[taken++] = shape->GetBound();
+        }
+    count = taken;
+    return own <= out.size();
+}
+
+// Inline: the craft's side asks it for every enemy bullet.
+inline bool Bullet::ColTestUnit(const PairTest& test, size_t index, Unit* unit) {
+    if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) return false;
+    // The shapes first: the plain test is cheap and most enemies are far away.
+    const EnemyShapes::Entry* entry = test.table.At(index, unit);
+    if (entry && test.bounded && !test.table.Reaches(*entry, test.fresh, test.bounds))
+        return entry->player && AskShields(test, unit);
+    return ColTestUnitExact(test, entry, unit);
+}
+
 void Bullet::UpdateCol() {
     if (!EventEnemyGet) return;
     const UnitList* enemies = EventEnemyGet(m_eUnitType);
     if (!enemies) return;
-    const std::string& hitEffect = m_BulletInfo->m_strHitEffect;
     // The bounds of this bullet's shapes, taken once: an enemy none of whose
     // shapes' bounds reaches one of them cannot be hit and skips the exact
     // tests, leaving the misses they would have left. A shape not made yet
     // never hits and writes nothing.
-    constexpr size_t kBounds = 4;
-    static_assert(kBounds <= kShapesKept, "every bounded shape has its kept record");
-    std::array<stColBound, kBounds> bounds;
+    ShapeBoundList bounds;
     size_t shapes = 0;
-    const bool bounded = m_arrCollider.size() <= kBounds;
-    if (bounded)
-        for (size_t k = 0; k < m_arrCollider.size(); ++k) {
-            // A plain sphere's bound is its centre and radius (what GetBound gives for it, without the call).
-            if (const iColliderSphere* sphere = m_arrSelfSphere[k])
-                bounds[shapes++] = {sphere->GetPos(), sphere->m_fRadius};
-            else if (const iCollider* shape = ShapeAt(k))
-                bounds[shapes++] = shape->GetBound();
+    const bool bounded = ShapeBounds(bounds, shapes);
+    // The table copies the list as it is now, so its bounds are the shapes' bounds. The hit
+    // effect is named before any hit: a hit's outcome may set the object up again for another firing.
+    const PairTest test{EnemyShapes::For(*enemies, eng::Time().frameCount),
+                        {bounds.data(), shapes},
+                        m_BulletInfo->m_strHitEffect,
+                        bounded,
+                        bounded};
+    if (enemies->size() != 1) {
+        ColTestList(test, *enemies);
+        return;
+    }
+    // A list of one (the craft's side), which every enemy bullet asks for.
+    Unit* unit = enemies->front();
+    if (!unit) return;
+    // One shape against one shape: a bound test, and only on overlap the exact test. The record
+    // is the list's unit's, since the table copies the list.
+    if (const EnemyShapes::Lone* lone = test.table.LoneShape(); lone && bounded && shapes == 1) {
+        if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) return;
+        if (!lone->bound.MayTouch(bounds[0])) {
+            lone->shape->m_bCol = false;
+            if (lone->player) AskShields(test, unit);
+            return;
         }
-    const EnemyShapes& table = EnemyShapes::For(*enemies);
+    }
+    ColTestUnit(test, 0, unit);
+}
+
+void Bullet::ColTestList(PairTest test, const UnitList& enemies) {
     // With a grid, only the units whose cells this bullet's bounds reach (and
     // the craft) are visited, in list order, while the table still copies the
     // list: every unit left out is one whose bounds cannot meet, which the
@@ -310,75 +351,64 @@ void Bullet::UpdateCol() {
     constexpr size_t kPicks = 64;
     std::array<uint32_t, kPicks> picks;
     size_t picked = 0;
-    // While the table matches, its copied bounds are the shapes' bounds now.
-    bool fresh = bounded && table.Matches(*enemies);
-    bool sparse = fresh && table.HasGrid() && table.Candidates({bounds.data(), shapes}, picks, picked);
-    auto mayTouch = [&](const EnemyShapes::Entry& entry) {
-        if (!bounded) return true;
-        if (shapes == 0) return false;
-        for (uint32_t k = entry.begin; k != entry.end; ++k) {
-            const stColBound bound = fresh ? table.Bounds()[k] : table.Shapes()[k]->GetBound();
-            for (size_t s = 0; s < shapes; ++s)
-                if (bound.MayTouch(bounds[s])) return true;
-        }
-        for (uint32_t k = entry.begin; k != entry.end; ++k) table.Shapes()[k]->m_bCol = false;
-        return false;
-    };
-    const size_t count = enemies->size();
+    bool sparse = test.bounded && test.table.HasGrid() && test.table.Candidates(test.bounds, picks, picked);
+    const size_t count = enemies.size();
     size_t nextPick = 0;
     bool calledOut = false;
-    for (size_t i = 0; i < count && i < enemies->size(); ++i) {
+    for (size_t i = 0; i < count && i < enemies.size(); ++i) {
         if (calledOut) {
             calledOut = false;
-            if (fresh && !table.Matches(*enemies)) fresh = sparse = false;
+            if (test.fresh && !test.table.Matches(enemies)) test.fresh = sparse = false;
         }
         if (sparse) {
             while (nextPick < picked && picks[nextPick] < i) ++nextPick;
             if (nextPick == picked) break;
             i = picks[nextPick++];
-            if (i >= count || i >= enemies->size()) break;
+            if (i >= count || i >= enemies.size()) break;
         }
-        Unit* unit = (*enemies)[i];
-        if (!unit) continue;
-        if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) continue;
-        // The shapes first: the plain test is cheap and most enemies are far away.
-        eng::Vector3 hitPosition;
-        bool touched = false;
-        const EnemyShapes::Entry* entry = table.At(i, unit);
-        if (entry ? mayTouch(*entry) : true)
-            for (iColliderObject* own : unit->GetColliderObject()) {
-                for (size_t k = 0; k < m_arrCollider.size(); ++k) {
-                    eng::Vector3 direction;
-                    float length = 0;
-                    if (own->ColTestActorCollider(ShapeAt(k), direction, hitPosition, length)) {
-                        touched = true;
-                        break;
-                    }
-                }
-                if (touched) break;
-            }
-        if (touched && unit->IsHitable()) {
-            calledOut = true;
-            m_listHitUnit.clear();
-            m_listHitUnit.push_back(unit);
-            m_HitInfo.OnStartHit(unit);
-            if (m_Skill) m_Skill->OnApplySkillPrivateToBullet(m_HitInfo);
-            if (EventEnemyHit) EventEnemyHit(m_HitInfo);
-            if (unit->OnHit(m_eUnitType, m_eMonType, m_HitInfo) && !m_bSubBullet) UpdateUltimateGauge();
-            if (!hitEffect.empty())
-                EffectPoolManager::AddEffectParticle(hitEffect, hitPosition, eng::Quaternion::identity(), "");
-            if (!m_HitInfo.m_bLive) OnEnd();
-            continue;
-        }
-        if (!touched && (entry ? entry->player : unit->GetUnitType() == UnitType::UT_Player)) {
-            // With every shape's bounds at hand, the craft tells from its shields' reach, kept
-            // once a frame, whether asking its skills could stop anything.
-            if (bounded && shapes == m_arrCollider.size() && !unit->MaySkillBlock({bounds.data(), shapes})) continue;
-            eng::Vector3 shieldPosition;
-            calledOut = true;
-            if (unit->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();
-        }
+        if (Unit* unit = enemies[i]) calledOut = ColTestUnit(test, i, unit);
     }
+}
+
+bool Bullet::ColTestUnitExact(const PairTest& test, const EnemyShapes::Entry* entry, Unit* unit) {
+    eng::Vector3 hitPosition;
+    if (TouchesUnit(*unit, hitPosition)) {
+        if (!unit->IsHitable()) return false;
+        HitUnit(unit, hitPosition, test.hitEffect);
+        return true;
+    }
+    return (entry ? entry->player : unit->GetUnitType() == UnitType::UT_Player) && AskShields(test, unit);
+}
+
+bool Bullet::AskShields(const PairTest& test, Unit* craft) {
+    // With every shape's bounds at hand, the craft tells from its shields' reach, kept once a
+    // frame, whether asking its skills could stop anything.
+    if (test.bounded && test.bounds.size() == m_arrCollider.size() && !craft->MaySkillBlock(test.bounds)) return false;
+    eng::Vector3 shieldPosition;
+    if (craft->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();
+    return true;
+}
+
+bool Bullet::TouchesUnit(const Unit& unit, eng::Vector3& hitPosition) {
+    for (iColliderObject* own : unit.GetColliderObject())
+        for (size_t k = 0; k < m_arrCollider.size(); ++k) {
+            eng::Vector3 direction;
+            float length = 0;
+            if (own->ColTestActorCollider(ShapeAt(k), direction, hitPosition, length)) return true;
+        }
+    return false;
+}
+
+void Bullet::HitUnit(Unit* unit, const eng::Vector3& hitPosition, const std::string& hitEffect) {
+    m_listHitUnit.clear();
+    m_listHitUnit.push_back(unit);
+    m_HitInfo.OnStartHit(unit);
+    if (m_Skill) m_Skill->OnApplySkillPrivateToBullet(m_HitInfo);
+    if (EventEnemyHit) EventEnemyHit(m_HitInfo);
+    if (unit->OnHit(m_eUnitType, m_eMonType, m_HitInfo) && !m_bSubBullet) UpdateUltimateGauge();
+    if (!hitEffect.empty())
+        EffectPoolManager::AddEffectParticle(hitEffect, hitPosition, eng::Quaternion::identity(), "");
+    if (!m_HitInfo.m_bLive) OnEnd();
 }
 
 void Bullet::UpdateFirePos() {

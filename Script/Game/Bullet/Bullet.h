@@ -15,20 +15,22 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Bullet/BulletPath.h"
+#include "Script/Game/Bullet/EnemyShapes.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
 #include "Script/Game/Unit/UnitRef.h"
 #include "Script/Game/Unit/UnitType.h"
 #include "framework/core/ClassPoolManager.h"
+#include "framework/core/iCollider.h"
 #include "framework/ui/iObject.h"
 
-class iCollider;
 class iColliderObject;
-class iColliderSphere;
 class Skill;
 class UnitActor;
 
@@ -108,6 +110,21 @@ public:
     bool IsPause() const { return m_bPause; }
     bool IsSubBullet() const { return m_bSubBullet; }
     bool IsInScreen() const { return m_bInScreen; }
+    // Bullets with this many shapes or fewer have their bounds taken for the pair pre-test.
+    static constexpr size_t kBoundedShapes = 4;
+    using ShapeBoundList = std::array<stColBound, kBoundedShapes>;
+    // The bounds of this bullet's shapes as they stand (one for each shape made so far, in order)
+    // and their count; false, giving none, for a bullet with more shapes than the list holds.
+    bool ShapeBounds(ShapeBoundList& out, size_t& count) const {
+        // Every bullet template's: one plain sphere on the bullet's own transform.
+        if (m_arrCollider.size() == 1 && m_arrSelfSphere[0]) {
+            const iColliderSphere& sphere = *m_arrSelfSphere[0];
+            out[0] = {sphere.GetPos(), sphere.m_fRadius};
+            count = 1;
+            return true;
+        }
+        return ShapeBoundsOfAny(out, count);
+    }
     // Set up, fired and not ended: what the batch steps.
     bool IsFlying() const { return m_bActive && m_bFire; }
     uint32_t GetUseCount() const { return m_nUseCount; }
@@ -129,6 +146,30 @@ protected:
     void KeepShapes();
     // The i-th shape's record: the kept one, else asked of its component.
     iCollider* ShapeAt(size_t i) const;
+    bool ShapeBoundsOfAny(ShapeBoundList& out, size_t& count) const;
+    // What a pass of pair tests over an enemy list shares.
+    struct PairTest {
+        const EnemyShapes& table;
+        // This bullet's shapes' bounds; `bounded` when it has few enough shapes to have them taken.
+        std::span<const stColBound> bounds;
+        const std::string& hitEffect;
+        bool bounded;
+        // Whether the table still copies the list, so its bounds are the shapes' bounds now.
+        bool fresh;
+    };
+    // Every unit of a longer list, through the grid where the table has one.
+    void ColTestList(PairTest test, const UnitList& enemies);
+    // One enemy's pair test and its outcome (the hit, or the craft's shields asked). True when a hit
+    // or a shield test ran, after which the table may no longer copy the list.
+    bool ColTestUnit(const PairTest& test, size_t index, Unit* unit);
+    // The same once the bounds left the unit in reach (or could not tell): the exact tests.
+    bool ColTestUnitExact(const PairTest& test, const EnemyShapes::Entry* entry, Unit* unit);
+    // The craft's shields, for a bullet that touched none of its shapes; true when they were asked.
+    bool AskShields(const PairTest& test, Unit* craft);
+    // The exact tests of the unit's shapes against this bullet's, in order; the first touch gives the position.
+    bool TouchesUnit(const Unit& unit, eng::Vector3& hitPosition);
+    // The hit on a unit this bullet touched: the hit record, the hooks, the effect, the end when it is spent.
+    void HitUnit(Unit* unit, const eng::Vector3& hitPosition, const std::string& hitEffect);
     // Tells the batch whether this bullet flies, after a change of active or fired.
     void UpdateFlying();
     // The object to the bullet's position and its shapes with it; with face, turned to its
@@ -170,7 +211,7 @@ protected:
     // The first shapes' own records, and for each the sphere placed on this bullet's own
     // transform (null for any other shape), so a step places and tests them without going
     // through their components.
-    static constexpr size_t kShapesKept = 4;
+    static constexpr size_t kShapesKept = kBoundedShapes;
     std::array<iCollider*, kShapesKept> m_arrShape{};
     std::array<iColliderSphere*, kShapesKept> m_arrSelfSphere{};
     UnitList m_listHitUnit;

@@ -21,27 +21,31 @@ constexpr float kMostCells = 48.0f;
 
 }  // namespace
 
+namespace {
+
+// One table per list; a fifth list takes the slot used longest ago.
+std::array<EnemyShapes, 4> g_tables;
+size_t g_nextTable = 0;
+
+}  // namespace
+
 const EnemyShapes& EnemyShapes::For(const std::vector<Unit*>& list) {
-    // One table per list; a fifth list takes the slot used longest ago.
-    static std::array<EnemyShapes, 4> tables;
-    static size_t next = 0;
-    // The table asked for last: every bullet of a side asks for the same list in turn. A list has
-    // at most one table (a table takes a list only when none holds it), so this is the one the
-    // search would find.
-    static EnemyShapes* recent = nullptr;
-    const int64_t frame = eng::Engine::Get().time().frameCount;
-    EnemyShapes* table = recent && recent->m_list == &list ? recent : nullptr;
+    return For(list, eng::Engine::Get().time().frameCount);
+}
+
+const EnemyShapes& EnemyShapes::Find(const std::vector<Unit*>& list, int64_t frame) {
+    // The table asked for last is tried first: every bullet of a side asks for the same list in
+    // turn. A list has at most one table (a table takes a list only when none holds it).
+    EnemyShapes* table = s_recent && s_recent->m_list == &list ? s_recent : nullptr;
     if (!table)
-        for (EnemyShapes& candidate : tables)
+        for (EnemyShapes& candidate : g_tables)
             if (candidate.m_list == &list) table = &candidate;
     if (!table) {
-        table = &tables[next];
-        next = (next + 1) % tables.size();
+        table = &g_tables[g_nextTable];
+        g_nextTable = (g_nextTable + 1) % g_tables.size();
     }
-    recent = table;
-    if (table->m_list != &list || table->m_frame != frame || table->m_units.size() != list.size() ||
-        table->m_changes != iCollider::TrackedChanges())
-        table->Take(list, frame);
+    s_recent = table;
+    if (table->m_frame != frame || !table->Matches(list)) table->Take(list, frame);
     return *table;
 }
 
@@ -73,6 +77,8 @@ void EnemyShapes::Take(const std::vector<Unit*>& list, int64_t frame) {
         if (entry.player) m_players.push_back(static_cast<uint32_t>(m_entries.size()));
         m_entries.push_back(entry);
     }
+    m_lone = {};
+    if (m_entries.size() == 1 && m_shapes.size() == 1) m_lone = {m_shapes[0], m_bounds[0], m_entries[0].player};
     m_nColumns = m_nRows = 0;
     if (grid) BuildGrid();
     m_changes = iCollider::TrackedChanges();
@@ -146,17 +152,9 @@ bool EnemyShapes::CellRange(float minX, float minY, float maxX, float maxY, int&
     return true;
 }
 
-bool EnemyShapes::Matches(const std::vector<Unit*>& list) const {
-    if (m_list != &list || m_changes != iCollider::TrackedChanges() || list.size() != m_units.size()) return false;
-    // A short list (the craft's side) is compared in place, a long one as bytes: asked for every
-    // player bullet, an element loop over the monsters was one of the largest items of the step,
-    // and for every enemy bullet the call cost more than the compare of its one or two units.
-    constexpr size_t kShortList = 4;
-    if (list.size() <= kShortList) {
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i] != m_units[i]) return false;
-        return true;
-    }
+bool EnemyShapes::SameUnits(const std::vector<Unit*>& list) const {
+    // Asked for every player bullet: an element loop over the monsters was one of the largest
+    // items of the step. The sizes are equal (Matches compared them).
     // NOLINTNEXTLINE(bugprone-sizeof-expression): the pointers themselves are what is compared
     return std::memcmp(list.data(), m_units.data(), list.size() * sizeof(Unit*)) == 0;
 }
