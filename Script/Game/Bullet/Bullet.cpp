@@ -279,7 +279,8 @@ void Bullet::UpdateScreenOut() {
     if (m_bInScreen ? !EventCheckInCamera(m_vPos, kScreenMargin) : !EventCheckInCamera(m_vPos, kFarMargin)) OnEnd();
 }
 
-bool Bullet::ShapeBoundsOfAny(ShapeBoundList& out, size_t& count) const {
+// Kept out of line, so that the plain sphere's case stays small enough to inline into the pair test.
+[[gnu::noinline]] bool Bullet::ShapeBoundsOfAny(ShapeBoundList& out, size_t& count) const {
     const size_t own = m_arrCollider.size();
     size_t taken = 0;
     if (own <= out.size())
@@ -292,6 +293,16 @@ bool Bullet::ShapeBoundsOfAny(ShapeBoundList& out, size_t& count) const {
         }
     count = taken;
     return own <= out.size();
+}
+
+// Inline: every enemy bullet that misses the craft asks it.
+[[gnu::always_inline]] inline bool Bullet::AskShields(const PairTest& test, Unit* craft) {
+    // With every shape's bounds at hand, the craft tells from its shields' reach, kept once a
+    // frame, whether asking its skills could stop anything.
+    if (test.bounded && test.bounds.size() == m_arrCollider.size() && !craft->MaySkillBlock(test.bounds)) return false;
+    eng::Vector3 shieldPosition;
+    if (craft->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();
+    return true;
 }
 
 // Inline: the craft's side asks it for every enemy bullet.
@@ -378,15 +389,6 @@ bool Bullet::ColTestUnitExact(const PairTest& test, const EnemyShapes::Entry* en
         return true;
     }
     return (entry ? entry->player : unit->GetUnitType() == UnitType::UT_Player) && AskShields(test, unit);
-}
-
-bool Bullet::AskShields(const PairTest& test, Unit* craft) {
-    // With every shape's bounds at hand, the craft tells from its shields' reach, kept once a
-    // frame, whether asking its skills could stop anything.
-    if (test.bounded && test.bounds.size() == m_arrCollider.size() && !craft->MaySkillBlock(test.bounds)) return false;
-    eng::Vector3 shieldPosition;
-    if (craft->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();
-    return true;
 }
 
 bool Bullet::TouchesUnit(const Unit& unit, eng::Vector3& hitPosition) {

@@ -115,7 +115,7 @@ public:
     using ShapeBoundList = std::array<stColBound, kBoundedShapes>;
     // The bounds of this bullet's shapes as they stand (one for each shape made so far, in order)
     // and their count; false, giving none, for a bullet with more shapes than the list holds.
-    bool ShapeBounds(ShapeBoundList& out, size_t& count) const {
+    [[gnu::always_inline]] bool ShapeBounds(ShapeBoundList& out, size_t& count) const {
         // Every bullet template's: one plain sphere on the bullet's own transform.
         if (m_arrCollider.size() == 1 && m_arrSelfSphere[0]) {
             const iColliderSphere& sphere = *m_arrSelfSphere[0];
