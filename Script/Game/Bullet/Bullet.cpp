@@ -296,10 +296,10 @@ void Bullet::UpdateScreenOut() {
 }
 
 // Inline: every enemy bullet that misses the craft asks it.
-[[gnu::always_inline]] inline bool Bullet::AskShields(const PairTest& test, Unit* craft) {
+[[gnu::always_inline]] inline bool Bullet::AskShields(Unit* craft, bool bounded, std::span<const stColBound> bounds) {
     // With every shape's bounds at hand, the craft tells from its shields' reach, kept once a
     // frame, whether asking its skills could stop anything.
-    if (test.bounded && test.bounds.size() == m_arrCollider.size() && !craft->MaySkillBlock(test.bounds)) return false;
+    if (bounded && bounds.size() == m_arrCollider.size() && !craft->MaySkillBlock(bounds)) return false;
     eng::Vector3 shieldPosition;
     if (craft->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();
     return true;
@@ -311,7 +311,7 @@ inline bool Bullet::ColTestUnit(const PairTest& test, size_t index, Unit* unit) 
     // The shapes first: the plain test is cheap and most enemies are far away.
     const EnemyShapes::Entry* entry = test.table.At(index, unit);
     if (entry && test.bounded && !test.table.Reaches(*entry, test.fresh, test.bounds))
-        return entry->player && AskShields(test, unit);
+        return entry->player && AskShields(unit, test.bounded, test.bounds);
     return ColTestUnitExact(test, entry, unit);
 }
 
@@ -326,15 +326,14 @@ void Bullet::UpdateCol() {
     ShapeBoundList bounds;
     size_t shapes = 0;
     const bool bounded = ShapeBounds(bounds, shapes);
-    // The table copies the list as it is now, so its bounds are the shapes' bounds. The hit
-    // effect is named before any hit: a hit's outcome may set the object up again for another firing.
-    const PairTest test{EnemyShapes::For(*enemies, eng::Time().frameCount),
-                        {bounds.data(), shapes},
-                        m_BulletInfo->m_strHitEffect,
-                        bounded,
-                        bounded};
+    const std::span<const stColBound> reach{bounds.data(), shapes};
+    // The table copies the list as it is now, so its bounds are the shapes' bounds.
+    const EnemyShapes& table = EnemyShapes::For(*enemies, eng::Time().frameCount);
+    // The hit effect is named before any hit: a hit's outcome may set the object up again for
+    // another firing.
+    const std::string& hitEffect = m_BulletInfo->m_strHitEffect;
     if (enemies->size() != 1) {
-        ColTestList(test, *enemies);
+        ColTestList({table, reach, hitEffect, bounded, bounded}, *enemies);
         return;
     }
     // A list of one (the craft's side), which every enemy bullet asks for.
@@ -342,15 +341,15 @@ void Bullet::UpdateCol() {
     if (!unit) return;
     // One shape against one shape: a bound test, and only on overlap the exact test. The record
     // is the list's unit's, since the table copies the list.
-    if (const EnemyShapes::Lone* lone = test.table.LoneShape(); lone && bounded && shapes == 1) {
+    if (const EnemyShapes::Lone* lone = table.LoneShape(); lone && bounded && shapes == 1) {
         if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) return;
         if (!lone->bound.MayTouch(bounds[0])) {
             lone->shape->m_bCol = false;
-            if (lone->player) AskShields(test, unit);
+            if (lone->player) AskShields(unit, bounded, reach);
             return;
         }
     }
-    ColTestUnit(test, 0, unit);
+    ColTestUnit({table, reach, hitEffect, bounded, bounded}, 0, unit);
 }
 
 void Bullet::ColTestList(PairTest test, const UnitList& enemies) {
@@ -388,7 +387,8 @@ bool Bullet::ColTestUnitExact(const PairTest& test, const EnemyShapes::Entry* en
         HitUnit(unit, hitPosition, test.hitEffect);
         return true;
     }
-    return (entry ? entry->player : unit->GetUnitType() == UnitType::UT_Player) && AskShields(test, unit);
+    return (entry ? entry->player : unit->GetUnitType() == UnitType::UT_Player) &&
+           AskShields(unit, test.bounded, test.bounds);
 }
 
 bool Bullet::TouchesUnit(const Unit& unit, eng::Vector3& hitPosition) {

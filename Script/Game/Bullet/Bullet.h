@@ -165,7 +165,7 @@ protected:
     // The same once the bounds left the unit in reach (or could not tell): the exact tests.
     bool ColTestUnitExact(const PairTest& test, const EnemyShapes::Entry* entry, Unit* unit);
     // The craft's shields, for a bullet that touched none of its shapes; true when they were asked.
-    bool AskShields(const PairTest& test, Unit* craft);
+    bool AskShields(Unit* craft, bool bounded, std::span<const stColBound> bounds);
     // The exact tests of the unit's shapes against this bullet's, in order; the first touch gives the position.
     bool TouchesUnit(const Unit& unit, eng::Vector3& hitPosition);
     // The hit on a unit this bullet touched: the hit record, the hooks, the effect, the end when it is spent.

@@ -168,6 +168,8 @@ bool EnemyShapes::Candidates(std::span<const stColBound> bounds, std::span<uint3
     };
     for (uint32_t player : m_players)
         if (!add(player)) return false;
+    // Each cell lists its entries ascending and once: from one cell (and no craft) they are in order.
+    size_t runs = m_players.empty() ? 0 : 1;
     for (const stColBound& bound : bounds) {
         const float reach = Reach(bound.m_fRadius);
         const float minX = bound.m_vCentre.x - reach, maxX = bound.m_vCentre.x + reach;
@@ -179,10 +181,12 @@ bool EnemyShapes::Candidates(std::span<const stColBound> bounds, std::span<uint3
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
                 const size_t c = static_cast<size_t>(y) * static_cast<size_t>(m_nColumns) + static_cast<size_t>(x);
+                if (m_cellStart[c] != m_cellStart[c + 1]) ++runs;
                 for (uint32_t k = m_cellStart[c]; k < m_cellStart[c + 1]; ++k)
                     if (!add(m_cellEntries[k])) return false;
             }
     }
+    if (runs <= 1) return true;
     std::sort(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(count));
     count =
         static_cast<size_t>(std::unique(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(count)) - out.begin());
