@@ -293,6 +293,31 @@ TEST_F(BulletFixture, OneBulletOverTwoOverlappingMonstersHitsBoth) {
     EXPECT_EQ(LiveBullets(), 0);  // not piercing: it ended, after both hits
 }
 
+// The craft's side is a list of one unit with one shape: its bound test decides alone only where it
+// misses; a bullet inside the capsule's bounding sphere but beside the capsule still gets the exact
+// test (and misses), and one through it hits once.
+TEST_F(BulletFixture, EnemyBulletsPastBesideAndThroughTheCraftHitOnlyThroughIt) {
+    struct Case {
+        float x;
+        int hits;
+    };
+    // The capsule: 0.25 around the segment from y -3.3 to -2.7; its bounding sphere reaches 0.55.
+    for (const Case& c : {Case{2.0f, 0}, Case{0.45f, 0}, Case{0.2f, 1}}) {
+        SCOPED_TRACE(c.x);
+        ShootingMonster* monster = MakeMonster({c.x, 3, 0});
+        ASSERT_NE(monster, nullptr);
+        monster->m_fFixedHit = 5;
+        const size_t before = m_root.hits.size();
+        auto pattern = Straight({0});
+        monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+        m_bed.StepSeconds(2.5f);
+        EXPECT_EQ(m_root.hits.size() - before, static_cast<size_t>(c.hits));
+        EXPECT_EQ(LiveBullets(), 0);
+        monster->OnDead();
+        m_bed.Step(2);
+    }
+}
+
 // A crowd of monsters gets the grid: for any bullet bounds, the units it hands
 // out are every unit the bound test would let through (and only once, in list
 // order), and the copy stops matching once a shape or the list changes.
