@@ -105,7 +105,7 @@ constexpr float kBossSeconds = 29.0f;
 // Monsters alive past this many, the oldest die first (see StageStress::Cull),
 // at most this many a frame, as a craft's fire takes them.
 constexpr size_t kAliveCap = 100;
-constexpr size_t kCullPerFrame = 2;
+constexpr size_t kCullPerFrame = 1;
 // The boss's hit points for the run: the craft's weapons alone must not end
 // its battle before the driver does, near the end of the run.
 constexpr int32_t kBossHp = 200000;
