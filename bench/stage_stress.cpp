@@ -101,7 +101,7 @@ constexpr int kFrames = 3600;
 // The flight in, the first wave and the pools' growth to the load.
 constexpr int kWarmUpFrames = 600;
 constexpr float kStep = 1.0f / 60.0f;
-// Zone 1's last wave comes at 19 s; the boss zone's at 28 s.
+// Zone 1's last wave comes at 18 s; the boss zone's at 27 s.
 constexpr float kZoneOneSeconds = 21.0f;
 constexpr float kBossSeconds = 29.0f;
 // Monsters alive past this many, the oldest die first (see StageStress::Cull),

@@ -4,8 +4,9 @@
 Each wave is a formation of ten ranks of five on a looping path; its ranks
 enter one after another, each when the one ahead has moved its spacing along
 the path (0.3 at the path's speed of 3: 0.1 s), as a formation does. Both
-zones open with two waves a second apart, so about a hundred are alive after
-two seconds, then a wave comes every 3 s; two tough waves to each weak one.
+zones open with two waves a second apart as their play begins, so about a
+hundred are alive within two seconds, then a wave comes every 3 s; two tough
+waves to each weak one.
 Zone 2 is the boss battle, its boss beside the waves.
 
 Run from the repository's root: python3 scripts/stress-stage.py
@@ -18,7 +19,7 @@ TOUGH, WEAK_ONE, WEAK_TWO, BOSS = 30101, 30002, 30001, 30201
 
 
 def wave_times(last):
-    return [1.0, 2.0] + [float(t) for t in range(4, last + 1, 3)]
+    return [0.0, 1.0] + [float(t) for t in range(3, last + 1, 3)]
 
 
 def spawn(time, monster, x, ai="AI_Stress_Loop", count=(PER_RANK, 1), caution=False, red_line=False):
@@ -57,14 +58,14 @@ stage = {
             "zoneType": "normal",
             "zoneIndex": 1,
             # The driver ends the zone at 21 s.
-            "spawnInfo": waves(wave_times(19), [(TOUGH, -1.0), (TOUGH, 1.0), (WEAK_ONE, 0.0)], caution_first=True),
+            "spawnInfo": waves(wave_times(18), [(TOUGH, -1.0), (TOUGH, 1.0), (WEAK_ONE, 0.0)], caution_first=True),
         },
         {
             "zoneType": "boss",
             "zoneIndex": 2,
             # The driver ends the boss at 29 s.
             "spawnInfo": [spawn(1.0, BOSS, 0.0, ai="AI_Boss_01", count=(1, 1), red_line=True)]
-            + waves(wave_times(28), [(TOUGH, 1.0), (TOUGH, 0.0), (WEAK_TWO, -1.0)]),
+            + waves(wave_times(27), [(TOUGH, 1.0), (TOUGH, 0.0), (WEAK_TWO, -1.0)]),
             "stageSpeedInfo": {"speedMul": 0.5, "speedFadeIn": 1.0, "speedFadeOut": 1.0},
         },
     ],
