@@ -71,7 +71,7 @@ public:
     virtual void OnUpdate();
     virtual void UpdateMove() {}
     // Follows the current path cursor; false when none is active.
-    virtual bool UpdateMovePath();
+    bool UpdateMovePath();
     virtual void UpdateScreenIn();
     virtual void UpdateScreenOut();
     virtual void UpdateCol();
@@ -124,7 +124,23 @@ protected:
     float DeltaTime() const;
     // The batch's step: Update, if the engine would call it now.
     void StepInBatch();
-    BulletPath* CurrentCursor() { return m_nCursor < m_nCursors ? &m_listCursor[m_nCursor] : nullptr; }
+    // The common bullet's whole frame without its virtual calls (what OnUpdate runs for a
+    // BulletNormal facing its direction), the screen test straight on the rectangle when the batch
+    // holds the one the callback would read.
+    void StepPlain();
+    // Along the path, else straight on at the bullet speed within the file format's range.
+    void MovePathOrStraight();
+    // Whether the point is inside the camera rectangle grown by the margin.
+    bool InScreen(const eng::Vector3& position, float margin) const;
+    // The path direction turned by the fire rotation.
+    const eng::Vector3& TurnedPathDir(const eng::Vector2& direction);
+    // Every change of the fire rotation goes here: it drops the kept turned direction.
+    void SetFireRotation(const eng::Quaternion& rotation) {
+        m_qtFireTarget = rotation;
+        m_bTurnKept = false;
+    }
+    BulletPath& CursorAt(uint32_t i) { return i < kCursorsHeld ? m_arrCursor[i] : m_listCursor[i - kCursorsHeld]; }
+    BulletPath* CurrentCursor() { return m_nCursor < m_nCursors ? &CursorAt(m_nCursor) : nullptr; }
     // Takes the shapes' records once they all exist (the shapes make them when they wake).
     void KeepShapes();
     // The i-th shape's record: the kept one, else asked of its component.
@@ -150,6 +166,8 @@ protected:
     bool m_bSubBullet = false;
     // Whether m_arrShape holds the shapes' records (taken once the shapes exist).
     bool m_bShapesKept = false;
+    // Whether the batch may step this firing with StepPlain (set at the fire).
+    bool m_bPlain = false;
     UnitType m_eUnitType = UnitType::UT_None;
     MonsterType m_eMonType = MonsterType::MT_None;
     const BulletInfo* m_BulletInfo = nullptr;
@@ -163,9 +181,24 @@ protected:
     eng::Vector3 m_vPrePos;
     eng::Vector3 m_vFirePos;
     eng::Quaternion m_qtFireTarget = eng::Quaternion::identity();
+    // The last path direction turned by the fire rotation, with what it was turned from: a bullet
+    // on a straight piece turns the same direction by the same rotation every frame.
+    eng::Vector2 m_vTurnFrom;
+    eng::Vector3 m_vTurned;
+    bool m_bTurnKept = false;
+    // The bullet manager whose screen test the screen callback is (none for any other callback).
+    const void* m_pScreenOwner = nullptr;
     // The direction the object was last turned to face, and the rotation that gave.
     eng::Vector3 m_vFacedDir;
     eng::Quaternion m_qFaced;
+    // The path cursors of this firing, one per line in order, and the one followed now (none
+    // once it reaches m_nCursors). The first ones live in the object beside what the step reads
+    // (every path in the content is one or two lines), the rest in m_listCursor; all are set up
+    // again in place at each firing: only a path longer than any before makes room.
+    static constexpr uint32_t kCursorsHeld = 2;
+    uint32_t m_nCursors = 0;
+    uint32_t m_nCursor = 0;
+    std::array<BulletPath, kCursorsHeld> m_arrCursor;
     std::vector<iColliderObject*> m_arrCollider;
     // The first shapes' own records, and for each the sphere placed on this bullet's own
     // transform (null for any other shape), so a step places and tests them without going
@@ -176,12 +209,8 @@ protected:
     UnitList m_listHitUnit;
     CheckInCameraEvent EventCheckInCamera;
     EnemyGetEvent EventEnemyGet;
-    // The path cursors of this firing, one per line in order, and the one followed now (none
-    // once it reaches m_nCursors). They live in the object and are set up again in place at each
-    // firing: only a path longer than any before makes room.
+    // The path cursors past the ones held in the object.
     std::vector<BulletPath> m_listCursor;
-    uint32_t m_nCursors = 0;
-    uint32_t m_nCursor = 0;
     BulletHitInfo m_HitInfo;
     Skill* m_Skill = nullptr;
 
