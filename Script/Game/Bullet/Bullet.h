@@ -157,8 +157,9 @@ protected:
     // Speed plus the owner's flat bullet-speed bonus and its percentage.
     void ApplyBulletSpeed(const Unit* owner);
 
-    // What a flying bullet's step reads and writes every frame comes first, side by side, so a
-    // step touches a few cache lines of the object instead of most of them.
+    // What a flying bullet's frame reads and writes (the step, its pair tests, its placement, the
+    // attacker's liveness check) comes first, side by side in the order it is read, so a frame
+    // touches a few cache lines of the object instead of most of them.
     bool m_bActive = false;
     bool m_bFire = false;
     bool m_bPause = false;
@@ -168,9 +169,20 @@ protected:
     bool m_bShapesKept = false;
     // Whether the batch may step this firing with StepPlain (set at the fire).
     bool m_bPlain = false;
+    // Whether m_vTurned is the direction m_vTurnFrom turned by the fire rotation.
+    bool m_bTurnKept = false;
     UnitType m_eUnitType = UnitType::UT_None;
     MonsterType m_eMonType = MonsterType::MT_None;
+    uint32_t m_nUseCount = 0;
+    // The path cursors of this firing, one per line in order, and the one followed now (none
+    // once it reaches m_nCursors). The first lives in the object beside what the step reads
+    // (the content's paths are one line), the rest in m_listCursor; all are set up again in
+    // place at each firing: only a path longer than any before makes room.
+    uint32_t m_nCursors = 0;
+    uint32_t m_nCursor = 0;
     const BulletInfo* m_BulletInfo = nullptr;
+    // The bullet manager whose screen test the screen callback is (none for any other callback).
+    const void* m_pScreenOwner = nullptr;
     float m_fOrgSpeed = 0;
     float m_fRanSpeed = 0;
     float m_fBulletSpeed = 0;
@@ -185,19 +197,10 @@ protected:
     // on a straight piece turns the same direction by the same rotation every frame.
     eng::Vector2 m_vTurnFrom;
     eng::Vector3 m_vTurned;
-    bool m_bTurnKept = false;
-    // The bullet manager whose screen test the screen callback is (none for any other callback).
-    const void* m_pScreenOwner = nullptr;
     // The direction the object was last turned to face, and the rotation that gave.
     eng::Vector3 m_vFacedDir;
     eng::Quaternion m_qFaced;
-    // The path cursors of this firing, one per line in order, and the one followed now (none
-    // once it reaches m_nCursors). The first ones live in the object beside what the step reads
-    // (every path in the content is one or two lines), the rest in m_listCursor; all are set up
-    // again in place at each firing: only a path longer than any before makes room.
-    static constexpr uint32_t kCursorsHeld = 2;
-    uint32_t m_nCursors = 0;
-    uint32_t m_nCursor = 0;
+    static constexpr uint32_t kCursorsHeld = 1;
     std::array<BulletPath, kCursorsHeld> m_arrCursor;
     std::vector<iColliderObject*> m_arrCollider;
     // The first shapes' own records, and for each the sphere placed on this bullet's own
@@ -207,8 +210,9 @@ protected:
     std::array<iCollider*, kShapesKept> m_arrShape{};
     std::array<iColliderSphere*, kShapesKept> m_arrSelfSphere{};
     UnitList m_listHitUnit;
-    CheckInCameraEvent EventCheckInCamera;
     EnemyGetEvent EventEnemyGet;
+    // Read by bullets the batch does not step in place, and at hits.
+    CheckInCameraEvent EventCheckInCamera;
     // The path cursors past the ones held in the object.
     std::vector<BulletPath> m_listCursor;
     BulletHitInfo m_HitInfo;
@@ -222,7 +226,6 @@ protected:
     eng::Vector3 m_vTargetPos;
     eng::Vector3 m_vFireDir;
     float m_fStartFireTime = 0;
-    uint32_t m_nUseCount = 0;
     uint32_t m_nBatchSlot;
     EnemyHitEvent EventEnemyHit;
 };
