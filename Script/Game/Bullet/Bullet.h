@@ -110,6 +110,8 @@ public:
     bool IsInScreen() const { return m_bInScreen; }
     // Set up, fired and not ended: what the batch steps.
     bool IsFlying() const { return m_bActive && m_bFire; }
+    // Whether the batch steps this firing in place (StepPlain) instead of through OnUpdate.
+    bool IsSteppedInPlace() const { return m_bPlain; }
     uint32_t GetUseCount() const { return m_nUseCount; }
     const BulletInfo* GetBulletInfo() const { return m_BulletInfo; }
     BulletHitInfo& GetHitInfo() { return m_HitInfo; }
