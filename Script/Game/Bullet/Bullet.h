@@ -176,6 +176,8 @@ protected:
     UnitType m_eUnitType = UnitType::UT_None;
     MonsterType m_eMonType = MonsterType::MT_None;
     uint32_t m_nUseCount = 0;
+    // Read with the flags by the attacker every frame until the bullet fires.
+    float m_fStartFireTime = 0;
     // The path cursors of this firing, one per line in order, and the one followed now (none
     // once it reaches m_nCursors). The first lives in the object beside what the step reads
     // (the content's paths are one line), the rest in m_listCursor; all are set up again in
@@ -227,7 +229,6 @@ protected:
     eng::Vector3 m_vFireOffset;
     eng::Vector3 m_vTargetPos;
     eng::Vector3 m_vFireDir;
-    float m_fStartFireTime = 0;
     uint32_t m_nBatchSlot;
     EnemyHitEvent EventEnemyHit;
 };

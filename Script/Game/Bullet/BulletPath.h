@@ -40,13 +40,14 @@ public:
     // Distance travelled beyond the line's end (negative while on it).
     float GetExcess() const { return m_fMoveLen - (m_PathLine ? m_PathLine->GetPathLen() : 0.0f); }
 
+    // What a frame reads first, before the fader (whose callback is never read in a frame).
     const BulletPathLine* m_PathLine = nullptr;
-    Fader m_faderSpeed;
     eng::Vector2 m_vPos;
     eng::Vector2 m_vDir;
     float m_fSpeed = 0;
     float m_fMoveLen = 0;
     float m_fWaitTime = 0;
+    Fader m_faderSpeed;
 };
 
 // A counter a skill keeps on one bullet.
