@@ -482,15 +482,17 @@ void Bullet::PlaceTransform(bool face) {
     eng::Vector3 placedAt;
     const bool movers = PlaceUnderMovers(*GetTransform(), m_vPos, placedAt);
     if (!movers) iObject::SetPosition(m_vPos);
-    const float lengthSq = m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
     // The facing is worked out again only when the direction changed or something else turned the
-    // object: the same direction gives the same rotation, and most bullets fly straight.
-    if (face && lengthSq >= 1e-10f) {
+    // object: the same direction gives the same rotation, and most bullets fly straight. (A
+    // direction too short to face is asked only then.)
+    if (face) {
         const eng::Quaternion& now = GetTransform()->localRotation();
         const bool same = m_vMoveDir.x == m_vFacedDir.x && m_vMoveDir.y == m_vFacedDir.y &&
                           m_vMoveDir.z == m_vFacedDir.z && now.x == m_qFaced.x && now.y == m_qFaced.y &&
                           now.z == m_qFaced.z && now.w == m_qFaced.w;
-        if (!same) {
+        const float lengthSq =
+            same ? 0.0f : m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
+        if (!same && lengthSq >= 1e-10f) {
             GetTransform()->SetLocalRotation(GlobalFunction::RotationFromDown2D(m_vMoveDir));
             m_vFacedDir = m_vMoveDir;
             m_qFaced = GetTransform()->localRotation();
