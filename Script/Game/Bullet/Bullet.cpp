@@ -459,6 +459,15 @@ namespace {
 // setting it and reading it through the parent chain do (each ancestor's offset taken off from
 // the root down, then added back from the parent up). False, touching nothing, for any other chain.
 bool PlaceUnderMovers(eng::Transform& transform, const eng::Vector3& world, eng::Vector3& placed) {
+    // A bullet under its pool's group and root first: two ancestors, written out.
+    const eng::Transform* parent = transform.parent();
+    const eng::Transform* grand = parent && parent->OnlyMoves() ? parent->parent() : nullptr;
+    if (grand && grand->OnlyMoves() && !grand->parent()) {
+        const eng::Vector3 local = world - grand->localPosition() - parent->localPosition();
+        transform.SetLocalPosition(local);
+        placed = local + parent->localPosition() + grand->localPosition();
+        return true;
+    }
     constexpr size_t kMostAncestors = 8;
     std::array<const eng::Transform*, kMostAncestors> chain{};
     size_t count = 0;
