@@ -65,14 +65,6 @@ void Bullet::Update() {
     if (m_bActive && m_bFire && !m_bPause) OnUpdate();
 }
 
-void Bullet::StepInBatch() {
-    if (!IsRunning()) return;
-    if (m_bPlain)
-        eng::Engine::Guard("Update", this, [this] { StepPlain(); });
-    else
-        eng::Engine::Guard("Update", this, [this] { Bullet::Update(); });
-}
-
 void Bullet::StepPlain() {
     if (!m_bActive || !m_bFire || m_bPause) return;
     // On a line of one piece, the cursor's step and the placement on the path with the speeds of

@@ -124,8 +124,15 @@ public:
 protected:
     friend class BulletBatch;
     float DeltaTime() const;
-    // The batch's step: Update, if the engine would call it now.
-    void StepInBatch();
+    // The batch's step: Update, if the engine would call it now. Defined here: the batch's pass
+    // calls it for every flying bullet.
+    void StepInBatch() {
+        if (!IsRunning()) return;
+        if (m_bPlain)
+            eng::Engine::Guard("Update", this, [this] { StepPlain(); });
+        else
+            eng::Engine::Guard("Update", this, [this] { Bullet::Update(); });
+    }
     // The common bullet's whole frame without its virtual calls (what OnUpdate runs for a
     // BulletNormal facing its direction), the screen test straight on the rectangle when the batch
     // holds the one the callback would read.
