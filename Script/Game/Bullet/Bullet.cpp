@@ -3,6 +3,7 @@
 #include <array>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <typeinfo>
 
@@ -10,6 +11,7 @@
 #include "Script/Data/InfoRanges.h"
 #include "Script/Game/Bullet/BulletBatch.h"
 #include "Script/Game/Bullet/EnemyShapes.h"
+#include "Script/Game/Camera/RectPoint.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Info/AbilityInfo.h"
@@ -53,7 +55,7 @@ void Bullet::Awake() {
     // The hit list holds the last unit hit: room for it is made once per object, and so are a
     // few path cursors and skill counters, so a bullet's first firing allocates nothing.
     m_listHitUnit.reserve(1);
-    m_listCursor.reserve(kReservedCursors);
+    m_listCursor.reserve(kReservedCursors - kCursorsHeld);
     m_poolSkillInfo.Reserve(kReservedSkills);
 }
 
@@ -63,8 +65,59 @@ void Bullet::Update() {
     if (m_bActive && m_bFire && !m_bPause) OnUpdate();
 }
 
-void Bullet::StepInBatch() {
-    if (IsRunning()) eng::Engine::Guard("Update", this, [this] { Bullet::Update(); });
+void Bullet::StepPlain() {
+    if (!m_bActive || !m_bFire || m_bPause) return;
+    // On a line of one piece, the cursor's step and the placement on the path with the speeds of
+    // UpdateMovePath, with its operations in its order; anything else goes the whole way.
+    BulletPath* cursor = CurrentCursor();
+    if (cursor && cursor->StepOnePiece(DeltaTime())) {
+        m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(cursor->m_fSpeed);
+        m_vPos = m_vFirePos + m_qtFireTarget * eng::Vector3{cursor->m_vPos.x, cursor->m_vPos.y, 0};
+        m_vMoveDir = TurnedPathDir(cursor->m_vDir);
+        // The common bullet's speed (GetSpeed is not overridden for it).
+        const float speed = m_fOrgSpeed + m_fRanSpeed;
+        m_fBulletSpeed = speed + speed * m_fBulletSpeedPer * 1e-5f;
+    } else {
+        MovePathOrStraight();
+    }
+    if (m_pScreenOwner && m_pScreenOwner == BulletBatch::PassManager()) {
+        // UpdateScreenIn and UpdateScreenOut on the rectangle the manager's callback reads; a
+        // bullet that has just come in is inside by the same test.
+        const RectPoint* screen = BulletBatch::PassScreen();
+        const bool in = screen && screen->CheckInRect(m_vPos, kScreenMargin);
+        if (in) m_bInScreen = true;
+        if (!in && (m_bInScreen || !(screen && screen->CheckInRect(m_vPos, kFarMargin)))) OnEnd();
+    } else {
+        Bullet::UpdateScreenIn();
+        if (m_bActive) Bullet::UpdateScreenOut();
+    }
+    if (m_bActive) Bullet::UpdateCol();
+    if (m_bActive) PlaceTransform(true);
+}
+
+void Bullet::MovePathOrStraight() {
+    if (Bullet::UpdateMovePath()) return;
+    // Past its path a bullet keeps its speed, within what the file format allows.
+    m_vPos += m_vMoveDir * (InfoRanges::Clamp(m_fBulletSpeed, InfoRanges::kMaxSpeed) * DeltaTime());
+}
+
+bool Bullet::InScreen(const eng::Vector3& position, float margin) const {
+    if (m_pScreenOwner && m_pScreenOwner == BulletBatch::PassManager()) {
+        const RectPoint* screen = BulletBatch::PassScreen();
+        return screen && screen->CheckInRect(position, margin);
+    }
+    return EventCheckInCamera && EventCheckInCamera(position, margin);
+}
+
+const eng::Vector3& Bullet::TurnedPathDir(const eng::Vector2& direction) {
+    // Compared bit for bit: a zero of the other sign may turn to a zero of the other sign.
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    if (!m_bTurnKept || bits(direction.x) != bits(m_vTurnFrom.x) || bits(direction.y) != bits(m_vTurnFrom.y)) {
+        m_vTurned = m_qtFireTarget * eng::Vector3{direction.x, direction.y, 0};
+        m_vTurnFrom = direction;
+        m_bTurnKept = true;
+    }
+    return m_vTurned;
 }
 
 void Bullet::KeepShapes() {
@@ -90,6 +143,8 @@ iCollider* Bullet::ShapeAt(size_t i) const { return m_bShapesKept ? m_arrShape[i
 void Bullet::UpdateFlying() { BulletBatch::SetFlying(m_nBatchSlot, IsFlying()); }
 
 void Bullet::SetEvent(CheckInCameraEvent checkInCamera, EnemyGetEvent enemyGet) {
+    const auto* managerTest = checkInCamera.target<BulletBatch::ScreenTest>();
+    m_pScreenOwner = managerTest ? managerTest->manager : nullptr;
     EventCheckInCamera = std::move(checkInCamera);
     EventEnemyGet = std::move(enemyGet);
 }
@@ -110,7 +165,7 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
     m_vFireOffset = {offset.x, offset.y, 0};
     m_eUnitType = owner ? owner->GetUnitType() : UnitType::UT_None;
     m_eMonType = owner ? owner->GetMonsterType() : MonsterType::MT_None;
-    m_qtFireTarget = eng::Quaternion::identity();
+    SetFireRotation(eng::Quaternion::identity());
 
     m_fStartFireTime = info->m_fStartTime;
     if (info->m_fRanStartMaxTime != 0)
@@ -133,6 +188,7 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
     m_bPause = false;
     m_bInScreen = false;
     m_bSubBullet = info->m_bSubBullet;
+    m_bPlain = false;
     UpdateFlying();
 
     // One critical roll per bullet: every hit of it shares the roll.
@@ -147,10 +203,11 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
     m_listHitUnit.clear();
     m_poolSkillInfo.Init();
     const auto& lines = info->m_listBulletPathLine;
-    if (m_listCursor.size() < lines.size()) m_listCursor.resize(lines.size());
+    if (lines.size() > kCursorsHeld && m_listCursor.size() < lines.size() - kCursorsHeld)
+        m_listCursor.resize(lines.size() - kCursorsHeld);
     m_nCursors = static_cast<uint32_t>(lines.size());
     m_nCursor = 0;
-    for (size_t i = 0; i < lines.size(); ++i) m_listCursor[i].Init(&lines[i]);
+    for (uint32_t i = 0; i < m_nCursors; ++i) CursorAt(i).Init(&lines[i]);
 
     SetScale(info->m_fScale);
     sceneObject()->SetActive(false);
@@ -172,7 +229,7 @@ void Bullet::OnFire(Unit* owner) {
         toward.z = 0;
         const float length = toward.magnitude();
         m_vFireDir = length < 1e-5f ? eng::Vector3::zero() : toward * (1.0f / length);
-        m_qtFireTarget = RotZ(AngleFromDown(m_vFireDir));
+        SetFireRotation(RotZ(AngleFromDown(m_vFireDir)));
     }
 
     if (info.m_fRanMinAngle != 0 || info.m_fRanMaxAngle != 0) {
@@ -189,7 +246,7 @@ void Bullet::OnFire(Unit* owner) {
             rotation = world * rotation;
             m_vFirePos = base + rotation * (entryOffset + m_vFireOffset);
         }
-        m_qtFireTarget = m_qtFireTarget * rotation;
+        SetFireRotation(m_qtFireTarget * rotation);
         m_vFireDir = rotation * m_vFireDir;
         m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(first.m_fMoveSpeed);
     }
@@ -253,13 +310,13 @@ bool Bullet::UpdateMovePath() {
         } else {
             m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(endSpeed);
             m_vPos = m_vFirePos + m_qtFireTarget * eng::Vector3{lastPos.x, lastPos.y, 0};
-            m_vMoveDir = m_qtFireTarget * eng::Vector3{lastDir.x, lastDir.y, 0};
+            m_vMoveDir = TurnedPathDir(lastDir);
             SetBulletSpeedFromSpeed();
             return true;
         }
     }
     m_vPos = m_vFirePos + m_qtFireTarget * eng::Vector3{cursor->m_vPos.x, cursor->m_vPos.y, 0};
-    m_vMoveDir = m_qtFireTarget * eng::Vector3{cursor->m_vDir.x, cursor->m_vDir.y, 0};
+    m_vMoveDir = TurnedPathDir(cursor->m_vDir);
     SetBulletSpeedFromSpeed();
     return true;
 }
@@ -271,12 +328,12 @@ void Bullet::SetBulletSpeedFromSpeed() {
 }
 
 void Bullet::UpdateScreenIn() {
-    if (!m_bInScreen && EventCheckInCamera && EventCheckInCamera(m_vPos, kScreenMargin)) m_bInScreen = true;
+    if (!m_bInScreen && InScreen(m_vPos, kScreenMargin)) m_bInScreen = true;
 }
 
 void Bullet::UpdateScreenOut() {
     if (!EventCheckInCamera) return;
-    if (m_bInScreen ? !EventCheckInCamera(m_vPos, kScreenMargin) : !EventCheckInCamera(m_vPos, kFarMargin)) OnEnd();
+    if (m_bInScreen ? !InScreen(m_vPos, kScreenMargin) : !InScreen(m_vPos, kFarMargin)) OnEnd();
 }
 
 // Kept out of line, so that the plain sphere's case stays small enough to inline into the pair test.
@@ -426,6 +483,15 @@ namespace {
 // setting it and reading it through the parent chain do (each ancestor's offset taken off from
 // the root down, then added back from the parent up). False, touching nothing, for any other chain.
 bool PlaceUnderMovers(eng::Transform& transform, const eng::Vector3& world, eng::Vector3& placed) {
+    // A bullet under its pool's group and root first: two ancestors, written out.
+    const eng::Transform* parent = transform.parent();
+    const eng::Transform* grand = parent && parent->OnlyMoves() ? parent->parent() : nullptr;
+    if (grand && grand->OnlyMoves() && !grand->parent()) {
+        const eng::Vector3 local = world - grand->localPosition() - parent->localPosition();
+        transform.SetLocalPosition(local);
+        placed = local + parent->localPosition() + grand->localPosition();
+        return true;
+    }
     constexpr size_t kMostAncestors = 8;
     std::array<const eng::Transform*, kMostAncestors> chain{};
     size_t count = 0;
@@ -449,15 +515,17 @@ void Bullet::PlaceTransform(bool face) {
     eng::Vector3 placedAt;
     const bool movers = PlaceUnderMovers(*GetTransform(), m_vPos, placedAt);
     if (!movers) iObject::SetPosition(m_vPos);
-    const float lengthSq = m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
     // The facing is worked out again only when the direction changed or something else turned the
-    // object: the same direction gives the same rotation, and most bullets fly straight.
-    if (face && lengthSq >= 1e-10f) {
+    // object: the same direction gives the same rotation, and most bullets fly straight. (A
+    // direction too short to face is asked only then.)
+    if (face) {
         const eng::Quaternion& now = GetTransform()->localRotation();
         const bool same = m_vMoveDir.x == m_vFacedDir.x && m_vMoveDir.y == m_vFacedDir.y &&
                           m_vMoveDir.z == m_vFacedDir.z && now.x == m_qFaced.x && now.y == m_qFaced.y &&
                           now.z == m_qFaced.z && now.w == m_qFaced.w;
-        if (!same) {
+        const float lengthSq =
+            same ? 0.0f : m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
+        if (!same && lengthSq >= 1e-10f) {
             GetTransform()->SetLocalRotation(GlobalFunction::RotationFromDown2D(m_vMoveDir));
             m_vFacedDir = m_vMoveDir;
             m_qFaced = GetTransform()->localRotation();
