@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -367,6 +368,37 @@ TEST_F(BulletFixture, TheShapeGridHandsOutEveryUnitABulletCouldTouch) {
     m_manager->OnDelUnit(monsters[5]->GetCUID());
     EXPECT_FALSE(table.Matches(monsters));
     EXPECT_TRUE(EnemyShapes::For(monsters).Matches(monsters));
+}
+
+// Between two bullets of one frame, any change of the enemy list ends the
+// copy: the manager's lists by the count it keeps (a spawn, a removal, a
+// removal and a spawn that leave the size as it was), any other list by its
+// units (the same units in another order).
+TEST_F(BulletFixture, AnEnemyListChangedWithinAFrameIsNoticed) {
+    for (int i = 0; i < 20; ++i) MakeMonster({-2.0f + 0.2f * static_cast<float>(i), 3, 0});
+    m_bed.Step();
+    const std::vector<Unit*>& monsters = m_manager->GetAllMonster();
+    const std::vector<std::function<void()>> changes{
+        [&] {
+            MakeMonster({0, 2, 0});
+        },
+        [&] { m_manager->OnDelUnit(monsters.back()->GetCUID()); },
+        [&] {
+            m_manager->OnDelUnit(monsters.front()->GetCUID());
+            MakeMonster({1, 2, 0});
+        },
+    };
+    for (size_t c = 0; c < changes.size(); ++c) {
+        const EnemyShapes& table = EnemyShapes::For(monsters);
+        ASSERT_TRUE(table.Matches(monsters)) << c;
+        changes[c]();
+        EXPECT_FALSE(table.Matches(monsters)) << c;
+    }
+    std::vector<Unit*> plain(monsters.begin(), monsters.end());
+    const EnemyShapes& table = EnemyShapes::For(plain);
+    ASSERT_TRUE(table.Matches(plain));
+    std::swap(plain[2], plain[7]);
+    EXPECT_FALSE(table.Matches(plain));
 }
 
 TEST_F(BulletFixture, AMonsterThatStopsAttackingDropsItsUnfiredBullets) {

@@ -27,10 +27,39 @@ namespace {
 std::array<EnemyShapes, 4> g_tables;
 size_t g_nextTable = 0;
 
+// The lists whose owners count their changes, with those counts.
+struct CountedList {
+    const std::vector<Unit*>* list;
+    const uint64_t* changes;
+};
+std::vector<CountedList> g_counted;
+
+const uint64_t* CountOf(const std::vector<Unit*>& list) {
+    for (const CountedList& counted : g_counted)
+        if (counted.list == &list) return counted.changes;
+    return nullptr;
+}
+
 }  // namespace
 
 const EnemyShapes& EnemyShapes::For(const std::vector<Unit*>& list) {
     return For(list, eng::Engine::Get().time().frameCount);
+}
+
+void EnemyShapes::CountChanges(const std::vector<Unit*>& list, const uint64_t* changes) {
+    StopCounting(list);
+    g_counted.push_back({&list, changes});
+}
+
+void EnemyShapes::StopCounting(const std::vector<Unit*>& list) {
+    std::erase_if(g_counted, [&list](const CountedList& counted) { return counted.list == &list; });
+    // A table of the list would otherwise read a count that is gone, or trust it for another
+    // list later made at the same address.
+    for (EnemyShapes& table : g_tables)
+        if (table.m_list == &list) {
+            table.m_list = nullptr;
+            table.m_listChanges = nullptr;
+        }
 }
 
 const EnemyShapes& EnemyShapes::Find(const std::vector<Unit*>& list, int64_t frame) {
@@ -52,6 +81,8 @@ const EnemyShapes& EnemyShapes::Find(const std::vector<Unit*>& list, int64_t fra
 void EnemyShapes::Take(const std::vector<Unit*>& list, int64_t frame) {
     m_list = &list;
     m_frame = frame;
+    m_listChanges = CountOf(list);
+    m_listCount = m_listChanges ? *m_listChanges : 0;
     m_units.assign(list.begin(), list.end());
     m_entries.clear();
     m_shapes.clear();

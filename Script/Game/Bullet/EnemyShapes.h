@@ -12,6 +12,11 @@
 // cannot touch the bullet, and the copy is used only while it matches the
 // list and its shapes (the shapes count their changes, see iCollider).
 //
+// Whether the list itself still holds the same units is asked for every
+// player bullet. An owner that counts every change it makes to a list (see
+// CountChanges) lets the table compare that count; any other list is
+// compared unit by unit.
+//
 // The few lists in play (the monsters, the craft's side) each keep one table
 // whose buffers keep their capacity: a steady battle allocates nothing here.
 
@@ -52,6 +57,13 @@ public:
         return Find(list, frame);
     }
 
+    // Declares that every change to the list (an add, a removal, a reorder, a clear) adds one to
+    // `changes`, which outlives the list's tables until StopCounting. The list's tables compare
+    // the count instead of the units.
+    static void CountChanges(const std::vector<Unit*>& list, const uint64_t* changes);
+    // Before the list or its count goes away: its tables are dropped.
+    static void StopCounting(const std::vector<Unit*>& list);
+
     // The entry of index i, or nullptr where the list no longer holds the unit the table was taken with.
     const Entry* At(size_t i, const Unit* unit) const {
         return i < m_units.size() && m_units[i] == unit ? &m_entries[i] : nullptr;
@@ -64,6 +76,7 @@ public:
     // places and no shape of theirs changed since it was taken.
     bool Matches(const std::vector<Unit*>& list) const {
         if (m_list != &list || m_changes != iCollider::TrackedChanges() || list.size() != m_units.size()) return false;
+        if (m_listChanges) return *m_listChanges == m_listCount;
         // A short list (the craft's side) is compared in place, a long one as bytes.
         if (list.size() > 1) return SameUnits(list);
         return list.empty() || list[0] == m_units[0];
@@ -105,6 +118,9 @@ private:
     const std::vector<Unit*>* m_list = nullptr;
     int64_t m_frame = -1;
     uint64_t m_changes = 0;
+    // The owner's count of the list's changes (null for a list nobody counts) and its value when taken.
+    const uint64_t* m_listChanges = nullptr;
+    uint64_t m_listCount = 0;
     std::vector<const Unit*> m_units;
     std::vector<Entry> m_entries;
     std::vector<iCollider*> m_shapes;

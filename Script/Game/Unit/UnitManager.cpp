@@ -13,6 +13,7 @@
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Bullet/BulletController.h"
+#include "Script/Game/Bullet/EnemyShapes.h"
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/PathInfo.h"
@@ -70,9 +71,12 @@ UnitManager::UnitManager(eng::Transform* playerParent, eng::Transform* monsterPa
     : m_tranPlayer(playerParent), m_tranMonster(monsterParent), m_eGameModeType(mode) {
     for (UnitList* list : {&m_listAlly, &m_listMonster, &m_listMonsterInCamera, &m_listGameItem, &m_listInactive})
         list->reserve(kListCapacity);
+    for (const UnitList* list : {&m_listAlly, &m_listMonster}) EnemyShapes::CountChanges(*list, &m_nListChanges);
 }
 
-UnitManager::~UnitManager() = default;
+UnitManager::~UnitManager() {
+    for (const UnitList* list : {&m_listAlly, &m_listMonster}) EnemyShapes::StopCounting(*list);
+}
 
 void UnitManager::SetEvent(UseUltimateEvent evtUseUltimate, UpdateUltimateEvent evtUpdateUltimate,
                            Unit::HitEvent evtHit, Unit::DeadEvent evtDead) {
@@ -111,6 +115,7 @@ UnitPlayer* UnitManager::OnCreatePlayer(const qlData::rtDataUnitPlayer* row) {
     CreateShadowUnit(player, row);
     m_UnitPlayer = player;
     m_listAlly.push_back(player);
+    ++m_nListChanges;
     return player;
 }
 
@@ -302,6 +307,7 @@ UnitMonster* UnitManager::OnCreateMonster(const SpawnInfo& spawn, std::shared_pt
     monster->SetActive(true);
     CreateShadowUnit(monster, row);
     m_listMonster.push_back(monster);
+    ++m_nListChanges;
     return monster;
 }
 
@@ -317,6 +323,7 @@ UnitGameItem* UnitManager::OnCreateGameItem(const qlData::rtDataGameItem* row, i
     item->SetWarp(eng::Vector3(start), {0, 1, 0});
     item->m_vMoveDirection = eng::Vector3(moveDirection);
     m_listGameItem.push_back(item);
+    ++m_nListChanges;
     return item;
 }
 
@@ -362,6 +369,7 @@ void UnitManager::OnDelUnit(int64_t cuid) {
         if (found == list->end()) continue;
         Unit* unit = *found;
         list->erase(found);
+        ++m_nListChanges;
         if (unit == m_UnitPlayer) m_UnitPlayer = nullptr;
         unit->OnRelease();
         return;

@@ -9,6 +9,10 @@
 // a pass (a summon, a drop) is first ticked in a later pass, and nothing a
 // unit does in its tick can invalidate the walk. A steady battle allocates
 // nothing here: the lists keep their capacity.
+//
+// Every change to the lists counts in one count, which the bullets' tables of
+// the enemy lists compare instead of the lists' units: every write to a list
+// goes through this class and must count.
 
 #include <functional>
 #include <map>
@@ -57,6 +61,9 @@ public:
 
     UnitManager(eng::Transform* playerParent, eng::Transform* monsterParent, GameModeType mode);
     ~UnitManager() override;
+    // The lists' tables hold this manager's address.
+    UnitManager(const UnitManager&) = delete;
+    UnitManager& operator=(const UnitManager&) = delete;
 
     void SetEvent(UseUltimateEvent evtUseUltimate, UpdateUltimateEvent evtUpdateUltimate, Unit::HitEvent evtHit,
                   Unit::DeadEvent evtDead);
@@ -121,6 +128,8 @@ private:
     UnitList m_listMonsterInCamera;
     UnitList m_listGameItem;
     UnitList m_listInactive;
+    // One more for every change to the ally, monster or item list.
+    uint64_t m_nListChanges = 0;
     eng::Transform* m_tranPlayer;
     eng::Transform* m_tranMonster;
     UseUltimateEvent EventUseUltimate;
