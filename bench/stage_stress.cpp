@@ -81,6 +81,7 @@
 #include "Script/Loading/GameScenes.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Resource/GameResourceManager.h"
+#include "framework/ui/AudioManager.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/Security.h"
 #include "framework/core/SerializerJson.h"
@@ -226,7 +227,7 @@ std::string Label(const FrameNote& n) {
 // Each counted allocation's call chain while tracing, in a fixed table (the
 // hook runs inside operator new and must not allocate).
 namespace alloc_trace {
-constexpr int kDepth = 10;  // callers kept, above the allocation functions
+constexpr int kDepth = 16;  // callers kept, above the allocation functions
 constexpr int kSkip = 2;    // the hook, operator new (the counting function is inlined into it)
 constexpr size_t kSlots = 4096;
 struct Site {
@@ -510,6 +511,8 @@ StageStress& Stress() {
 
 struct Run {
     std::vector<FrameNote> notes;
+    // Instances each pool made after the load (frame 0): name -> made at the load, made at the end.
+    std::map<std::string, std::pair<size_t, size_t>> grown;
     size_t monsterPeak = 0, bulletPeak = 0, gaugePeak = 0;
     double monsters = 0, bullets = 0, gauges = 0;
 };
@@ -520,6 +523,21 @@ int QueuedRequests() {
     return client ? client->GetActiveWebDataCount() : 0;
 }
 
+// Instances each pool has made (in use and parked), object pools and effect pools ("fx:").
+std::map<std::string, size_t> PoolSizes() {
+    std::map<std::string, size_t> sizes;
+    auto add = [&sizes](const std::string& prefix, const auto& manager) {
+        for (const std::string& name : manager.GetPoolGroupNames()) {
+            const PoolGroup* group = manager.GetPoolGroup(name);
+            sizes[prefix + name] = group->UseCount() + group->m_stackUnuseResource.size();
+        }
+    };
+    add("", *ObjectPoolManager::Instance());
+    add("fx:", *EffectPoolManager::Instance());
+    if (AudioManager* audio = AudioManager::Instance()) sizes["sound sources"] = audio->GetEffectSound().GetAudioSourceInfos().size();
+    return sizes;
+}
+
 // One whole run of the stress stage; each frame timed and its allocations counted.
 Run PlayRun(benchmark::State* state, bool trace = false) {
     StageStress& stress = Stress();
@@ -527,6 +545,7 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
     Run run;
     run.notes.reserve(kFrames);
     counting_allocator::Start();
+    std::map<std::string, size_t> atLoad;
     auto frame = [&](int n) {
         FrameNote note;
         note.frame = n;
@@ -548,6 +567,7 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         note.sent = stress.m_backend->m_sent != sent || queuedNow > queued;
         note.read = stress.m_backend->m_read != read || queuedNow < queued;
         alloc_trace::EndFrame(!note.sent && !note.read);
+        if (n == 0) atLoad = PoolSizes();
         stress.After(note);
         const size_t monsters = stress.Monsters(), bullets = stress.Bullets(), gauges = stress.Gauges();
         note.monsters = monsters;
@@ -569,6 +589,8 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         while (n < kFrames) frame(n++);
     }
     counting_allocator::Stop();
+    for (const auto& [name, made] : PoolSizes())
+        if (made > atLoad[name]) run.grown[name] = {atLoad[name], made};
     return run;
 }
 
@@ -651,6 +673,9 @@ void BM_StageStress(benchmark::State& state) {
     for (size_t i = 0; i < 8; ++i)
         std::printf("    frame %4d  %8.1f us  %3ld allocations  %s\n", worst[i]->frame, worst[i]->seconds * 1e6,
                     worst[i]->allocations, Label(*worst[i]).c_str());
+    std::printf("  pools that grew after the load (made at the load -> at the end):");
+    for (const auto& [name, made] : run.grown) std::printf(" %s %zu -> %zu;", name.c_str(), made.first, made.second);
+    std::printf("%s\n", run.grown.empty() ? " none" : "");
     std::printf("  allocations after the warm-up, outside request frames, by what the frame held:\n");
     for (const auto& [label, count] : byLabel) std::printf("    %6ld  %s\n", count, label.c_str());
     int lastState = -1;
@@ -766,7 +791,7 @@ void BM_StageStressAllocationSites(benchmark::State& state) {
         "\nallocations after frame %d in frames without a request: %ld (%ld not traced); "
         "the most frequent call chains, innermost first:\n",
         kWarmUpFrames, total, alloc_trace::g_lost);
-    for (size_t i = 0; i < std::min<size_t>(sites.size(), 40); ++i) {
+    for (size_t i = 0; i < std::min<size_t>(sites.size(), std::getenv("TRACE_ALL") ? 100000 : 40); ++i) {
         std::printf("  %6ld\n", sites[i]->count);
         for (void* frame : sites[i]->chain)
             if (frame) std::printf("           %s\n", alloc_trace::Name(frame).c_str());

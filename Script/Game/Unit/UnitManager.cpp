@@ -7,17 +7,23 @@
 
 #include "Script/Data/Engine/rtDataMethod.h"
 #include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataBullet.h"
+#include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
 #include "Script/Game/AI/AIInfo.h"
 #include "Script/Game/AI/AIUnitMonster.h"
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Bullet/BulletController.h"
+#include "Script/Game/Bullet/BulletGuardianShield.h"
+#include "Script/Game/Bullet/PlayerBulletController.h"
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/PathInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Move/MoveUnitMonster.h"
+#include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Unit/ShadowUnit.h"
 #include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
@@ -36,6 +42,8 @@ using tamrelData::CommDefine::MonsterType;
 
 namespace {
 constexpr size_t kListCapacity = 256;
+// Hit effects made ahead for each kind the battle can play.
+constexpr size_t kHitEffectsAhead = 256;
 
 class PlayerGameInfoModel : public IUnitPlayerModel {
 public:
@@ -188,6 +196,8 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
             return resources ? resources->GetBulletAttackInfo(name) : std::shared_ptr<BulletAttackInfo>();
         },
         [store](const qlData::rtDataUnitMonster& row) { return MostDrops(*store, row); }, reach);
+    const size_t monsterAttackers = plan.attackers;
+    PlanCraftFire(plan, reach);
     for (const auto& [name, count] : plan.monsters) pool->Reserve(name, count);
     for (const auto& [name, count] : plan.bullets) pool->Reserve(name, count);
     size_t items = 0;
@@ -196,16 +206,83 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
         items += count;
     }
     m_listGameItem.reserve(m_listGameItem.size() + items);
-    if (EffectPoolManager* effects = EffectPoolManager::Instance())
+    if (EffectPoolManager* effects = EffectPoolManager::Instance()) {
         for (const auto& [name, count] : plan.effects) effects->Reserve(name, count);
+        // A spark for each monster of the busiest zone hit at once (a beam
+        // crossing a wave, a spread landing), as many as the damage numbers.
+        const size_t sparks = std::min(plan.busiestZoneMonsters, kHitEffectsAhead);
+        for (const std::string& name : plan.hitEffects) effects->Reserve(name, sparks);
+    }
     // Each monster's share of the attackers in flight: its controller's list
     // of them then grows in no battle frame.
     const size_t perMonster =
-        plan.busiestZoneMonsters ? (plan.attackers + plan.busiestZoneMonsters - 1) / plan.busiestZoneMonsters : 0;
+        plan.busiestZoneMonsters ? (monsterAttackers + plan.busiestZoneMonsters - 1) / plan.busiestZoneMonsters : 0;
     StockParkedMonsters(stage, perMonster);
     m_listMonster.reserve(plan.busiestZoneMonsters);
     m_listMonsterInCamera.reserve(plan.busiestZoneMonsters);
     return plan;
+}
+
+void UnitManager::PlanCraftFire(StageReserve& plan, float reach) {
+    UnitPlayer* craft = m_UnitPlayer;
+    GameResourceManager* resources = GameResourceManager::Instance();
+    if (!craft || !resources) return;
+    auto pattern = [resources](const std::string& name) {
+        return name.empty() ? std::shared_ptr<BulletAttackInfo>() : resources->GetBulletAttackInfo(name);
+    };
+    // The main weapon fires every attack interval, one level of its group at a time.
+    if (const qlData::rtDataBulletPlayer* main = craft->GetPlayerBulletController().GetMainBulletPlayer()) {
+        std::vector<std::shared_ptr<BulletAttackInfo>> kept;
+        std::vector<const BulletAttackInfo*> levels;
+        for (int32_t level = 1;; ++level) {
+            const qlData::rtDataBulletPlayer* row = QLDataManager::GetDataBulletPlayer(main->m_nGroup, level);
+            if (!row) break;
+            if (auto file = pattern(row->m_strBulletFileName)) {
+                levels.push_back(file.get());
+                kept.push_back(std::move(file));
+            }
+        }
+        plan.AddCraftFire(levels, craft->GetAtkSpeed(), main->m_fSpeed, reach);
+    }
+    // Skills fire now and then: one volley each. Which field names the
+    // pattern (or the effect) goes by the kind of skill.
+    auto addSkill = [&](const qlData::rtDataSkill& row) {
+        using tamrelData::CommDefine::SkillType;
+        switch (row.m_eSkillType) {
+            case SkillType::ST_HomingMissile:
+            case SkillType::ST_SpecialBullet:
+            case SkillType::ST_ArmorPiercing:
+            case SkillType::ST_Splinter:
+            case SkillType::ST_UltimateLaser:
+                if (auto file = pattern(row.m_strValue1)) plan.AddCraftFire({file.get()}, 0, 0, reach);
+                break;
+            case SkillType::ST_AssaultDrone:
+            case SkillType::ST_SpinningDrone:
+            case SkillType::ST_HunterDrone:
+                if (auto file = pattern(row.m_strValue2)) plan.AddCraftFire({file.get()}, 0, 0, reach);
+                break;
+            case SkillType::ST_PlasmaDrone:
+                if (!row.m_strValue2.empty()) plan.hitEffects.insert(row.m_strValue2);
+                break;
+            case SkillType::ST_GuardianDrone:
+                plan.hitEffects.insert(BulletGuardianShield::kDamageEffect);
+                break;
+            default:
+                break;
+        }
+    };
+    std::set<const qlData::rtDataSkill*> seen;
+    for (const std::shared_ptr<Skill>& skill : craft->GetSkillManager().GetSkillList())
+        if (const qlData::rtDataSkill* row = skill ? skill->GetDataSkill() : nullptr; row && seen.insert(row).second)
+            addSkill(*row);
+    // What the zone-clear and bonus offers can give: the first level of each group is enough (the levels share
+    // their patterns).
+    std::set<int32_t> groups;
+    if (const tamrelData::rtDataMethod* store = QLDataManager::GetMethod())
+        if (const auto* rows = store->GetTable(tamrelData::rtDataEnum::TABLE::SkillPlayer))
+            for (const auto& [index, data] : *rows)
+                if (const auto* row = dynamic_cast<const qlData::rtDataSkillPlayer*>(data))
+                    if (groups.insert(row->m_nGroupId).second && seen.insert(row).second) addSkill(*row);
 }
 
 void UnitManager::StockParkedMonsters(const StageInfo& stage, size_t attackersPerMonster) {
