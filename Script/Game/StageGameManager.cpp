@@ -11,6 +11,7 @@
 #include "Script/Game/Background/StageBackground.h"
 #include "Script/Game/BattleRootSupport.h"
 #include "Script/Game/Bullet/BulletManager.h"
+#include "Script/Game/Bullet/EnemyShapes.h"
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/FSM/Game/FSMStageGameManager.h"
 #include "Script/Game/Info/StageGamePlayInfo.h"
@@ -191,6 +192,7 @@ void StageGameManager::PrepareStage() {
     const StageInfo& stage = PlayerGameInfo::Instance()->GetStageInfo();
     const StageReserve plan = m_UnitManager ? m_UnitManager->ReserveForStage(stage) : StageReserve{};
     if (BulletManager* bullets = BulletManager::Instance()) bullets->Reserve(plan.attackers, plan.bulletsPerVolley);
+    EnemyShapes::Reserve(plan.busiestZoneMonsters);
     if (UIGameManager* ui = m_UIGameManager.Get()) ui->ReserveAlerts(plan.cautions, plan.redLines);
     // HP gauges for every monster of three full waves hit at once, a damage
     // number for each monster of a wave hit at once and a few of the rarer

@@ -21,9 +21,31 @@ constexpr float kMostCells = 48.0f;
 
 }  // namespace
 
-const EnemyShapes& EnemyShapes::For(const std::vector<Unit*>& list) {
-    // One table per list; a fifth list takes the slot used longest ago.
+// One table per list; a fifth list takes the slot used longest ago.
+static std::array<EnemyShapes, 4>& EnemyShapeTables() {
     static std::array<EnemyShapes, 4> tables;
+    return tables;
+}
+
+void EnemyShapes::Reserve(size_t units) {
+    // A unit has a shape or two, and its box reaches a few cells.
+    constexpr size_t kShapesEach = 2, kCellsEach = 9;
+    const size_t cells = static_cast<size_t>(kMostCells + 1) * static_cast<size_t>(kMostCells + 1);
+    for (EnemyShapes& table : EnemyShapeTables()) {
+        table.m_units.reserve(units);
+        table.m_entries.reserve(units);
+        table.m_boxes.reserve(units);
+        table.m_players.reserve(units);
+        table.m_shapes.reserve(units * kShapesEach);
+        table.m_bounds.reserve(units * kShapesEach);
+        table.m_cellStart.reserve(cells + 1);
+        table.m_cellFill.reserve(cells);
+        table.m_cellEntries.reserve(units * kCellsEach);
+    }
+}
+
+const EnemyShapes& EnemyShapes::For(const std::vector<Unit*>& list) {
+    std::array<EnemyShapes, 4>& tables = EnemyShapeTables();
     static size_t next = 0;
     // The table asked for last: every bullet of a side asks for the same list in turn. A list has
     // at most one table (a table takes a list only when none holds it), so this is the one the

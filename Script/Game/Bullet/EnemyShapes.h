@@ -37,6 +37,9 @@ public:
 
     // The table of the list as it stands now.
     static const EnemyShapes& For(const std::vector<Unit*>& list);
+    // Room in every table for lists of that many units (a few shapes each)
+    // and the largest grid, so the battle's busiest moment grows no buffer.
+    static void Reserve(size_t units);
 
     // The entry of index i, or nullptr where the list no longer holds the unit the table was taken with.
     const Entry* At(size_t i, const Unit* unit) const {

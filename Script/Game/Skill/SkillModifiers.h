@@ -63,6 +63,8 @@ public:
 class SkillHomingMissile : public Skill {
 public:
     SkillHomingMissile(Unit* owner, const qlData::rtDataSkill* data, BulletController* controller);
+    // The volleys of missiles (one per target) a few seconds of homing keep in the air at that row's level.
+    static size_t MissilesInFlight(const qlData::rtDataSkill& data);
     void OnStart() override;
     bool OnUpdate() override;
     void OnApplySkillPrivateToBullet(BulletHitInfo& hit) override;

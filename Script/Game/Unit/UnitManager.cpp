@@ -24,6 +24,7 @@
 #include "Script/Game/Move/MoveUnitMonster.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Skill/SkillManager.h"
+#include "Script/Game/Skill/SkillModifiers.h"
 #include "Script/Game/Unit/ShadowUnit.h"
 #include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
@@ -250,6 +251,16 @@ void UnitManager::PlanCraftFire(StageReserve& plan, float reach) {
         using tamrelData::CommDefine::SkillType;
         switch (row.m_eSkillType) {
             case SkillType::ST_HomingMissile:
+                // The missiles its busiest level keeps in the air (as the skill itself parks when taken).
+                if (auto file = pattern(row.m_strValue1)) {
+                    plan.AddCraftFire({file.get()}, 0, 0, reach);
+                    std::map<std::string, int> uses;
+                    file->GetPreLoadingData(uses);
+                    const size_t missiles = SkillHomingMissile::MissilesInFlight(row);
+                    for (const auto& [prefab, each] : uses)
+                        plan.bullets[prefab] = std::max(plan.bullets[prefab], missiles * static_cast<size_t>(each));
+                }
+                break;
             case SkillType::ST_SpecialBullet:
             case SkillType::ST_ArmorPiercing:
             case SkillType::ST_Splinter:
@@ -276,13 +287,15 @@ void UnitManager::PlanCraftFire(StageReserve& plan, float reach) {
         if (const qlData::rtDataSkill* row = skill ? skill->GetDataSkill() : nullptr; row && seen.insert(row).second)
             addSkill(*row);
     // What the zone-clear and bonus offers can give: the first level of each group is enough (the levels share
-    // their patterns).
+    // their patterns), every level of the homing missile (its levels fire more at once).
     std::set<int32_t> groups;
     if (const tamrelData::rtDataMethod* store = QLDataManager::GetMethod())
         if (const auto* rows = store->GetTable(tamrelData::rtDataEnum::TABLE::SkillPlayer))
             for (const auto& [index, data] : *rows)
-                if (const auto* row = dynamic_cast<const qlData::rtDataSkillPlayer*>(data))
-                    if (groups.insert(row->m_nGroupId).second && seen.insert(row).second) addSkill(*row);
+                if (const auto* row = dynamic_cast<const qlData::rtDataSkillPlayer*>(data)) {
+                    const bool counts = row->m_eSkillType == tamrelData::CommDefine::SkillType::ST_HomingMissile;
+                    if ((groups.insert(row->m_nGroupId).second || counts) && seen.insert(row).second) addSkill(*row);
+                }
 }
 
 void UnitManager::StockParkedMonsters(const StageInfo& stage, size_t attackersPerMonster) {
