@@ -37,6 +37,7 @@
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "framework/core/PoolManagers.h"
+#include "framework/core/TamrelFunction.h"
 #include "framework/ui/AudioManager.h"
 #include "framework/ui/UIPopupID.h"
 #include "platform/Engine.h"
@@ -193,6 +194,9 @@ void StageGameManager::PrepareStage() {
     const StageReserve plan = m_UnitManager ? m_UnitManager->ReserveForStage(stage) : StageReserve{};
     if (BulletManager* bullets = BulletManager::Instance()) bullets->Reserve(plan.attackers, plan.bulletsPerVolley);
     EnemyShapes::Reserve(plan.busiestZoneMonsters);
+    // The unit names of large numbers (the counters' texts) are built at the
+    // first large number: one now.
+    (void)TamrelFunction::GetNumberUnitString(1e6, 3);
     if (UIGameManager* ui = m_UIGameManager.Get()) ui->ReserveAlerts(plan.cautions, plan.redLines);
     // HP gauges for every monster of three full waves hit at once, a damage
     // number for each monster of a wave hit at once and a few of the rarer

@@ -10,6 +10,7 @@
 #include "Script/Data/rtDataBullet.h"
 #include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
+#include "Script/Game/AI/AIBossScript.h"
 #include "Script/Game/AI/AIInfo.h"
 #include "Script/Game/AI/AIUnitMonster.h"
 #include "Script/Game/Bullet/Bullet.h"
@@ -199,6 +200,8 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
         [store](const qlData::rtDataUnitMonster& row) { return MostDrops(*store, row); }, reach);
     const size_t monsterAttackers = plan.attackers;
     PlanCraftFire(plan, reach);
+    // The craft's controller lists its own attackers: room for its share.
+    if (m_UnitPlayer) m_UnitPlayer->GetPlayerBulletController().Reserve(plan.attackers - monsterAttackers);
     for (const auto& [name, count] : plan.monsters) pool->Reserve(name, count);
     for (const auto& [name, count] : plan.bullets) pool->Reserve(name, count);
     size_t items = 0;
@@ -245,6 +248,7 @@ void UnitManager::PlanCraftFire(StageReserve& plan, float reach) {
         }
         plan.AddCraftFire(levels, craft->GetAtkSpeed(), main->m_fSpeed, reach);
     }
+    size_t homingShots = 0;
     // Skills fire now and then: one volley each. Which field names the
     // pattern (or the effect) goes by the kind of skill.
     auto addSkill = [&](const qlData::rtDataSkill& row) {
@@ -259,6 +263,7 @@ void UnitManager::PlanCraftFire(StageReserve& plan, float reach) {
                     const size_t missiles = SkillHomingMissile::MissilesInFlight(row);
                     for (const auto& [prefab, each] : uses)
                         plan.bullets[prefab] = std::max(plan.bullets[prefab], missiles * static_cast<size_t>(each));
+                    homingShots = std::max(homingShots, missiles);  // one attacker a shot
                 }
                 break;
             case SkillType::ST_SpecialBullet:
@@ -296,6 +301,7 @@ void UnitManager::PlanCraftFire(StageReserve& plan, float reach) {
                     const bool counts = row->m_eSkillType == tamrelData::CommDefine::SkillType::ST_HomingMissile;
                     if ((groups.insert(row->m_nGroupId).second || counts) && seen.insert(row).second) addSkill(*row);
                 }
+    plan.attackers += homingShots;
 }
 
 void UnitManager::StockParkedMonsters(const StageInfo& stage, size_t attackersPerMonster) {
@@ -326,6 +332,12 @@ void UnitManager::StockParkedMonsters(const StageInfo& stage, size_t attackersPe
                             paths.push_back(std::move(path));
             }
             const size_t dropRows = DropRowCount(*store, *row);
+            std::vector<AIBossScriptType> moveScripts;
+            for (const auto& phase : ai->m_listAIPhaseInfo)
+                if (phase)
+                    for (const auto& act : phase->m_listAIActInfo)
+                        if (act && act->m_AIBossScriptInfo)
+                            moveScripts.push_back(act->m_AIBossScriptInfo->GetAIBossScriptType());
             if (PoolGroup* shadows =
                     row->m_strShadowPrefab.empty() ? nullptr : pool->GetPoolGroup(row->m_strShadowPrefab))
                 for (const std::shared_ptr<Pool>& parked : shadows->m_stackUnuseResource)
@@ -341,8 +353,13 @@ void UnitManager::StockParkedMonsters(const StageInfo& stage, size_t attackersPe
                 monster->SetPoolName(row->m_strPrefab);
                 monster->GetFSMUnitManager().Init(monster, monster->GetMoveUnit());
                 if (auto* info = dynamic_cast<UnitInfoMonster*>(monster->GetUnitInfo())) info->ReserveDrops(dropRows);
-                if (AIUnitMonster* brain = monster->GetAIUnitMonster())
+                if (AIUnitMonster* brain = monster->GetAIUnitMonster()) {
                     brain->Reserve(&monster->GetFSMUnitManager(), *ai);
+                    // A boss's or an elite's move scripts, which its acts would add at its first spawn.
+                    if (row->m_eMosnterType == MonsterType::MT_Boss || row->m_eMosnterType == MonsterType::MT_Elite)
+                        for (const AIBossScriptType type : moveScripts)
+                            if (!monster->GetAIBossScript(type)) brain->AddBossScript(type);
+                }
                 if (BulletController* shots = monster->GetBulletController()) shots->Reserve(attackersPerMonster);
                 for (const auto& path : paths) monster->GetMoveUnitMonster().Reserve(*path);
             }

@@ -19,6 +19,7 @@ void FSMGameManager::Init(IGameFlowHost* host, GamePlayInfo* record) {
     // More waits than a flow runs at once (a state's wait, a popup's, a zone's).
     constexpr size_t kDelaysAhead = 16;
     for (auto* list : {&m_listDelay, &m_listDue, &m_listSpare}) list->reserve(kDelaysAhead);
+    while (m_listSpare.size() < kDelaysAhead / 2) m_listSpare.push_back(std::make_shared<FlowDelay>());
 }
 
 void FSMGameManager::SetEvent(PauseEvent pause, std::function<void()> goToLobby) {
