@@ -21,7 +21,10 @@
 // `BM_StageStressBreakdown` plays the same run with the time of every
 // component's update added to its kind (the observer's own cost included);
 // `BM_StageStressAllocationSites` plays it once more and prints the most
-// frequent call chains of the allocations in the frames the goal counts.
+// frequent call chains of the allocations in the frames the goal counts (all
+// of them with TRACE_ALL set in the environment; run it alone to trace the
+// first run of a process). Each run also names the pools (object and effect
+// pools, the effect sound sources) that made instances after the load.
 //
 // The global allocation functions of this binary count heap allocations.
 
@@ -81,11 +84,11 @@
 #include "Script/Loading/GameScenes.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "Script/Resource/GameResourceManager.h"
-#include "framework/ui/AudioManager.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/Security.h"
 #include "framework/core/SerializerJson.h"
 #include "framework/core/Tamrel.h"
+#include "framework/ui/AudioManager.h"
 #include "framework/ui/TamrelTween.h"
 #include "platform/Engine.h"
 #include "platform/testing/FakeWebBackend.h"
@@ -534,7 +537,8 @@ std::map<std::string, size_t> PoolSizes() {
     };
     add("", *ObjectPoolManager::Instance());
     add("fx:", *EffectPoolManager::Instance());
-    if (AudioManager* audio = AudioManager::Instance()) sizes["sound sources"] = audio->GetEffectSound().GetAudioSourceInfos().size();
+    if (AudioManager* audio = AudioManager::Instance())
+        sizes["sound sources"] = audio->GetEffectSound().GetAudioSourceInfos().size();
     return sizes;
 }
 

@@ -156,8 +156,7 @@ TEST(StageReserve, BulletsThatNeverMoveOrLoopWithoutAPeriodCountOneVolley) {
 TEST(StageReserve, EachTemplateTakesItsBusiestActAndTheCraftAddsItsFire) {
     eng::test::TestEngine t;
     Rows rows;
-    std::map<std::string, std::shared_ptr<AIInfo>> ais = {
-        {"boss", ActsAi({{"Spiral"}, {}, {"Fan", "Fan"}})}};
+    std::map<std::string, std::shared_ptr<AIInfo>> ais = {{"boss", ActsAi({{"Spiral"}, {}, {"Fan", "Fan"}})}};
     std::map<std::string, std::shared_ptr<BulletAttackInfo>> patterns = {
         {"Spiral", Pattern("Medium", 12, 2, "FX_Small")}, {"Fan", Pattern("Large", 5, 2, "FX_Big")}};
     StageInfo stage;

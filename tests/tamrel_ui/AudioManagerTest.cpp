@@ -281,13 +281,13 @@ TEST_F(AudioManagerTest, SettingsMissingClipsAndOneShots) {
 TEST_F(AudioManagerTest, PastTheMostSourcesAPlayTakesTheOldestNonLoopingOne) {
     const size_t most = EffectSound::kMostSources;
     const auto& sources = audio->GetEffectSound().GetAudioSourceInfos();
-    audio->SoundPlay("hit", true, false);  // a loop on the first source
+    audio->SoundPlay("hit", true, false);                                // a loop on the first source
     for (size_t i = 1; i < most; ++i) audio->SoundPlayOneShot("click");  // all within one frame
     ASSERT_EQ(PoolSize(), most);
     audio->SoundPlayOneShot("hit");
     EXPECT_EQ(PoolSize(), most);
     EXPECT_TRUE(sources[0]->m_AudioSource->isMainVoicePlaying());  // the loop goes on
-    EXPECT_EQ(sources[1]->m_AudioSource->oneShots().size(), 1u);  // the second source took it
+    EXPECT_EQ(sources[1]->m_AudioSource->oneShots().size(), 1u);   // the second source took it
     EXPECT_EQ(sources[1]->m_AudioSource->oneShots()[0].clip->name(), "hit");
     audio->SoundPlayOneShot("hit");  // the next oldest
     EXPECT_EQ(sources[2]->m_AudioSource->oneShots()[0].clip->name(), "hit");

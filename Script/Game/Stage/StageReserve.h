@@ -63,6 +63,5 @@ struct StageReserve {
     // (a weapon's levels): per template the most of them, added to what the
     // monsters fire, one attacker a volley, and the patterns' hit effects.
     // `speed` above 0 is the speed the firer gives every bullet.
-    void AddCraftFire(const std::vector<const BulletAttackInfo*>& alternatives, float period, float speed,
-                      float reach);
+    void AddCraftFire(const std::vector<const BulletAttackInfo*>& alternatives, float period, float speed, float reach);
 };

@@ -280,11 +280,8 @@ void UnitManager::PlanCraftFire(StageReserve& plan, float reach) {
             case SkillType::ST_PlasmaDrone:
                 if (!row.m_strValue2.empty()) plan.hitEffects.insert(row.m_strValue2);
                 break;
-            case SkillType::ST_GuardianDrone:
-                plan.hitEffects.insert(BulletGuardianShield::kDamageEffect);
-                break;
-            default:
-                break;
+            case SkillType::ST_GuardianDrone: plan.hitEffects.insert(BulletGuardianShield::kDamageEffect); break;
+            default: break;
         }
     };
     std::set<const qlData::rtDataSkill*> seen;
