@@ -1,11 +1,13 @@
 // The stage scene under load: the battle scene as the client builds it (the
 // root and its flow, the HUD, the top bar, the background, the stage manager)
 // playing the stress stage of bench/data for 3,600 frames at 1/60 s, its
-// requests answered by an in-process web backend. Both zones send a wave of
-// 5 x 10 monsters every 3 s on a looping path (each firing spreads), zone 2
-// beside its boss; the background cross-fades to another stage's as zone 2
-// begins. At the start of each timed frame the craft's share of the kills
-// takes the oldest monsters past a hundred alive, at most two a frame. The
+// requests answered by an in-process web backend. Both zones open with two
+// waves of 5 x 10 monsters a second apart, then send one every 3 s, each on a
+// looping path (each firing spreads), its ten ranks entering one after another
+// (scripts/stress-stage.py writes the file); zone 2 beside its boss. The
+// background cross-fades to another stage's as zone 2 begins. At the start of
+// each timed frame the craft's share of the kills takes the oldest monster
+// past a hundred alive, one a frame, so the count stays near a hundred. The
 // waves' rows are tougher and the boss lives until the driver ends it, so the
 // load lasts to the end of the run. A driver between frames plays the
 // player: it holds the craft's hit points, sways it under the monsters,
@@ -103,13 +105,14 @@ constexpr int kFrames = 3600;
 // The flight in, the first wave and the pools' growth to the load.
 constexpr int kWarmUpFrames = 600;
 constexpr float kStep = 1.0f / 60.0f;
-// Zone 1's last wave comes at 19 s; the boss zone's at 30 s.
+// Zone 1's last wave comes at 18 s; the boss zone's at 27 s.
 constexpr float kZoneOneSeconds = 21.0f;
 constexpr float kBossSeconds = 29.0f;
 // Monsters alive past this many, the oldest die first (see StageStress::Cull),
-// at most this many a frame, as a craft's fire takes them.
+// at most this many a frame, as a craft's fire takes them: a rank of five
+// entering is taken back within five frames.
 constexpr size_t kAliveCap = 100;
-constexpr size_t kCullPerFrame = 2;
+constexpr size_t kCullPerFrame = 1;
 // The boss's hit points for the run: the craft's weapons alone must not end
 // its battle before the driver does, near the end of the run.
 constexpr int32_t kBossHp = 200000;
@@ -661,6 +664,19 @@ void BM_StageStress(benchmark::State& state) {
         state.counters["pool:fx:" + name] = static_cast<double>(group->UseCount() + group->m_stackUnuseResource.size());
     }
 
+    // Every frame of the run, one line each, for a look at the percentile's
+    // neighbours: TAMREL_STAGE_STRESS_FRAMES=<prefix> writes <prefix>0, 1, ... a repetition.
+    if (const char* prefix = std::getenv("TAMREL_STAGE_STRESS_FRAMES")) {
+        static int repetition = 0;
+        if (FILE* out = std::fopen((prefix + std::to_string(repetition++)).c_str(), "w")) {
+            std::fprintf(out, "frame us allocations state spawned died items monsters bullets sent read popup\n");
+            for (const FrameNote& n : run.notes)
+                std::fprintf(out, "%d %.1f %ld %d %d %d %zu %zu %zu %d %d %d\n", n.frame, n.seconds * 1e6,
+                             n.allocations, n.state, n.spawned, n.died, n.items, n.monsters, n.bullets, n.sent, n.read,
+                             n.popup);
+            std::fclose(out);
+        }
+    }
     // The worst frames, the allocating frames' labels, and the run's path.
     std::vector<const FrameNote*> worst;
     for (const FrameNote& n : run.notes) worst.push_back(&n);

@@ -198,11 +198,11 @@ void StageGameManager::PrepareStage() {
     // first large number: one now.
     (void)TamrelFunction::GetNumberUnitString(1e6, 3);
     if (UIGameManager* ui = m_UIGameManager.Get()) ui->ReserveAlerts(plan.cautions, plan.redLines);
-    // HP gauges for every monster of three full waves hit at once, a damage
-    // number for each monster of a wave hit at once and a few of the rarer
-    // kinds; more are made on demand.
+    // HP gauges for every monster of three full waves hit at once, damage
+    // numbers for a steady hundred monsters under fire (about 270 shown at once
+    // at the peak) and a few of the rarer kinds; more are made on demand.
     if (UIHUDManager* hud = UIHUDManager::Instance()) {
-        constexpr size_t kGaugesAhead = 160, kNumbersAhead = 256;
+        constexpr size_t kGaugesAhead = 160, kNumbersAhead = 320;
         hud->Reserve(HUDType::HDUT_EnemyHpGage, std::min(plan.busiestZoneMonsters, kGaugesAhead));
         hud->Reserve(HUDType::HUDT_Damage, std::min(plan.busiestZoneMonsters, kNumbersAhead));
         for (const auto kind : {HUDType::HUDT_DamageCritical, HUDType::HUDT_DamageAP, HUDType::HDUT_Miss})

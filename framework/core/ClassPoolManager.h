@@ -15,8 +15,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
+
+#include "framework/core/AddressIndex.h"
 
 template <class T>
 class ClassPoolManager {
@@ -40,7 +41,7 @@ public:
             // must not put one object in the lists twice.
             if (!object || IsActive(object.get()) || IsWaiting(object.get())) object = std::make_shared<T>();
         }
-        m_mapWaiting[object.get()] = false;
+        m_mapWaiting.Set(object.get(), false);
         m_listActive.push_back(object);
         return object;
     }
@@ -51,7 +52,7 @@ public:
                                [object](const Ptr& p) { return p.get() == object; });
         if (it != m_listActive.end()) {
             m_listActive.erase(it);
-            m_mapWaiting.erase(object);
+            m_mapWaiting.Erase(object);
         }
     }
     void Remove(const Ptr& object) { Remove(object.get()); }
@@ -77,11 +78,11 @@ public:
     void Reserve(size_t count) {
         m_listActive.reserve(count);
         m_stackInactive.reserve(count);
-        m_mapWaiting.reserve(count);
+        m_mapWaiting.Reserve(count);
         while (m_listActive.size() + m_stackInactive.size() < count) {
             Ptr object = EventCreateClass ? EventCreateClass() : nullptr;
             if (!object || IsActive(object.get()) || IsWaiting(object.get())) object = std::make_shared<T>();
-            m_mapWaiting[object.get()] = true;
+            m_mapWaiting.Set(object.get(), true);
             m_stackInactive.push_back(std::move(object));
         }
     }
@@ -108,20 +109,24 @@ private:
         return std::any_of(m_listActive.begin(), m_listActive.end(),
                            [object](const Ptr& p) { return p.get() == object; });
     }
-    bool IsWaiting(const T* object) const {
-        auto found = m_mapWaiting.find(object);
-        return found != m_mapWaiting.end() && found->second;
+    bool IsWaiting(const T* object) {
+        const bool* waiting = m_mapWaiting.Find(object);
+        return waiting && *waiting;
     }
     void Recycle(const Ptr& object) {
         if (!object) return;
-        bool& waiting = m_mapWaiting[object.get()];
-        if (waiting) return;
-        waiting = true;
+        if (bool* waiting = m_mapWaiting.Find(object.get())) {
+            if (*waiting) return;
+            *waiting = true;
+        } else {
+            m_mapWaiting.Set(object.get(), true);
+        }
         m_stackInactive.push_back(object);
     }
 
     std::vector<Ptr> m_listActive;
     std::vector<Ptr> m_stackInactive;
-    // Whether each object seen waits on the stack (an entry is made once per object).
-    std::unordered_map<const T*, bool> m_mapWaiting;
+    // Whether each object seen waits on the stack (an entry is made once per object),
+    // in one flat table: recycling reads one slot, not a node of a hash map.
+    AddressIndex<bool> m_mapWaiting;
 };

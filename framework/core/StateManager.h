@@ -31,9 +31,18 @@ protected:
         auto s = std::make_unique<S>(std::forward<Args>(args)...);
         S* raw = s.get();
         m_listState.push_back(std::move(s));
+        Index(raw);
         return raw;
     }
 
     std::vector<std::unique_ptr<State>> m_listState;
     State* m_stateActive = nullptr;
+
+private:
+    // The first state of each type at its type's slot: a look-up reads one
+    // slot instead of every state object (a pooled unit's states are cold
+    // when it is spawned again). Types outside the table are searched for.
+    void Index(State* state);
+    static constexpr int kIndexedTypes = 64;
+    std::vector<State*> m_stateOfType;
 };

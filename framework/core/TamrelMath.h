@@ -81,9 +81,10 @@ public:
     // zero when either camera is missing. Keeps UI markers over world objects.
     static eng::Vector3 CalcFollowPosition(const eng::Camera* gameCamera, const eng::Camera* uiCamera,
                                            const eng::Transform* target);
-    // The same for a world point.
+    // The same for a world point; `viewport`, when given, gets the point's place on the
+    // game camera's viewport (zero without that camera), for a view test without a second pass.
     static eng::Vector3 CalcFollowPosition(const eng::Camera* gameCamera, const eng::Camera* uiCamera,
-                                           const eng::Vector3& target);
+                                           const eng::Vector3& target, eng::Vector3* viewport = nullptr);
     // A world position as seen by the camera, relative to the centre of the registry's resolution.
     static eng::Vector3 GetLocalPositionFromWorldPosition(const eng::Camera& camera, const eng::Vector3& world);
 

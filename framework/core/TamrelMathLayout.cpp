@@ -28,9 +28,11 @@ Vector3 TamrelMath::CalcFollowPosition(const eng::Camera* gameCamera, const eng:
 }
 
 Vector3 TamrelMath::CalcFollowPosition(const eng::Camera* gameCamera, const eng::Camera* uiCamera,
-                                       const Vector3& target) {
+                                       const Vector3& target, Vector3* viewport) {
+    const Vector3 seen = gameCamera ? gameCamera->WorldToViewportPoint(target) : Vector3::zero();
+    if (viewport) *viewport = seen;
     if (!gameCamera || !uiCamera) return Vector3::zero();
-    Vector3 p = uiCamera->ViewportToWorldPoint(gameCamera->WorldToViewportPoint(target));
+    Vector3 p = uiCamera->ViewportToWorldPoint(seen);
     p.z = 0;
     return p;
 }

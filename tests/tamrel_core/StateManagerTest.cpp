@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/StateManager.h"
@@ -28,6 +29,10 @@ struct Machine : StateManager {
         AddState<Traced>(2, this, "s2");
         AddState<Traced>(3, this, "s3");
         AddState<Traced>(3, this, "s3b");  // shadowed by the first of its type
+        // Types past the table of small ones are found by a search, with the same rule.
+        AddState<Traced>(-4, this, "sNeg");
+        AddState<Traced>(500, this, "s500");
+        AddState<Traced>(500, this, "s500b");
     }
 };
 
@@ -70,6 +75,16 @@ TEST_F(StateManagerTest, FirstOfATypeWinsAndPostEndOfOwnTypeDoesNothing) {
     m.ActiveStatePostEnd(2);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"s3.postEnd"}));
     EXPECT_EQ(m.GetActiveStateType(), 3);  // stays set
+}
+
+TEST_F(StateManagerTest, LargeAndNegativeTypesAreFoundFirstOfTheirTypeFirst) {
+    for (const auto& [type, tag] : std::vector<std::pair<int, std::string>>{{-4, "sNeg"}, {500, "s500"}, {3, "s3"}}) {
+        State* s = m.GetState(type);
+        ASSERT_NE(s, nullptr) << type;
+        EXPECT_EQ(static_cast<Traced*>(s)->m_tag, tag);
+    }
+    EXPECT_EQ(m.GetState(64), nullptr);
+    EXPECT_EQ(m.GetState(4), nullptr);
 }
 
 }  // namespace

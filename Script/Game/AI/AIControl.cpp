@@ -30,9 +30,6 @@ void AIControl::SetInfo(std::shared_ptr<AIInfo> info, GameCameraControl* camera,
             m_curAIPhase = phase.get();
             if (m_FSMUnitManagerOwner) m_FSMUnitManagerOwner->OnSpawn();
         }
-        phase->SetEvent(
-            [this] { return CheckPhaseCondition(); }, [this](PhaseConditionType type) { return ChangePhase(type); },
-            [this](const AIActInfo* act) { return CreateAIAct(act); }, [this](AIAct* act) { ReleaseAIAct(act); });
         phase->SetInfo(record.get());
         m_listAIPhase.push_back(std::move(phase));
     }
@@ -145,12 +142,20 @@ void AIControl::Reserve(const AIInfo& info) {
 }
 
 std::unique_ptr<AIPhase> AIControl::MakePhase(PhaseConditionType condition, Unit* player) {
+    std::unique_ptr<AIPhase> phase;
     switch (condition) {
-        case PhaseConditionType::PCT_Spawn: return std::make_unique<AIPhaseSpawn>(m_UnitOwner, player);
-        case PhaseConditionType::PCT_TimeAttack: return std::make_unique<AIPhaseTimeAttack>(m_UnitOwner, player);
-        case PhaseConditionType::PCT_Dead: return std::make_unique<AIPhaseDead>(m_UnitOwner, player);
-        default: return std::make_unique<AIPhaseNone>(m_UnitOwner, player);
+        case PhaseConditionType::PCT_Spawn: phase = std::make_unique<AIPhaseSpawn>(m_UnitOwner, player); break;
+        case PhaseConditionType::PCT_TimeAttack:
+            phase = std::make_unique<AIPhaseTimeAttack>(m_UnitOwner, player);
+            break;
+        case PhaseConditionType::PCT_Dead: phase = std::make_unique<AIPhaseDead>(m_UnitOwner, player); break;
+        default: phase = std::make_unique<AIPhaseNone>(m_UnitOwner, player); break;
     }
+    // A phase serves only this control (spares stay with it), so its events are set once.
+    phase->SetEvent(
+        [this] { return CheckPhaseCondition(); }, [this](PhaseConditionType type) { return ChangePhase(type); },
+        [this](const AIActInfo* act) { return CreateAIAct(act); }, [this](AIAct* act) { ReleaseAIAct(act); });
+    return phase;
 }
 
 std::unique_ptr<AIAct> AIControl::MakeAct(AIActType type) {

@@ -18,18 +18,22 @@ void UIHUD::OnShow(const eng::Vector3& worldPoint) {
     sceneObject()->SetActive(true);
 }
 
-void UIHUD::Place() { SetPosition(TamrelMath::CalcFollowPosition(m_cameraGame.Get(), m_cameraUI.Get(), m_vTargetPos)); }
+eng::Vector3 UIHUD::Place() {
+    eng::Vector3 viewport;
+    SetPosition(TamrelMath::CalcFollowPosition(m_cameraGame.Get(), m_cameraUI.Get(), m_vTargetPos, &viewport));
+    return viewport;
+}
 
 void UIHUD::Update() {
     if (!m_bActive) return;
     UpdateTargetPosition();
     // The target's update may have ended the item (a drift done, its unit gone).
     if (!m_bActive) return;
-    Place();
-    const eng::Camera* camera = m_cameraGame.Get();
-    if (!camera) return;
+    // Every item follows its target each frame: the target's viewport point,
+    // worked out once, both places the item and tells whether it left the view.
+    const eng::Vector3 v = Place();
+    if (!m_cameraGame.Get()) return;
     // Every camera is orthographic, so a point behind the camera counts too.
-    const eng::Vector3 v = camera->WorldToViewportPoint(m_vTargetPos);
     if (!(v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1)) OutCameraArea();
 }
 

@@ -53,8 +53,9 @@ public:
 protected:
     virtual void UpdateTargetPosition() = 0;
     virtual void OutCameraArea() { Inactive(); }
-    // Over the target on the UI camera, z 0.
-    void Place();
+    // Over the target on the UI camera, z 0; returns the target's point on the
+    // game camera's viewport (zero without that camera).
+    eng::Vector3 Place();
 
     eng::Ref<eng::Camera> m_cameraGame;
     eng::Ref<eng::Camera> m_cameraUI;
