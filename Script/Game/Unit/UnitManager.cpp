@@ -238,6 +238,11 @@ void UnitManager::PlanCraftFire(StageReserve& plan, float reach) {
     if (const qlData::rtDataBulletPlayer* main = craft->GetPlayerBulletController().GetMainBulletPlayer()) {
         std::vector<std::shared_ptr<BulletAttackInfo>> kept;
         std::vector<const BulletAttackInfo*> levels;
+        // The level it fires now, whatever the group's numbering, then the group from level 1.
+        if (auto now = craft->GetPlayerBulletController().GetMainBulletAttackInfo()) {
+            levels.push_back(now.get());
+            kept.push_back(now);
+        }
         for (int32_t level = 1;; ++level) {
             const qlData::rtDataBulletPlayer* row = QLDataManager::GetDataBulletPlayer(main->m_nGroup, level);
             if (!row) break;
