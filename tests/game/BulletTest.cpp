@@ -293,6 +293,31 @@ TEST_F(BulletFixture, OneBulletOverTwoOverlappingMonstersHitsBoth) {
     EXPECT_EQ(LiveBullets(), 0);  // not piercing: it ended, after both hits
 }
 
+// The craft's side is a list of one unit with one shape: its bound test decides alone only where it
+// misses; a bullet inside the capsule's bounding sphere but beside the capsule still gets the exact
+// test (and misses), and one through it hits once.
+TEST_F(BulletFixture, EnemyBulletsPastBesideAndThroughTheCraftHitOnlyThroughIt) {
+    struct Case {
+        float x;
+        int hits;
+    };
+    // The capsule: 0.25 around the segment from y -3.3 to -2.7; its bounding sphere reaches 0.55.
+    for (const Case& c : {Case{2.0f, 0}, Case{0.45f, 0}, Case{0.2f, 1}}) {
+        SCOPED_TRACE(c.x);
+        ShootingMonster* monster = MakeMonster({c.x, 3, 0});
+        ASSERT_NE(monster, nullptr);
+        monster->m_fFixedHit = 5;
+        const size_t before = m_root.hits.size();
+        auto pattern = Straight({0});
+        monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+        m_bed.StepSeconds(2.5f);
+        EXPECT_EQ(m_root.hits.size() - before, static_cast<size_t>(c.hits));
+        EXPECT_EQ(LiveBullets(), 0);
+        monster->OnDead();
+        m_bed.Step(2);
+    }
+}
+
 // A crowd of monsters gets the grid: for any bullet bounds, the units it hands
 // out are every unit the bound test would let through (and only once, in list
 // order), and the copy stops matching once a shape or the list changes.
@@ -462,6 +487,80 @@ TEST_F(BulletFixture, AVolleyFiresItsSlotAndTheEveryVolleyBullets) {
     m_player->GetBulletController()->FireAttack(pattern.get(), nullptr, {}, nullptr, {}, 2, 0, nullptr);
     m_bed.Step();
     EXPECT_EQ(LiveBullets(), 2);
+}
+
+TEST_F(BulletFixture, TheCommonBulletsInPlaceFrameIsItsWholeFrameBitForBit) {
+    // Two bullets fired together on the same turned path, one line long and then straight on: the
+    // common one is stepped in place, its subclass through the whole virtual frame. Every frame
+    // both stand, face and place their shape alike to the bit, and they leave the screen together.
+    struct Case {
+        const char* what;
+        float angle;
+        float wait;
+        float fadeTime;
+        std::vector<eng::Vector2> nodes;
+    };
+    const std::vector<Case> cases = {
+        {"one line, turned", 30, 0, 0, {{0, 0}, {0.7f, -1.9f}}},
+        {"one line, speed fading in", -20, 0, 0.4f, {{0, 0}, {-0.3f, -2.5f}}},
+        {"wait at the start", 10, 0.2f, 0, {{0, 0}, {0.2f, -1.0f}}},
+        {"two lines", 45, 0, 0, {{0, 0}, {0.5f, -0.8f}, {-0.4f, -1.7f}}},
+    };
+    auto bits = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pattern = std::make_shared<BulletAttackInfo>();
+        for (const char* prefab : {"Bullet_Test", "Bullet_Aimed"}) {
+            auto entry = std::make_shared<BulletInfo>();
+            entry->m_strPrefab = prefab;
+            for (size_t n = 0; n < c.nodes.size(); ++n) {
+                auto node = std::make_shared<BulletPathInfo>();
+                node->m_vPos = c.nodes[n];
+                node->m_fMoveSpeed = n == 0 ? 4.7f : 5.3f;
+                node->m_fMoveSpeedFadeTime = c.fadeTime;
+                node->m_fWaitTime = n == 0 ? c.wait : 0.0f;
+                node->m_fAngle = n == 0 ? c.angle : 0.0f;
+                node->m_bStraight = true;
+                entry->m_listBulletPathInfo.push_back(node);
+            }
+            entry->OnCalSplinePath();
+            pattern->m_listBulletInfo.push_back(entry);
+        }
+        ShootingMonster* monster = MakeMonster({0.21f, 3.3f, 0});
+        monster->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+        m_bed.Step(2);
+        Bullet* inPlace = nullptr;
+        Bullet* whole = nullptr;
+        for (auto* bullet : m_bed.engine().FindObjectsOfType<Bullet>(true)) {
+            if (!bullet->IsFlying()) continue;
+            (dynamic_cast<AimedBullet*>(bullet) ? whole : inPlace) = bullet;
+        }
+        ASSERT_NE(inPlace, nullptr);
+        ASSERT_NE(whole, nullptr);
+        EXPECT_TRUE(inPlace->IsSteppedInPlace());
+        EXPECT_FALSE(whole->IsSteppedInPlace());
+        auto shapeOf = [](Bullet* bullet) {
+            return dynamic_cast<const iColliderSphere*>(bullet->GetComponent<iColliderSphereObject>()->GetCollider());
+        };
+        int frames = 0;
+        while (inPlace->IsActive() && whole->IsActive() && frames < 600) {
+            m_bed.Step();
+            ++frames;
+            ASSERT_EQ(inPlace->IsActive(), whole->IsActive()) << frames;
+            EXPECT_TRUE(bits(inPlace->GetMoveDir(), whole->GetMoveDir())) << frames;
+            EXPECT_TRUE(bits(inPlace->GetBulletSpeed(), whole->GetBulletSpeed())) << frames;
+            if (!inPlace->IsActive()) break;
+            EXPECT_TRUE(bits(inPlace->GetTransform()->position(), whole->GetTransform()->position())) << frames;
+            EXPECT_TRUE(bits(inPlace->GetTransform()->localRotation(), whole->GetTransform()->localRotation()))
+                << frames;
+            EXPECT_TRUE(bits(shapeOf(inPlace)->GetPos(), shapeOf(whole)->GetPos())) << frames;
+        }
+        // Past the line's end and off the screen: both ended on the same frame.
+        EXPECT_GT(frames, 30);
+        EXPECT_FALSE(inPlace->IsActive());
+        EXPECT_FALSE(whole->IsActive());
+        m_bullets->OnDeleteAllBullet();
+    }
 }
 
 TEST_F(BulletFixture, PathCursorWaitsAtItsNodeAndCarriesTheOvershoot) {

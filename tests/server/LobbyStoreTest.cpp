@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <mutex>
 
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Common/GamePopupTemplates.h"
@@ -44,7 +45,12 @@ struct StoreLobby {
     ~StoreLobby() { eng::Store::Install(nullptr); }
     QLDataManager::Record<qlData::rtDataShop> Row(int idx) { return QLDataManager::GetShopData(idx); }
     int64_t Rubies() { return PlayerGameInfo::Instance()->GetItemCount(ItemType::IT_Currency, kRuby); }
-    int64_t Rows(const char* sql) { return f.server->server().database().QueryOne(sql)->Int(0); }
+    // Read under the connection's lock: the server may be serving the client's request on its own thread.
+    int64_t Rows(const char* sql) {
+        server::ServerDatabase& db = f.server->server().database();
+        std::lock_guard<std::mutex> lock(db.Lock());
+        return db.QueryOne(sql)->Int(0);
+    }
     // A receipt the store role signs for the client's own account.
     std::string Charge(const std::string& product) {
         httplib::Client client("127.0.0.1", f.server->port());

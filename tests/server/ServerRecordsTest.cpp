@@ -31,7 +31,7 @@ struct Exchange {
 
 TEST(ServerRecords, TheGameClientLogsInRefreshesAndIsRefusedAForgedToken) {
     auto folder = std::filesystem::temp_directory_path() / ("tamrel_records_" + std::to_string(::getpid()));
-    TestServer server(WithTestKey(folder));
+    TestServer server(WithTestKey(folder), false, TestClockStart::RealTime);
     nettest::ClientFixture f("", "http://127.0.0.1:" + std::to_string(server.port()) + "/");
     f.t->device().uniqueIdentifier = "device-r";
     auto run = [&](Exchange& e) { ASSERT_TRUE(tamrel_test::RunDeviceFrames(f.t, [&] { return e.done; })); };

@@ -125,7 +125,12 @@ std::string Seal(const std::string& plain, const std::string& key) {
     return Security::AESEncrypt256(plain, key, key.substr(0, 16));
 }
 
-TestServer::TestServer(std::function<void(Json&)> tweak, bool https) : m_https(https) {
+TestServer::TestServer(std::function<void(Json&)> tweak, bool https, TestClockStart clockStart) : m_https(https) {
+    const int64_t nowMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    constexpr int64_t kDayMs = 86400 * 1000;
+    m_clockMs = clockStart == TestClockStart::Noon ? nowMs / kDayMs * kDayMs + kDayMs / 2 : nowMs;
     m_root = NewFolder();
     m_data = m_root / "data";
     m_config = m_root / "server.json";
@@ -152,12 +157,8 @@ void TestServer::Start(bool samePorts) {
     options.contentFolder = TAMREL_CONTENT_DIR;
     options.port = samePorts ? m_lastPort : 0;
     options.httpsPort = m_https ? (samePorts ? m_lastHttpsPort : 0) : -1;
-    // A test clock, standing at the real time of the first start and kept over
+    // A test clock, standing where the constructor put it and kept over
     // restarts; tests move it.
-    if (m_clockMs == 0)
-        m_clockMs =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
     options.testClockStartMs = m_clockMs;
     std::string error;
     m_server = server::GameServer::Create(options, error);

@@ -26,10 +26,17 @@ struct Reply {
     Json data;
 };
 
+// Where a test server's clock starts. A server-only test starts at noon UTC of
+// the real day, so a test that moves the clock by some hours stays inside one
+// day whenever it runs; a test that drives the game's client starts at the real
+// time, because the client reads its own clock beside the server's.
+enum class TestClockStart { Noon, RealTime };
+
 class TestServer {
 public:
     // `tweak` edits the configuration's JSON before the server reads it.
-    explicit TestServer(std::function<void(Json&)> tweak = {}, bool https = false);
+    explicit TestServer(std::function<void(Json&)> tweak = {}, bool https = false,
+                        TestClockStart clockStart = TestClockStart::Noon);
     ~TestServer();
 
     // On free ports, or on the ports of the last start.

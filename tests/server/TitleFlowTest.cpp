@@ -173,7 +173,7 @@ TEST(TitleFlow, AStepWhoseServerWentAwayIsSentAgainOnRetry) {
 
 TEST(TitleFlow, AMaintenanceHostWhoseCertificateIsNotTrustedFailsTheFetch) {
     TitleFixture f;
-    TestServer other({}, true);  // its own self-signed certificate
+    TestServer other({}, true, TestClockStart::RealTime);  // its own self-signed certificate
     f.t->engine().settings().Set("/network/caBundle", (other.dataFolder() / "cert.pem").string());
     f.boxes->pressOk = false;
     f.StartTitle();

@@ -112,7 +112,7 @@ TitleFixture::TitleFixture(std::function<void(Json&)> tweak) {
             config["maintenanceFile"] = maintenance.string();
             if (tweak) tweak(config);
         },
-        true);
+        true, TestClockStart::RealTime);
 
     eng::test::TestEngineOptions options;
     options.settings = *eng::Settings::LoadFile(TAMREL_SETTINGS_FILE);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <typeinfo>
 
@@ -10,6 +11,7 @@
 #include "Script/Data/InfoRanges.h"
 #include "Script/Game/Bullet/BulletBatch.h"
 #include "Script/Game/Bullet/EnemyShapes.h"
+#include "Script/Game/Camera/RectPoint.h"
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Info/AbilityInfo.h"
@@ -53,7 +55,7 @@ void Bullet::Awake() {
     // The hit list holds the last unit hit: room for it is made once per object, and so are a
     // few path cursors and skill counters, so a bullet's first firing allocates nothing.
     m_listHitUnit.reserve(1);
-    m_listCursor.reserve(kReservedCursors);
+    m_listCursor.reserve(kReservedCursors - kCursorsHeld);
     m_poolSkillInfo.Reserve(kReservedSkills);
 }
 
@@ -63,8 +65,59 @@ void Bullet::Update() {
     if (m_bActive && m_bFire && !m_bPause) OnUpdate();
 }
 
-void Bullet::StepInBatch() {
-    if (IsRunning()) eng::Engine::Guard("Update", this, [this] { Bullet::Update(); });
+void Bullet::StepPlain() {
+    if (!m_bActive || !m_bFire || m_bPause) return;
+    // On a line of one piece, the cursor's step and the placement on the path with the speeds of
+    // UpdateMovePath, with its operations in its order; anything else goes the whole way.
+    BulletPath* cursor = CurrentCursor();
+    if (cursor && cursor->StepOnePiece(DeltaTime())) {
+        m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(cursor->m_fSpeed);
+        m_vPos = m_vFirePos + m_qtFireTarget * eng::Vector3{cursor->m_vPos.x, cursor->m_vPos.y, 0};
+        m_vMoveDir = TurnedPathDir(cursor->m_vDir);
+        // The common bullet's speed (GetSpeed is not overridden for it).
+        const float speed = m_fOrgSpeed + m_fRanSpeed;
+        m_fBulletSpeed = speed + speed * m_fBulletSpeedPer * 1e-5f;
+    } else {
+        MovePathOrStraight();
+    }
+    if (m_pScreenOwner && m_pScreenOwner == BulletBatch::PassManager()) {
+        // UpdateScreenIn and UpdateScreenOut on the rectangle the manager's callback reads; a
+        // bullet that has just come in is inside by the same test.
+        const RectPoint* screen = BulletBatch::PassScreen();
+        const bool in = screen && screen->CheckInRect(m_vPos, kScreenMargin);
+        if (in) m_bInScreen = true;
+        if (!in && (m_bInScreen || !(screen && screen->CheckInRect(m_vPos, kFarMargin)))) OnEnd();
+    } else {
+        Bullet::UpdateScreenIn();
+        if (m_bActive) Bullet::UpdateScreenOut();
+    }
+    if (m_bActive) Bullet::UpdateCol();
+    if (m_bActive) PlaceTransform(true);
+}
+
+void Bullet::MovePathOrStraight() {
+    if (Bullet::UpdateMovePath()) return;
+    // Past its path a bullet keeps its speed, within what the file format allows.
+    m_vPos += m_vMoveDir * (InfoRanges::Clamp(m_fBulletSpeed, InfoRanges::kMaxSpeed) * DeltaTime());
+}
+
+bool Bullet::InScreen(const eng::Vector3& position, float margin) const {
+    if (m_pScreenOwner && m_pScreenOwner == BulletBatch::PassManager()) {
+        const RectPoint* screen = BulletBatch::PassScreen();
+        return screen && screen->CheckInRect(position, margin);
+    }
+    return EventCheckInCamera && EventCheckInCamera(position, margin);
+}
+
+const eng::Vector3& Bullet::TurnedPathDir(const eng::Vector2& direction) {
+    // Compared bit for bit: a zero of the other sign may turn to a zero of the other sign.
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    if (!m_bTurnKept || bits(direction.x) != bits(m_vTurnFrom.x) || bits(direction.y) != bits(m_vTurnFrom.y)) {
+        m_vTurned = m_qtFireTarget * eng::Vector3{direction.x, direction.y, 0};
+        m_vTurnFrom = direction;
+        m_bTurnKept = true;
+    }
+    return m_vTurned;
 }
 
 void Bullet::KeepShapes() {
@@ -90,6 +143,8 @@ iCollider* Bullet::ShapeAt(size_t i) const { return m_bShapesKept ? m_arrShape[i
 void Bullet::UpdateFlying() { BulletBatch::SetFlying(m_nBatchSlot, IsFlying()); }
 
 void Bullet::SetEvent(CheckInCameraEvent checkInCamera, EnemyGetEvent enemyGet) {
+    const auto* managerTest = checkInCamera.target<BulletBatch::ScreenTest>();
+    m_pScreenOwner = managerTest ? managerTest->manager : nullptr;
     EventCheckInCamera = std::move(checkInCamera);
     EventEnemyGet = std::move(enemyGet);
 }
@@ -110,7 +165,7 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
     m_vFireOffset = {offset.x, offset.y, 0};
     m_eUnitType = owner ? owner->GetUnitType() : UnitType::UT_None;
     m_eMonType = owner ? owner->GetMonsterType() : MonsterType::MT_None;
-    m_qtFireTarget = eng::Quaternion::identity();
+    SetFireRotation(eng::Quaternion::identity());
 
     m_fStartFireTime = info->m_fStartTime;
     if (info->m_fRanStartMaxTime != 0)
@@ -133,6 +188,7 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
     m_bPause = false;
     m_bInScreen = false;
     m_bSubBullet = info->m_bSubBullet;
+    m_bPlain = false;
     UpdateFlying();
 
     // One critical roll per bullet: every hit of it shares the roll.
@@ -147,10 +203,11 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
     m_listHitUnit.clear();
     m_poolSkillInfo.Init();
     const auto& lines = info->m_listBulletPathLine;
-    if (m_listCursor.size() < lines.size()) m_listCursor.resize(lines.size());
+    if (lines.size() > kCursorsHeld && m_listCursor.size() < lines.size() - kCursorsHeld)
+        m_listCursor.resize(lines.size() - kCursorsHeld);
     m_nCursors = static_cast<uint32_t>(lines.size());
     m_nCursor = 0;
-    for (size_t i = 0; i < lines.size(); ++i) m_listCursor[i].Init(&lines[i]);
+    for (uint32_t i = 0; i < m_nCursors; ++i) CursorAt(i).Init(&lines[i]);
 
     SetScale(info->m_fScale);
     sceneObject()->SetActive(false);
@@ -172,7 +229,7 @@ void Bullet::OnFire(Unit* owner) {
         toward.z = 0;
         const float length = toward.magnitude();
         m_vFireDir = length < 1e-5f ? eng::Vector3::zero() : toward * (1.0f / length);
-        m_qtFireTarget = RotZ(AngleFromDown(m_vFireDir));
+        SetFireRotation(RotZ(AngleFromDown(m_vFireDir)));
     }
 
     if (info.m_fRanMinAngle != 0 || info.m_fRanMaxAngle != 0) {
@@ -189,7 +246,7 @@ void Bullet::OnFire(Unit* owner) {
             rotation = world * rotation;
             m_vFirePos = base + rotation * (entryOffset + m_vFireOffset);
         }
-        m_qtFireTarget = m_qtFireTarget * rotation;
+        SetFireRotation(m_qtFireTarget * rotation);
         m_vFireDir = rotation * m_vFireDir;
         m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(first.m_fMoveSpeed);
     }
@@ -253,13 +310,13 @@ bool Bullet::UpdateMovePath() {
         } else {
             m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(endSpeed);
             m_vPos = m_vFirePos + m_qtFireTarget * eng::Vector3{lastPos.x, lastPos.y, 0};
-            m_vMoveDir = m_qtFireTarget * eng::Vector3{lastDir.x, lastDir.y, 0};
+            m_vMoveDir = TurnedPathDir(lastDir);
             SetBulletSpeedFromSpeed();
             return true;
         }
     }
     m_vPos = m_vFirePos + m_qtFireTarget * eng::Vector3{cursor->m_vPos.x, cursor->m_vPos.y, 0};
-    m_vMoveDir = m_qtFireTarget * eng::Vector3{cursor->m_vDir.x, cursor->m_vDir.y, 0};
+    m_vMoveDir = TurnedPathDir(cursor->m_vDir);
     SetBulletSpeedFromSpeed();
     return true;
 }
@@ -271,37 +328,88 @@ void Bullet::SetBulletSpeedFromSpeed() {
 }
 
 void Bullet::UpdateScreenIn() {
-    if (!m_bInScreen && EventCheckInCamera && EventCheckInCamera(m_vPos, kScreenMargin)) m_bInScreen = true;
+    if (!m_bInScreen && InScreen(m_vPos, kScreenMargin)) m_bInScreen = true;
 }
 
 void Bullet::UpdateScreenOut() {
     if (!EventCheckInCamera) return;
-    if (m_bInScreen ? !EventCheckInCamera(m_vPos, kScreenMargin) : !EventCheckInCamera(m_vPos, kFarMargin)) OnEnd();
+    if (m_bInScreen ? !InScreen(m_vPos, kScreenMargin) : !InScreen(m_vPos, kFarMargin)) OnEnd();
+}
+
+// Kept out of line, so that the plain sphere's case stays small enough to inline into the pair test.
+[[gnu::noinline]] bool Bullet::ShapeBoundsOfAny(ShapeBoundList& out, size_t& count) const {
+    const size_t own = m_arrCollider.size();
+    size_t taken = 0;
+    if (own <= out.size())
+        for (size_t k = 0; k < own; ++k) {
+            // A plain sphere's bound is its centre and radius (what GetBound gives for it, without the call).
+            if (const iColliderSphere* sphere = m_arrSelfSphere[k])
+                out[taken++] = {sphere->GetPos(), sphere->m_fRadius};
+            else if (const iCollider* shape = ShapeAt(k))
+                out[taken++] = shape->GetBound();
+        }
+    count = taken;
+    return own <= out.size();
+}
+
+// Inline: every enemy bullet that misses the craft asks it.
+[[gnu::always_inline]] inline bool Bullet::AskShields(Unit* craft, bool bounded, std::span<const stColBound> bounds) {
+    // With every shape's bounds at hand, the craft tells from its shields' reach, kept once a
+    // frame, whether asking its skills could stop anything.
+    if (bounded && bounds.size() == m_arrCollider.size() && !craft->MaySkillBlock(bounds)) return false;
+    eng::Vector3 shieldPosition;
+    if (craft->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();
+    return true;
+}
+
+// Inline: the craft's side asks it for every enemy bullet.
+inline bool Bullet::ColTestUnit(const PairTest& test, size_t index, Unit* unit) {
+    if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) return false;
+    // The shapes first: the plain test is cheap and most enemies are far away.
+    const EnemyShapes::Entry* entry = test.table.At(index, unit);
+    if (entry && test.bounded && !test.table.Reaches(*entry, test.fresh, test.bounds))
+        return entry->player && AskShields(unit, test.bounded, test.bounds);
+    return ColTestUnitExact(test, entry, unit);
 }
 
 void Bullet::UpdateCol() {
     if (!EventEnemyGet) return;
     const UnitList* enemies = EventEnemyGet(m_eUnitType);
     if (!enemies) return;
-    const std::string& hitEffect = m_BulletInfo->m_strHitEffect;
     // The bounds of this bullet's shapes, taken once: an enemy none of whose
     // shapes' bounds reaches one of them cannot be hit and skips the exact
     // tests, leaving the misses they would have left. A shape not made yet
     // never hits and writes nothing.
-    constexpr size_t kBounds = 4;
-    static_assert(kBounds <= kShapesKept, "every bounded shape has its kept record");
-    std::array<stColBound, kBounds> bounds;
+    ShapeBoundList bounds;
     size_t shapes = 0;
-    const bool bounded = m_arrCollider.size() <= kBounds;
-    if (bounded)
-        for (size_t k = 0; k < m_arrCollider.size(); ++k) {
-            // A plain sphere's bound is its centre and radius (what GetBound gives for it, without the call).
-            if (const iColliderSphere* sphere = m_arrSelfSphere[k])
-                bounds[shapes++] = {sphere->GetPos(), sphere->m_fRadius};
-            else if (const iCollider* shape = ShapeAt(k))
-                bounds[shapes++] = shape->GetBound();
+    const bool bounded = ShapeBounds(bounds, shapes);
+    const std::span<const stColBound> reach{bounds.data(), shapes};
+    // The table copies the list as it is now, so its bounds are the shapes' bounds.
+    const EnemyShapes& table = EnemyShapes::For(*enemies, eng::Time().frameCount);
+    // The hit effect is named before any hit: a hit's outcome may set the object up again for
+    // another firing.
+    const std::string& hitEffect = m_BulletInfo->m_strHitEffect;
+    if (enemies->size() != 1) {
+        ColTestList({table, reach, hitEffect, bounded, bounded}, *enemies);
+        return;
+    }
+    // A list of one (the craft's side), which every enemy bullet asks for.
+    Unit* unit = enemies->front();
+    if (!unit) return;
+    // One shape against one shape: a bound test, and only on overlap the exact test. The record
+    // is the list's unit's, since the table copies the list.
+    if (const EnemyShapes::Lone* lone = table.LoneShape(); lone && bounded && shapes == 1) {
+        if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) return;
+        if (!lone->bound.MayTouch(bounds[0])) {
+            lone->shape->m_bCol = false;
+            if (lone->player) AskShields(unit, bounded, reach);
+            return;
         }
-    const EnemyShapes& table = EnemyShapes::For(*enemies);
+    }
+    ColTestUnit({table, reach, hitEffect, bounded, bounded}, 0, unit);
+}
+
+void Bullet::ColTestList(PairTest test, const UnitList& enemies) {
     // With a grid, only the units whose cells this bullet's bounds reach (and
     // the craft) are visited, in list order, while the table still copies the
     // list: every unit left out is one whose bounds cannot meet, which the
@@ -310,75 +418,56 @@ void Bullet::UpdateCol() {
     constexpr size_t kPicks = 64;
     std::array<uint32_t, kPicks> picks;
     size_t picked = 0;
-    // While the table matches, its copied bounds are the shapes' bounds now.
-    bool fresh = bounded && table.Matches(*enemies);
-    bool sparse = fresh && table.HasGrid() && table.Candidates({bounds.data(), shapes}, picks, picked);
-    auto mayTouch = [&](const EnemyShapes::Entry& entry) {
-        if (!bounded) return true;
-        if (shapes == 0) return false;
-        for (uint32_t k = entry.begin; k != entry.end; ++k) {
-            const stColBound bound = fresh ? table.Bounds()[k] : table.Shapes()[k]->GetBound();
-            for (size_t s = 0; s < shapes; ++s)
-                if (bound.MayTouch(bounds[s])) return true;
-        }
-        for (uint32_t k = entry.begin; k != entry.end; ++k) table.Shapes()[k]->m_bCol = false;
-        return false;
-    };
-    const size_t count = enemies->size();
+    bool sparse = test.bounded && test.table.HasGrid() && test.table.Candidates(test.bounds, picks, picked);
+    const size_t count = enemies.size();
     size_t nextPick = 0;
     bool calledOut = false;
-    for (size_t i = 0; i < count && i < enemies->size(); ++i) {
+    for (size_t i = 0; i < count && i < enemies.size(); ++i) {
         if (calledOut) {
             calledOut = false;
-            if (fresh && !table.Matches(*enemies)) fresh = sparse = false;
+            if (test.fresh && !test.table.Matches(enemies)) test.fresh = sparse = false;
         }
         if (sparse) {
             while (nextPick < picked && picks[nextPick] < i) ++nextPick;
             if (nextPick == picked) break;
             i = picks[nextPick++];
-            if (i >= count || i >= enemies->size()) break;
+            if (i >= count || i >= enemies.size()) break;
         }
-        Unit* unit = (*enemies)[i];
-        if (!unit) continue;
-        if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) continue;
-        // The shapes first: the plain test is cheap and most enemies are far away.
-        eng::Vector3 hitPosition;
-        bool touched = false;
-        const EnemyShapes::Entry* entry = table.At(i, unit);
-        if (entry ? mayTouch(*entry) : true)
-            for (iColliderObject* own : unit->GetColliderObject()) {
-                for (size_t k = 0; k < m_arrCollider.size(); ++k) {
-                    eng::Vector3 direction;
-                    float length = 0;
-                    if (own->ColTestActorCollider(ShapeAt(k), direction, hitPosition, length)) {
-                        touched = true;
-                        break;
-                    }
-                }
-                if (touched) break;
-            }
-        if (touched && unit->IsHitable()) {
-            calledOut = true;
-            m_listHitUnit.clear();
-            m_listHitUnit.push_back(unit);
-            m_HitInfo.OnStartHit(unit);
-            if (m_Skill) m_Skill->OnApplySkillPrivateToBullet(m_HitInfo);
-            if (EventEnemyHit) EventEnemyHit(m_HitInfo);
-            if (unit->OnHit(m_eUnitType, m_eMonType, m_HitInfo) && !m_bSubBullet) UpdateUltimateGauge();
-            if (!hitEffect.empty())
-                EffectPoolManager::AddEffectParticle(hitEffect, hitPosition, eng::Quaternion::identity(), "");
-            if (!m_HitInfo.m_bLive) OnEnd();
-            continue;
-        }
-        if (!touched && (entry ? entry->player : unit->GetUnitType() == UnitType::UT_Player)) {
-            // With every shape's bounds at hand, the craft tells from its shields' reach, kept
-            // once a frame, whether asking its skills could stop anything.
-            if (bounded && shapes == m_arrCollider.size() && !unit->MaySkillBlock({bounds.data(), shapes})) continue;
-            eng::Vector3 shieldPosition;
-            calledOut = true;
-            if (unit->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();
-        }
+        if (Unit* unit = enemies[i]) calledOut = ColTestUnit(test, i, unit);
     }
+}
+
+bool Bullet::ColTestUnitExact(const PairTest& test, const EnemyShapes::Entry* entry, Unit* unit) {
+    eng::Vector3 hitPosition;
+    if (TouchesUnit(*unit, hitPosition)) {
+        if (!unit->IsHitable()) return false;
+        HitUnit(unit, hitPosition, test.hitEffect);
+        return true;
+    }
+    return (entry ? entry->player : unit->GetUnitType() == UnitType::UT_Player) &&
+           AskShields(unit, test.bounded, test.bounds);
+}
+
+bool Bullet::TouchesUnit(const Unit& unit, eng::Vector3& hitPosition) {
+    for (iColliderObject* own : unit.GetColliderObject())
+        for (size_t k = 0; k < m_arrCollider.size(); ++k) {
+            eng::Vector3 direction;
+            float length = 0;
+            if (own->ColTestActorCollider(ShapeAt(k), direction, hitPosition, length)) return true;
+        }
+    return false;
+}
+
+void Bullet::HitUnit(Unit* unit, const eng::Vector3& hitPosition, const std::string& hitEffect) {
+    m_listHitUnit.clear();
+    m_listHitUnit.push_back(unit);
+    m_HitInfo.OnStartHit(unit);
+    if (m_Skill) m_Skill->OnApplySkillPrivateToBullet(m_HitInfo);
+    if (EventEnemyHit) EventEnemyHit(m_HitInfo);
+    if (unit->OnHit(m_eUnitType, m_eMonType, m_HitInfo) && !m_bSubBullet) UpdateUltimateGauge();
+    if (!hitEffect.empty())
+        EffectPoolManager::AddEffectParticle(hitEffect, hitPosition, eng::Quaternion::identity(), "");
+    if (!m_HitInfo.m_bLive) OnEnd();
 }
 
 void Bullet::UpdateFirePos() {
@@ -394,6 +483,15 @@ namespace {
 // setting it and reading it through the parent chain do (each ancestor's offset taken off from
 // the root down, then added back from the parent up). False, touching nothing, for any other chain.
 bool PlaceUnderMovers(eng::Transform& transform, const eng::Vector3& world, eng::Vector3& placed) {
+    // A bullet under its pool's group and root first: two ancestors, written out.
+    const eng::Transform* parent = transform.parent();
+    const eng::Transform* grand = parent && parent->OnlyMoves() ? parent->parent() : nullptr;
+    if (grand && grand->OnlyMoves() && !grand->parent()) {
+        const eng::Vector3 local = world - grand->localPosition() - parent->localPosition();
+        transform.SetLocalPosition(local);
+        placed = local + parent->localPosition() + grand->localPosition();
+        return true;
+    }
     constexpr size_t kMostAncestors = 8;
     std::array<const eng::Transform*, kMostAncestors> chain{};
     size_t count = 0;
@@ -417,15 +515,17 @@ void Bullet::PlaceTransform(bool face) {
     eng::Vector3 placedAt;
     const bool movers = PlaceUnderMovers(*GetTransform(), m_vPos, placedAt);
     if (!movers) iObject::SetPosition(m_vPos);
-    const float lengthSq = m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
     // The facing is worked out again only when the direction changed or something else turned the
-    // object: the same direction gives the same rotation, and most bullets fly straight.
-    if (face && lengthSq >= 1e-10f) {
+    // object: the same direction gives the same rotation, and most bullets fly straight. (A
+    // direction too short to face is asked only then.)
+    if (face) {
         const eng::Quaternion& now = GetTransform()->localRotation();
         const bool same = m_vMoveDir.x == m_vFacedDir.x && m_vMoveDir.y == m_vFacedDir.y &&
                           m_vMoveDir.z == m_vFacedDir.z && now.x == m_qFaced.x && now.y == m_qFaced.y &&
                           now.z == m_qFaced.z && now.w == m_qFaced.w;
-        if (!same) {
+        const float lengthSq =
+            same ? 0.0f : m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
+        if (!same && lengthSq >= 1e-10f) {
             GetTransform()->SetLocalRotation(GlobalFunction::RotationFromDown2D(m_vMoveDir));
             m_vFacedDir = m_vMoveDir;
             m_qFaced = GetTransform()->localRotation();

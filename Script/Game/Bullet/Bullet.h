@@ -15,20 +15,22 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Bullet/BulletPath.h"
+#include "Script/Game/Bullet/EnemyShapes.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
 #include "Script/Game/Unit/UnitRef.h"
 #include "Script/Game/Unit/UnitType.h"
 #include "framework/core/ClassPoolManager.h"
+#include "framework/core/iCollider.h"
 #include "framework/ui/iObject.h"
 
-class iCollider;
 class iColliderObject;
-class iColliderSphere;
 class Skill;
 class UnitActor;
 
@@ -71,7 +73,7 @@ public:
     virtual void OnUpdate();
     virtual void UpdateMove() {}
     // Follows the current path cursor; false when none is active.
-    virtual bool UpdateMovePath();
+    bool UpdateMovePath();
     virtual void UpdateScreenIn();
     virtual void UpdateScreenOut();
     virtual void UpdateCol();
@@ -108,8 +110,25 @@ public:
     bool IsPause() const { return m_bPause; }
     bool IsSubBullet() const { return m_bSubBullet; }
     bool IsInScreen() const { return m_bInScreen; }
+    // Bullets with this many shapes or fewer have their bounds taken for the pair pre-test.
+    static constexpr size_t kBoundedShapes = 4;
+    using ShapeBoundList = std::array<stColBound, kBoundedShapes>;
+    // The bounds of this bullet's shapes as they stand (one for each shape made so far, in order)
+    // and their count; false, giving none, for a bullet with more shapes than the list holds.
+    [[gnu::always_inline]] bool ShapeBounds(ShapeBoundList& out, size_t& count) const {
+        // Every bullet template's: one plain sphere on the bullet's own transform.
+        if (m_arrCollider.size() == 1 && m_arrSelfSphere[0]) {
+            const iColliderSphere& sphere = *m_arrSelfSphere[0];
+            out[0] = {sphere.GetPos(), sphere.m_fRadius};
+            count = 1;
+            return true;
+        }
+        return ShapeBoundsOfAny(out, count);
+    }
     // Set up, fired and not ended: what the batch steps.
     bool IsFlying() const { return m_bActive && m_bFire; }
+    // Whether the batch steps this firing in place (StepPlain) instead of through OnUpdate.
+    bool IsSteppedInPlace() const { return m_bPlain; }
     uint32_t GetUseCount() const { return m_nUseCount; }
     const BulletInfo* GetBulletInfo() const { return m_BulletInfo; }
     BulletHitInfo& GetHitInfo() { return m_HitInfo; }
@@ -122,13 +141,60 @@ public:
 protected:
     friend class BulletBatch;
     float DeltaTime() const;
-    // The batch's step: Update, if the engine would call it now.
-    void StepInBatch();
-    BulletPath* CurrentCursor() { return m_nCursor < m_nCursors ? &m_listCursor[m_nCursor] : nullptr; }
+    // The batch's step: Update, if the engine would call it now. Defined here: the batch's pass
+    // calls it for every flying bullet.
+    void StepInBatch() {
+        if (!IsRunning()) return;
+        if (m_bPlain)
+            eng::Engine::Guard("Update", this, [this] { StepPlain(); });
+        else
+            eng::Engine::Guard("Update", this, [this] { Bullet::Update(); });
+    }
+    // The common bullet's whole frame without its virtual calls (what OnUpdate runs for a
+    // BulletNormal facing its direction), the screen test straight on the rectangle when the batch
+    // holds the one the callback would read.
+    void StepPlain();
+    // Along the path, else straight on at the bullet speed within the file format's range.
+    void MovePathOrStraight();
+    // Whether the point is inside the camera rectangle grown by the margin.
+    bool InScreen(const eng::Vector3& position, float margin) const;
+    // The path direction turned by the fire rotation.
+    const eng::Vector3& TurnedPathDir(const eng::Vector2& direction);
+    // Every change of the fire rotation goes here: it drops the kept turned direction.
+    void SetFireRotation(const eng::Quaternion& rotation) {
+        m_qtFireTarget = rotation;
+        m_bTurnKept = false;
+    }
+    BulletPath& CursorAt(uint32_t i) { return i < kCursorsHeld ? m_arrCursor[i] : m_listCursor[i - kCursorsHeld]; }
+    BulletPath* CurrentCursor() { return m_nCursor < m_nCursors ? &CursorAt(m_nCursor) : nullptr; }
     // Takes the shapes' records once they all exist (the shapes make them when they wake).
     void KeepShapes();
     // The i-th shape's record: the kept one, else asked of its component.
     iCollider* ShapeAt(size_t i) const;
+    bool ShapeBoundsOfAny(ShapeBoundList& out, size_t& count) const;
+    // What a pass of pair tests over an enemy list shares.
+    struct PairTest {
+        const EnemyShapes& table;
+        // This bullet's shapes' bounds; `bounded` when it has few enough shapes to have them taken.
+        std::span<const stColBound> bounds;
+        const std::string& hitEffect;
+        bool bounded;
+        // Whether the table still copies the list, so its bounds are the shapes' bounds now.
+        bool fresh;
+    };
+    // Every unit of a longer list, through the grid where the table has one.
+    void ColTestList(PairTest test, const UnitList& enemies);
+    // One enemy's pair test and its outcome (the hit, or the craft's shields asked). True when a hit
+    // or a shield test ran, after which the table may no longer copy the list.
+    bool ColTestUnit(const PairTest& test, size_t index, Unit* unit);
+    // The same once the bounds left the unit in reach (or could not tell): the exact tests.
+    bool ColTestUnitExact(const PairTest& test, const EnemyShapes::Entry* entry, Unit* unit);
+    // The craft's shields, for a bullet that touched none of its shapes; true when they were asked.
+    bool AskShields(Unit* craft, bool bounded, std::span<const stColBound> bounds);
+    // The exact tests of the unit's shapes against this bullet's, in order; the first touch gives the position.
+    bool TouchesUnit(const Unit& unit, eng::Vector3& hitPosition);
+    // The hit on a unit this bullet touched: the hit record, the hooks, the effect, the end when it is spent.
+    void HitUnit(Unit* unit, const eng::Vector3& hitPosition, const std::string& hitEffect);
     // Tells the batch whether this bullet flies, after a change of active or fired.
     void UpdateFlying();
     // The object to the bullet's position and its shapes with it; with face, turned to its
@@ -141,8 +207,9 @@ protected:
     // Speed plus the owner's flat bullet-speed bonus and its percentage.
     void ApplyBulletSpeed(const Unit* owner);
 
-    // What a flying bullet's step reads and writes every frame comes first, side by side, so a
-    // step touches a few cache lines of the object instead of most of them.
+    // What a flying bullet's frame reads and writes (the step, its pair tests, its placement, the
+    // attacker's liveness check) comes first, side by side in the order it is read, so a frame
+    // touches a few cache lines of the object instead of most of them.
     bool m_bActive = false;
     bool m_bFire = false;
     bool m_bPause = false;
@@ -150,9 +217,24 @@ protected:
     bool m_bSubBullet = false;
     // Whether m_arrShape holds the shapes' records (taken once the shapes exist).
     bool m_bShapesKept = false;
+    // Whether the batch may step this firing with StepPlain (set at the fire).
+    bool m_bPlain = false;
+    // Whether m_vTurned is the direction m_vTurnFrom turned by the fire rotation.
+    bool m_bTurnKept = false;
     UnitType m_eUnitType = UnitType::UT_None;
     MonsterType m_eMonType = MonsterType::MT_None;
+    uint32_t m_nUseCount = 0;
+    // Read with the flags by the attacker every frame until the bullet fires.
+    float m_fStartFireTime = 0;
+    // The path cursors of this firing, one per line in order, and the one followed now (none
+    // once it reaches m_nCursors). The first lives in the object beside what the step reads
+    // (the content's paths are one line), the rest in m_listCursor; all are set up again in
+    // place at each firing: only a path longer than any before makes room.
+    uint32_t m_nCursors = 0;
+    uint32_t m_nCursor = 0;
     const BulletInfo* m_BulletInfo = nullptr;
+    // The bullet manager whose screen test the screen callback is (none for any other callback).
+    const void* m_pScreenOwner = nullptr;
     float m_fOrgSpeed = 0;
     float m_fRanSpeed = 0;
     float m_fBulletSpeed = 0;
@@ -163,25 +245,28 @@ protected:
     eng::Vector3 m_vPrePos;
     eng::Vector3 m_vFirePos;
     eng::Quaternion m_qtFireTarget = eng::Quaternion::identity();
+    // The last path direction turned by the fire rotation, with what it was turned from: a bullet
+    // on a straight piece turns the same direction by the same rotation every frame.
+    eng::Vector2 m_vTurnFrom;
+    eng::Vector3 m_vTurned;
     // The direction the object was last turned to face, and the rotation that gave.
     eng::Vector3 m_vFacedDir;
     eng::Quaternion m_qFaced;
+    static constexpr uint32_t kCursorsHeld = 1;
+    std::array<BulletPath, kCursorsHeld> m_arrCursor;
     std::vector<iColliderObject*> m_arrCollider;
     // The first shapes' own records, and for each the sphere placed on this bullet's own
     // transform (null for any other shape), so a step places and tests them without going
     // through their components.
-    static constexpr size_t kShapesKept = 4;
+    static constexpr size_t kShapesKept = kBoundedShapes;
     std::array<iCollider*, kShapesKept> m_arrShape{};
     std::array<iColliderSphere*, kShapesKept> m_arrSelfSphere{};
     UnitList m_listHitUnit;
-    CheckInCameraEvent EventCheckInCamera;
     EnemyGetEvent EventEnemyGet;
-    // The path cursors of this firing, one per line in order, and the one followed now (none
-    // once it reaches m_nCursors). They live in the object and are set up again in place at each
-    // firing: only a path longer than any before makes room.
+    // Read by bullets the batch does not step in place, and at hits.
+    CheckInCameraEvent EventCheckInCamera;
+    // The path cursors past the ones held in the object.
     std::vector<BulletPath> m_listCursor;
-    uint32_t m_nCursors = 0;
-    uint32_t m_nCursor = 0;
     BulletHitInfo m_HitInfo;
     Skill* m_Skill = nullptr;
 
@@ -192,8 +277,6 @@ protected:
     eng::Vector3 m_vFireOffset;
     eng::Vector3 m_vTargetPos;
     eng::Vector3 m_vFireDir;
-    float m_fStartFireTime = 0;
-    uint32_t m_nUseCount = 0;
     uint32_t m_nBatchSlot;
     EnemyHitEvent EventEnemyHit;
 };

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "Script/Game/Bullet/Bullet.h"
+#include "Script/Game/Bullet/BulletManager.h"
 
 BulletBatch::Table& BulletBatch::Get() {
     // Never freed: pooled bullets may be destroyed during the process's own teardown.
@@ -56,10 +57,19 @@ void BulletBatch::Compact(Table& table) {
     table.holes = 0;
 }
 
-void BulletBatch::Step() {
+bool BulletBatch::ScreenTest::operator()(const eng::Vector3& position, float margin) const {
+    return manager && manager->CheckInCamera(position, margin);
+}
+
+void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
     Table& table = Get();
     if (table.passDepth == 0 && table.holes > 0) Compact(table);
     ++table.passDepth;
+    // A pass inside a pass (a bullet's hit running another manager's frame) keeps its own.
+    const BulletManager* outerManager = s_passManager;
+    const RectPoint* outerScreen = s_passScreen;
+    s_passManager = manager;
+    s_passScreen = screen;
     // Bullets made during the pass wait for the next one, as new components
     // wait for the engine's next frame.
     const size_t count = table.bullets.size();
@@ -75,5 +85,7 @@ void BulletBatch::Step() {
             if (Bullet* bullet = table.bullets[w * 64 + static_cast<size_t>(bit)]) bullet->StepInBatch();
         }
     }
+    s_passManager = outerManager;
+    s_passScreen = outerScreen;
     --table.passDepth;
 }

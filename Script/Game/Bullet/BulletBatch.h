@@ -15,11 +15,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Math.h"
+
 class Bullet;
+class BulletManager;
+class RectPoint;
 
 class BulletBatch {
 public:
     static constexpr uint32_t kNoSlot = UINT32_MAX;
+
+    // The bullet manager's screen test as a callback a bullet can recognise: during the manager's
+    // pass the batch holds the rectangle it reads, and a bullet tests it in place.
+    struct ScreenTest {
+        const BulletManager* manager = nullptr;
+        bool operator()(const eng::Vector3& position, float margin) const;
+    };
 
     // A new bullet's place at the end of the order.
     static uint32_t Add(Bullet* bullet);
@@ -27,8 +38,12 @@ public:
     static void Remove(uint32_t slot);
     // Whether the bullet in the slot is in flight (set up, fired, not ended).
     static void SetFlying(uint32_t slot, bool flying);
-    // One pass over the flying bullets, in their order.
-    static void Step();
+    // One pass over the flying bullets, in their order, for the manager whose screen test reads
+    // the rectangle (none without a camera).
+    static void Step(const BulletManager* manager, const RectPoint* screen);
+    // During a pass, the manager it runs for and the rectangle its screen test reads.
+    static const BulletManager* PassManager() { return s_passManager; }
+    static const RectPoint* PassScreen() { return s_passScreen; }
     static size_t FlyingCount();
 
 private:
@@ -38,6 +53,9 @@ private:
         size_t holes = 0;
         int passDepth = 0;
     };
+    // Read by every bullet's screen test: kept outside the table, so the test costs two loads.
+    static inline const BulletManager* s_passManager = nullptr;
+    static inline const RectPoint* s_passScreen = nullptr;
     static Table& Get();
     static void Compact(Table& table);
 };

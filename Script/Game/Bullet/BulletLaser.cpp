@@ -69,7 +69,7 @@ void BulletLaser::OnFire(Unit* owner) {
     UpdateFlying();
     const BulletInfo& info = *m_BulletInfo;
     eng::Transform* attach = m_tranAttach.Get();
-    m_qtFireTarget = eng::Quaternion::identity();
+    SetFireRotation(eng::Quaternion::identity());
     if (attach) {
         UpdateFirePos();
     } else {
@@ -83,7 +83,7 @@ void BulletLaser::OnFire(Unit* owner) {
     (void)eng::Random().Range(info.m_fRanMinAngle, info.m_fRanMaxAngle);
     if (!info.m_listBulletPathInfo.empty()) {
         const BulletPathInfo& first = *info.m_listBulletPathInfo.front();
-        m_qtFireTarget = RotZ(first.m_fAngle);
+        SetFireRotation(RotZ(first.m_fAngle));
         m_vMoveDir = m_qtFireTarget * m_vFireDir;
         m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : first.m_fMoveSpeed;
     }
@@ -414,7 +414,7 @@ void BulletLaserPlayer::SetFireDir(eng::Transform* attach, const eng::Vector3& d
     m_tranAttach = attach;
     m_bFireDirFromAttach = false;
     m_vFireOffset = eng::Vector3::zero();
-    m_qtFireTarget = eng::Quaternion::identity();
+    SetFireRotation(eng::Quaternion::identity());
     if (attach) m_vFirePos = attach->position();
     m_vPos = m_vFirePos;
     m_vFireDir = direction;

@@ -24,8 +24,7 @@ void BulletManager::Init(GameCameraControl* camera, UnitManager* unitManager) {
 
 BulletAttacker* BulletManager::GetBulletAttacker() {
     BulletAttacker* attacker = m_poolBulletAttacker.Pop().get();
-    attacker->SetEvent([this](const eng::Vector3& position, float margin) { return CheckInCamera(position, margin); },
-                       UnitHitTarget::EnemiesOf(m_UnitManager));
+    attacker->SetEvent(BulletBatch::ScreenTest{this}, UnitHitTarget::EnemiesOf(m_UnitManager));
     return attacker;
 }
 
@@ -38,7 +37,7 @@ void BulletManager::Update() {
     // The bullets after the attackers, as the engine called them when each
     // was a component of its own in the update list (made after this
     // manager). A paused bullet holds itself, so the pass runs paused too.
-    if (m_Instance.Get() == this) BulletBatch::Step();
+    if (m_Instance.Get() == this) BulletBatch::Step(this, m_CameraCtl ? &m_CameraCtl->GetCameraRectPoint() : nullptr);
 }
 
 void BulletManager::OnUpdate(float deltaTime) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/InfoRanges.h"
@@ -14,6 +15,8 @@ void BulletNormal::SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent ultim
 void BulletNormal::OnFire(Unit* owner) {
     Bullet::OnFire(owner);
     if (!HasLengthToTravel()) OnEnd();
+    // The common bullet facing its direction is stepped by the batch without its virtual calls.
+    m_bPlain = typeid(*this) == typeid(BulletNormal) && m_BulletInfo && m_BulletInfo->m_fRotSpeed <= 0;
 }
 
 bool BulletNormal::HasLengthToTravel() const {
@@ -25,11 +28,7 @@ bool BulletNormal::HasLengthToTravel() const {
     return GetSpeed() > 0 || m_fBulletSpeed > 0;
 }
 
-void BulletNormal::UpdateMove() {
-    if (UpdateMovePath()) return;
-    // Past its path a bullet keeps its speed, within what the file format allows.
-    m_vPos += m_vMoveDir * (InfoRanges::Clamp(m_fBulletSpeed, InfoRanges::kMaxSpeed) * DeltaTime());
-}
+void BulletNormal::UpdateMove() { MovePathOrStraight(); }
 
 void BulletNormal::UpdateUltimateGauge() {
     if (EventUpdateUltimateGauge) EventUpdateUltimateGauge();

@@ -26,16 +26,28 @@ public:
         m_fMoveLen += m_fSpeed * deltaTime;
         return m_PathLine->GetMovePoint(m_fMoveLen, m_vPos, m_vDir);
     }
+    // OnUpdate where it is the simple case, no wait and no fade on a line of one piece the cursor
+    // stays on, with the same operations: true and done; false, touching nothing, otherwise.
+    bool StepOnePiece(float deltaTime) {
+        if (!m_PathLine || m_fWaitTime > 0 || m_faderSpeed.IsDoing()) return false;
+        const float speed = m_faderSpeed.GetCurValue();
+        const float moveLen = m_fMoveLen + speed * deltaTime;
+        if (!m_PathLine->OnePiecePoint(moveLen, m_vPos, m_vDir)) return false;
+        m_fSpeed = speed;
+        m_fMoveLen = moveLen;
+        return true;
+    }
     // Distance travelled beyond the line's end (negative while on it).
     float GetExcess() const { return m_fMoveLen - (m_PathLine ? m_PathLine->GetPathLen() : 0.0f); }
 
+    // What a frame reads first, before the fader (whose callback is never read in a frame).
     const BulletPathLine* m_PathLine = nullptr;
-    Fader m_faderSpeed;
     eng::Vector2 m_vPos;
     eng::Vector2 m_vDir;
     float m_fSpeed = 0;
     float m_fMoveLen = 0;
     float m_fWaitTime = 0;
+    Fader m_faderSpeed;
 };
 
 // A counter a skill keeps on one bullet.

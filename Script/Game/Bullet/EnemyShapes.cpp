@@ -21,17 +21,19 @@ constexpr float kMostCells = 48.0f;
 
 }  // namespace
 
+namespace {
+
 // One table per list; a fifth list takes the slot used longest ago.
-static std::array<EnemyShapes, 4>& EnemyShapeTables() {
-    static std::array<EnemyShapes, 4> tables;
-    return tables;
-}
+std::array<EnemyShapes, 4> g_tables;
+size_t g_nextTable = 0;
+
+}  // namespace
 
 void EnemyShapes::Reserve(size_t units) {
     // A unit has a shape or two, and its box reaches a few cells.
     constexpr size_t kShapesEach = 2, kCellsEach = 9;
     const size_t cells = static_cast<size_t>(kMostCells + 1) * static_cast<size_t>(kMostCells + 1);
-    for (EnemyShapes& table : EnemyShapeTables()) {
+    for (EnemyShapes& table : g_tables) {
         table.m_units.reserve(units);
         table.m_entries.reserve(units);
         table.m_boxes.reserve(units);
@@ -45,25 +47,22 @@ void EnemyShapes::Reserve(size_t units) {
 }
 
 const EnemyShapes& EnemyShapes::For(const std::vector<Unit*>& list) {
-    std::array<EnemyShapes, 4>& tables = EnemyShapeTables();
-    static size_t next = 0;
-    // The table asked for last: every bullet of a side asks for the same list in turn. A list has
-    // at most one table (a table takes a list only when none holds it), so this is the one the
-    // search would find.
-    static EnemyShapes* recent = nullptr;
-    const int64_t frame = eng::Engine::Get().time().frameCount;
-    EnemyShapes* table = recent && recent->m_list == &list ? recent : nullptr;
+    return For(list, eng::Engine::Get().time().frameCount);
+}
+
+const EnemyShapes& EnemyShapes::Find(const std::vector<Unit*>& list, int64_t frame) {
+    // The table asked for last is tried first: every bullet of a side asks for the same list in
+    // turn. A list has at most one table (a table takes a list only when none holds it).
+    EnemyShapes* table = s_recent && s_recent->m_list == &list ? s_recent : nullptr;
     if (!table)
-        for (EnemyShapes& candidate : tables)
+        for (EnemyShapes& candidate : g_tables)
             if (candidate.m_list == &list) table = &candidate;
     if (!table) {
-        table = &tables[next];
-        next = (next + 1) % tables.size();
+        table = &g_tables[g_nextTable];
+        g_nextTable = (g_nextTable + 1) % g_tables.size();
     }
-    recent = table;
-    if (table->m_list != &list || table->m_frame != frame || table->m_units.size() != list.size() ||
-        table->m_changes != iCollider::TrackedChanges())
-        table->Take(list, frame);
+    s_recent = table;
+    if (table->m_frame != frame || !table->Matches(list)) table->Take(list, frame);
     return *table;
 }
 
@@ -95,6 +94,8 @@ void EnemyShapes::Take(const std::vector<Unit*>& list, int64_t frame) {
         if (entry.player) m_players.push_back(static_cast<uint32_t>(m_entries.size()));
         m_entries.push_back(entry);
     }
+    m_lone = {};
+    if (m_entries.size() == 1 && m_shapes.size() == 1) m_lone = {m_shapes[0], m_bounds[0], m_entries[0].player};
     m_nColumns = m_nRows = 0;
     if (grid) BuildGrid();
     m_changes = iCollider::TrackedChanges();
@@ -168,17 +169,9 @@ bool EnemyShapes::CellRange(float minX, float minY, float maxX, float maxY, int&
     return true;
 }
 
-bool EnemyShapes::Matches(const std::vector<Unit*>& list) const {
-    if (m_list != &list || m_changes != iCollider::TrackedChanges() || list.size() != m_units.size()) return false;
-    // A short list (the craft's side) is compared in place, a long one as bytes: asked for every
-    // player bullet, an element loop over the monsters was one of the largest items of the step,
-    // and for every enemy bullet the call cost more than the compare of its one or two units.
-    constexpr size_t kShortList = 4;
-    if (list.size() <= kShortList) {
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i] != m_units[i]) return false;
-        return true;
-    }
+bool EnemyShapes::SameUnits(const std::vector<Unit*>& list) const {
+    // Asked for every player bullet: an element loop over the monsters was one of the largest
+    // items of the step. The sizes are equal (Matches compared them).
     // NOLINTNEXTLINE(bugprone-sizeof-expression): the pointers themselves are what is compared
     return std::memcmp(list.data(), m_units.data(), list.size() * sizeof(Unit*)) == 0;
 }
@@ -192,6 +185,8 @@ bool EnemyShapes::Candidates(std::span<const stColBound> bounds, std::span<uint3
     };
     for (uint32_t player : m_players)
         if (!add(player)) return false;
+    // Each cell lists its entries ascending and once: from one cell (and no craft) they are in order.
+    size_t runs = m_players.empty() ? 0 : 1;
     for (const stColBound& bound : bounds) {
         const float reach = Reach(bound.m_fRadius);
         const float minX = bound.m_vCentre.x - reach, maxX = bound.m_vCentre.x + reach;
@@ -203,10 +198,12 @@ bool EnemyShapes::Candidates(std::span<const stColBound> bounds, std::span<uint3
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
                 const size_t c = static_cast<size_t>(y) * static_cast<size_t>(m_nColumns) + static_cast<size_t>(x);
+                if (m_cellStart[c] != m_cellStart[c + 1]) ++runs;
                 for (uint32_t k = m_cellStart[c]; k < m_cellStart[c + 1]; ++k)
                     if (!add(m_cellEntries[k])) return false;
             }
     }
+    if (runs <= 1) return true;
     std::sort(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(count));
     count =
         static_cast<size_t>(std::unique(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(count)) - out.begin());

@@ -32,18 +32,32 @@ public:
         uint32_t end = 0;
         bool player = false;
     };
+    // A list of one unit with one shape (the craft's side): that shape, its bound as the table took it
+    // and whether the unit is the craft.
+    struct Lone {
+        iCollider* shape = nullptr;
+        stColBound bound;
+        bool player = false;
+    };
     // A list this long or longer gets the grid.
     static constexpr size_t kGridMinimum = 16;
 
-    // The table of the list as it stands now.
+    // The table of the list as it stands now: it copies the list (Matches holds) on return.
     static const EnemyShapes& For(const std::vector<Unit*>& list);
+    // The same in the given frame (the engine's frame count). Inline: every bullet asks, and the
+    // table asked for last is almost always the one.
+    static const EnemyShapes& For(const std::vector<Unit*>& list, int64_t frame) {
+        const EnemyShapes* recent = s_recent;
+        if (recent && recent->m_list == &list && recent->m_frame == frame && recent->Matches(list)) return *recent;
+        return Find(list, frame);
+    }
     // Room in every table for lists of that many units (a few shapes each)
     // and the largest grid, so the battle's busiest moment grows no buffer.
     static void Reserve(size_t units);
 
     // The entry of index i, or nullptr where the list no longer holds the unit the table was taken with.
     const Entry* At(size_t i, const Unit* unit) const {
-        return i < m_entries.size() && m_entries[i].unit == unit ? &m_entries[i] : nullptr;
+        return i < m_units.size() && m_units[i] == unit ? &m_entries[i] : nullptr;
     }
     iCollider* const* Shapes() const { return m_shapes.data(); }
     // The bounds of the shapes as the table took them (valid while Matches holds).
@@ -51,14 +65,41 @@ public:
 
     // Whether the table still copies the list: the same units in the same
     // places and no shape of theirs changed since it was taken.
-    bool Matches(const std::vector<Unit*>& list) const;
+    bool Matches(const std::vector<Unit*>& list) const {
+        if (m_list != &list || m_changes != iCollider::TrackedChanges() || list.size() != m_units.size()) return false;
+        // A short list (the craft's side) is compared in place, a long one as bytes.
+        if (list.size() > 1) return SameUnits(list);
+        return list.empty() || list[0] == m_units[0];
+    }
+    // Whether a bound of the entry's shapes (the copied ones while the table is fresh, else as they
+    // stand) reaches one of the bullet's bounds. Where none does, the shapes' last results are
+    // cleared, as their exact tests would leave them; with no bounds at all, nothing is touched.
+    bool Reaches(const Entry& entry, bool fresh, std::span<const stColBound> bullet) const {
+        if (bullet.empty()) return false;
+        for (uint32_t k = entry.begin; k != entry.end; ++k) {
+            const stColBound bound = fresh ? m_bounds[k] : m_shapes[k]->GetBound();
+            for (const stColBound& own : bullet)
+                if (bound.MayTouch(own)) return true;
+        }
+        // Most units have one shape (a loop the compiler unrolls costs more than it clears).
+        if (entry.end - entry.begin == 1)
+            m_shapes[entry.begin]->m_bCol = false;
+        else
+            for (uint32_t k = entry.begin; k != entry.end; ++k) m_shapes[k]->m_bCol = false;
+        return false;
+    }
     bool HasGrid() const { return m_nColumns > 0; }
+    // The record of a list of one unit with one shape, else nullptr.
+    const Lone* LoneShape() const { return m_lone.shape ? &m_lone : nullptr; }
     // The indices of the units whose cells the bounds reach, and of the
     // craft, in ascending order, into `out`; false (out unusable) when they
     // do not fit.
     bool Candidates(std::span<const stColBound> bounds, std::span<uint32_t> out, size_t& count) const;
 
 private:
+    static inline EnemyShapes* s_recent = nullptr;
+    static const EnemyShapes& Find(const std::vector<Unit*>& list, int64_t frame);
+    bool SameUnits(const std::vector<Unit*>& list) const;
     void Take(const std::vector<Unit*>& list, int64_t frame);
     void BuildGrid();
     // The cell range a box covers, clipped to the grid; false when it misses the grid.
@@ -72,6 +113,7 @@ private:
     std::vector<iCollider*> m_shapes;
     std::vector<stColBound> m_bounds;
     std::vector<uint32_t> m_players;
+    Lone m_lone;
     // Per entry, the box its shapes' bounds reach (with the test's margin).
     struct Box {
         float minX, minY, maxX, maxY;

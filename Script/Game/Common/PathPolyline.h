@@ -47,6 +47,14 @@ public:
         }
         return false;
     }
+    // For a line of one piece that reaches the distance, what Walk gives (the point and the
+    // direction) and true; false, touching nothing, for any other line or distance.
+    bool OnePiecePoint(float distance, eng::Vector2& position, eng::Vector2& direction) const {
+        if (m_listPiece.size() != 1 || !(m_listPiece[0].length >= distance)) return false;
+        direction = m_listPiece[0].direction;
+        position = m_listPathPos[0] + direction * distance;
+        return true;
+    }
     // The last piece's unit direction (zero for a short piece or fewer than two points).
     eng::Vector2 LastDirection() const;
 

@@ -168,20 +168,6 @@ bool SkillManager::OnColSkillTest(const std::vector<iColliderObject*>& colliders
     return hit;
 }
 
-bool SkillManager::MayBlock(std::span<const stColBound> bullet) {
-    // The ultimate's beam is read as it stands: it may start between two bullets of a frame.
-    if (m_SkillUltimate && m_SkillUltimate->IsActive()) return true;
-    if (!m_reach.taken || m_reach.shapeChanges != iCollider::TrackedChanges() ||
-        m_reach.blockChanges != s_nBlockChanges)
-        TakeReach();
-    if (m_reach.open) return true;
-    if (!m_reach.shape || bullet.empty()) return false;
-    for (const stColBound& bound : bullet)
-        if (m_reach.bound.MayTouch(bound)) return true;
-    m_reach.shape->m_bCol = false;
-    return false;
-}
-
 void SkillManager::TakeReach() {
     m_reach.open = false;
     m_reach.shape = nullptr;

@@ -11,13 +11,13 @@
 
 #include "Script/Data/CommDefine.h"
 #include "Script/Game/Bullet/IBulletHitChain.h"
+#include "Script/Game/Skill/Skill.h"
 #include "framework/core/iCollider.h"
 #include "platform/Math.h"
 
 class BulletController;
 class BulletHitInfo;
 class iColliderObject;
-class Skill;
 class Unit;
 struct SkillItemValue;
 namespace qlData {
@@ -66,7 +66,20 @@ public:
     // stop nothing; then the shield's shape is left as that test leaves it. Every enemy bullet
     // asks, so the shield's reach is kept and taken again only after a change of it or of a
     // counted shape (the shown shield moves once a frame).
-    bool MayBlock(std::span<const stColBound> bullet);
+    // Inline: the craft's one virtual answer to every enemy bullet that misses it.
+    bool MayBlock(std::span<const stColBound> bullet) {
+        // The ultimate's beam is read as it stands: it may start between two bullets of a frame.
+        if (m_SkillUltimate && m_SkillUltimate->IsActive()) return true;
+        if (!m_reach.taken || m_reach.shapeChanges != iCollider::TrackedChanges() ||
+            m_reach.blockChanges != s_nBlockChanges)
+            TakeReach();
+        if (m_reach.open) return true;
+        if (!m_reach.shape || bullet.empty()) return false;
+        for (const stColBound& bound : bullet)
+            if (m_reach.bound.MayTouch(bound)) return true;
+        m_reach.shape->m_bCol = false;
+        return false;
+    }
     // The shield was launched, hit or taken away: every reach taken before is stale.
     static void NoteBlockChange() { ++s_nBlockChanges; }
     void OnApplySkillToBullet(BulletHitInfo& hit) override;

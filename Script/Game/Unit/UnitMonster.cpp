@@ -130,7 +130,17 @@ void UnitMonster::InitInfo(const qlData::rtDataUnit* row, GameCameraControl* cam
     if (AIUnitMonster* brain = GetAIUnitMonster()) brain->InitInfo(GetUnitPlayer(), m_AIInfo, camera);
 }
 
-AIUnitMonster* UnitMonster::GetAIUnitMonster() const { return dynamic_cast<AIUnitMonster*>(m_AIUnit.get()); }
+AIUnitMonster* UnitMonster::GetAIUnitMonster() const {
+    AIUnit* ai = m_AIUnit.get();
+    // Keyed by the object and its kind: an AI made later at a freed one's address is cast again.
+    const std::type_info* kind = ai ? &typeid(*ai) : nullptr;
+    if (ai != m_pCastFrom || kind != m_pCastKind) {
+        m_pCastFrom = ai;
+        m_pCastKind = kind;
+        m_pCastAI = dynamic_cast<AIUnitMonster*>(ai);
+    }
+    return m_pCastAI;
+}
 
 bool UnitMonster::IsHitable() const {
     const AIUnitMonster* ai = GetAIUnitMonster();

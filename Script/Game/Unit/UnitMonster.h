@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "Script/Common/TransformLinkList.h"
@@ -87,6 +88,8 @@ public:
     bool IsAttackable() const override;
     // The death waits for the death animation when the file has a dead phase.
     bool OnAnimationDead() override;
+    // The AI as the monster kind (none for another kind). Asked at every hit and body test, so the
+    // cast is kept for the AI object it was made for.
     AIUnitMonster* GetAIUnitMonster() const;
 
     // Animation events of the monster's clips, routed to the current act (fire
@@ -150,6 +153,12 @@ protected:
     eng::Vector3 m_vPathOffset;
     float m_fRowInterval = 0;
     float m_fStartMoveDistance = 0;
+
+private:
+    // The AI object (and its kind) the kept cast was made for.
+    mutable const AIUnit* m_pCastFrom = nullptr;
+    mutable const std::type_info* m_pCastKind = nullptr;
+    mutable AIUnitMonster* m_pCastAI = nullptr;
 };
 
 class UnitBoss : public UnitMonster {
