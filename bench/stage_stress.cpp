@@ -23,7 +23,10 @@
 // `BM_StageStressBreakdown` plays the same run with the time of every
 // component's update added to its kind (the observer's own cost included);
 // `BM_StageStressAllocationSites` plays it once more and prints the most
-// frequent call chains of the allocations in the frames the goal counts.
+// frequent call chains of the allocations in the frames the goal counts (all
+// of them with TRACE_ALL set in the environment; run it alone to trace the
+// first run of a process). Each run also names the pools (object and effect
+// pools, the effect sound sources) that made instances after the load.
 //
 // The global allocation functions of this binary count heap allocations.
 
@@ -87,6 +90,7 @@
 #include "framework/core/Security.h"
 #include "framework/core/SerializerJson.h"
 #include "framework/core/Tamrel.h"
+#include "framework/ui/AudioManager.h"
 #include "framework/ui/TamrelTween.h"
 #include "platform/Engine.h"
 #include "platform/testing/FakeWebBackend.h"
@@ -229,7 +233,7 @@ std::string Label(const FrameNote& n) {
 // Each counted allocation's call chain while tracing, in a fixed table (the
 // hook runs inside operator new and must not allocate).
 namespace alloc_trace {
-constexpr int kDepth = 10;  // callers kept, above the allocation functions
+constexpr int kDepth = 16;  // callers kept, above the allocation functions
 constexpr int kSkip = 2;    // the hook, operator new (the counting function is inlined into it)
 constexpr size_t kSlots = 4096;
 struct Site {
@@ -513,6 +517,8 @@ StageStress& Stress() {
 
 struct Run {
     std::vector<FrameNote> notes;
+    // Instances each pool made after the load (frame 0): name -> made at the load, made at the end.
+    std::map<std::string, std::pair<size_t, size_t>> grown;
     size_t monsterPeak = 0, bulletPeak = 0, gaugePeak = 0;
     double monsters = 0, bullets = 0, gauges = 0;
 };
@@ -523,6 +529,22 @@ int QueuedRequests() {
     return client ? client->GetActiveWebDataCount() : 0;
 }
 
+// Instances each pool has made (in use and parked), object pools and effect pools ("fx:").
+std::map<std::string, size_t> PoolSizes() {
+    std::map<std::string, size_t> sizes;
+    auto add = [&sizes](const std::string& prefix, const auto& manager) {
+        for (const std::string& name : manager.GetPoolGroupNames()) {
+            const PoolGroup* group = manager.GetPoolGroup(name);
+            sizes[prefix + name] = group->UseCount() + group->m_stackUnuseResource.size();
+        }
+    };
+    add("", *ObjectPoolManager::Instance());
+    add("fx:", *EffectPoolManager::Instance());
+    if (AudioManager* audio = AudioManager::Instance())
+        sizes["sound sources"] = audio->GetEffectSound().GetAudioSourceInfos().size();
+    return sizes;
+}
+
 // One whole run of the stress stage; each frame timed and its allocations counted.
 Run PlayRun(benchmark::State* state, bool trace = false) {
     StageStress& stress = Stress();
@@ -530,6 +552,7 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
     Run run;
     run.notes.reserve(kFrames);
     counting_allocator::Start();
+    std::map<std::string, size_t> atLoad;
     auto frame = [&](int n) {
         FrameNote note;
         note.frame = n;
@@ -551,6 +574,7 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         note.sent = stress.m_backend->m_sent != sent || queuedNow > queued;
         note.read = stress.m_backend->m_read != read || queuedNow < queued;
         alloc_trace::EndFrame(!note.sent && !note.read);
+        if (n == 0) atLoad = PoolSizes();
         stress.After(note);
         const size_t monsters = stress.Monsters(), bullets = stress.Bullets(), gauges = stress.Gauges();
         note.monsters = monsters;
@@ -572,6 +596,8 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         while (n < kFrames) frame(n++);
     }
     counting_allocator::Stop();
+    for (const auto& [name, made] : PoolSizes())
+        if (made > atLoad[name]) run.grown[name] = {atLoad[name], made};
     return run;
 }
 
@@ -667,6 +693,9 @@ void BM_StageStress(benchmark::State& state) {
     for (size_t i = 0; i < 8; ++i)
         std::printf("    frame %4d  %8.1f us  %3ld allocations  %s\n", worst[i]->frame, worst[i]->seconds * 1e6,
                     worst[i]->allocations, Label(*worst[i]).c_str());
+    std::printf("  pools that grew after the load (made at the load -> at the end):");
+    for (const auto& [name, made] : run.grown) std::printf(" %s %zu -> %zu;", name.c_str(), made.first, made.second);
+    std::printf("%s\n", run.grown.empty() ? " none" : "");
     std::printf("  allocations after the warm-up, outside request frames, by what the frame held:\n");
     for (const auto& [label, count] : byLabel) std::printf("    %6ld  %s\n", count, label.c_str());
     int lastState = -1;
@@ -782,7 +811,7 @@ void BM_StageStressAllocationSites(benchmark::State& state) {
         "\nallocations after frame %d in frames without a request: %ld (%ld not traced); "
         "the most frequent call chains, innermost first:\n",
         kWarmUpFrames, total, alloc_trace::g_lost);
-    for (size_t i = 0; i < std::min<size_t>(sites.size(), 40); ++i) {
+    for (size_t i = 0; i < std::min<size_t>(sites.size(), std::getenv("TRACE_ALL") ? 100000 : 40); ++i) {
         std::printf("  %6ld\n", sites[i]->count);
         for (void* frame : sites[i]->chain)
             if (frame) std::printf("           %s\n", alloc_trace::Name(frame).c_str());

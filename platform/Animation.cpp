@@ -231,6 +231,10 @@ ClipCursor::Step ClipPlayer::AdvanceCursor(ClipCursor& cursor, float dt) {
 void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
     if (!clip) return;
     RemoveClip(clip->name());
+    // The current and the sampled name have room for every clip the component
+    // holds, so playing one copies its name without allocating.
+    m_current.reserve(clip->name().size());
+    m_sampledName.reserve(clip->name().size());
     m_clips.push_back(std::move(clip));
 }
 

@@ -41,6 +41,8 @@ public:
     void UnPause();
     // The clip once beside the main voice, at the source's volume times the scale.
     void PlayOneShot(const AudioClip* clip, float volumeScale = 1.0f);
+    // Room for that many one-shots sounding at once, so their plays allocate nothing.
+    void ReserveOneShots(size_t count) { m_oneShots.reserve(count); }
 
     bool isPlaying() const;
     // The main voice alone: started, not paused, not ended.

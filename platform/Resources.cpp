@@ -285,14 +285,14 @@ std::shared_ptr<const Object> Resources::Make(Entry& e) {
 std::shared_ptr<const Object> Resources::LoadKind(AssetKind kind, std::string_view path) {
     EnsureManifest();
     if (path.empty()) return nullptr;
-    std::string key(path);
-    auto it = m_index.find({kind, key});
+    const std::pair<AssetKind, std::string_view> key{kind, path};
+    auto it = m_index.find(key);
     if (kind == AssetKind::TextAsset && (it == m_index.end() || !m_entries[it->second].loaded)) {
         // Text assets are files: read again whenever the store holds none.
         auto bytes = LoadTextAsset(path);
         if (!bytes) return nullptr;
-        Declare(kind, key).bytes = std::move(*bytes);
-        it = m_index.find({kind, key});
+        Declare(kind, std::string(path)).bytes = std::move(*bytes);
+        it = m_index.find(key);
     }
     if (it == m_index.end()) return nullptr;
     Entry& e = m_entries[it->second];
@@ -315,7 +315,7 @@ std::vector<std::shared_ptr<const Object>> Resources::LoadAllKind(AssetKind kind
 }
 
 bool Resources::IsLoaded(AssetKind kind, std::string_view path) const {
-    auto it = m_index.find({kind, std::string(path)});
+    auto it = m_index.find(std::pair<AssetKind, std::string_view>{kind, path});
     return it != m_index.end() && m_entries[it->second].loaded != nullptr;
 }
 

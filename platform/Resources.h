@@ -160,6 +160,16 @@ private:
         std::vector<std::shared_ptr<const Object>> deps;
     };
     using Key = std::pair<AssetKind, std::string>;
+    // Orders keys as the pair does, and finds them by a view of the path
+    // (a lookup builds no string).
+    struct KeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            if (a.first != b.first) return a.first < b.first;
+            return std::string_view(a.second) < std::string_view(b.second);
+        }
+    };
 
     Entry& Declare(AssetKind kind, const std::string& path);
     std::shared_ptr<const Object> LoadKind(AssetKind kind, std::string_view path);
@@ -168,7 +178,7 @@ private:
 
     bool m_manifestRead = false;
     std::deque<Entry> m_entries;  // declaration order; references stay valid
-    std::map<Key, size_t> m_index;
+    std::map<Key, size_t, KeyLess> m_index;
     std::map<std::string, Template::Builder> m_builders;
     AssetBundleCache m_bundleCache;
 };

@@ -31,30 +31,50 @@ std::vector<void*>& FreeFrames(std::size_t sizeClass) {
     return lists[sizeClass];
 }
 
-}  // namespace
-
-void* Routine::promise_type::operator new(std::size_t size) {
+void* TakeBlock(std::size_t size) {
     if (!kPooled || size > kLargest) return ::operator new(size);
     std::vector<void*>& free = FreeFrames(SizeClass(size));
     if (free.empty()) return ::operator new(SizeClass(size) * kStep);
-    void* frame = free.back();
+    void* block = free.back();
     free.pop_back();
-    return frame;
+    return block;
 }
 
-void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    if (!frame) return;
+void GiveBlock(void* block, std::size_t size) noexcept {
+    if (!block) return;
     if (!kPooled || size > kLargest) {
-        ::operator delete(frame);
+        ::operator delete(block);
         return;
     }
     std::vector<void*>& free = FreeFrames(SizeClass(size));
     try {
-        free.push_back(frame);
+        free.push_back(block);
     } catch (...) {
-        ::operator delete(frame);
+        ::operator delete(block);
     }
 }
+
+// A routine's shared state (with its count block) from the same free lists as
+// the frames: starting a routine allocates nothing once one of its size ended.
+template <class T>
+struct BlockAllocator {
+    using value_type = T;
+    BlockAllocator() = default;
+    template <class U>
+    explicit BlockAllocator(const BlockAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(TakeBlock(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { GiveBlock(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const BlockAllocator<U>&) const {
+        return true;
+    }
+};
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return TakeBlock(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { GiveBlock(frame, size); }
 
 void Routine::promise_type::unhandled_exception() {
     const Component* owner = state ? state->owner.Get() : nullptr;
@@ -138,7 +158,7 @@ void RoutineHandleAwaiter::await_suspend(Routine::Handle h) const {
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Register(Component* owner, Routine::Handle h) {
-    auto s = std::make_shared<RoutineState>();
+    auto s = std::allocate_shared<RoutineState>(BlockAllocator<RoutineState>());
     s->handle = h;
     s->owner = owner;
     s->scheduler = this;

@@ -11,6 +11,7 @@
 #include "Script/Game/Background/StageBackground.h"
 #include "Script/Game/BattleRootSupport.h"
 #include "Script/Game/Bullet/BulletManager.h"
+#include "Script/Game/Bullet/EnemyShapes.h"
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/FSM/Game/FSMStageGameManager.h"
 #include "Script/Game/Info/StageGamePlayInfo.h"
@@ -36,6 +37,7 @@
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "framework/core/PoolManagers.h"
+#include "framework/core/TamrelFunction.h"
 #include "framework/ui/AudioManager.h"
 #include "framework/ui/UIPopupID.h"
 #include "platform/Engine.h"
@@ -191,6 +193,10 @@ void StageGameManager::PrepareStage() {
     const StageInfo& stage = PlayerGameInfo::Instance()->GetStageInfo();
     const StageReserve plan = m_UnitManager ? m_UnitManager->ReserveForStage(stage) : StageReserve{};
     if (BulletManager* bullets = BulletManager::Instance()) bullets->Reserve(plan.attackers, plan.bulletsPerVolley);
+    EnemyShapes::Reserve(plan.busiestZoneMonsters);
+    // The unit names of large numbers (the counters' texts) are built at the
+    // first large number: one now.
+    (void)TamrelFunction::GetNumberUnitString(1e6, 3);
     if (UIGameManager* ui = m_UIGameManager.Get()) ui->ReserveAlerts(plan.cautions, plan.redLines);
     // HP gauges for every monster of three full waves hit at once, damage
     // numbers for a steady hundred monsters under fire (about 270 shown at once

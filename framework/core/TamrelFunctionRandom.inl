@@ -25,6 +25,8 @@ public:
     ScratchList(const ScratchList&) = delete;
     ScratchList& operator=(const ScratchList&) = delete;
     std::vector<T>& operator*() { return m_list; }
+    // Room ahead for draws from sources of that many elements (a scene's load).
+    static void Reserve(size_t count) { s_list.reserve(count); }
 
 private:
     static inline thread_local std::vector<T> s_list;

@@ -19,6 +19,10 @@ void AnimationEvent::Add(Dictionary& d, const std::string& name, AniCallback cal
 
 void AnimationEvent::AddEvent(const std::string& name, AniCallback callback) {
     Add(m_dicEventTrigger, name, std::move(callback));
+    // The outermost firing's copy has room for the longest list, so a
+    // component's first firing allocates no list either.
+    if (m_running.empty()) m_running.push_back(std::make_unique<std::vector<AniCallback>>());
+    m_running.front()->reserve(m_dicEventTrigger[name].size());
 }
 
 void AnimationEvent::AddEventOnce(const std::string& name, AniCallback callback) {

@@ -194,11 +194,19 @@ EffectSound::AudioSourceInfo* EffectSound::TakeFreeSource() {
         if (!source) continue;
         if (!source->clip() || (!source->isPlaying() && info->m_fLifeTime < now)) return info.get();
     }
-    return AddSource();
+    if (m_listAudioSourceInfo.size() < kMostSources) return AddSource();
+    AudioSourceInfo* oldest = nullptr;
+    for (auto& info : m_listAudioSourceInfo) {
+        const eng::AudioSource* source = info->m_AudioSource.Get();
+        if (source && !source->loop() && (!oldest || info->m_fLifeTime < oldest->m_fLifeTime)) oldest = info.get();
+    }
+    if (oldest) oldest->Stop();
+    return oldest;
 }
 
 void EffectSound::Reserve(size_t sources) {
     if (!m_objOwner) return;
+    sources = std::min(sources, kMostSources);
     m_listAudioSourceInfo.reserve(sources);
     while (m_listAudioSourceInfo.size() < sources) AddSource();
 }
@@ -206,6 +214,8 @@ void EffectSound::Reserve(size_t sources) {
 EffectSound::AudioSourceInfo* EffectSound::AddSource() {
     auto* source = m_objOwner->AddComponent<eng::AudioSource>();
     source->SetPlayOnAwake(false);
+    // A free source sounds nothing: one play at a time lands on it.
+    source->ReserveOneShots(1);
     auto info = std::make_unique<AudioSourceInfo>();
     info->m_AudioSource = source;
     // A source made after a mute is muted too.
@@ -233,6 +243,7 @@ void EffectSound::PlaySound(const std::shared_ptr<SoundSettingItem>& setting, co
     if (!found) found = GetAudioClip(setting->m_strSoundName, true);
     if (!found) return;
     AudioSourceInfo* info = TakeFreeSource();
+    if (!info) return;
     info->Play(setting, found, m_fVolumeRate, RealNow() + m_fSoundLifeTime, minDistance, maxDistance, loop, oneShot,
                threeD);
 }
@@ -245,6 +256,7 @@ void EffectSound::PlaySoundOneShot(const std::string& name) {
         eng::Log::Error("Audio Clip Not Found : " + name);
         return;
     }
+    if (!info) return;
     info->Play(nullptr, clip, m_fVolumeRate, RealNow() + m_fSoundLifeTime, -1, -1, false, true, false);
 }
 

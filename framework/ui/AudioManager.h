@@ -93,6 +93,14 @@ public:
         void SetVolume(float rate);
     };
 
+    // The most effect sources the player keeps. A play that finds every one
+    // reserved takes the one whose play started first (not a looping one),
+    // cutting what it may still sound: short sounds end long before their
+    // five-second reservation does, so the oldest is nearly always silent
+    // already, and the newest play is the one that matches what is on screen.
+    // With every source looping, the play is dropped.
+    static constexpr size_t kMostSources = 128;
+
     virtual ~EffectSound() = default;
 
     void Init(eng::SceneObject* owner) { m_objOwner = owner; }
@@ -112,8 +120,9 @@ public:
     bool IsPlaying(const std::string& name) const;
 
     const std::vector<std::unique_ptr<AudioSourceInfo>>& GetAudioSourceInfos() const { return m_listAudioSourceInfo; }
-    // At least this many sources made ahead (a scene's load), so that the
-    // plays of a busy stretch find free ones instead of adding them.
+    // At least this many sources made ahead (a scene's load, within
+    // kMostSources), so that the plays of a busy stretch find free ones
+    // instead of adding them.
     void Reserve(size_t sources);
 
 protected:
@@ -121,7 +130,8 @@ protected:
     virtual const eng::AudioClip* GetAudioClip(const std::string& name, bool fromRegistry);
 
 private:
-    // The first free source, or a new one added to the owner.
+    // The first free source, else a new one added to the owner, else (at
+    // kMostSources) the oldest play's; null when all of them loop.
     AudioSourceInfo* TakeFreeSource();
     AudioSourceInfo* AddSource();
 

@@ -53,6 +53,13 @@ UIPopup* PopupSystem::OpenPopup(int id) {
     return popup ? OpenPopup(popup) : nullptr;
 }
 
+UIPopup* PopupSystem::Prepare(int id) {
+    UIPopup* popup = FindOrCreate(id);
+    m_listOpenPopupUI.reserve(m_listPopupUI.size());
+    if (PopupControll* placement = Placement()) placement->ReserveOpen(m_listPopupUI.size());
+    return popup;
+}
+
 UIPopup* PopupSystem::OpenPopup(UIPopup* popup) {
     if (!popup) return nullptr;
     if (!m_UITopOpenPopup && EventPopupFirstOpen) EventPopupFirstOpen(popup);

@@ -46,8 +46,9 @@ public:
     void AllCloseOpenPopup();
     UIPopup* GetPopup(int id) const;
     // The popup made now (hidden, not opened) unless it was made already, so
-    // its first opening builds nothing; null without a template.
-    UIPopup* Prepare(int id) { return FindOrCreate(id); }
+    // its first opening builds nothing (the lists of open popups have room
+    // for every popup made); null without a template.
+    UIPopup* Prepare(int id);
     UIPopup* GetOpenPopup(int id) const;
     UIPopup* GetTopPopup() const { return m_UITopOpenPopup.Get(); }
     const std::vector<eng::Ref<UIPopup>>& GetUIPopups() const { return m_listPopupUI; }
@@ -95,6 +96,8 @@ public:
     void GetNextPosAndDepth(UIPopup* popup, eng::Vector3& position, int& depth);
     UIPopup* GetLastPopupUI();
     void SetStartDepth(int depth) { m_nStartDepth = depth; }
+    // Room for that many more open popups than are open now.
+    void ReserveOpen(size_t more) { m_listOpenPopupUI.reserve(m_listOpenPopupUI.size() + more); }
     virtual int GetStartDepth() { return m_nStartDepth; }
     void Init() {}
     const std::vector<eng::Ref<UIPopup>>& GetOpenPopups() const { return m_listOpenPopupUI; }

@@ -152,6 +152,29 @@ TEST_F(GameFlowTest, EveryRowOfTheTransitionTable) {
     EXPECT_EQ(host.states, std::vector<int>({0, 1, 2, 4, 5, 6, 7, 4, 5, 7, 8, 4, 11}));
 }
 
+// The flow takes spent waits again, but never one a caller still holds: an
+// old handle's Cancel must not stop a newer wait, and a new wait starts
+// uncancelled whatever its object lived through before.
+TEST_F(GameFlowTest, SpentWaitsAreReusedOnlyWhenNoOneHoldsThem) {
+    int fired = 0;
+    const std::shared_ptr<FlowDelay> held = fsm.After(0.01f, [&] { ++fired; });
+    fsm.After(0.01f, [&] { ++fired; });  // its caller let go of it
+    std::shared_ptr<FlowDelay> cancelled = fsm.After(10, [&] { fired += 100; });
+    cancelled->Cancel();
+    cancelled.reset();
+    Frames(2);
+    ASSERT_EQ(fired, 2);
+    std::vector<std::shared_ptr<FlowDelay>> waits;
+    for (int i = 0; i < 20; ++i) {
+        waits.push_back(fsm.After(0.01f, [&] { ++fired; }));
+        EXPECT_NE(waits.back(), held);
+        EXPECT_FALSE(waits.back()->IsCancelled());
+    }
+    held->Cancel();
+    Frames(2);
+    EXPECT_EQ(fired, 22);
+}
+
 TEST_F(GameFlowTest, OneZoneStageGoesFromZoneDoneToDisappearWithoutZoneClearOrAllKillBonus) {
     host.skills[ST::ST_ZoneAllKillSkillExpGain] = 20000;
     StartToPlay();

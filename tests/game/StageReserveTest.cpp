@@ -43,16 +43,35 @@ std::shared_ptr<AIInfo> Ai(bool loop, float loopWait, const std::vector<std::pai
     return ai;
 }
 
-// A pattern of `count` bullets of one template at a fixed speed.
-std::shared_ptr<BulletAttackInfo> Pattern(const std::string& prefab, int count, float speed) {
+// A pattern of `count` bullets of one template at a fixed speed, sparking `hit` where they land.
+std::shared_ptr<BulletAttackInfo> Pattern(const std::string& prefab, int count, float speed,
+                                          const std::string& hit = "") {
     auto pattern = std::make_shared<BulletAttackInfo>();
     for (int i = 0; i < count; ++i) {
         auto entry = std::make_shared<BulletInfo>();
         entry->m_strPrefab = prefab;
+        entry->m_strHitEffect = hit;
         entry->m_fRanMinSpeed = entry->m_fRanMaxSpeed = speed;
         pattern->m_listBulletInfo.push_back(entry);
     }
     return pattern;
+}
+
+// An AI file of one phase whose acts each fire once the named patterns.
+std::shared_ptr<AIInfo> ActsAi(const std::vector<std::vector<std::string>>& acts) {
+    std::string list;
+    for (const auto& files : acts) {
+        std::string bullets;
+        for (const std::string& file : files)
+            bullets += (bullets.empty() ? "" : ",") + std::string(R"({"fireTime":0,"pos_x":0,"pos_y":0,"bullet":")") +
+                       file + R"(","target":false})";
+        list += (list.empty() ? "" : ",") + std::string(R"({"actType":"normal","path":"","bulletLoop":false,)") +
+                R"("bulletLoopWaitTime":0,"bullets":[)" + bullets + "]}";
+    }
+    auto ai = std::make_shared<AIInfo>();
+    EXPECT_TRUE(ai->StartJsonDecode(SerializerJson::ParseJson(
+        std::string(R"({"phase":[{"condition":"none","conditionValue":0,"acts":[)") + list + "]}]}")));
+    return ai;
 }
 
 void AddSpawn(StageInfo& stage, int32_t zone, int32_t monster, int32_t rows, int32_t count, const std::string& ai) {
@@ -128,6 +147,38 @@ TEST(StageReserve, BulletsThatNeverMoveOrLoopWithoutAPeriodCountOneVolley) {
         for (const auto& [name, count] : plan.bullets) bullets += count;
         EXPECT_EQ(bullets, std::string(ai) == "still" ? 10u : 5u);
     }
+}
+
+// A boss runs one act at a time, but each act may fire another template: every
+// template gets what its own busiest act keeps in flight (before, only the
+// busiest act's templates were parked and the others built in the battle).
+// The craft's side adds its weapon (one level at a time) and its skills.
+TEST(StageReserve, EachTemplateTakesItsBusiestActAndTheCraftAddsItsFire) {
+    eng::test::TestEngine t;
+    Rows rows;
+    std::map<std::string, std::shared_ptr<AIInfo>> ais = {{"boss", ActsAi({{"Spiral"}, {}, {"Fan", "Fan"}})}};
+    std::map<std::string, std::shared_ptr<BulletAttackInfo>> patterns = {
+        {"Spiral", Pattern("Medium", 12, 2, "FX_Small")}, {"Fan", Pattern("Large", 5, 2, "FX_Big")}};
+    StageInfo stage;
+    AddSpawn(stage, 1, 2, 1, 1, "boss");
+    StageReserve plan = StageReserve::Plan(
+        stage, [&rows](int32_t i) { return rows.Find(i); }, [&ais](const std::string& n) { return ais[n]; },
+        [&patterns](const std::string& n) { return patterns[n]; }, nullptr, 5);
+    EXPECT_EQ(plan.bullets, (Counts{{"Medium", 12}, {"Large", 10}}));
+    EXPECT_EQ(plan.attackers, 2u);  // the fan act's two volleys
+    EXPECT_EQ(plan.bulletsPerVolley, 12u);
+    EXPECT_EQ(plan.hitEffects, (std::set<std::string>{"FX_Small", "FX_Big"}));
+
+    // The weapon every 0.25 s, its bullets given speed 10 over a reach of 5:
+    // each lives 0.5 s, so two volleys; its levels fire 1 and 3, one at a time.
+    const auto level1 = Pattern("Shot", 1, 0, "FX_Small"), level2 = Pattern("Shot", 3, 0, "FX_Spark");
+    plan.AddCraftFire({level1.get(), level2.get()}, 0.25f, 10, 5);
+    // A skill now and then: one volley.
+    const auto missile = Pattern("Missile", 2, 1);
+    plan.AddCraftFire({missile.get()}, 0, 0, 5);
+    EXPECT_EQ(plan.bullets, (Counts{{"Medium", 12}, {"Large", 10}, {"Shot", 6}, {"Missile", 2}}));
+    EXPECT_EQ(plan.attackers, 2u + 2 + 1);
+    EXPECT_EQ(plan.hitEffects, (std::set<std::string>{"FX_Small", "FX_Big", "FX_Spark"}));
 }
 
 }  // namespace

@@ -275,6 +275,33 @@ TEST_F(AudioManagerTest, SettingsMissingClipsAndOneShots) {
     EXPECT_TRUE(t->audio().Playing().empty());
 }
 
+// A pick-up sweep plays more sounds within five seconds than the player keeps
+// sources: past the most, a play takes the oldest play's source, never a
+// looping one, and is dropped when every source loops.
+TEST_F(AudioManagerTest, PastTheMostSourcesAPlayTakesTheOldestNonLoopingOne) {
+    const size_t most = EffectSound::kMostSources;
+    const auto& sources = audio->GetEffectSound().GetAudioSourceInfos();
+    audio->SoundPlay("hit", true, false);                                // a loop on the first source
+    for (size_t i = 1; i < most; ++i) audio->SoundPlayOneShot("click");  // all within one frame
+    ASSERT_EQ(PoolSize(), most);
+    t.Step(1);
+    audio->SoundPlayOneShot("hit");
+    EXPECT_EQ(PoolSize(), most);
+    EXPECT_TRUE(sources[0]->m_AudioSource->isMainVoicePlaying());  // the loop goes on
+    ASSERT_EQ(sources[1]->m_AudioSource->oneShots().size(), 1u);   // the second source took it
+    EXPECT_EQ(sources[1]->m_AudioSource->oneShots()[0].clip->name(), "hit");
+    audio->SoundPlayOneShot("hit");  // the next oldest, not the one just taken
+    ASSERT_EQ(sources[2]->m_AudioSource->oneShots().size(), 1u);
+    EXPECT_EQ(sources[2]->m_AudioSource->oneShots()[0].clip->name(), "hit");
+
+    audio->AllStop();
+    for (size_t i = 0; i < most; ++i) audio->SoundPlay("click", 1000, true, false);
+    ASSERT_EQ(t->audio().CountPlaying("click"), static_cast<int>(most));
+    audio->SoundPlayOneShot("click");  // every source loops: dropped
+    EXPECT_EQ(t->audio().CountPlaying("click"), static_cast<int>(most));
+    EXPECT_EQ(PoolSize(), most);
+}
+
 TEST_F(AudioManagerTest, TheAssetBundleLookupFindsNothingInThisGame) {
     struct BundleSound : EffectSound {
         const AudioClip* FromBundles(const std::string& name) { return GetAudioClip(name, false); }

@@ -82,8 +82,8 @@ bool BulletGuardianShield::OnColSkillTest(const std::vector<iColliderObject*>& e
         float length = 0;
         if (!m_collider->ColTestActorCollider(theirs, direction, hitPosition, length)) continue;
         // Named once: a name this long built from the literal would allocate at every blocked bullet.
-        static const std::string kDamageEffect = "Guardian_Damage_Effect";
-        EffectPoolManager::AddEffectParticle(kDamageEffect, hitPosition, eng::Quaternion(), "");
+        static const std::string kEffect = kDamageEffect;
+        EffectPoolManager::AddEffectParticle(kEffect, hitPosition, eng::Quaternion(), "");
         if (m_ani) m_ani->SetTrigger("Hit");
         // The hit clip cuts a running closing clip short: the closing starts again after it.
         m_bClosing = false;

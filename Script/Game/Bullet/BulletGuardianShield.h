@@ -19,6 +19,9 @@ class Animator;
 
 class BulletGuardianShield : public iObject {
 public:
+    // The effect played where the shield stops a bullet.
+    static constexpr const char* kDamageEffect = "Guardian_Damage_Effect";
+
     BulletGuardianShield();
     // A craft's kept shield reach may name this shield's shape.
     ~BulletGuardianShield() override;

@@ -38,6 +38,16 @@ float MissileLaunchPath::CalRandomX(const Unit* owner, const eng::Vector3& launc
     return eng::Random().Range(low, leftEnd);
 }
 
+MissileLaunchPath::MissileLaunchPath() {
+    // At most five points (the far lead-in, the launch, a middle, the side and
+    // the last), two more control points, and every sample with a section's
+    // repeated first point.
+    constexpr size_t kMostPoints = 5;
+    m_listSplinePoint.reserve(kMostPoints);
+    m_listControlPoint.reserve(kMostPoints + 2);
+    m_listBulletLaunch.reserve(kMostPoints * (kSamplesPerPoint + 1));
+}
+
 void MissileLaunchPath::SetInfo(const Unit* owner, eng::Transform* attach, float aimY, bool lastAtSide,
                                 const eng::Vector3& last) {
     const eng::Vector3 base = attach ? attach->position() : (owner ? owner->GetPosition() : eng::Vector3::zero());

@@ -18,6 +18,10 @@ public:
     static constexpr float kLaunchSpeed = 10;
     static constexpr float kLaunchTime = 1.5f;
 
+    // Made with room for the most points a launch lays out, so a pooled
+    // missile's first launch allocates nothing.
+    MissileLaunchPath();
+
     // The side point's x: a random value 0.5 to 1.5 beside the launch x, kept
     // on the screen; the right side when the left has no room, else either
     // side by an even draw.

@@ -42,6 +42,23 @@ const uint64_t* CountOf(const std::vector<Unit*>& list) {
 
 }  // namespace
 
+void EnemyShapes::Reserve(size_t units) {
+    // A unit has a shape or two, and its box reaches a few cells.
+    constexpr size_t kShapesEach = 2, kCellsEach = 9;
+    const size_t cells = static_cast<size_t>(kMostCells + 1) * static_cast<size_t>(kMostCells + 1);
+    for (EnemyShapes& table : g_tables) {
+        table.m_units.reserve(units);
+        table.m_entries.reserve(units);
+        table.m_boxes.reserve(units);
+        table.m_players.reserve(units);
+        table.m_shapes.reserve(units * kShapesEach);
+        table.m_bounds.reserve(units * kShapesEach);
+        table.m_cellStart.reserve(cells + 1);
+        table.m_cellFill.reserve(cells);
+        table.m_cellEntries.reserve(units * kCellsEach);
+    }
+}
+
 const EnemyShapes& EnemyShapes::For(const std::vector<Unit*>& list) {
     return For(list, eng::Engine::Get().time().frameCount);
 }

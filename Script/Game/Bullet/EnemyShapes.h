@@ -56,6 +56,9 @@ public:
         if (recent && recent->m_list == &list && recent->m_frame == frame && recent->Matches(list)) return *recent;
         return Find(list, frame);
     }
+    // Room in every table for lists of that many units (a few shapes each)
+    // and the largest grid, so the battle's busiest moment grows no buffer.
+    static void Reserve(size_t units);
 
     // Declares that every change to the list (an add, a removal, a reorder, a clear) adds one to
     // `changes`, which outlives the list's tables until StopCounting. The list's tables compare

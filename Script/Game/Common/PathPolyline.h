@@ -19,6 +19,11 @@ public:
     void SetPoint(eng::Vector2 point);
     // The points replaced by the samples' x and y; the length follows them.
     void AddPathPos(const std::vector<eng::Vector3>& samples);
+    // Room for that many points (and their pieces), so setting them allocates nothing.
+    void ReservePoints(size_t count) {
+        m_listPathPos.reserve(count);
+        m_listPiece.reserve(count ? count - 1 : 0);
+    }
 
     const std::vector<eng::Vector2>& GetPathPos() const { return m_listPathPos; }
     float GetPathLen() const { return m_fPathLen; }

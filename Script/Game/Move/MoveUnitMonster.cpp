@@ -92,6 +92,7 @@ void MoveUnitMonster::MakeMovePathInfo(int32_t speedPer) {
 void MoveUnitMonster::Reserve(const PathInfo& path) {
     m_poolMovePath.Reserve(std::max<size_t>(m_poolMovePath.GetMadeCount(), path.m_listPathLine.size() + 1));
     if (!m_LeadInNode && !path.m_listPathInfo.empty()) m_LeadInNode = path.CopyFirstPathInfo();
+    m_LeadInLine.ReservePoints(2);  // the lead-in is a straight stretch
 }
 
 namespace {

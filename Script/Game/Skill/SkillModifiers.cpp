@@ -112,18 +112,24 @@ SkillHomingMissile::SkillHomingMissile(Unit* owner, const qlData::rtDataSkill* d
     // Room for every enemy the battle's list holds, and the volley's targets.
     if (const Unit::UnitList* enemies = owner ? owner->GetEnemyUnit() : nullptr)
         m_listKept.reserve(enemies->capacity());
-    if (data && data->m_nValue1 > 0) m_listTarget.reserve(static_cast<size_t>(data->m_nValue1));
+    // Its levels fire at more targets: room for the most a volley takes.
+    m_listTarget.reserve(static_cast<size_t>(kMostShots));
     // The missiles of the volleys a few seconds of homing keep in the air, made
     // when the skill is taken rather than at its first shots in the battle.
     ObjectPoolManager* pool = ObjectPoolManager::IsInited() ? ObjectPoolManager::Instance() : nullptr;
-    if (!pool || !data || !m_BulletAttackInfo || data->m_nValue1 <= 0) return;
-    constexpr double kHomingSeconds = 6, kMostVolleys = 8, kMostShots = 64;
-    const double volleys =
-        data->m_dValue1 > 0 ? std::clamp(std::ceil(kHomingSeconds / data->m_dValue1), 1.0, kMostVolleys) : 1;
-    const auto count = static_cast<size_t>(std::min<double>(data->m_nValue1, kMostShots) * volleys);
+    const size_t count = data ? MissilesInFlight(*data) : 0;
+    if (!pool || !m_BulletAttackInfo || count == 0) return;
     std::map<std::string, int> uses;
     m_BulletAttackInfo->GetPreLoadingData(uses);
     for (const auto& [prefab, each] : uses) pool->Reserve(prefab, count * static_cast<size_t>(each));
+}
+
+size_t SkillHomingMissile::MissilesInFlight(const qlData::rtDataSkill& data) {
+    if (data.m_nValue1 <= 0) return 0;
+    constexpr double kHomingSeconds = 6, kMostVolleys = 8;
+    const double volleys =
+        data.m_dValue1 > 0 ? std::clamp(std::ceil(kHomingSeconds / data.m_dValue1), 1.0, kMostVolleys) : 1;
+    return static_cast<size_t>(std::min<double>(data.m_nValue1, kMostShots) * volleys);
 }
 
 void SkillHomingMissile::OnStart() {

@@ -62,7 +62,12 @@ public:
 // On a cool-down, missiles at up to the row's number of random enemies.
 class SkillHomingMissile : public Skill {
 public:
+    // The most targets one volley takes.
+    static constexpr int32_t kMostShots = 64;
+
     SkillHomingMissile(Unit* owner, const qlData::rtDataSkill* data, BulletController* controller);
+    // The volleys of missiles (one per target) a few seconds of homing keep in the air at that row's level.
+    static size_t MissilesInFlight(const qlData::rtDataSkill& data);
     void OnStart() override;
     bool OnUpdate() override;
     void OnApplySkillPrivateToBullet(BulletHitInfo& hit) override;

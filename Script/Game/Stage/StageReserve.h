@@ -13,13 +13,19 @@
 // its slowest bullet crosses `reach` (the screen and its margins), so
 // ceil(lifetime / period) of them fly at once; an act that does not loop
 // fires one. Looping spawns and a boss's summons are counted once.
+//
+// The craft's side is added by the stage root (`AddCraftFire`): what the
+// craft's weapon and skills keep in flight, and the hit effects their
+// patterns name beside those of the monsters' patterns.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 class AIInfo;
 class BulletAttackInfo;
@@ -46,7 +52,16 @@ struct StageReserve {
     size_t cautions = 0, redLines = 0;
     size_t attackers = 0;
     size_t bulletsPerVolley = 0;
+    // The hit effects the battle's patterns name (a bullet's spark where it hits).
+    std::set<std::string> hitEffects;
 
     static StageReserve Plan(const StageInfo& stage, const MonsterRow& rows, const AIFile& ai,
                              const BulletFile& patterns, const Drops& drops, float reach);
+
+    // One firer of the craft's side firing a volley every `period` seconds
+    // (0: now and then, one volley in flight), one of `alternatives` at a time
+    // (a weapon's levels): per template the most of them, added to what the
+    // monsters fire, one attacker a volley, and the patterns' hit effects.
+    // `speed` above 0 is the speed the firer gives every bullet.
+    void AddCraftFire(const std::vector<const BulletAttackInfo*>& alternatives, float period, float speed, float reach);
 };

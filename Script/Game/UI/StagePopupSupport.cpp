@@ -24,7 +24,10 @@ bool ShowRewardedAd(const std::string& unit, std::function<void(bool)> done) {
 }
 
 void PlaySound(const char* name) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundPlayOneShot(name);
+    // One text kept for the names: a name past the short-string room would allocate at every play.
+    static std::string kept;
+    kept.assign(name);
+    if (AudioManager* audio = AudioManager::Instance()) audio->SoundPlayOneShot(kept);
 }
 
 std::string Text(const std::string& key) { return TamrelDataManager::ToLocalize(key); }

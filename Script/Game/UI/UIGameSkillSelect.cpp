@@ -1,6 +1,7 @@
 #include "Script/Game/UI/UIGameSkillSelect.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Script/Common/Ads.h"
 #include "Script/Common/GamePopupManager.h"
@@ -56,7 +57,13 @@ void UIGameSkillSelect::EnsureSkillItems() {
                                    &m_listDataFTUEOrderSkill, &m_listTempUsableRandomSkillLevel, &m_listRanked})
             list->reserve(most);
         m_listTempUsableSkillLevelRatio.reserve(most);
+        // The weighted draw's working lists too.
+        tamrel_detail::ScratchList<const qlData::rtDataSkillPlayer*>::Reserve(most);
+        tamrel_detail::ScratchList<int>::Reserve(most);
     }
+    // The shuffle button asks whether an advert is ready: the advert service
+    // is made and reads its settings now rather than at the first offer.
+    if (Ads* ads = Ads::Instance()) ads->IsRewardedAdReady(GetShuffleAdsUnitId());
     SetSkillItemCount();
     eng::SceneObject* parent = m_tranSkillSelectItemParent.Get();
     eng::Ref<UIGameSkillSelect> self(this);
@@ -71,7 +78,7 @@ void UIGameSkillSelect::EnsureSkillItems() {
         IUITools::SetActive(item, false);
         m_listUISkillSelectItem.push_back(item);
     }
-    IUITools::SetActive(std::vector{m_objShuffleFree, m_objShuffleAds, m_objShuffleRuby, m_objShuffleRubyDisable},
+    IUITools::SetActive(std::array{m_objShuffleFree, m_objShuffleAds, m_objShuffleRuby, m_objShuffleRubyDisable},
                         false);
 }
 
@@ -90,7 +97,7 @@ void UIGameSkillSelect::SetInfo(GameModeType mode, int32_t zoneIndex, UnitPlayer
     m_bShuffleStateLost = false;
     m_listMyHaveSkill = player ? &player->GetSkillList() : nullptr;
     IUITools::SetActive(m_objShuffle, false);
-    IUITools::SetActive(std::vector{m_objShuffleFree, m_objShuffleAds, m_objShuffleRuby, m_objShuffleRubyDisable},
+    IUITools::SetActive(std::array{m_objShuffleFree, m_objShuffleAds, m_objShuffleRuby, m_objShuffleRubyDisable},
                         false);
     UpdateShuffleButton();
     InactiveUISkillItem();
@@ -154,8 +161,11 @@ void UIGameSkillSelect::GetFTUEOrderSkill() {
         }
     }
     if (ranked.empty()) return;
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto* a, const auto* b) { return a->m_nFTUEOrder < b->m_nFTUEOrder; });
+    // By order, ties kept as listed: a stable insertion sort (the list is a
+    // few rows; the library's stable sort takes a buffer at every call).
+    for (size_t i = 1; i < ranked.size(); ++i)
+        for (size_t j = i; j > 0 && ranked[j]->m_nFTUEOrder < ranked[j - 1]->m_nFTUEOrder; --j)
+            std::swap(ranked[j], ranked[j - 1]);
     // Every first-time-user candidate leaves the draw, whatever its rank; its weight goes with it.
     for (size_t i = m_listTempUsableSkillLevel.size(); i-- > 0;) {
         const int32_t index = m_listTempUsableSkillLevel[i]->Index;
@@ -280,7 +290,7 @@ int32_t UIGameSkillSelect::GetShuffleRubyPrice(int32_t payCount) const {
 }
 
 void UIGameSkillSelect::UpdateShuffleButton() {
-    IUITools::SetActive(std::vector{m_objShuffleFree, m_objShuffleAds, m_objShuffleRuby, m_objShuffleRubyDisable},
+    IUITools::SetActive(std::array{m_objShuffleFree, m_objShuffleAds, m_objShuffleRuby, m_objShuffleRubyDisable},
                         false);
     auto [state, payCount] = GetShuffleState();
     if (m_bShuffleStateLost || state == -1 || payCount == -1) return;

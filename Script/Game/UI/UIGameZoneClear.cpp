@@ -1,5 +1,7 @@
 #include "Script/Game/UI/UIGameZoneClear.h"
 
+#include <string_view>
+
 #include "Script/Game/Info/GamePlayInfo.h"
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/UI/StagePopupRules.h"
@@ -15,6 +17,8 @@ using stagepopup::Text;
 UIGameZoneClear::UIGameZoneClear() : UIGameZoneClear(Timing{}) {}
 
 UIGameZoneClear::UIGameZoneClear(Timing timing) : m_timing(timing) {
+    // Room for the longer close clip's name, set at every closing.
+    m_strCloseAniName.reserve(std::string_view(kPopupCloseClip).size());
     static const bool registered = [] {
         eng::AnimationMethods::Register<UIGameZoneClear>("OnSkillSelectOpen", &UIGameZoneClear::OnSkillSelectOpen);
         return true;

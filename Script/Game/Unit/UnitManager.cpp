@@ -7,18 +7,26 @@
 
 #include "Script/Data/Engine/rtDataMethod.h"
 #include "Script/Data/QLDataManager.h"
+#include "Script/Data/rtDataBullet.h"
+#include "Script/Data/rtDataSkill.h"
 #include "Script/Data/rtDataUnit.h"
+#include "Script/Game/AI/AIBossScript.h"
 #include "Script/Game/AI/AIInfo.h"
 #include "Script/Game/AI/AIUnitMonster.h"
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 #include "Script/Game/Bullet/BulletController.h"
+#include "Script/Game/Bullet/BulletGuardianShield.h"
 #include "Script/Game/Bullet/EnemyShapes.h"
+#include "Script/Game/Bullet/PlayerBulletController.h"
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Level/PathInfo.h"
 #include "Script/Game/Level/StageInfo.h"
 #include "Script/Game/Move/MoveUnitMonster.h"
+#include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Skill/SkillManager.h"
+#include "Script/Game/Skill/SkillModifiers.h"
 #include "Script/Game/Unit/ShadowUnit.h"
 #include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
@@ -37,6 +45,8 @@ using tamrelData::CommDefine::MonsterType;
 
 namespace {
 constexpr size_t kListCapacity = 256;
+// Hit effects made ahead for each kind the battle can play.
+constexpr size_t kHitEffectsAhead = 256;
 
 class PlayerGameInfoModel : public IUnitPlayerModel {
 public:
@@ -193,6 +203,10 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
             return resources ? resources->GetBulletAttackInfo(name) : std::shared_ptr<BulletAttackInfo>();
         },
         [store](const qlData::rtDataUnitMonster& row) { return MostDrops(*store, row); }, reach);
+    const size_t monsterAttackers = plan.attackers;
+    PlanCraftFire(plan, reach);
+    // The craft's controller lists its own attackers: room for its share.
+    if (m_UnitPlayer) m_UnitPlayer->GetPlayerBulletController().Reserve(plan.attackers - monsterAttackers);
     for (const auto& [name, count] : plan.monsters) pool->Reserve(name, count);
     for (const auto& [name, count] : plan.bullets) pool->Reserve(name, count);
     size_t items = 0;
@@ -201,16 +215,100 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
         items += count;
     }
     m_listGameItem.reserve(m_listGameItem.size() + items);
-    if (EffectPoolManager* effects = EffectPoolManager::Instance())
+    if (EffectPoolManager* effects = EffectPoolManager::Instance()) {
         for (const auto& [name, count] : plan.effects) effects->Reserve(name, count);
+        // A spark for each monster of the busiest zone hit at once (a beam
+        // crossing a wave, a spread landing), as many as the damage numbers.
+        const size_t sparks = std::min(plan.busiestZoneMonsters, kHitEffectsAhead);
+        for (const std::string& name : plan.hitEffects) effects->Reserve(name, sparks);
+    }
     // Each monster's share of the attackers in flight: its controller's list
     // of them then grows in no battle frame.
     const size_t perMonster =
-        plan.busiestZoneMonsters ? (plan.attackers + plan.busiestZoneMonsters - 1) / plan.busiestZoneMonsters : 0;
+        plan.busiestZoneMonsters ? (monsterAttackers + plan.busiestZoneMonsters - 1) / plan.busiestZoneMonsters : 0;
     StockParkedMonsters(stage, perMonster);
     m_listMonster.reserve(plan.busiestZoneMonsters);
     m_listMonsterInCamera.reserve(plan.busiestZoneMonsters);
     return plan;
+}
+
+void UnitManager::PlanCraftFire(StageReserve& plan, float reach) {
+    UnitPlayer* craft = m_UnitPlayer;
+    GameResourceManager* resources = GameResourceManager::Instance();
+    if (!craft || !resources) return;
+    auto pattern = [resources](const std::string& name) {
+        return name.empty() ? std::shared_ptr<BulletAttackInfo>() : resources->GetBulletAttackInfo(name);
+    };
+    // The main weapon fires every attack interval, one level of its group at a time.
+    if (const qlData::rtDataBulletPlayer* main = craft->GetPlayerBulletController().GetMainBulletPlayer()) {
+        std::vector<std::shared_ptr<BulletAttackInfo>> kept;
+        std::vector<const BulletAttackInfo*> levels;
+        // The level it fires now, whatever the group's numbering, then the group from level 1.
+        if (auto now = craft->GetPlayerBulletController().GetMainBulletAttackInfo()) {
+            levels.push_back(now.get());
+            kept.push_back(now);
+        }
+        for (int32_t level = 1;; ++level) {
+            const qlData::rtDataBulletPlayer* row = QLDataManager::GetDataBulletPlayer(main->m_nGroup, level);
+            if (!row) break;
+            if (auto file = pattern(row->m_strBulletFileName)) {
+                levels.push_back(file.get());
+                kept.push_back(std::move(file));
+            }
+        }
+        plan.AddCraftFire(levels, craft->GetAtkSpeed(), main->m_fSpeed, reach);
+    }
+    size_t homingShots = 0;
+    // Skills fire now and then: one volley each. Which field names the
+    // pattern (or the effect) goes by the kind of skill.
+    auto addSkill = [&](const qlData::rtDataSkill& row) {
+        using tamrelData::CommDefine::SkillType;
+        switch (row.m_eSkillType) {
+            case SkillType::ST_HomingMissile:
+                // The missiles its busiest level keeps in the air (as the skill itself parks when taken).
+                if (auto file = pattern(row.m_strValue1)) {
+                    plan.AddCraftFire({file.get()}, 0, 0, reach);
+                    std::map<std::string, int> uses;
+                    file->GetPreLoadingData(uses);
+                    const size_t missiles = SkillHomingMissile::MissilesInFlight(row);
+                    for (const auto& [prefab, each] : uses)
+                        plan.bullets[prefab] = std::max(plan.bullets[prefab], missiles * static_cast<size_t>(each));
+                    homingShots = std::max(homingShots, missiles);  // one attacker a shot
+                }
+                break;
+            case SkillType::ST_SpecialBullet:
+            case SkillType::ST_ArmorPiercing:
+            case SkillType::ST_Splinter:
+            case SkillType::ST_UltimateLaser:
+                if (auto file = pattern(row.m_strValue1)) plan.AddCraftFire({file.get()}, 0, 0, reach);
+                break;
+            case SkillType::ST_AssaultDrone:
+            case SkillType::ST_SpinningDrone:
+            case SkillType::ST_HunterDrone:
+                if (auto file = pattern(row.m_strValue2)) plan.AddCraftFire({file.get()}, 0, 0, reach);
+                break;
+            case SkillType::ST_PlasmaDrone:
+                if (!row.m_strValue2.empty()) plan.hitEffects.insert(row.m_strValue2);
+                break;
+            case SkillType::ST_GuardianDrone: plan.hitEffects.insert(BulletGuardianShield::kDamageEffect); break;
+            default: break;
+        }
+    };
+    std::set<const qlData::rtDataSkill*> seen;
+    for (const std::shared_ptr<Skill>& skill : craft->GetSkillManager().GetSkillList())
+        if (const qlData::rtDataSkill* row = skill ? skill->GetDataSkill() : nullptr; row && seen.insert(row).second)
+            addSkill(*row);
+    // What the zone-clear and bonus offers can give: the first level of each group is enough (the levels share
+    // their patterns), every level of the homing missile (its levels fire more at once).
+    std::set<int32_t> groups;
+    if (const tamrelData::rtDataMethod* store = QLDataManager::GetMethod())
+        if (const auto* rows = store->GetTable(tamrelData::rtDataEnum::TABLE::SkillPlayer))
+            for (const auto& [index, data] : *rows)
+                if (const auto* row = dynamic_cast<const qlData::rtDataSkillPlayer*>(data)) {
+                    const bool counts = row->m_eSkillType == tamrelData::CommDefine::SkillType::ST_HomingMissile;
+                    if ((groups.insert(row->m_nGroupId).second || counts) && seen.insert(row).second) addSkill(*row);
+                }
+    plan.attackers += homingShots;
 }
 
 void UnitManager::StockParkedMonsters(const StageInfo& stage, size_t attackersPerMonster) {
@@ -241,6 +339,12 @@ void UnitManager::StockParkedMonsters(const StageInfo& stage, size_t attackersPe
                             paths.push_back(std::move(path));
             }
             const size_t dropRows = DropRowCount(*store, *row);
+            std::vector<AIBossScriptType> moveScripts;
+            for (const auto& phase : ai->m_listAIPhaseInfo)
+                if (phase)
+                    for (const auto& act : phase->m_listAIActInfo)
+                        if (act && act->m_AIBossScriptInfo)
+                            moveScripts.push_back(act->m_AIBossScriptInfo->GetAIBossScriptType());
             if (PoolGroup* shadows =
                     row->m_strShadowPrefab.empty() ? nullptr : pool->GetPoolGroup(row->m_strShadowPrefab))
                 for (const std::shared_ptr<Pool>& parked : shadows->m_stackUnuseResource)
@@ -256,8 +360,13 @@ void UnitManager::StockParkedMonsters(const StageInfo& stage, size_t attackersPe
                 monster->SetPoolName(row->m_strPrefab);
                 monster->GetFSMUnitManager().Init(monster, monster->GetMoveUnit());
                 if (auto* info = dynamic_cast<UnitInfoMonster*>(monster->GetUnitInfo())) info->ReserveDrops(dropRows);
-                if (AIUnitMonster* brain = monster->GetAIUnitMonster())
+                if (AIUnitMonster* brain = monster->GetAIUnitMonster()) {
                     brain->Reserve(&monster->GetFSMUnitManager(), *ai);
+                    // A boss's or an elite's move scripts, which its acts would add at its first spawn.
+                    if (row->m_eMosnterType == MonsterType::MT_Boss || row->m_eMosnterType == MonsterType::MT_Elite)
+                        for (const AIBossScriptType type : moveScripts)
+                            if (!monster->GetAIBossScript(type)) brain->AddBossScript(type);
+                }
                 if (BulletController* shots = monster->GetBulletController()) shots->Reserve(attackersPerMonster);
                 for (const auto& path : paths) monster->GetMoveUnitMonster().Reserve(*path);
             }

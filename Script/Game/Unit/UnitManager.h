@@ -115,6 +115,9 @@ private:
     void UpdatePass(UnitList& list);
     // The parked monsters' AI objects and path cursors for the files the stage's spawns name.
     void StockParkedMonsters(const StageInfo& stage, size_t attackersPerMonster);
+    // The craft's side of the plan: its weapon at every level of its group,
+    // its ultimate and the skills it holds or the stage's offers can give.
+    void PlanCraftFire(StageReserve& plan, float reach);
     template <class T>
     T* TakeFromPool(const std::string& prefab);
     std::shared_ptr<AIInfo> GetAIInfo(const std::string& name);

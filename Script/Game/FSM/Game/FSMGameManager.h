@@ -106,4 +106,11 @@ protected:
     PauseEvent EventPause;
     std::function<void()> EventGoToLobby;
     std::vector<std::shared_ptr<FlowDelay>> m_listDelay;
+
+private:
+    // The delays due in this update (a copy: a callback may add delays), and
+    // the spent delays no one else holds, taken again by After; both keep
+    // their room so a flow's waits allocate no list.
+    std::vector<std::shared_ptr<FlowDelay>> m_listDue;
+    std::vector<std::shared_ptr<FlowDelay>> m_listSpare;
 };
