@@ -80,17 +80,11 @@ void Bullet::StepPlain() {
     } else {
         MovePathOrStraight();
     }
-    if (m_pScreenOwner && m_pScreenOwner == BulletBatch::PassManager()) {
-        // UpdateScreenIn and UpdateScreenOut on the rectangle the manager's callback reads; a
-        // bullet that has just come in is inside by the same test.
-        const RectPoint* screen = BulletBatch::PassScreen();
-        const bool in = screen && screen->CheckInRect(m_vPos, kScreenMargin);
-        if (in) m_bInScreen = true;
-        if (!in && (m_bInScreen || !(screen && screen->CheckInRect(m_vPos, kFarMargin)))) OnEnd();
-    } else {
-        Bullet::UpdateScreenIn();
-        if (m_bActive) Bullet::UpdateScreenOut();
-    }
+    // UpdateScreenIn and UpdateScreenOut with one test at the screen's margin: a bullet that has
+    // just come in is inside by the same test.
+    const bool in = InScreen(m_vPos, kScreenMargin);
+    if (in) m_bInScreen = true;
+    if (!in && EventCheckInCamera && (m_bInScreen || !InScreen(m_vPos, kFarMargin))) OnEnd();
     if (m_bActive) Bullet::UpdateCol();
     if (m_bActive) PlaceTransform(true);
 }
