@@ -127,6 +127,26 @@ public:
         }
         return ShapeBoundsOfAny(out, count);
     }
+    // Asks the memory for what a frame of this bullet reads in its own object, a few bullets
+    // ahead of the batch's pass (the objects are spread over the heap).
+    void PrefetchStep() const {
+        const char* at = reinterpret_cast<const char*>(this);
+        const char* end = reinterpret_cast<const char*>(&EventEnemyGet);
+        for (; at < end; at += kCacheLine) __builtin_prefetch(at);
+    }
+    // The same for the transform and the plain sphere the frame reads and places (their addresses
+    // are read from the object, so asked once PrefetchStep had time to bring it).
+    void PrefetchParts() const {
+        if (const eng::Transform* transform = m_tran) {
+            __builtin_prefetch(transform);
+            __builtin_prefetch(reinterpret_cast<const char*>(transform) + kCacheLine);
+        }
+        if (const iColliderSphere* sphere = m_arrSelfSphere[0]) {
+            __builtin_prefetch(sphere);
+            __builtin_prefetch(reinterpret_cast<const char*>(sphere) + kCacheLine);
+        }
+    }
+    static constexpr size_t kCacheLine = 64;
     // Set up, fired and not ended: what the batch steps.
     bool IsFlying() const { return m_bActive && m_bFire; }
     // Whether the batch steps this firing in place (StepPlain) instead of through OnUpdate.

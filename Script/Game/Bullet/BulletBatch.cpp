@@ -65,6 +65,10 @@ bool BulletBatch::ScreenTest::operator()(const eng::Vector3& position, float mar
 
 namespace {
 
+// How many slots ahead of the pass a bullet's object, and then its parts, are asked for.
+constexpr size_t kPrefetchObject = 8;
+constexpr size_t kPrefetchParts = 4;
+
 // The rectangle grown by the margin, with RectPoint::CheckInRect's operations.
 BulletBatch::Pass::Edges EdgesOf(const RectPoint& screen, float margin) {
     const eng::Vector3& lb = screen.GetPoint(RectPoint::RPT_LeftBottom);
@@ -104,7 +108,12 @@ void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
         for (uint64_t bits = table.flying[w] & inRange; bits; bits = table.flying[w] & inRange & ~passed) {
             const int bit = std::countr_zero(bits);
             passed |= (uint64_t{2} << bit) - 1;
-            if (Bullet* bullet = table.bullets[w * 64 + static_cast<size_t>(bit)]) bullet->StepInBatch(pass);
+            const size_t slot = w * 64 + static_cast<size_t>(bit);
+            if (slot + kPrefetchObject < count)
+                if (const Bullet* ahead = table.bullets[slot + kPrefetchObject]) ahead->PrefetchStep();
+            if (slot + kPrefetchParts < count)
+                if (const Bullet* ahead = table.bullets[slot + kPrefetchParts]) ahead->PrefetchParts();
+            if (Bullet* bullet = table.bullets[slot]) bullet->StepInBatch(pass);
         }
     }
     s_passManager = outerManager;
