@@ -147,11 +147,10 @@ class iColliderSphere : public iCollider {
 public:
     iColliderSphere() : iCollider(ColliderType::CT_Sphere) {}
 
+    // What a frame's placement and pair tests read come first (the offset with them, below).
     eng::Vector3 m_vPos;
     eng::Quaternion m_qRot;
-    eng::Vector3 m_vOrgOffset;
     float m_fRadius = 0;
-    float m_fOrgRadius = 0;
 
     void SetInfo(const stColPosition& p, float radius);
     void SetInfo(const eng::Vector3& pos, const eng::Vector3& offset, const eng::Quaternion& rot, float radius);
@@ -187,8 +186,12 @@ private:
         m_vOffset = offset;
         m_bNoOffset = offset.x == 0 && offset.y == 0 && offset.z == 0;
     }
-    eng::Vector3 m_vOffset;
     bool m_bNoOffset = true;
+    eng::Vector3 m_vOffset;
+
+public:
+    eng::Vector3 m_vOrgOffset;
+    float m_fOrgRadius = 0;
 };
 
 inline stColBound iCollider::GetBound() const {
