@@ -256,6 +256,8 @@ public:
     Loader EventLoadResource;
 
 protected:
+    // The manager going takes its groups out of every note, even a group someone still shares.
+    void OnDestroyed() override { PoolGroup::NoteGone(); }
     // Makes the manager's group class, initialises it, hangs its node under the manager and lists it.
     virtual std::shared_ptr<PoolGroup> CreatePoolGroup(const std::string& name, int32_t max, bool overCreate,
                                                        bool nonDestroy) = 0;
