@@ -172,7 +172,8 @@ void PoolGroup::MoveObjectPoolParent(Pool& pool) {
     eng::SceneObject* o = pool.GetGameObject();
     if (!o) return;
     eng::Transform* t = o->transform();
-    t->SetParent(m_tranParent.Get(), true);
+    // Most are parked where they were made, under the node already.
+    if (eng::Transform* node = m_tranParent.Get(); t->parent() != node) t->SetParent(node, true);
     t->SetLocalPosition({0, -2000, 0});
     // Rotation and scale are written only where they differ, bit for bit, from what they would be
     // set to (a bullet handed back keeps scale one): writing them again would change nothing.
