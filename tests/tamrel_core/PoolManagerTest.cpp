@@ -319,6 +319,15 @@ TEST_F(PoolTest, AHiddenTakeLeavesHiddenOnlyWhatNobodyWouldNotice) {
     EXPECT_FALSE(noticed->GetGameObject()->TogglesQuietly());
     EXPECT_TRUE(noticed->GetGameObject()->activeSelf());
     EXPECT_EQ(hook->enables, 2);
+    // Parking puts back rotation and scale, whatever they were.
+    Transform* turned = parked->GetGameObject()->transform();
+    turned->SetLocalRotation(Quaternion::AngleAxis(30, Vector3::forward()));
+    turned->SetLocalScale({2, 2, 2});
+    quiet->PopUseResource(parked->GetGameObject());
+    EXPECT_EQ(turned->localRotation(), Quaternion::identity());
+    EXPECT_EQ(turned->localScale(), Vector3::one());
+    EXPECT_TRUE(turned->OnlyMoves());
+    ASSERT_EQ(quiet->AddResource("mon", false), parked);
     // A new instance comes as it was made; an object with a child is never left hidden.
     EXPECT_TRUE(quiet->AddResource("mon", false)->GetGameObject()->activeSelf());
     t->CreateObject("Child", parked->GetGameObject()->transform());
