@@ -1,6 +1,7 @@
 #include "platform/Object.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "platform/Engine.h"
@@ -59,6 +60,16 @@ void Component::StopAllRoutines() {
 // --- SceneObject ---
 
 bool SceneObject::SurvivesSceneLoad() const { return m_transform->root()->sceneObject()->m_surviveSceneLoad; }
+
+bool SceneObject::TogglesQuietly() const {
+    if (m_transform->childCount() > 0) return false;
+    for (const auto& c : m_components) {
+        if (c.get() == m_transform) continue;
+        if (!c->m_awoken || c->m_enableHooks || c->m_routineCount > 0 || c->m_destroyPending) return false;
+        if (!c->m_started && (c->m_hookBits & kHookStart)) return false;
+    }
+    return true;
+}
 
 void SceneObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
@@ -178,6 +189,11 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+    // The same scale, bit for bit, leaves everything worked out from it as it is (pooled objects
+    // are set to their scale at every use).
+    const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    if (bits(s.x) == bits(m_localScale.x) && bits(s.y) == bits(m_localScale.y) && bits(s.z) == bits(m_localScale.z))
+        return;
     m_localScale = s;
     NoteTurnOrScale();
     auto inverse = [](float v) { return v == 0 ? 0.0f : 1.0f / v; };

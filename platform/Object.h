@@ -145,7 +145,8 @@ private:
     // Routines started on this component and not yet ended, so that stopping
     // them on disable costs nothing for a component that has none.
     uint32_t m_routineCount = 0;
-    uint8_t m_hookBits = 0;  // ComponentHook bits of the concrete class
+    uint8_t m_hookBits = 0;      // ComponentHook bits of the concrete class
+    bool m_enableHooks = false;  // the concrete class overrides OnEnable or OnDisable
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
@@ -168,6 +169,8 @@ namespace detail {
 ENG_OVERRIDES_HOOK(Start)
 ENG_OVERRIDES_HOOK(Update)
 ENG_OVERRIDES_HOOK(LateUpdate)
+ENG_OVERRIDES_HOOK(OnEnable)
+ENG_OVERRIDES_HOOK(OnDisable)
 #undef ENG_OVERRIDES_HOOK
 
 template <class T>
@@ -263,6 +266,10 @@ public:
     void SetName(std::string name) { m_name = std::move(name); }
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy; }
+    // Whether showing this object and hiding it again would run no code of its components and
+    // leave them as they were: it has no children, and each component is awake, overrides
+    // neither OnEnable nor OnDisable, runs no routine and has no Start still to come.
+    bool TogglesQuietly() const;
     // Runs the enable or disable hooks of every component whose effective state changes.
     void SetActive(bool active);
     int layer() const { return m_layer; }
@@ -278,6 +285,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         static_cast<Component*>(raw)->m_hookBits = detail::FrameHooksOf<T>();
+        static_cast<Component*>(raw)->m_enableHooks = detail::OverridesOnEnable<T>() || detail::OverridesOnDisable<T>();
         Attach(std::move(owned));
         return raw;
     }

@@ -8,8 +8,9 @@
 // Each object the pool has seen keeps a note of whether it waits, so that
 // recycling one already waiting does nothing (it can never be handed out
 // twice) without a search of the stack. A caller walking the active list can
-// recycle entries in place (RecycleAt) and close the gaps once afterwards
-// (Compact), keeping the order.
+// recycle entries in place (RecycleAt) and close the gaps afterwards
+// (Compact, or CompactSparse once they are half the list), keeping the order;
+// until then the active list holds null entries and its readers pass them over.
 
 #include <algorithm>
 #include <cstddef>
@@ -60,6 +61,7 @@ public:
     // Recycles the active entry at the index; nothing past the end.
     void RemoveAt(size_t index) {
         if (index >= m_listActive.size()) return;
+        if (!m_listActive[index] && m_nHoles > 0) --m_nHoles;
         Recycle(m_listActive[index]);
         m_listActive.erase(m_listActive.begin() + static_cast<std::ptrdiff_t>(index));
     }
@@ -69,9 +71,21 @@ public:
         if (index >= m_listActive.size() || !m_listActive[index]) return;
         Recycle(m_listActive[index]);
         m_listActive[index].reset();
+        ++m_nHoles;
     }
     // Closes the slots RecycleAt emptied, keeping the order of the rest.
-    void Compact() { std::erase(m_listActive, nullptr); }
+    void Compact() {
+        if (m_nHoles > 0) std::erase(m_listActive, nullptr);
+        m_nHoles = 0;
+    }
+    // The same once the emptied slots are half the list (each closing then pays for as many
+    // recycles as it moves entries), or the list is full (so Pop does not make it grow).
+    void CompactSparse() {
+        if (m_nHoles > 0 && (2 * m_nHoles >= m_listActive.size() || m_listActive.size() == m_listActive.capacity()))
+            Compact();
+    }
+    // Slots emptied and not yet closed.
+    size_t GetHoleCount() const { return m_nHoles; }
 
     // Room for this many objects in all, made now (with the factory) and waiting, so a
     // steady use up to that many allocates nothing.
@@ -91,6 +105,7 @@ public:
     void Init() {
         for (auto& object : m_listActive) Recycle(object);
         m_listActive.clear();
+        m_nHoles = 0;
     }
 
     // The live list, not a copy. Callers iterate it and may clear it; they must
@@ -99,8 +114,8 @@ public:
     const std::vector<Ptr>& GetActiveList() const { return m_listActive; }
     Ptr GetActiveFirst() const { return m_listActive.empty() ? nullptr : m_listActive.front(); }
     Ptr GetActiveAt(size_t index) const { return index < m_listActive.size() ? m_listActive[index] : nullptr; }
-    int GetActiveCount() const { return static_cast<int>(m_listActive.size()); }
-    size_t GetMadeCount() const { return m_listActive.size() + m_stackInactive.size(); }
+    int GetActiveCount() const { return static_cast<int>(m_listActive.size() - m_nHoles); }
+    size_t GetMadeCount() const { return m_listActive.size() - m_nHoles + m_stackInactive.size(); }
 
     std::function<Ptr()> EventCreateClass;
 
@@ -125,6 +140,7 @@ private:
     }
 
     std::vector<Ptr> m_listActive;
+    size_t m_nHoles = 0;
     std::vector<Ptr> m_stackInactive;
     // Whether each object seen waits on the stack (an entry is made once per object),
     // in one flat table: recycling reads one slot, not a node of a hash map.

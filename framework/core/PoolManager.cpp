@@ -1,11 +1,19 @@
 #include "framework/core/PoolManager.h"
 
+#include <bit>
+
 #include "framework/core/AssetBundleResourceManager.h"
 #include "framework/core/ManagedParticleRes.h"
 #include "framework/core/Tamrel.h"
 #include "framework/core/TamrelFunction.h"
 #include "platform/Engine.h"
 #include "platform/Particles.h"
+
+namespace {
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+}  // namespace
 
 // --- Pool ---
 
@@ -54,7 +62,7 @@ std::shared_ptr<Pool> PoolGroup::GetUnuseResource() {
     return nullptr;
 }
 
-Pool* PoolGroup::AddResource(const std::string& name) {
+Pool* PoolGroup::AddResource(const std::string& name, bool show) {
     std::shared_ptr<Pool> pool = GetUnuseResource();
     if (!pool) {
         if (!m_bOverCreate && static_cast<int32_t>(UseCount() + m_stackUnuseResource.size()) >= m_nCreateMaxCount)
@@ -70,7 +78,8 @@ Pool* PoolGroup::AddResource(const std::string& name) {
         Compact();
     pool->m_nUseSlot = m_listUseResource.size();
     m_listUseResource.push_back(pool);
-    pool->Active();
+    const eng::SceneObject* object = pool->GetGameObject();
+    if (show || !object || object->activeSelf() || !object->TogglesQuietly()) pool->Active();
     return pool.get();
 }
 
@@ -163,10 +172,16 @@ void PoolGroup::MoveObjectPoolParent(Pool& pool) {
     eng::SceneObject* o = pool.GetGameObject();
     if (!o) return;
     eng::Transform* t = o->transform();
-    t->SetParent(m_tranParent.Get(), true);
+    // Most are parked where they were made, under the node already.
+    if (eng::Transform* node = m_tranParent.Get(); t->parent() != node) t->SetParent(node, true);
     t->SetLocalPosition({0, -2000, 0});
-    t->SetLocalRotation(eng::Quaternion::identity());
-    t->SetLocalScale(eng::Vector3::one());
+    // Rotation and scale are written only where they differ, bit for bit, from what they would be
+    // set to (a bullet handed back keeps scale one): writing them again would change nothing.
+    const eng::Quaternion& q = t->localRotation();
+    if (!SameBits(q.x, 0.0f) || !SameBits(q.y, 0.0f) || !SameBits(q.z, 0.0f) || !SameBits(q.w, 1.0f))
+        t->SetLocalRotation(eng::Quaternion::identity());
+    const eng::Vector3& s = t->localScale();
+    if (!SameBits(s.x, 1.0f) || !SameBits(s.y, 1.0f) || !SameBits(s.z, 1.0f)) t->SetLocalScale(eng::Vector3::one());
 }
 
 void PoolGroup::SetAllUnuseResource() {

@@ -24,11 +24,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "framework/core/AddressIndex.h"
 #include "framework/core/ComponentSingleton.h"
+#include "framework/core/PoolGroupNote.h"
 #include "platform/Object.h"
 #include "platform/Template.h"
 
@@ -44,11 +46,25 @@ public:
     eng::SceneObject* GetGameObject() const { return m_objResource.Get(); }
     void SetPosition(const eng::Vector3& position);
     void SetRotation(const eng::Quaternion& rotation);
+    // The first component of type T on the instance's object (as GetComponent finds it), found
+    // once and kept with the record: every take of a pooled bullet asks for the same one.
+    template <class T>
+    T* KeptComponent() {
+        if (m_pKeptType && *m_pKeptType == typeid(T))
+            if (eng::Component* kept = m_kept.Get(); kept && !kept->IsDestroyPending()) return static_cast<T*>(kept);
+        eng::SceneObject* o = GetGameObject();
+        T* found = o ? o->GetComponent<T>() : nullptr;
+        m_kept = found;
+        m_pKeptType = found ? &typeid(T) : nullptr;
+        return found;
+    }
 
     eng::Ref<eng::SceneObject> m_objResource;
 
 private:
     friend class PoolGroup;
+    eng::Ref<eng::Component> m_kept;
+    const std::type_info* m_pKeptType = nullptr;
     static constexpr size_t kNoSlot = static_cast<size_t>(-1);
     // The object's address when it was made (the group's index key) and the slot in the in-use list.
     const eng::SceneObject* m_pObjectKey = nullptr;
@@ -62,7 +78,13 @@ public:
     using Loader = std::function<const eng::Template*(const std::string& name)>;
 
     explicit PoolGroup(Loader loader) : EventLoadResource(std::move(loader)) {}
-    virtual ~PoolGroup() = default;
+    // A group going makes every caller's note look its group up again.
+    virtual ~PoolGroup() { ++s_nGeneration; }
+    PoolGroup(const PoolGroup&) = delete;
+    PoolGroup& operator=(const PoolGroup&) = delete;
+    // Grows whenever a group goes (or leaves its manager): notes taken before then are stale.
+    static uint64_t Generation() { return s_nGeneration; }
+    static void NoteGone() { ++s_nGeneration; }
 
     // Makes (but does not list) one instance; null when the template cannot be had.
     virtual std::shared_ptr<Pool> CreateResourcePool(const std::string& name) = 0;
@@ -74,8 +96,10 @@ public:
     // The top of the parked stack, or null.
     virtual std::shared_ptr<Pool> GetUnuseResource();
 
-    // A parked instance, else a new one within the limit; null when refused.
-    Pool* AddResource(const std::string& name);
+    // A parked instance, else a new one within the limit; null when refused. Without show the
+    // caller hides the instance at once, and a parked one whose showing and hiding again nobody
+    // would notice (SceneObject::TogglesQuietly) is left hidden.
+    Pool* AddResource(const std::string& name, bool show = true);
     // Makes parked instances until the group holds `count` (within its limit) and room to list
     // that many, so taking and handing back up to that many allocates nothing.
     void Reserve(const std::string& name, size_t count);
@@ -116,6 +140,7 @@ private:
     std::vector<std::shared_ptr<Pool>> m_listUseResource;
     size_t m_nUseHoles = 0;
     AddressIndex<Pool*> m_mapPoolOfObject;
+    static inline uint64_t s_nGeneration = 1;
 };
 
 class ObjectPoolGroup : public PoolGroup {
@@ -172,6 +197,19 @@ public:
         auto it = m_dicPoolGroup.find(name);
         return it == m_dicPoolGroup.end() ? nullptr : it->second.get();
     }
+    // The instance's group of that name, through the caller's note of it while the note is good;
+    // with make, one is made as AddResource makes it. Null without an instance (or a group). A
+    // note serves one manager kind.
+    static PoolGroup* GroupOf(const std::string& name, PoolGroupNote& note, bool make) {
+        if (note.group && note.generation == PoolGroup::Generation() && ComponentSingleton<T>::IsInited())
+            return note.group;
+        T* manager = ComponentSingleton<T>::Instance();
+        PoolGroup* group = manager ? manager->GetPoolGroup(name) : nullptr;
+        if (!group && manager && make)
+            group = static_cast<PoolManager*>(manager)->CreatePoolGroup(name, 0, true, false).get();
+        note = group ? PoolGroupNote{group, PoolGroup::Generation()} : PoolGroupNote{};
+        return group;
+    }
     std::shared_ptr<PoolGroup> SharePoolGroup(const std::string& name) const {
         auto it = m_dicPoolGroup.find(name);
         return it == m_dicPoolGroup.end() ? nullptr : it->second;
@@ -206,6 +244,8 @@ public:
             group->Destroy();
             PoolUnloadUnitAsset(name);
             m_dicPoolGroup.erase(name);
+            // Another holder may keep the group alive, but it is no longer the name's.
+            PoolGroup::NoteGone();
             std::erase(m_listGroupOrder, name);
         }
         PoolUnloadUnusedAssets();
@@ -216,6 +256,8 @@ public:
     Loader EventLoadResource;
 
 protected:
+    // The manager going takes its groups out of every note, even a group someone still shares.
+    void OnDestroyed() override { PoolGroup::NoteGone(); }
     // Makes the manager's group class, initialises it, hangs its node under the manager and lists it.
     virtual std::shared_ptr<PoolGroup> CreatePoolGroup(const std::string& name, int32_t max, bool overCreate,
                                                        bool nonDestroy) = 0;

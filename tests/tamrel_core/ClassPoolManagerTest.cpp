@@ -91,3 +91,32 @@ TEST(ClassPoolManagerTest, AnObjectIsNeverHandedOutTwice) {
 }
 
 }  // namespace
+
+TEST(ClassPoolManagerTest, RecycledInPlaceSlotsCloseOnceHalfTheListOrWhenFull) {
+    ClassPoolManager<Item> pool;
+    pool.Reserve(8);
+    std::vector<std::shared_ptr<Item>> taken;
+    for (int i = 0; i < 6; ++i) taken.push_back(pool.Pop());
+    pool.RecycleAt(1);
+    pool.RecycleAt(1);  // already emptied: nothing
+    pool.RecycleAt(4);
+    EXPECT_EQ(pool.GetActiveCount(), 4);
+    EXPECT_EQ(pool.GetHoleCount(), 2u);
+    EXPECT_EQ(pool.GetMadeCount(), 8u);
+    pool.CompactSparse();  // 2 of 6: kept
+    EXPECT_EQ(pool.GetActiveList().size(), 6u);
+    pool.RecycleAt(0);
+    pool.CompactSparse();  // 3 of 6: closed, the order kept
+    EXPECT_EQ(pool.GetActiveList(), (std::vector<std::shared_ptr<Item>>{taken[2], taken[3], taken[5]}));
+    EXPECT_EQ(pool.GetHoleCount(), 0u);
+    // A full list closes a single gap, so the next take does not make it grow.
+    for (int i = 0; i < 5; ++i) pool.Pop();
+    ASSERT_EQ(pool.GetActiveList().size(), pool.GetActiveList().capacity());
+    pool.RecycleAt(7);
+    pool.CompactSparse();
+    EXPECT_EQ(pool.GetActiveList().size(), 7u);
+    pool.RecycleAt(0);
+    pool.RemoveAt(0);  // an emptied slot removed is no gap any more
+    EXPECT_EQ(pool.GetHoleCount(), 0u);
+    EXPECT_EQ(pool.GetActiveCount(), 6);
+}

@@ -11,6 +11,11 @@ using namespace eng;
 namespace {
 
 struct Unit : Component {};
+// A component that notices being shown and hidden.
+struct Loud : Component {
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+};
 
 struct PoolTest : ::testing::Test {
     test::TestEngine t;
@@ -258,4 +263,73 @@ TEST_F(PoolTest, HandingBackFromTheMiddleKeepsTheInUseOrder) {
     order.clear();
     for (const auto& record : group->UseResources()) order.push_back(record->GetGameObject());
     EXPECT_EQ(order, (std::vector<SceneObject*>{taken[2], taken[5], taken[4], taken[0]}));
+}
+
+TEST_F(PoolTest, ANoteKeepsItsGroupUntilAGroupGoes) {
+    PoolGroupNote note;
+    EXPECT_EQ(ObjectPoolManager::GroupOf("mon", note, false), nullptr);  // none yet, none made
+    PoolGroup* group = ObjectPoolManager::GroupOf("mon", note, true);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group, objects().GetPoolGroup("mon"));
+    EXPECT_EQ(note.group, group);
+    EXPECT_EQ(ObjectPoolManager::GroupOf("mon", note, true), group);
+    // A preload pass that does not name the group destroys it: the note looks again.
+    objects().StartPreLoad();
+    objects().EndPreLoad();
+    EXPECT_EQ(objects().GetPoolGroup("mon"), nullptr);
+    EXPECT_EQ(ObjectPoolManager::GroupOf("mon", note, false), nullptr);
+    EXPECT_EQ(note.group, nullptr);
+    PoolGroup* again = ObjectPoolManager::GroupOf("mon", note, true);
+    EXPECT_EQ(again, objects().GetPoolGroup("mon"));
+}
+
+TEST_F(PoolTest, AKeptComponentIsTheFirstOfItsTypeStillThere) {
+    models["pair"] = std::make_shared<Template>("pair", [](SceneObject& root) {
+        root.AddComponent<Unit>();
+        root.AddComponent<Unit>();
+    });
+    PoolGroup* group = objects().CreateObject("pair") ? objects().GetPoolGroup("pair") : nullptr;
+    ASSERT_NE(group, nullptr);
+    Pool& record = *group->UseResources().front();
+    const std::vector<Unit*> units = record.GetGameObject()->GetComponents<Unit>();
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(record.KeptComponent<Unit>(), units[0]);
+    EXPECT_EQ(record.KeptComponent<Unit>(), units[0]);
+    EXPECT_EQ(record.KeptComponent<Loud>(), nullptr);  // another type is looked for afresh
+    t->Destroy(units[0]);
+    EXPECT_EQ(record.KeptComponent<Unit>(), units[1]);
+    t.Step();
+    EXPECT_EQ(record.KeptComponent<Unit>(), units[1]);
+}
+
+TEST_F(PoolTest, AHiddenTakeLeavesHiddenOnlyWhatNobodyWouldNotice) {
+    models["loud"] = std::make_shared<Template>("loud", [](SceneObject& root) { root.AddComponent<Loud>(); });
+    for (const char* name : {"mon", "loud"}) objects().SubResource(objects().CreateObject(name));
+    PoolGroup* quiet = objects().GetPoolGroup("mon");
+    PoolGroup* loud = objects().GetPoolGroup("loud");
+
+    Pool* parked = quiet->AddResource("mon", false);
+    ASSERT_NE(parked, nullptr);
+    EXPECT_TRUE(parked->GetGameObject()->TogglesQuietly());
+    EXPECT_FALSE(parked->GetGameObject()->activeSelf());
+    // A component with an enable hook is shown, as by any take.
+    Pool* noticed = loud->AddResource("loud", false);
+    ASSERT_NE(noticed, nullptr);
+    auto* hook = noticed->GetGameObject()->GetComponent<Loud>();
+    EXPECT_FALSE(noticed->GetGameObject()->TogglesQuietly());
+    EXPECT_TRUE(noticed->GetGameObject()->activeSelf());
+    EXPECT_EQ(hook->enables, 2);
+    // Parking puts back rotation and scale, whatever they were.
+    Transform* turned = parked->GetGameObject()->transform();
+    turned->SetLocalRotation(Quaternion::AngleAxis(30, Vector3::forward()));
+    turned->SetLocalScale({2, 2, 2});
+    quiet->PopUseResource(parked->GetGameObject());
+    EXPECT_EQ(turned->localRotation(), Quaternion::identity());
+    EXPECT_EQ(turned->localScale(), Vector3::one());
+    EXPECT_TRUE(turned->OnlyMoves());
+    ASSERT_EQ(quiet->AddResource("mon", false), parked);
+    // A new instance comes as it was made; an object with a child is never left hidden.
+    EXPECT_TRUE(quiet->AddResource("mon", false)->GetGameObject()->activeSelf());
+    t->CreateObject("Child", parked->GetGameObject()->transform());
+    EXPECT_FALSE(parked->GetGameObject()->TogglesQuietly());
 }

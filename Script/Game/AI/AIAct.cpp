@@ -94,10 +94,16 @@ void AIAct::UpdateBulletAttack(float deltaTime) {
         return;
     }
     m_fBulletAttackTime += deltaTime;
-    GameResourceManager* resources = GameResourceManager::Instance();
+    // Asked once a bullet is due (most frames none is): the manager lives through the battle.
+    GameResourceManager* resources = nullptr;
+    bool asked = false;
     for (size_t i = m_listBulletInfo.size(); i-- > 0;) {
         const AIBulletInfo* bullet = m_listBulletInfo[i];
         if (m_fBulletAttackTime < bullet->m_fFireTime * (1 - m_fActSpeedPer)) continue;
+        if (!asked) {
+            resources = GameResourceManager::Instance();
+            asked = true;
+        }
         std::shared_ptr<BulletAttackInfo> pattern =
             resources && !bullet->m_strBulletInfoFileName.empty()
                 ? resources->GetBulletAttackInfo(bullet->m_strBulletInfoFileName)

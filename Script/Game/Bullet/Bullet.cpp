@@ -235,7 +235,7 @@ void Bullet::OnFire(Unit* owner) {
 
     if (!info.m_listBulletPathInfo.empty()) {
         const BulletPathInfo& first = *info.m_listBulletPathInfo.front();
-        eng::Quaternion rotation = RotZ(first.m_fAngle);
+        eng::Quaternion rotation = first.AngleRotation();
         if (info.m_bUseAttackRot) {
             const eng::Quaternion world =
                 attach ? attach->rotation() : (owner ? owner->GetRotation() : eng::Quaternion::identity());
@@ -613,8 +613,11 @@ void Bullet::OnEnd() {
     UpdateFlying();
     ++m_nUseCount;
     StopFireSound();
-    ObjectPoolManager* pool = ObjectPoolManager::Instance();
-    if (pool && m_BulletInfo) pool->SubObjectResource(sceneObject(), m_BulletInfo->m_strPrefab);
+    // The group the entry's note keeps (what a look-up by the template's name finds).
+    if (PoolGroup* group =
+            m_BulletInfo ? ObjectPoolManager::GroupOf(m_BulletInfo->m_strPrefab, m_BulletInfo->m_PoolGroupNote, false)
+                         : nullptr)
+        group->PopUseResource(sceneObject());
 }
 
 void Bullet::PlayFireSound() {

@@ -1,6 +1,8 @@
 #include "Script/Game/Bullet/BulletAttackInfo.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "framework/core/SerializerJsonFields.h"
 #include "platform/Log.h"
@@ -17,6 +19,16 @@ void BulletPathInfo::JsonFields(Fields& f) {
     f("angle", m_fAngle);
     f("waitTime", m_fWaitTime);
     f("straight", m_bStraight);
+}
+
+const eng::Quaternion& BulletPathInfo::AngleRotation() const {
+    // Kept for the angle's bits: a zero of the other sign turns by another zero.
+    if (!m_bRotationKept || std::bit_cast<uint32_t>(m_fRotationAngle) != std::bit_cast<uint32_t>(m_fAngle)) {
+        m_qAngleRotation = eng::Quaternion::AngleAxis(m_fAngle, eng::Vector3::forward());
+        m_fRotationAngle = m_fAngle;
+        m_bRotationKept = true;
+    }
+    return m_qAngleRotation;
 }
 
 JsonPtr BulletPathInfo::JsonEncode() {

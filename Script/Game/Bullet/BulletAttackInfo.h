@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Script/Game/Common/PathPolyline.h"
+#include "framework/core/PoolGroupNote.h"
 #include "framework/core/SerializerJson.h"
 #include "platform/Math.h"
 
@@ -37,9 +38,15 @@ public:
 
     JsonPtr JsonEncode() override;
     void JsonDecode() override;
+    // The turn about the z axis by m_fAngle, worked out once for the angle it holds (every bullet
+    // fired along the path turns by it).
+    const eng::Quaternion& AngleRotation() const;
 
 private:
     void JsonFields(Fields& f);
+    mutable eng::Quaternion m_qAngleRotation;
+    mutable float m_fRotationAngle = 0;
+    mutable bool m_bRotationKept = false;
 };
 
 class BulletPathLine : public PathPolyline {
@@ -101,6 +108,9 @@ public:
     std::vector<std::shared_ptr<BulletPathInfo>> m_listBulletPathInfo;
     // One per pair of successive nodes, built while reading.
     std::vector<BulletPathLine> m_listBulletPathLine;
+    // The object pool group of m_strPrefab, as the bullets of this entry last found it (not read
+    // from the file: each take and hand-back of one of them would look the name up again).
+    mutable PoolGroupNote m_PoolGroupNote;
 
     // "laser" and "missile" exactly; anything else is a normal bullet.
     static BulletType ToBulletType(const std::string& text);

@@ -59,12 +59,16 @@ void BulletAttacker::OnStart(Unit* owner, eng::Transform* attach, const BulletAt
 
 void BulletAttacker::AddBullet(const BulletInfo& entry, Unit* owner, Unit* target, const eng::Vector3& targetPos,
                                eng::Transform* attach, const eng::Vector3& offset, float externalSpeed, Skill* skill) {
-    ObjectPoolManager* pool = ObjectPoolManager::Instance();
-    eng::SceneObject* object = pool ? pool->CreateObject(entry.m_strPrefab) : nullptr;
+    // The entry's group from its note and the bullet kept with the pooled instance: what taking
+    // the object by name and asking it for its bullet component gives, without either search.
+    // The bullet is set up hidden (SetInfo hides it), so a parked one stays hidden.
+    PoolGroup* group = ObjectPoolManager::GroupOf(entry.m_strPrefab, entry.m_PoolGroupNote, true);
+    Pool* taken = group ? group->AddResource(entry.m_strPrefab, false) : nullptr;
+    eng::SceneObject* object = taken ? taken->GetGameObject() : nullptr;
     if (!object) return;
-    auto* bullet = object->GetComponent<Bullet>();
+    auto* bullet = taken->KeptComponent<Bullet>();
     if (!bullet) {
-        pool->SubObjectResource(object, entry.m_strPrefab);
+        group->PopUseResource(object);
         return;
     }
     bullet->SetEvent(EventCheckInCamera, EventEnemyGet);

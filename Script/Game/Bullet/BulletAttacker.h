@@ -36,6 +36,16 @@ public:
     // The per-frame step, run by the manager.
     virtual void OnUpdate();
     virtual void OnUpdate(float deltaTime);
+    // OnUpdate(deltaTime) for a frame in which nothing is left to fire and the last bullet kept
+    // still flies: only the clock moves on. False, touching nothing, in any other frame. Most
+    // attackers wait so for most of their life, and the manager asks this first.
+    bool StepWaiting(float deltaTime) {
+        if (m_fDelayTime > 0 || !m_listBullet.empty() || m_listBulletOutControl.empty() ||
+            !m_listBulletOutControl.back().GetLive())
+            return false;
+        m_fStartTime += deltaTime;
+        return true;
+    }
     // Ends the bullets not yet fired (and lasers); flying bullets go on by themselves.
     virtual void End();
     // The owner stopped: unfired bullets end, flying ones keep flying without reporting hits.

@@ -23,6 +23,9 @@ void BulletManager::Init(GameCameraControl* camera, UnitManager* unitManager) {
 }
 
 BulletAttacker* BulletManager::GetBulletAttacker() {
+    // A full list closes its emptied slots before it would grow, except during the step's walk,
+    // whose indices they are.
+    if (!m_bWalking && m_poolBulletAttacker.GetHoleCount() > 0) m_poolBulletAttacker.CompactSparse();
     BulletAttacker* attacker = m_poolBulletAttacker.Pop().get();
     attacker->SetEvent(BulletBatch::ScreenTest{this}, UnitHitTarget::EnemiesOf(m_UnitManager));
     return attacker;
@@ -43,22 +46,26 @@ void BulletManager::Update() {
 void BulletManager::OnUpdate(float deltaTime) {
     if (m_bPause) return;
     // An ended attacker goes back to the pool where it is met (the order of
-    // the waiting ones is what it was); the gaps close once after the walk.
+    // the waiting ones is what it was); the gaps close once they are half the
+    // list, and the walks meanwhile pass over them.
     auto& active = m_poolBulletAttacker.GetActiveList();
     bool ended = false;
+    m_bWalking = true;
     for (size_t i = active.size(); i-- > 0;) {
         if (i >= active.size() || !active[i]) continue;
-        if (active[i]->IsActive()) {
-            active[i]->OnUpdate(deltaTime);
+        if (BulletAttacker& attacker = *active[i]; attacker.IsActive()) {
+            if (!attacker.StepWaiting(deltaTime)) attacker.OnUpdate(deltaTime);
         } else {
             m_poolBulletAttacker.RecycleAt(i);
             ended = true;
         }
     }
-    if (ended) m_poolBulletAttacker.Compact();
+    m_bWalking = false;
+    if (ended) m_poolBulletAttacker.CompactSparse();
 }
 
 void BulletManager::Reserve(size_t attackers, size_t bulletsEach) {
+    m_poolBulletAttacker.Compact();
     m_poolBulletAttacker.Reserve(attackers);
     // The waiting attackers get room for their bullets' handles.
     std::vector<std::shared_ptr<BulletAttacker>> taken;
@@ -72,11 +79,13 @@ void BulletManager::Reserve(size_t attackers, size_t bulletsEach) {
 }
 
 void BulletManager::OnPause(bool pause) {
+    m_poolBulletAttacker.Compact();
     for (const auto& attacker : m_poolBulletAttacker.GetActiveList()) attacker->OnPause(pause);
     m_bPause = pause;
 }
 
 void BulletManager::OnDeleteAllBullet() {
+    m_poolBulletAttacker.Compact();
     auto& active = m_poolBulletAttacker.GetActiveList();
     for (size_t i = 0; i < active.size(); ++i) active[i]->OnDeleteBullet();
     m_poolBulletAttacker.Init();

@@ -45,4 +45,6 @@ private:
     UnitManager* m_UnitManager = nullptr;
     ClassPoolManager<BulletAttacker> m_poolBulletAttacker;
     bool m_bPause = false;
+    // While the step walks the attackers by index.
+    bool m_bWalking = false;
 };

@@ -26,6 +26,7 @@ class GameCameraControl;
 class iColliderObject;
 class Skill;
 class UIHUDEnemyHpGauge;
+class UnitActor;
 struct UnitDamage;
 class ShadowUnit;
 struct SkillItemValue;
@@ -49,6 +50,10 @@ public:
     // ---- the wake hook and the kind's interface --------------------------------------
     void Awake() override;
     virtual UnitType GetUnitType() const = 0;
+    // This unit as a fighting unit, or null: what a cast down the class tree gives, for one call
+    // (every bullet fired reads its owner's abilities through it).
+    virtual UnitActor* AsActor() { return nullptr; }
+    const UnitActor* AsActor() const { return const_cast<Unit*>(this)->AsActor(); }
     // The kind's companion objects, made once when the component wakes.
     virtual void CreateInfo() = 0;
 

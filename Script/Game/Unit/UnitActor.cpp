@@ -181,26 +181,26 @@ Skill* UnitActor::OnAddSkill(const SkillItemValue& itemValue) {
 
 // ---- the hit seam's reads of a fighting unit ------------------------------------------------
 const AbilityInfo* UnitHitTarget::Ability(const Unit* unit) {
-    const auto* actor = dynamic_cast<const UnitActor*>(unit);
+    const auto* actor = unit ? unit->AsActor() : nullptr;
     return actor && actor->GetUnitInfo() ? &actor->GetAbilityInfo() : nullptr;
 }
 
 const AbilityInfo* UnitHitTarget::TotalAbility(const Unit* unit) {
-    const auto* actor = dynamic_cast<const UnitActor*>(unit);
+    const auto* actor = unit ? unit->AsActor() : nullptr;
     return actor ? &actor->GetTotalAbilityInfo() : nullptr;
 }
 
 const AbilityInfo* UnitHitTarget::BaseAbility(const Unit* unit) {
-    const auto* actor = dynamic_cast<const UnitActor*>(unit);
+    const auto* actor = unit ? unit->AsActor() : nullptr;
     return actor ? &actor->GetBaseAbilityInfo() : nullptr;
 }
 
 BuffManager* UnitHitTarget::Buffs(Unit* unit) {
-    auto* actor = dynamic_cast<UnitActor*>(unit);
+    auto* actor = unit ? unit->AsActor() : nullptr;
     return actor ? &actor->GetBuffManager() : nullptr;
 }
 
 bool UnitHitTarget::IsPlaying(const Unit* unit) {
-    const auto* actor = dynamic_cast<const UnitActor*>(unit);
+    const auto* actor = unit ? unit->AsActor() : nullptr;
     return actor && actor->GetFSMUnitManager().GetActiveUnitState() == UnitFSMType::UFSM_Play;
 }

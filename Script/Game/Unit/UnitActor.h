@@ -27,6 +27,8 @@ class UnitActor : public Unit {
 public:
     UnitActor();
     ~UnitActor() override;
+    UnitActor* AsActor() final { return this; }
+    using Unit::AsActor;
 
     // The kind's parts; the actor's own default for any the kind leaves unmade.
     void CreateInfo() override;
