@@ -84,10 +84,11 @@ void Unit::OnRelease() {
 bool Unit::OnColTest(const std::vector<iColliderObject*>& enemy, eng::Vector3& hitPosition) {
     for (iColliderObject* own : m_arrColObj) {
         iCollider* mine = own->GetCollider();
+        const stColBound mineBound = mine ? mine->GetBound() : stColBound{};
         for (iColliderObject* other : enemy) {
             const iCollider* theirs = other->GetCollider();
             // Bounds apart, the exact test cannot hit: it would only clear the own shape's mark.
-            if (mine && theirs && !mine->GetBound().MayTouch(theirs->GetBound())) {
+            if (mine && theirs && !mineBound.MayTouch(theirs->GetBound())) {
                 mine->m_bCol = false;
                 continue;
             }
