@@ -123,11 +123,14 @@ TEST(ServerShopTab, LyingClientsAreRefusedWithNothingChanged) {
         int64_t idx;
         Json extra;
         int code;
+        // Spends everything first: a day's slot may cost as little as one (a cheap row at the
+        // deepest discount), so only an empty purse shows that the server's price is the one paid.
+        bool broke = false;
     };
     const Case cases[] = {
         {"another slot", stale, Json::object(), 80007},
         {"five at once", todaySlot, {{"buyCount", 5}}, 80000},
-        {"its own price", todaySlot, {{"paymentItemCount", 0}, {"price", 0}}, 2001},
+        {"its own price", todaySlot, {{"paymentItemCount", 0}, {"price", 0}}, 2001, true},
         {"a money row without a receipt", kRubyPack, {{"receipt", "forged"}}, 80000},
         {"the second free ruby first", kRubyFree2, Json::object(), 80000},
         {"the gold ladder's ad row first", kGoldAd1, Json::object(), 80000},
@@ -136,6 +139,10 @@ TEST(ServerShopTab, LyingClientsAreRefusedWithNothingChanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.broke) {
+            s.SetCount(kRuby, 0);
+            s.SetCount(kGold, 0);
+        }
         const std::string before = s.t.Snapshot();
         EXPECT_EQ(s.Buy(c.idx, c.extra).code, c.code);
         EXPECT_EQ(s.t.Snapshot(), before);
