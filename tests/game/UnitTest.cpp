@@ -406,8 +406,8 @@ TEST_F(UnitFixture, PlacementAndFacingAreThoseOfTheChainWalks) {
         EXPECT_TRUE(same(placed, shape->GetPos())) << where;
     };
     const eng::Vector3 at{0.37f, 4.1f, -0.0f};
-    for (const eng::Vector3& facing : {eng::Vector3{0.6f, -0.8f, 0}, eng::Vector3{0.6f, -0.8f, 0},
-                                       eng::Vector3{-0.0f, 1, 0}, eng::Vector3{0, 0, 0}})
+    for (const eng::Vector3& facing :
+         {eng::Vector3{0.6f, -0.8f, 0}, eng::Vector3{0.6f, -0.8f, 0}, eng::Vector3{-0.0f, 1, 0}, eng::Vector3{0, 0, 0}})
         check(at, facing, "under the pool");
     own->SetLocalRotation(eng::Quaternion::identity());  // turned by something else
     check(at, {-0.0f, 1, 0}, "turned back by another");
