@@ -13,8 +13,6 @@
 class UnitFacing {
 public:
     void Face(eng::Transform& transform, const eng::Vector3& direction);
-    // The next Face works the rotation out again.
-    void Forget() { m_bKept = false; }
 
 private:
     uint32_t m_dir[3] = {0, 0, 0};
