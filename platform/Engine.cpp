@@ -305,6 +305,21 @@ void Engine::DestroyImmediate(SceneObject* object) {
     DestroyNow({object});
 }
 
+void Engine::ReserveDestroy(size_t objects, size_t components) {
+    m_destroySubtree.reserve(objects);
+    m_destroyingObjects.reserve(objects);
+    m_pendingDestroyObjects.reserve(objects);
+    // The pending components and the processing ones trade places by a swap.
+    m_destroyingComponents.reserve(components);
+    m_pendingDestroyComponents.reserve(components);
+    if (m_destroyScratch.empty()) m_destroyScratch.push_back(std::make_unique<DestroyScratch>());
+    DestroyScratch& scratch = *m_destroyScratch.front();
+    scratch.objects.reserve(objects);
+    scratch.roots.reserve(objects);
+    scratch.components.reserve(components);
+    scratch.parents.reserve(objects);
+}
+
 void Engine::DestroyNow(const std::vector<SceneObject*>& roots) {
     // Held by pointer: a nested destroy growing the list must not move an outer one's lists.
     if (m_destroyScratch.size() <= m_destroyDepth) m_destroyScratch.push_back(std::make_unique<DestroyScratch>());
@@ -447,6 +462,11 @@ int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     int id = m_nextHookId++;
     (m_hookWalkDepth > 0 ? m_pendingHooks : m_hooks).push_back({id, phase, false, std::move(hook)});
     return id;
+}
+
+void Engine::ReserveFrameHooks(size_t count) {
+    m_hooks.reserve(count);
+    m_pendingHooks.reserve(count);
 }
 
 void Engine::RemoveFrameHook(int id) {

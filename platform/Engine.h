@@ -111,6 +111,9 @@ public:
     void Destroy(Component* component);
     // Destroys at once, with the hooks; for scene loads and teardown.
     void DestroyImmediate(SceneObject* object);
+    // Room in the lists a destroy works in for a subtree of this many objects
+    // and components, so that destroying one that large allocates no list.
+    void ReserveDestroy(size_t objects, size_t components);
     void MarkSurviveSceneLoad(SceneObject* object);
     std::vector<SceneObject*> RootObjects() const;
     // A root object by name, or by "root/child/grandchild" path.
@@ -144,6 +147,9 @@ public:
     FramePhase CurrentPhase() const { return m_phase; }
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
+    // Room for this many hooks in all, added while hooks run or not.
+    void ReserveFrameHooks(size_t count);
+    size_t FrameHookCount() const { return m_hooks.size() + m_pendingHooks.size(); }
     RoutineScheduler& routines() { return m_routines; }
 
     // Scenes.

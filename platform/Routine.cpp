@@ -26,15 +26,27 @@ constexpr bool kPooled = true;
 
 std::size_t SizeClass(std::size_t size) { return (size + kStep - 1) / kStep; }
 
-std::vector<void*>& FreeFrames(std::size_t sizeClass) {
-    thread_local std::array<std::vector<void*>, kLargest / kStep + 1> lists;
+// The blocks of one size: those free, and how many were ever made.
+struct FreeList {
+    std::vector<void*> blocks;
+    std::size_t made = 0;
+};
+
+FreeList& FreeFrames(std::size_t sizeClass) {
+    thread_local std::array<FreeList, kLargest / kStep + 1> lists;
     return lists[sizeClass];
 }
 
 void* TakeBlock(std::size_t size) {
     if (!kPooled || size > kLargest) return ::operator new(size);
-    std::vector<void*>& free = FreeFrames(SizeClass(size));
-    if (free.empty()) return ::operator new(SizeClass(size) * kStep);
+    FreeList& list = FreeFrames(SizeClass(size));
+    std::vector<void*>& free = list.blocks;
+    if (free.empty()) {
+        // Room in the list for every block made, so that handing one back
+        // never grows it (a routine ending allocates nothing).
+        if (free.capacity() < ++list.made) free.reserve(std::max<std::size_t>(2 * free.capacity(), 8));
+        return ::operator new(SizeClass(size) * kStep);
+    }
     void* block = free.back();
     free.pop_back();
     return block;
@@ -46,7 +58,7 @@ void GiveBlock(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    std::vector<void*>& free = FreeFrames(SizeClass(size));
+    std::vector<void*>& free = FreeFrames(SizeClass(size)).blocks;
     try {
         free.push_back(block);
     } catch (...) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,10 @@ class TextLabel : public Graphic {
 public:
     const std::string& text() const { return m_text; }
     void SetText(std::string text) { m_text = std::move(text); }
+    // Copies into the text's own room, which stays: no heap memory once the
+    // label has held a text this long (ReserveText makes the room ahead).
+    void AssignText(std::string_view text) { m_text.assign(text); }
+    void ReserveText(size_t length) { m_text.reserve(length); }
     int fontSize() const { return m_fontSize; }
     void SetFontSize(int size) { m_fontSize = size; }
 
@@ -125,6 +130,10 @@ class RichTextLabel : public Graphic {
 public:
     const std::string& text() const { return m_text; }
     void SetText(std::string text) { m_text = std::move(text); }
+    // Copies into the text's own room, which stays: no heap memory once the
+    // label has held a text this long (ReserveText makes the room ahead).
+    void AssignText(std::string_view text) { m_text.assign(text); }
+    void ReserveText(size_t length) { m_text.reserve(length); }
     float fontSize() const { return m_fontSize; }
     void SetFontSize(float size) { m_fontSize = size; }
 

@@ -126,6 +126,13 @@ std::string TamrelDataManager::ToLocalize(const std::string& key) {
     return method ? method->GetLanguageByKey(key) : key;
 }
 
+void TamrelDataManager::ToLocalize(const std::string& key, std::string& out) {
+    if (const rtDataMethod* method = GetMethod())
+        method->GetLanguageByKey(key, out);
+    else
+        out.assign(key);
+}
+
 void TamrelDataManager::Unload() {
     theManagerData::Instance().UnInit();
     s_bLoaded = false;

@@ -53,6 +53,9 @@ public:
     // when missing, or the key and " : must call SetLanguage(only client)"
     // while no language is current.
     static std::string ToLocalize(const std::string& key);
+    // The same text written into `out`, which keeps its room: a label redrawn
+    // with texts of one kind takes no heap memory once it held the longest.
+    static void ToLocalize(const std::string& key, std::string& out);
 
     // The asset name of a language table's texts.
     static std::string LanguageAssetName(tamrelData::rtDataEnum::TABLE table);

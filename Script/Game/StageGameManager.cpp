@@ -37,9 +37,11 @@
 #include "Script/Info/PlayerGameInfo.h"
 #include "Script/Network/WebNetworkGame.h"
 #include "framework/core/PoolManagers.h"
+#include "framework/core/Tamrel.h"
 #include "framework/core/TamrelFunction.h"
 #include "framework/ui/AudioManager.h"
 #include "framework/ui/UIPopupID.h"
+#include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -211,7 +213,17 @@ void StageGameManager::PrepareStage() {
     }
     // Sound sources for a zone's pick-ups and deaths played together (each source stays taken for its clip).
     constexpr size_t kSoundSourcesAhead = 128;
-    if (AudioManager* audio = AudioManager::Instance()) audio->GetEffectSound().Reserve(kSoundSourcesAhead);
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->GetEffectSound().Reserve(kSoundSourcesAhead);
+        PrepareSoundSettings(*audio);
+    }
+    // Each enabled clip player runs a frame hook: room for one a player the
+    // scene holds (the parked ones included), besides the hooks there now.
+    constexpr size_t kHooksAhead = 64;
+    eng::Engine& engine = eng::Engine::Get();
+    engine.ReserveFrameHooks(engine.FrameHookCount() + engine.FindObjectsOfType<eng::ClipPlayer>(true).size() +
+                             kHooksAhead);
+    if (StageBackground* background = m_StageBackground.Get()) background->ReserveDelete();
     // The zone-clear popup and its cards (a bonus zone's card popup too) and the
     // result popup are made now, hidden, rather than in the frame they open.
     if (GamePopupManager* popups = GamePopupManager::Instance()) {
@@ -221,6 +233,8 @@ void StageGameManager::PrepareStage() {
             if (UIPopup* popup = popups->GetPopupSystem().Prepare(PopupId(id))) {
                 for (UIGameSkillSelect* cards : popup->sceneObject()->GetComponentsInChildren<UIGameSkillSelect>(true))
                     cards->EnsureSkillItems();
+                if (auto* zoneClear = dynamic_cast<UIGameZoneClear*>(popup))
+                    StageZoneClearSkillOffer::Prepare(*zoneClear);
                 // A row of reward slots: the experience and the rewards a stage gives.
                 if (auto* result = dynamic_cast<UIGameResult*>(popup))
                     result->EnsureSlots(static_cast<size_t>(stagepopup::kResultSlotsInRow));
@@ -228,6 +242,21 @@ void StageGameManager::PrepareStage() {
     }
     m_StageManager->SetInfo(&stage);
 }
+void StageGameManager::PrepareSoundSettings(AudioManager& audio) const {
+    // A sound's setting (its overlap limit, 3 wherever one is made) is made at
+    // its first play: the battle music and the skills' use sounds, now.
+    constexpr int kOverlapLimit = 3;
+    for (const std::string& name : {std::string("bgm_bossBattle"), GetStageBGM()})
+        if (const eng::AudioClip* clip = name.empty() ? nullptr : Tamrel::GetAudioClip(name))
+            audio.AddSoundSetting(clip->name(), kOverlapLimit);
+    const tamrelData::rtDataMethod* method = QLDataManager::GetMethod();
+    if (const tamrelData::rtDataRowMap* rows = method ? method->GetTable(TABLE::SkillPlayer) : nullptr)
+        for (const auto& entry : *rows)
+            if (const auto* row = dynamic_cast<const qlData::rtDataSkillPlayer*>(entry.second);
+                row && !row->m_strUseSoundName.empty())
+                audio.AddSoundSetting(row->m_strUseSoundName, kOverlapLimit);
+}
+
 int32_t StageGameManager::GetZoneIndex() const { return m_StageManager->GetZoneIndex(); }
 int32_t StageGameManager::GetMaxZoneIndex() const { return m_StageManager->GetMaxZoneIndex(); }
 bool StageGameManager::IsLastZone() const { return m_StageManager->IsLastZone(); }
@@ -382,9 +411,12 @@ void StageGameManager::OpenZoneClear(std::function<void(SkillRow)> levelUp, Done
         if (next) next();
         return;
     }
+    // The pick's level-up is kept here, so the popup's callback holds only
+    // this root (a callable held inside it would take heap memory at every opening).
+    m_zoneClearLevelUp = std::move(levelUp);
     popup->SetEvent(
-        [levelUp = std::move(levelUp)](UIGameZoneClear* self, SkillRow row) {
-            if (levelUp) levelUp(row);
+        [this](UIGameZoneClear* self, SkillRow row) {
+            if (m_zoneClearLevelUp) m_zoneClearLevelUp(row);
             if (self) self->OnNextSkillLevelUp();
         },
         [this] { UIUpdateExpCount(); }, std::move(next));

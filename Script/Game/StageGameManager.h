@@ -3,6 +3,7 @@
 // the world that flow acts on (the craft, the zone runner, the units, the
 // battle UI, the stage popups, the sounds and the two run reports).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Script/Game/FSM/Game/GameFlowHost.h"
 #include "Script/Game/GameManager.h"
 
+class AudioManager;
 class FSMStageGameManager;
 class StageGamePlayInfo;
 class UIStageGameManager;
@@ -125,7 +127,11 @@ protected:
     StageGamePlayInfo* m_StageGamePlayInfo = nullptr;
 
 private:
+    void PrepareSoundSettings(AudioManager& audio) const;
+
     // The skills the open continue popup's revive request reports: the popup
     // keeps pointers to them, so they live as long as the root.
     std::vector<battleroot::SkillEntry> m_listContinueSkill;
+    // The zone-clear popup's pick, kept for the popup's callback.
+    std::function<void(SkillRow)> m_zoneClearLevelUp;
 };

@@ -33,6 +33,11 @@ public:
     // Keeps the value for the address (a null address is never kept).
     void Set(const void* key, Value value) {
         if (!key) return;
+        // A key already kept takes no room: a table filled to its reserve must not grow for it.
+        if (Value* kept = Find(key)) {
+            *kept = value;
+            return;
+        }
         if (2 * (m_count + 1) > m_slots.size()) Rehash(m_slots.empty() ? 16 : 2 * m_slots.size());
         size_t i = Home(key);
         while (m_slots[i].key && m_slots[i].key != key) i = (i + 1) & Mask();

@@ -20,9 +20,10 @@ void AnimationEvent::Add(Dictionary& d, const std::string& name, AniCallback cal
 void AnimationEvent::AddEvent(const std::string& name, AniCallback callback) {
     Add(m_dicEventTrigger, name, std::move(callback));
     // The outermost firing's copy has room for the longest list, so a
-    // component's first firing allocates no list either.
+    // component's first firing allocates no list either. Not while a firing
+    // walks that copy: growing it then would move the callbacks under the walk.
     if (m_running.empty()) m_running.push_back(std::make_unique<std::vector<AniCallback>>());
-    m_running.front()->reserve(m_dicEventTrigger[name].size());
+    if (m_runDepth == 0) m_running.front()->reserve(m_dicEventTrigger[name].size());
 }
 
 void AnimationEvent::AddEventOnce(const std::string& name, AniCallback callback) {

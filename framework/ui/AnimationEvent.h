@@ -17,7 +17,9 @@
 // A callback that can be compared: two made from the same target and method
 // are the same callback. A method of an engine object does nothing once the
 // object is gone. A plain function compares equal only to one made with the
-// same non-null key.
+// same non-null key. The callable is shared by the copies: a firing copies
+// its list, and a copy must not copy a callable too big for std::function's
+// own room.
 class AniCallback {
 public:
     AniCallback() = default;
@@ -27,24 +29,24 @@ public:
         static_assert(sizeof(method) <= sizeof(m_method), "method pointer too large");
         std::memcpy(m_method.data(), &method, sizeof(method));
         if constexpr (std::is_base_of_v<eng::Object, T>) {
-            m_fn = [ref = eng::Ref<T>(target), method] {
+            m_fn = std::make_shared<const std::function<void()>>([ref = eng::Ref<T>(target), method] {
                 if (T* t = ref.Get()) (t->*method)();
-            };
+            });
         } else {
-            m_fn = [target, method] { (target->*method)(); };
+            m_fn = std::make_shared<const std::function<void()>>([target, method] { (target->*method)(); });
         }
     }
     AniCallback(std::function<void()> fn, const void* key = nullptr)  // NOLINT
-        : m_fn(std::move(fn)), m_target(key) {}
+        : m_fn(fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr), m_target(key) {}
 
-    explicit operator bool() const { return static_cast<bool>(m_fn); }
+    explicit operator bool() const { return m_fn != nullptr; }
     void operator()() const {
-        if (m_fn) m_fn();
+        if (m_fn) (*m_fn)();
     }
     bool operator==(const AniCallback& o) const { return m_target && m_target == o.m_target && m_method == o.m_method; }
 
 private:
-    std::function<void()> m_fn;
+    std::shared_ptr<const std::function<void()>> m_fn;
     const void* m_target = nullptr;
     std::array<unsigned char, 2 * sizeof(void*)> m_method{};
 };

@@ -265,12 +265,14 @@ public:
     static void SetLabelText(const P& label, const char* text) {
         SetLabelText(label, std::string(text ? text : ""));
     }
-    // The replacements are made in the caller's builder itself, which keeps them.
+    // The replacements are made in the caller's builder itself, which keeps
+    // them; the text is copied into the label's own room (no heap memory
+    // once both have held a text this long).
     template <iuitools::LabelTarget P>
     static void SetLabelText(const P& label, std::string* builder) {
         if (!iuitools::Get(label) || iuitools::Missing(builder, "SetLabelText")) return;
         iuitools::ReplaceEscapes(*builder);
-        Write(label, *builder);
+        iuitools::Get(label)->AssignText(*builder);
     }
     template <class R, class V>
     requires iuitools::RangeOf<R, eng::TextLabel> || iuitools::RangeOf<R, eng::RichTextLabel>

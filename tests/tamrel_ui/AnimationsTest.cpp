@@ -184,6 +184,41 @@ TEST(AnimationEventTest, PersistentRunOncePerEventThenOneShots) {
     EXPECT_EQ(ev->EventCount("End"), 0u);
 }
 
+// A persistent callback that changes its own list while it fires: the firing
+// runs the list as it began (the one added waits, the one removed still runs),
+// the next firing the list as changed; a copy of a callback is the same callback.
+TEST(AnimationEventTest, ListChangedWhileFiringTakesEffectAtTheNextFiring) {
+    TestEngine t;
+    SceneObject* o = t->CreateObject("unit");
+    auto* ev = o->AddComponent<AnimationEvent>();
+    auto* l = o->AddComponent<Listener>();
+    std::vector<std::string> order;
+    const int key = 0;
+    const AniCallback later([&] { order.push_back("later"); }, &key);
+    ev->AddEvent("Hit", AniCallback(
+                            [&] {
+                                order.push_back("first");
+                                if (ev->EventCount("Hit") == 3) {
+                                    ev->AddEvent("Hit", AniCallback(l, &Listener::Hit));
+                                    ev->DelEvent("Hit", later);
+                                }
+                            },
+                            &order));
+    ev->AddEvent("Hit", AniCallback([&] { order.push_back("second"); }));
+    ev->AddEvent("Hit", later);
+    ev->OnAnimationEvent("Hit");
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "later"}));
+    EXPECT_EQ(l->hits, 0);
+    order.clear();
+    ev->OnAnimationEvent("Hit");
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(l->hits, 1);
+    const AniCallback copy = later;
+    ev->AddEvent("Hit", copy);
+    ev->AddEvent("Hit", later);  // the same callback: not added twice
+    EXPECT_EQ(ev->EventCount("Hit"), 4u);
+}
+
 TEST(AnimationEventTest, ClipEventsReachItThroughTheEngine) {
     TestEngine t{uitest::QuarterSecondFrames()};
     SceneObject* o = t->CreateObject("intro");

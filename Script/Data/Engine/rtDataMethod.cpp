@@ -224,6 +224,15 @@ std::string rtDataMethod::GetLanguageByKey(const std::string& key) const {
     return it == m_dicLanguageCurrent.end() ? key : it->second;
 }
 
+void rtDataMethod::GetLanguageByKey(const std::string& key, std::string& out) const {
+    if (m_eCurrentLanguage == TABLE::None) {
+        out = GetLanguageByKey(key);
+        return;
+    }
+    auto it = m_dicLanguageCurrent.find(key);
+    out.assign(it == m_dicLanguageCurrent.end() ? key : it->second);
+}
+
 std::string rtDataMethod::AllocErrorMessage(Error error, TABLE table, int32_t index) {
     const std::string tableText = EnumText(table);
     const std::string indexText = std::to_string(index);

@@ -140,6 +140,8 @@ public:
     // The current language's text; the key when missing; the key and
     // " : must call SetLanguage(only client)" while no language is current.
     std::string GetLanguageByKey(const std::string& key) const;
+    // The same text written into `out`, which keeps its room.
+    void GetLanguageByKey(const std::string& key, std::string& out) const;
     rtDataEnum::TABLE GetCurrentLanguage() const { return m_eCurrentLanguage; }
 
     // ---- all languages at once (authoring and server side) ----

@@ -11,13 +11,16 @@ AIUnitMonster::~AIUnitMonster() = default;
 
 void AIUnitMonster::InitInfo(Unit* player, std::shared_ptr<AIInfo> info, GameCameraControl* camera) {
     m_UnitPlayer = player;
-    if (!m_bScriptsGathered && m_UnitMonsterOwner->sceneObject()) {
-        // Scripts placed on the template belong to the object for its whole pooled life.
-        m_bScriptsGathered = true;
-        for (AIBossScript* script : m_UnitMonsterOwner->sceneObject()->GetComponents<AIBossScript>())
-            m_UnitMonsterOwner->AddAIBossScript(script);
-    }
+    GatherScripts();
     Control().SetInfo(std::move(info), camera, player);
+}
+
+void AIUnitMonster::GatherScripts() {
+    if (m_bScriptsGathered || !m_UnitMonsterOwner->sceneObject()) return;
+    // Scripts placed on the template belong to the object for its whole pooled life.
+    m_bScriptsGathered = true;
+    for (AIBossScript* script : m_UnitMonsterOwner->sceneObject()->GetComponents<AIBossScript>())
+        m_UnitMonsterOwner->AddAIBossScript(script);
 }
 
 void AIUnitMonster::Reserve(FSMUnitManager* fsm, const AIInfo& info) {

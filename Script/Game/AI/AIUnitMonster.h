@@ -41,6 +41,9 @@ public:
     // control made and stocked for that file. The life cycle is the one the
     // set-up will hand over, given here since a parked monster has had none.
     void Reserve(FSMUnitManager* fsm, const AIInfo& info);
+    // Once per object: the boss scripts its template placed on it join the
+    // monster's scripts (the first set-up does it otherwise).
+    void GatherScripts();
 
     void OnSpawnState() override;
     void OnPlayState() override;

@@ -17,6 +17,15 @@ void StageBackground::Delete(StageBG* background) {
     object->engine().Destroy(object);
 }
 
+void StageBackground::ReserveDelete() const {
+    StageBG* current = m_StageBG.Get();
+    if (!current) return;
+    eng::SceneObject* object = current->sceneObject();
+    const size_t objects = object->GetComponentsInChildren<eng::Transform>(true).size();
+    const size_t components = object->GetComponentsInChildren<eng::Component>(true).size();
+    object->engine().ReserveDestroy(2 * objects, 2 * components);
+}
+
 bool StageBackground::SetInfo(const qlData::rtDataMode* mode, bool fade) {
     if (!m_tran) m_tran = transform();
     if (StageBG* current = m_StageBG.Get()) {

@@ -32,6 +32,11 @@ public:
     // The current background's light direction; zero without one.
     eng::Vector2 GetLightDirection() const;
 
+    // Room for deleting the current background in one go (a cross-fade's end
+    // deletes it in a battle frame): twice what it holds now, for the props
+    // that come and go under it.
+    void ReserveDelete() const;
+
     StageBG* GetStageBG() const { return m_StageBG.Get(); }
     StageBG* GetEndStageBG() const { return m_EndStageBG.Get(); }
 

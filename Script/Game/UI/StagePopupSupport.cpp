@@ -23,11 +23,21 @@ bool ShowRewardedAd(const std::string& unit, std::function<void(bool)> done) {
     return false;
 }
 
+namespace {
+// One text kept for the sound names, its room (past the longest name) made at
+// start-up: a name past the short-string room would allocate at every play,
+// and a room made at the first play would take heap memory in a battle frame.
+std::string MakeNameRoom() {
+    std::string room;
+    room.reserve(64);
+    return room;
+}
+std::string g_soundName = MakeNameRoom();
+}  // namespace
+
 void PlaySound(const char* name) {
-    // One text kept for the names: a name past the short-string room would allocate at every play.
-    static std::string kept;
-    kept.assign(name);
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundPlayOneShot(kept);
+    g_soundName.assign(name);
+    if (AudioManager* audio = AudioManager::Instance()) audio->SoundPlayOneShot(g_soundName);
 }
 
 std::string Text(const std::string& key) { return TamrelDataManager::ToLocalize(key); }

@@ -16,8 +16,19 @@ bool StageZoneClearSkillOffer::Attach(UIGameZoneClear& popup, tamrelData::CommDe
     }
     skills->m_UIGameZoneClear = &popup;
     skills->SetInfo(mode, zoneIndex, player, record, usableSkills);
-    popup.SetOffer(std::make_shared<StageZoneClearSkillOffer>(*skills));
+    popup.SetOffer(OfferOf(*skills));
     return true;
+}
+
+void StageZoneClearSkillOffer::Prepare(UIGameZoneClear& popup) {
+    if (auto* skills = popup.sceneObject()->GetComponentInChildren<UIGameZoneClearSkillSelect>(true))
+        (void)OfferOf(*skills);
+}
+
+const std::shared_ptr<IZoneClearSkillOffer>& StageZoneClearSkillOffer::OfferOf(UIGameZoneClearSkillSelect& skills) {
+    // One offer per skill part, kept by it: an opening makes none.
+    if (!skills.m_offer) skills.m_offer = std::make_shared<StageZoneClearSkillOffer>(skills);
+    return skills.m_offer;
 }
 
 bool StageZoneClearSkillOffer::MakeOffer() {

@@ -3,6 +3,7 @@
 // popup's skill part (the stage family's offer) and the double level-up
 // popup, seen through IZoneClearSkillOffer.
 
+#include <memory>
 #include <vector>
 
 #include "Script/Game/UI/UIGameZoneClear.h"
@@ -21,6 +22,8 @@ public:
     // offer; false (no offer) when the popup's template has no skill part.
     static bool Attach(UIGameZoneClear& popup, tamrelData::CommDefine::GameModeType mode, int32_t zoneIndex,
                        UnitPlayer* player, GamePlayInfo* record, const SkillRowList* usableSkills);
+    // Makes the popup's offer ahead of its first opening.
+    static void Prepare(UIGameZoneClear& popup);
 
     bool MakeOffer() override;
     void ShowOffer() override;
@@ -31,5 +34,7 @@ public:
     void SendUpgradeAnalytic(SkillRow picked, bool doubleUp) override;
 
 private:
+    static const std::shared_ptr<IZoneClearSkillOffer>& OfferOf(UIGameZoneClearSkillSelect& skills);
+
     eng::Ref<UIGameZoneClearSkillSelect> m_skills;
 };

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float kCountSeconds = 0.7f;
+// The boss timer's text: tenths of a second.
+constexpr const char* kBossTimeFormat = "{0:0.0}";
 
 void FillAll(const std::vector<eng::Ref<eng::Image>>& images, float amount) {
     for (const auto& image : images)
@@ -43,6 +45,8 @@ void UIGamePlayInfo::SetLocalizeText(size_t index, const std::string& key) {
 
 void UIGamePlayInfo::SetInfo(GamePlayInfo* record) {
     m_GamePlayInfo = record;
+    // The timer's number format is parsed and kept at its first use: now, not in the boss battle.
+    (void)textformat::Format(kBossTimeFormat, 0.0f);
     if (UICountAnimation* exp = m_UICountAnimationExp.Get())
         exp->SetInfo(int64_t{0}, CountAniType::CAT_Down, kCountSeconds, CreditType::NONE);
     if (UIGamePlayerGauge* gauge = m_UIGamePlayerGauge.Get()) {
@@ -82,7 +86,7 @@ void UIGamePlayInfo::SetBossBattleTime(float remaining, float total) {
     const auto tenths = static_cast<int64_t>(std::lround(remaining * 10));
     if (tenths == m_nShownBossTimeTenths) return;
     m_nShownBossTimeTenths = tenths;
-    SetText(m_textBossBattleRemainTime, textformat::Format("{0:0.0}", remaining));
+    SetText(m_textBossBattleRemainTime, textformat::Format(kBossTimeFormat, remaining));
 }
 
 void UIGamePlayInfo::OnBossHit(const Unit* boss) {

@@ -52,6 +52,20 @@ void UIGameSkillSelect::EnsureSkillItems() {
     const tamrelData::rtDataMethod* method = QLDataManager::GetMethod();
     const tamrelData::rtDataRowMap* rows =
         method ? method->GetTable(tamrelData::rtDataEnum::TABLE::SkillPlayer) : nullptr;
+    // The longest name and description a card can show, so that the cards'
+    // labels hold every offer's texts in the room they have.
+    size_t longestName = 0, longestDescription = 0;
+    if (rows) {
+        std::string text;
+        for (const auto& entry : *rows) {
+            const auto* row = dynamic_cast<const qlData::rtDataSkillPlayer*>(entry.second);
+            if (!row) continue;
+            TamrelDataManager::ToLocalize(row->m_strViewName, text);
+            longestName = std::max(longestName, text.size());
+            TamrelDataManager::ToLocalize(row->m_strDescription, text);
+            longestDescription = std::max(longestDescription, text.size());
+        }
+    }
     if (const size_t most = rows ? rows->size() : 0) {
         for (SkillRowList* list : {&m_listUsableSkillLevel, &m_listTempUsableSkillLevel, &m_listTempFTUEOrderSkill,
                                    &m_listDataFTUEOrderSkill, &m_listTempUsableRandomSkillLevel, &m_listRanked})
@@ -65,6 +79,7 @@ void UIGameSkillSelect::EnsureSkillItems() {
     // is made and reads its settings now rather than at the first offer.
     if (Ads* ads = Ads::Instance()) ads->IsRewardedAdReady(GetShuffleAdsUnitId());
     SetSkillItemCount();
+    m_nSkillItemCount = std::min(m_nSkillItemCount, kMostSkillItems);
     eng::SceneObject* parent = m_tranSkillSelectItemParent.Get();
     eng::Ref<UIGameSkillSelect> self(this);
     for (int32_t i = 0; i < m_nSkillItemCount; ++i) {
@@ -75,6 +90,7 @@ void UIGameSkillSelect::EnsureSkillItems() {
         item->SetEvent([self](UIGameSkillSelectItem* card) {
             if (UIGameSkillSelect* popup = self.Get()) popup->OnClickSkillSelectItem(card);
         });
+        item->ReserveTexts(longestName, longestDescription);
         IUITools::SetActive(item, false);
         m_listUISkillSelectItem.push_back(item);
     }
@@ -233,13 +249,17 @@ void UIGameSkillSelect::ShowSkillItems(const SkillRowList& offer) {
 
 eng::Routine UIGameSkillSelect::OpenSkillLevelUpItem() {
     ShowScreenBlock();
-    const SkillRowList offer = m_listUsableSkillLevel;
-    const auto count = static_cast<int32_t>(std::min(offer.size(), m_listUISkillSelectItem.size()));
+    // The offer as it was when the cards began to appear, in the routine's
+    // own frame (no list taken from the heap at every opening).
+    std::array<const qlData::rtDataSkillPlayer*, kMostSkillItems> offer{};
+    const auto offered = static_cast<int32_t>(m_listUsableSkillLevel.size());
+    const auto count = static_cast<int32_t>(std::min(m_listUsableSkillLevel.size(), m_listUISkillSelectItem.size()));
+    std::copy_n(m_listUsableSkillLevel.begin(), count, offer.begin());
     for (int32_t i = 0; i < count; ++i) {
         UIGameSkillSelectItem* item = m_listUISkillSelectItem[static_cast<size_t>(i)];
         item->SetInfo(offer[static_cast<size_t>(i)]);
         item->OnRecommend(IsRecommend(offer[static_cast<size_t>(i)]));
-        auto [x, y] = GetSkillItemPosition(i, static_cast<int32_t>(offer.size()), m_nItemWidth, m_nItemHeight);
+        auto [x, y] = GetSkillItemPosition(i, offered, m_nItemWidth, m_nItemHeight);
         eng::UIRect::Of(item->sceneObject())->SetAnchoredPosition({x, y});
         IUITools::SetActive(item, true);
         item->OnOpenEffect();

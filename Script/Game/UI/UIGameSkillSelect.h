@@ -38,6 +38,9 @@ public:
     using SkillRowList = std::vector<const qlData::rtDataSkillPlayer*>;
     using LevelUpEvent = std::function<void(const qlData::rtDataSkillPlayer*)>;
 
+    // The most cards an offer shows (two rows of three).
+    static constexpr int32_t kMostSkillItems = 6;
+
     // The card items, made once (the first set-up makes them otherwise).
     void EnsureSkillItems();
 

@@ -3,7 +3,9 @@
 // recommend and selected markers, its open and close animations, and the
 // click that hands the card to its popup.
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "framework/ui/iObject.h"
@@ -32,6 +34,8 @@ public:
     std::function<void(UIGameSkillSelectItem*)> EventClickSkillSelectItem;
 
     virtual void SetInfo(const qlData::rtDataSkillPlayer* row);
+    // Room for the longest name and description an offer can show.
+    void ReserveTexts(size_t nameLength, size_t descriptionLength);
     // With a click callback: the select sound, then the callback with this card.
     virtual void OnClickSelect();
 
@@ -42,4 +46,7 @@ public:
     void OnCloseEffect();
     bool IsAniPlaying() const;
     const qlData::rtDataSkillPlayer* GetDataPlayerSkill() const { return m_dataSkillPlayer; }
+
+private:
+    std::string m_strText;  // the builder of the card's texts
 };

@@ -14,6 +14,12 @@
 using namespace tamrelData::CommDefine;
 using stagepopup::Text;
 
+namespace {
+// The open clip's name made at start-up: past the short-string room, a name
+// made at the call would take heap memory at every opening.
+const std::string kOpenClipName = UIGameZoneClear::kPopupOpenClip;
+}  // namespace
+
 UIGameZoneClear::UIGameZoneClear() : UIGameZoneClear(Timing{}) {}
 
 UIGameZoneClear::UIGameZoneClear(Timing timing) : m_timing(timing) {
@@ -121,7 +127,7 @@ bool UIGameZoneClear::OnNextSkillLevelUp() {
         } else {
             stagepopup::PlaySound("sfx_zoneClearOpen");
             IUITools::SetActive(m_objShuffle, true);
-            if (!PlayClip(kPopupOpenClip)) OnSkillSelectOpen();
+            if (!PlayClip(kOpenClipName)) OnSkillSelectOpen();
         }
         return true;
     }

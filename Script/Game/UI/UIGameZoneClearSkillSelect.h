@@ -6,10 +6,12 @@
 // popup's own close.
 
 #include <functional>
+#include <memory>
 
 #include "Script/Game/UI/UIGameStageSkillSelect.h"
 #include "framework/ui/UIPopupID.h"
 
+class IZoneClearSkillOffer;
 class UIGameZoneClear;
 
 class UIGameZoneClearSkillSelect : public UIGameStageSkillSelect {
@@ -37,6 +39,9 @@ public:
     void CloseCards(std::function<void()> done);
     // Ends the cards' closing: the popup closes, not this part.
     void Close() override;
+
+    // The popup's view of this part, made once (StageZoneClearSkillOffer).
+    std::shared_ptr<IZoneClearSkillOffer> m_offer;
 
 private:
     std::function<void()> m_closeDone;

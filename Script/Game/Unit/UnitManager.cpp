@@ -366,6 +366,8 @@ void UnitManager::StockParkedMonsters(const StageInfo& stage, size_t attackersPe
                     if (row->m_eMosnterType == MonsterType::MT_Boss || row->m_eMosnterType == MonsterType::MT_Elite)
                         for (const AIBossScriptType type : moveScripts)
                             if (!monster->GetAIBossScript(type)) brain->AddBossScript(type);
+                    // The template's scripts join after those, as at the first spawn, but now.
+                    brain->GatherScripts();
                 }
                 if (BulletController* shots = monster->GetBulletController()) shots->Reserve(attackersPerMonster);
                 for (const auto& path : paths) monster->GetMoveUnitMonster().Reserve(*path);
