@@ -248,17 +248,19 @@ public:
 
 private:
     friend class Engine;
+    // What a placement reads and writes comes first, side by side (the children last: a frame
+    // that moves an object never reads them), so a move touches one cache line of the object.
     Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;
     Vector3 m_localPosition;
     Quaternion m_localRotation;  // always of unit length
+    // Whether the rotation is exactly the identity and the scale exactly one, kept with them: every
+    // world placement asks it of each ancestor, and most ancestors (pool and group nodes) only move.
+    bool m_onlyMoves = true;
     Vector3 m_localScale = Vector3::one();
     // Per axis 1 / scale, or 0 for a zero scale: moving into this space
     // multiplies by it instead of dividing.
     Vector3 m_inverseScale = Vector3::one();
-    // Whether the rotation is exactly the identity and the scale exactly one, kept with them: every
-    // world placement asks it of each ancestor, and most ancestors (pool and group nodes) only move.
-    bool m_onlyMoves = true;
+    std::vector<Transform*> m_children;
     void NoteTurnOrScale() {
         const Quaternion& q = m_localRotation;
         const Vector3& s = m_localScale;

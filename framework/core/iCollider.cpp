@@ -250,7 +250,8 @@ void iColliderSphere::SetInfo(const stColPosition& p, float radius) {
 void iColliderSphere::SetInfo(const Vector3& pos, const Vector3& offset, const Quaternion& rot, float radius) {
     NoteChange();
     m_vPos = pos;
-    m_vOffset = m_vOrgOffset = offset;
+    m_vOrgOffset = offset;
+    SetOffset(offset);
     m_qRot = rot;
     m_fRadius = m_fOrgRadius = radius;
 }
@@ -260,15 +261,9 @@ void iColliderSphere::OnUpdate(const stColPosition& p) {
     AnchorPlacement(p, m_vPos, m_qRot);
 }
 
-void iColliderSphere::OnUpdate(const Vector3& pos, const Quaternion& rot) {
-    NoteChange();
-    m_vPos = pos;
-    m_qRot = rot;
-}
-
 void iColliderSphere::SetScale(float scale) {
     NoteChange();
-    m_vOffset = m_vOrgOffset * scale;
+    SetOffset(m_vOrgOffset * scale);
     m_fRadius = m_fOrgRadius * scale;
 }
 

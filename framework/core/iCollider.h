@@ -147,20 +147,24 @@ class iColliderSphere : public iCollider {
 public:
     iColliderSphere() : iCollider(ColliderType::CT_Sphere) {}
 
+    // What a frame's placement and pair tests read come first (the offset with them, below).
     eng::Vector3 m_vPos;
-    eng::Vector3 m_vOffset;
     eng::Quaternion m_qRot;
-    eng::Vector3 m_vOrgOffset;
     float m_fRadius = 0;
-    float m_fOrgRadius = 0;
 
     void SetInfo(const stColPosition& p, float radius);
     void SetInfo(const eng::Vector3& pos, const eng::Vector3& offset, const eng::Quaternion& rot, float radius);
     // Takes the anchor's placement again; the offset from SetInfo stays.
     void OnUpdate(const stColPosition& p);
-    void OnUpdate(const eng::Vector3& pos, const eng::Quaternion& rot);
+    // Inline: every flying bullet places its sphere once a frame.
+    void OnUpdate(const eng::Vector3& pos, const eng::Quaternion& rot) {
+        NoteChange();
+        m_vPos = pos;
+        m_qRot = rot;
+    }
 
-    eng::Vector3 GetPos() const { return Place(m_vPos, m_qRot, m_vOffset); }
+    // Place's result, with its zero-offset test made when the offset is set: every pair test asks.
+    eng::Vector3 GetPos() const { return m_bNoOffset ? m_vPos : m_vPos + m_qRot * m_vOffset; }
     eng::Vector3 GetOffset() const { return m_vOffset; }
 
     bool ColTestCapsule(const eng::Vector3& start, const eng::Vector3& end, float radius, eng::Vector3& direction,
@@ -176,6 +180,18 @@ public:
     float GetRadius() const override { return m_fRadius; }
     float GetMaxLen(const eng::Vector3& centre) const override;
     void OnDrawDebug() override;
+
+private:
+    void SetOffset(const eng::Vector3& offset) {
+        m_vOffset = offset;
+        m_bNoOffset = offset.x == 0 && offset.y == 0 && offset.z == 0;
+    }
+    bool m_bNoOffset = true;
+    eng::Vector3 m_vOffset;
+
+public:
+    eng::Vector3 m_vOrgOffset;
+    float m_fOrgRadius = 0;
 };
 
 inline stColBound iCollider::GetBound() const {

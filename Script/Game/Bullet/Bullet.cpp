@@ -65,12 +65,12 @@ void Bullet::Update() {
     if (m_bActive && m_bFire && !m_bPause) OnUpdate();
 }
 
-void Bullet::StepPlain() {
+void Bullet::StepPlain(const BulletBatch::Pass& pass) {
     if (!m_bActive || !m_bFire || m_bPause) return;
     // On a line of one piece, the cursor's step and the placement on the path with the speeds of
     // UpdateMovePath, with its operations in its order; anything else goes the whole way.
     BulletPath* cursor = CurrentCursor();
-    if (cursor && cursor->StepOnePiece(DeltaTime())) {
+    if (cursor && cursor->StepOnePiece(pass.deltaTime)) {
         m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(cursor->m_fSpeed);
         m_vPos = m_vFirePos + m_qtFireTarget * eng::Vector3{cursor->m_vPos.x, cursor->m_vPos.y, 0};
         m_vMoveDir = TurnedPathDir(cursor->m_vDir);
@@ -82,11 +82,11 @@ void Bullet::StepPlain() {
     }
     // UpdateScreenIn and UpdateScreenOut with one test at the screen's margin: a bullet that has
     // just come in is inside by the same test.
-    const bool in = InScreen(m_vPos, kScreenMargin);
+    const bool in = InPassScreen(pass, pass.near, kScreenMargin);
     if (in) m_bInScreen = true;
-    if (!in && EventCheckInCamera && (m_bInScreen || !InScreen(m_vPos, kFarMargin))) OnEnd();
-    if (m_bActive) Bullet::UpdateCol();
-    if (m_bActive) PlaceTransform(true);
+    if (!in && EventCheckInCamera && (m_bInScreen || !InPassScreen(pass, pass.far, kFarMargin))) OnEnd();
+    if (m_bActive && !TestCraftAlone(pass.frame)) Bullet::UpdateCol();
+    if (m_bActive) PlacePlain();
 }
 
 void Bullet::MovePathOrStraight() {
@@ -139,6 +139,8 @@ void Bullet::UpdateFlying() { BulletBatch::SetFlying(m_nBatchSlot, IsFlying()); 
 void Bullet::SetEvent(CheckInCameraEvent checkInCamera, EnemyGetEvent enemyGet) {
     const auto* managerTest = checkInCamera.target<BulletBatch::ScreenTest>();
     m_pScreenOwner = managerTest ? managerTest->manager : nullptr;
+    const auto* lists = enemyGet.target<UnitHitTarget::EnemyListsOf>();
+    m_enemyLists = lists ? *lists : UnitHitTarget::EnemyListsOf{};
     EventCheckInCamera = std::move(checkInCamera);
     EventEnemyGet = std::move(enemyGet);
 }
@@ -403,6 +405,23 @@ void Bullet::UpdateCol() {
     ColTestUnit({table, reach, hitEffect, bounded, bounded}, 0, unit);
 }
 
+[[gnu::always_inline]] inline bool Bullet::TestCraftAlone(int64_t frame) {
+    // UpdateCol's steps for this case, in its order: the list, this bullet's bound, the table.
+    const UnitList* enemies = m_enemyLists(m_eUnitType);
+    if (!enemies || enemies->size() != 1 || m_arrCollider.size() != 1) return false;
+    const iColliderSphere* sphere = m_arrSelfSphere[0];
+    Unit* unit = enemies->front();
+    if (!sphere || !unit) return false;
+    const stColBound bound{sphere->GetPos(), sphere->m_fRadius};
+    const EnemyShapes::Lone* lone = EnemyShapes::For(*enemies, frame).LoneShape();
+    if (!lone) return false;
+    if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) return true;
+    if (lone->bound.MayTouch(bound)) return false;
+    lone->shape->m_bCol = false;
+    if (lone->player) AskShields(unit, true, {&bound, 1});
+    return true;
+}
+
 void Bullet::ColTestList(PairTest test, const UnitList& enemies) {
     // With a grid, only the units whose cells this bullet's bounds reach (and
     // the craft) are visited, in list order, while the table still copies the
@@ -503,28 +522,48 @@ bool PlaceUnderMovers(eng::Transform& transform, const eng::Vector3& world, eng:
 
 }  // namespace
 
+[[gnu::always_inline]] inline void Bullet::FaceMoveDir(eng::Transform& transform) {
+    // The facing is worked out again only when the direction changed or something else turned the
+    // object: the same direction gives the same rotation, and most bullets fly straight. (A
+    // direction too short to face is asked only then.)
+    const eng::Quaternion& now = transform.localRotation();
+    // Every comparison is made (no branch between them): they are independent and mostly all true.
+    const bool same = (m_vMoveDir.x == m_vFacedDir.x) & (m_vMoveDir.y == m_vFacedDir.y) &
+                      (m_vMoveDir.z == m_vFacedDir.z) & (now.x == m_qFaced.x) & (now.y == m_qFaced.y) &
+                      (now.z == m_qFaced.z) & (now.w == m_qFaced.w);
+    if (same) return;
+    const float lengthSq = m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
+    if (lengthSq < 1e-10f) return;
+    transform.SetLocalRotation(GlobalFunction::RotationFromDown2D(m_vMoveDir));
+    m_vFacedDir = m_vMoveDir;
+    m_qFaced = transform.localRotation();
+}
+
+[[gnu::always_inline]] inline void Bullet::PlacePlain() {
+    eng::Transform& transform = *GetTransform();
+    const eng::Transform* parent = transform.parent();
+    const eng::Transform* grand = parent && parent->OnlyMoves() ? parent->parent() : nullptr;
+    iColliderSphere* sphere = m_arrSelfSphere[0];
+    if (!grand || !grand->OnlyMoves() || grand->parent() || !m_bShapesKept || m_arrCollider.size() != 1 || !sphere) {
+        PlaceTransform(true);
+        return;
+    }
+    // PlaceUnderMovers' two-ancestor case, then the facing and the sphere as PlaceTransform does.
+    const eng::Vector3 local = m_vPos - grand->localPosition() - parent->localPosition();
+    transform.SetLocalPosition(local);
+    const eng::Vector3 placedAt = local + parent->localPosition() + grand->localPosition();
+    FaceMoveDir(transform);
+    sphere->OnUpdate(placedAt, transform.localRotation());
+    m_vPrePos = m_vPos;
+}
+
 void Bullet::PlaceTransform(bool face) {
     // Under parents that only move (the pool roots), the position is placed and read back in one
     // walk, and the world rotation is the object's own.
     eng::Vector3 placedAt;
     const bool movers = PlaceUnderMovers(*GetTransform(), m_vPos, placedAt);
     if (!movers) iObject::SetPosition(m_vPos);
-    // The facing is worked out again only when the direction changed or something else turned the
-    // object: the same direction gives the same rotation, and most bullets fly straight. (A
-    // direction too short to face is asked only then.)
-    if (face) {
-        const eng::Quaternion& now = GetTransform()->localRotation();
-        const bool same = m_vMoveDir.x == m_vFacedDir.x && m_vMoveDir.y == m_vFacedDir.y &&
-                          m_vMoveDir.z == m_vFacedDir.z && now.x == m_qFaced.x && now.y == m_qFaced.y &&
-                          now.z == m_qFaced.z && now.w == m_qFaced.w;
-        const float lengthSq =
-            same ? 0.0f : m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
-        if (!same && lengthSq >= 1e-10f) {
-            GetTransform()->SetLocalRotation(GlobalFunction::RotationFromDown2D(m_vMoveDir));
-            m_vFacedDir = m_vMoveDir;
-            m_qFaced = GetTransform()->localRotation();
-        }
-    }
+    if (face) FaceMoveDir(*GetTransform());
     if (m_bShapesKept) {
         // The spheres on this object's own transform take its placement, worked out once, as
         // their components would take it from the transform.

@@ -21,9 +21,11 @@
 
 #include "Script/Data/CommDefine.h"
 #include "Script/Game/Bullet/BulletAttackInfo.h"
+#include "Script/Game/Bullet/BulletBatch.h"
 #include "Script/Game/Bullet/BulletPath.h"
 #include "Script/Game/Bullet/EnemyShapes.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
+#include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Game/Unit/UnitRef.h"
 #include "Script/Game/Unit/UnitType.h"
 #include "framework/core/ClassPoolManager.h"
@@ -125,6 +127,26 @@ public:
         }
         return ShapeBoundsOfAny(out, count);
     }
+    // Asks the memory for what a frame of this bullet reads in its own object, a few bullets
+    // ahead of the batch's pass (the objects are spread over the heap).
+    void PrefetchStep() const {
+        const char* at = reinterpret_cast<const char*>(this);
+        const char* end = reinterpret_cast<const char*>(&EventEnemyGet);
+        for (; at < end; at += kCacheLine) __builtin_prefetch(at);
+    }
+    // The same for the transform and the plain sphere the frame reads and places (their addresses
+    // are read from the object, so asked once PrefetchStep had time to bring it).
+    void PrefetchParts() const {
+        if (const eng::Transform* transform = m_tran) {
+            __builtin_prefetch(transform);
+            __builtin_prefetch(reinterpret_cast<const char*>(transform) + kCacheLine);
+        }
+        if (const iColliderSphere* sphere = m_arrSelfSphere[0]) {
+            __builtin_prefetch(sphere);
+            __builtin_prefetch(reinterpret_cast<const char*>(sphere) + kCacheLine);
+        }
+    }
+    static constexpr size_t kCacheLine = 64;
     // Set up, fired and not ended: what the batch steps.
     bool IsFlying() const { return m_bActive && m_bFire; }
     // Whether the batch steps this firing in place (StepPlain) instead of through OnUpdate.
@@ -143,17 +165,22 @@ protected:
     float DeltaTime() const;
     // The batch's step: Update, if the engine would call it now. Defined here: the batch's pass
     // calls it for every flying bullet.
-    void StepInBatch() {
+    void StepInBatch(const BulletBatch::Pass& pass) {
         if (!IsRunning()) return;
         if (m_bPlain)
-            eng::Engine::Guard("Update", this, [this] { StepPlain(); });
+            eng::Engine::Guard("Update", this, [this, &pass] { StepPlain(pass); });
         else
             eng::Engine::Guard("Update", this, [this] { Bullet::Update(); });
     }
     // The common bullet's whole frame without its virtual calls (what OnUpdate runs for a
-    // BulletNormal facing its direction), the screen test straight on the rectangle when the batch
-    // holds the one the callback would read.
-    void StepPlain();
+    // BulletNormal facing its direction), the screen test straight on the pass's rectangle when
+    // the callback is the pass's manager's.
+    void StepPlain(const BulletBatch::Pass& pass);
+    // The screen test of the pass for a bullet whose callback is its manager's, else the callback's.
+    bool InPassScreen(const BulletBatch::Pass& pass, const BulletBatch::Pass::Edges& edges, float margin) const {
+        if (m_pScreenOwner && m_pScreenOwner == pass.manager) return pass.screen && edges.Contains(m_vPos);
+        return EventCheckInCamera && EventCheckInCamera(m_vPos, margin);
+    }
     // Along the path, else straight on at the bullet speed within the file format's range.
     void MovePathOrStraight();
     // Whether the point is inside the camera rectangle grown by the margin.
@@ -182,6 +209,11 @@ protected:
         // Whether the table still copies the list, so its bounds are the shapes' bounds now.
         bool fresh;
     };
+    // The common enemy bullet's pair test where the craft's side is one unit with one shape and
+    // this bullet one plain sphere, inline in its frame: what UpdateCol does there, with the list
+    // read from the unit register's lists instead of through the query. False, having changed
+    // nothing, where UpdateCol has to run (any other case, and a bullet within the craft's bound).
+    bool TestCraftAlone(int64_t frame);
     // Every unit of a longer list, through the grid where the table has one.
     void ColTestList(PairTest test, const UnitList& enemies);
     // One enemy's pair test and its outcome (the hit, or the craft's shields asked). True when a hit
@@ -200,6 +232,11 @@ protected:
     // The object to the bullet's position and its shapes with it; with face, turned to its
     // direction as well.
     void PlaceTransform(bool face);
+    // PlaceTransform(true) written out for the common bullet: one plain sphere on its own object,
+    // under its pool's group and root that only move (anything else goes through PlaceTransform).
+    void PlacePlain();
+    // Turns the object to face the move direction, when it or the object's rotation changed.
+    void FaceMoveDir(eng::Transform& transform);
     // The entry's fire effect at the fire position, on the attach point or the owner.
     void PlayFireEffect(Unit* owner, eng::Transform* attach);
     // The bullet speed from the speed and the owner's percentage (a path's step).
@@ -233,6 +270,8 @@ protected:
     uint32_t m_nCursors = 0;
     uint32_t m_nCursor = 0;
     const BulletInfo* m_BulletInfo = nullptr;
+    // The lists the enemy query reads, when it is a unit register's (else none).
+    UnitHitTarget::EnemyListsOf m_enemyLists;
     // The bullet manager whose screen test the screen callback is (none for any other callback).
     const void* m_pScreenOwner = nullptr;
     float m_fOrgSpeed = 0;

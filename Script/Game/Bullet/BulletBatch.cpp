@@ -4,6 +4,8 @@
 
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletManager.h"
+#include "Script/Game/Camera/RectPoint.h"
+#include "platform/Engine.h"
 
 BulletBatch::Table& BulletBatch::Get() {
     // Never freed: pooled bullets may be destroyed during the process's own teardown.
@@ -61,6 +63,21 @@ bool BulletBatch::ScreenTest::operator()(const eng::Vector3& position, float mar
     return manager && manager->CheckInCamera(position, margin);
 }
 
+namespace {
+
+// How many slots ahead of the pass a bullet's object, and then its parts, are asked for.
+constexpr size_t kPrefetchObject = 8;
+constexpr size_t kPrefetchParts = 4;
+
+// The rectangle grown by the margin, with RectPoint::CheckInRect's operations.
+BulletBatch::Pass::Edges EdgesOf(const RectPoint& screen, float margin) {
+    const eng::Vector3& lb = screen.GetPoint(RectPoint::RPT_LeftBottom);
+    const eng::Vector3& rt = screen.GetPoint(RectPoint::RPT_RightTop);
+    return {lb.x - margin, rt.x + margin, lb.y - margin, rt.y + margin};
+}
+
+}  // namespace
+
 void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
     Table& table = Get();
     if (table.passDepth == 0 && table.holes > 0) Compact(table);
@@ -70,6 +87,15 @@ void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
     const RectPoint* outerScreen = s_passScreen;
     s_passManager = manager;
     s_passScreen = screen;
+    Pass pass;
+    pass.manager = manager;
+    pass.screen = screen;
+    pass.deltaTime = eng::Time().deltaTime;
+    pass.frame = eng::Time().frameCount;
+    if (screen) {
+        pass.near = EdgesOf(*screen, Bullet::kScreenMargin);
+        pass.far = EdgesOf(*screen, Bullet::kFarMargin);
+    }
     // Bullets made during the pass wait for the next one, as new components
     // wait for the engine's next frame.
     const size_t count = table.bullets.size();
@@ -82,7 +108,12 @@ void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
         for (uint64_t bits = table.flying[w] & inRange; bits; bits = table.flying[w] & inRange & ~passed) {
             const int bit = std::countr_zero(bits);
             passed |= (uint64_t{2} << bit) - 1;
-            if (Bullet* bullet = table.bullets[w * 64 + static_cast<size_t>(bit)]) bullet->StepInBatch();
+            const size_t slot = w * 64 + static_cast<size_t>(bit);
+            if (slot + kPrefetchObject < count)
+                if (const Bullet* ahead = table.bullets[slot + kPrefetchObject]) ahead->PrefetchStep();
+            if (slot + kPrefetchParts < count)
+                if (const Bullet* ahead = table.bullets[slot + kPrefetchParts]) ahead->PrefetchParts();
+            if (Bullet* bullet = table.bullets[slot]) bullet->StepInBatch(pass);
         }
     }
     s_passManager = outerManager;

@@ -38,6 +38,24 @@ public:
     static void Remove(uint32_t slot);
     // Whether the bullet in the slot is in flight (set up, fired, not ended).
     static void SetFlying(uint32_t slot, bool flying);
+    // What every bullet of one pass reads the same: the frame's time step and count, and the
+    // manager's screen rectangle grown by the two margins of the screen tests, each edge worked out
+    // as the rectangle's own test works it out (the battle camera's rectangle is set once, when
+    // the scene starts).
+    struct Pass {
+        struct Edges {
+            float minX = 0, maxX = 0, minY = 0, maxY = 0;
+            bool Contains(const eng::Vector3& p) const {
+                return minX <= p.x && p.x <= maxX && minY <= p.y && p.y <= maxY;
+            }
+        };
+        const BulletManager* manager = nullptr;
+        // Null without a camera: the manager's test then says outside.
+        const RectPoint* screen = nullptr;
+        float deltaTime = 0;
+        int64_t frame = 0;
+        Edges near, far;
+    };
     // One pass over the flying bullets, in their order, for the manager whose screen test reads
     // the rectangle (none without a camera).
     static void Step(const BulletManager* manager, const RectPoint* screen);

@@ -19,10 +19,18 @@ BulletGuardianShield::BulletGuardianShield() {
     (void)registered;
 }
 
+const std::string& BulletGuardianShield::DamageEffectName() {
+    // Named once: a name this long built from the literal would allocate at every blocked bullet.
+    static const std::string name = kDamageEffect;
+    return name;
+}
+
 BulletGuardianShield::~BulletGuardianShield() { SkillManager::NoteBlockChange(); }
 
 void BulletGuardianShield::Awake() {
     iObject::Awake();
+    // Named when the shield is made, not at its first block in the battle.
+    DamageEffectName();
     if (!m_collider) m_collider = GetComponent<iColliderCapsuleObject>();
     if (!m_ani) m_ani = GetComponent<eng::Animator>();
 }
@@ -81,9 +89,7 @@ bool BulletGuardianShield::OnColSkillTest(const std::vector<iColliderObject*>& e
         eng::Vector3 direction;
         float length = 0;
         if (!m_collider->ColTestActorCollider(theirs, direction, hitPosition, length)) continue;
-        // Named once: a name this long built from the literal would allocate at every blocked bullet.
-        static const std::string kEffect = kDamageEffect;
-        EffectPoolManager::AddEffectParticle(kEffect, hitPosition, eng::Quaternion(), "");
+        EffectPoolManager::AddEffectParticle(DamageEffectName(), hitPosition, eng::Quaternion(), "");
         if (m_ani) m_ani->SetTrigger("Hit");
         // The hit clip cuts a running closing clip short: the closing starts again after it.
         m_bClosing = false;

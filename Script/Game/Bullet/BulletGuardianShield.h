@@ -21,6 +21,7 @@ class BulletGuardianShield : public iObject {
 public:
     // The effect played where the shield stops a bullet.
     static constexpr const char* kDamageEffect = "Guardian_Damage_Effect";
+    static const std::string& DamageEffectName();
 
     BulletGuardianShield();
     // A craft's kept shield reach may name this shield's shape.

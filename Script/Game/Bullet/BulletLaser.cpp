@@ -28,6 +28,13 @@ Unit* UnitOf(eng::Transform* transform) {
 
 // ---- the plain beam ------------------------------------------------------------------------
 
+void BulletLaser::Awake() {
+    Bullet::Awake();
+    m_listColUnitOrg.reserve(kReservedTargets);
+    m_listColUnit.reserve(kReservedTargets);
+    m_HitPeriodic.Reserve(kReservedTargets);
+}
+
 void BulletLaser::TakeTemplateShape() {
     if (m_bTemplateTaken) return;
     m_bTemplateTaken = true;

@@ -27,6 +27,11 @@ class SpriteRenderer;
 class BulletLaser : public Bullet {
 public:
     static constexpr float kHitPeriod = 0.2f;
+    // Units a beam's touch lists make room for when the object is made: a beam across the
+    // busiest zone (about a hundred alive) then grows no list in the battle.
+    static constexpr size_t kReservedTargets = 128;
+
+    void Awake() override;
 
     BulletType GetBulletType() const override { return BulletType::BT_BulletLaser; }
     // The bullet set-up, the screen height as the longest beam, the repeat-hit

@@ -25,6 +25,8 @@ public:
         m_listPeriodicHitUser.clear();
     }
     void End() { m_listPeriodicHitUser.clear(); }
+    // Room for that many units inside at once.
+    void Reserve(size_t units) { m_listPeriodicHitUser.reserve(units); }
     // The units the weapon touches this frame. The list is changed (units
     // already inside are taken out of it), so callers pass a scratch list.
     void OnUpdatePeriodicHitUser(std::vector<Unit*>& inside);

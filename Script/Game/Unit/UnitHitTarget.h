@@ -50,7 +50,22 @@ bool IsPlaying(const Unit* unit);
 BuffManager* Buffs(Unit* unit);
 // The craft's ultimate look ends with its ultimate; nothing for any other unit.
 void StopUltimateEffect(Unit* unit);
-// The enemy query of a unit register.
+// The enemy query of a unit register: its two lists, by the side that fights them. A holder of the
+// query that recognises it (EnemyLookup::target) reads the list without the call.
+struct EnemyListsOf {
+    // What monsters and bosses fight, and what the craft and its shadows fight.
+    const EnemyList* allies = nullptr;
+    const EnemyList* monsters = nullptr;
+    const EnemyList* operator()(UnitType type) const {
+        switch (type) {
+            case UnitType::UT_Monster:
+            case UnitType::UT_Boss: return allies;
+            case UnitType::UT_Player:
+            case UnitType::UT_Shadow: return monsters;
+            default: return nullptr;
+        }
+    }
+};
 EnemyLookup EnemiesOf(const UnitManager* units);
 
 }  // namespace UnitHitTarget

@@ -498,16 +498,12 @@ void UnitManager::OnChangeGameState(int state) {
 }
 
 const UnitManager::UnitList* UnitManager::GetEnemyListByUnitType(UnitType type) const {
-    switch (type) {
-        case UnitType::UT_Monster:
-        case UnitType::UT_Boss: return &m_listAlly;
-        case UnitType::UT_Player:
-        case UnitType::UT_Shadow: return &m_listMonster;
-        default: return nullptr;
-    }
+    return UnitHitTarget::EnemyListsOf{&m_listAlly, &m_listMonster}(type);
 }
 
 UnitHitTarget::EnemyLookup UnitHitTarget::EnemiesOf(const UnitManager* units) {
     if (!units) return {};
-    return [units](UnitType type) { return units->GetEnemyListByUnitType(type); };
+    // The lists are the register's members: their places hold for its lifetime.
+    return EnemyListsOf{units->GetEnemyListByUnitType(UnitType::UT_Monster),
+                        units->GetEnemyListByUnitType(UnitType::UT_Player)};
 }
