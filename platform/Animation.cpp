@@ -291,7 +291,7 @@ void Animation::OnEnable() {
 }
 
 void Animation::Sample(float dt) {
-    if (!m_cursor.playing()) return;
+    if (!m_cursor.playing() || m_cursor.AdvanceQuietly(dt)) return;
     Ref<Animation> self(this);
     // The end notice names the clip sampled, though an event may start another
     // one meanwhile. Its name is kept in a member, so a step allocates nothing
@@ -321,15 +321,20 @@ AnimatorGraph& AnimatorGraph::AddState(std::string name, std::shared_ptr<const A
 
 AnimatorGraph& AnimatorGraph::AddState(std::string name, std::string clipName,
                                        std::shared_ptr<const AnimationClip> clip, float speed) {
+    ++m_changes;
     m_states.push_back({std::move(name), std::move(clipName), std::move(clip), speed});
     std::vector<uint32_t>& from = m_transitionsFrom.emplace_back();
+    uint8_t& timed = m_timedFrom.emplace_back(0);
     for (size_t t = 0; t < m_transitions.size(); ++t)
-        if (m_transitions[t].from.empty() || m_transitions[t].from == m_states.back().name)
+        if (m_transitions[t].from.empty() || m_transitions[t].from == m_states.back().name) {
             from.push_back(static_cast<uint32_t>(t));
+            if (m_transitions[t].hasExitTime) timed = 1;
+        }
     return *this;
 }
 
 AnimatorGraph& AnimatorGraph::AddParameter(std::string name, AnimatorParameterType type, int defaultValue) {
+    ++m_changes;
     m_parameters.push_back({std::move(name), type, defaultValue});
     const int index = static_cast<int>(m_parameters.size() - 1);
     for (size_t t = 0; t < m_transitions.size(); ++t)
@@ -340,11 +345,15 @@ AnimatorGraph& AnimatorGraph::AddParameter(std::string name, AnimatorParameterTy
 }
 
 AnimatorGraph& AnimatorGraph::AddTransition(AnimatorTransition transition) {
+    ++m_changes;
     m_transitions.push_back(std::move(transition));
     const AnimatorTransition& added = m_transitions.back();
     const auto index = static_cast<uint32_t>(m_transitions.size() - 1);
     for (size_t s = 0; s < m_states.size(); ++s)
-        if (added.from.empty() || added.from == m_states[s].name) m_transitionsFrom[s].push_back(index);
+        if (added.from.empty() || added.from == m_states[s].name) {
+            m_transitionsFrom[s].push_back(index);
+            if (added.hasExitTime) m_timedFrom[s] = 1;
+        }
     std::vector<int>& parameters = m_conditionParameters.emplace_back();
     for (const AnimatorCondition& c : added.conditions) {
         int last = -1;
@@ -374,6 +383,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorGraph> controller) {
     m_state = -1;
     m_cursor.Clear();
     ++m_playId;
+    ++m_valueStamp;
     if (!m_controller) return;
     for (auto& p : m_controller->parameters())
         m_values.push_back({p.name, {p.type, p.type == AnimatorParameterType::Trigger ? 0 : p.defaultValue}});
@@ -393,20 +403,32 @@ const Animator::Value* Animator::Param(const std::string& name, AnimatorParamete
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    if (Value* v = Param(name, AnimatorParameterType::Trigger, "trigger")) v->value = 1;
+    if (Value* v = Param(name, AnimatorParameterType::Trigger, "trigger")) {
+        v->value = 1;
+        ++m_valueStamp;
+    }
 }
 void Animator::ResetTrigger(const std::string& name) {
-    if (Value* v = Param(name, AnimatorParameterType::Trigger, "trigger")) v->value = 0;
+    if (Value* v = Param(name, AnimatorParameterType::Trigger, "trigger")) {
+        v->value = 0;
+        ++m_valueStamp;
+    }
 }
 void Animator::SetBool(const std::string& name, bool value) {
-    if (Value* v = Param(name, AnimatorParameterType::Bool, "bool")) v->value = value ? 1 : 0;
+    if (Value* v = Param(name, AnimatorParameterType::Bool, "bool")) {
+        v->value = value ? 1 : 0;
+        ++m_valueStamp;
+    }
 }
 bool Animator::GetBool(const std::string& name) const {
     const Value* v = Param(name, AnimatorParameterType::Bool, "bool");
     return v && v->value != 0;
 }
 void Animator::SetInteger(const std::string& name, int value) {
-    if (Value* v = Param(name, AnimatorParameterType::Int, "int")) v->value = value;
+    if (Value* v = Param(name, AnimatorParameterType::Int, "int")) {
+        v->value = value;
+        ++m_valueStamp;
+    }
 }
 int Animator::GetInteger(const std::string& name) const {
     const Value* v = Param(name, AnimatorParameterType::Int, "int");
@@ -442,6 +464,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
 
 void Animator::Enter(const AnimatorState& state, float normalizedTime) {
     const uint64_t id = ++m_playId;
+    ++m_valueStamp;
     m_state = static_cast<int>(&state - m_controller->states().data());
     if (state.clip)
         m_cursor.Start(state.clip, normalizedTime);
@@ -492,23 +515,31 @@ void Animator::Sample(float dt) {
     const AnimatorState* state = State();
     if (!state) return;
     const auto stateIndex = static_cast<size_t>(m_state);
-    Ref<Animator> self(this);
-    const uint64_t id = m_playId;
-    if (m_cursor.playing()) {
-        const std::string clipName = state->clipName;
+    if (m_cursor.playing() && !m_cursor.AdvanceQuietly(dt * state->speed)) {
+        Ref<Animator> self(this);
+        const uint64_t id = m_playId;
         ClipCursor::Step step = AdvanceCursor(m_cursor, dt * state->speed);
         if (step == ClipCursor::Step::Interrupted) return;
         if (step == ClipCursor::Step::Ended) {
+            // No event restarted the player (that interrupts the step), so the state and its
+            // controller are the ones sampled; the name is copied as a listener may replace them.
+            const std::string clipName = state->clipName;
             NotifyEnd(clipName);
             if (!self || m_playId != id) return;
         }
     }
+    // Nothing written since the last tests: the transitions without exit time answer as they did.
+    if (m_testedStamp == m_valueStamp && m_testedGraph == m_controller->changes() &&
+        !m_controller->HasTimedTransitions(stateIndex))
+        return;
+    bool quiet = true;
     for (const uint32_t index : m_controller->TransitionsFrom(stateIndex)) {
         const AnimatorTransition& t = m_controller->transitions()[index];
         if (!Holds(index)) continue;
         const AnimatorState* target = m_controller->FindState(t.to);
         if (!target) {
             Log::Warning("Animator on '" + name() + "' has no state '" + t.to + "'");
+            quiet = false;
             continue;
         }
         for (auto& c : t.conditions)
@@ -516,6 +547,11 @@ void Animator::Sample(float dt) {
                 if (n == c.parameter && v.type == AnimatorParameterType::Trigger) v.value = 0;
         Enter(*target, 0);
         return;
+    }
+    // A missing target is named again every frame its transition holds.
+    if (quiet) {
+        m_testedStamp = m_valueStamp;
+        m_testedGraph = m_controller->changes();
     }
 }
 

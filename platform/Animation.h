@@ -15,6 +15,7 @@
 // the playhead reaches it. A clip that is named but missing ends at once: the
 // player's clip-end listeners run with its name at the moment it is asked for.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -120,6 +121,18 @@ public:
     // Advances the playhead; Ended when a clip that stops at its end got there
     // in this step (a clamped clip reports it once and stays playing).
     Step Advance(float dt, const Fire& fire);
+    // The common frame of a playing clip, moving forward short of its end and of its next
+    // event, as Advance takes it; false, touching nothing, where Advance has more to do.
+    bool AdvanceQuietly(float dt) {
+        if (!m_playing || !m_clip || !m_forward) return false;
+        const float target = m_time + std::max(dt, 0.0f);
+        if (!(target < m_clip->length())) return false;
+        const std::vector<AnimationEventInfo>& events = m_clip->events();
+        if (m_next < static_cast<int>(events.size()) && events[static_cast<size_t>(m_next)].time <= target)
+            return false;
+        m_time = target;
+        return true;
+    }
 
 private:
     std::shared_ptr<const AnimationClip> m_clip;
@@ -252,6 +265,11 @@ public:
     const std::vector<uint32_t>& TransitionsFrom(size_t state) const { return m_transitionsFrom[state]; }
     // Per condition of the transition, the index of the last parameter of its name, or -1.
     const std::vector<int>& ConditionParameters(size_t transition) const { return m_conditionParameters[transition]; }
+    // Whether a transition that may leave the state waits on its exit time: only such a one can
+    // start holding while the parameters and the state stay as they are.
+    bool HasTimedTransitions(size_t state) const { return m_timedFrom[state] != 0; }
+    // Bumped by every Add: an animator whose tests stood still sees the graph grew.
+    uint64_t changes() const { return m_changes; }
 
 private:
     std::vector<AnimatorState> m_states;
@@ -260,6 +278,8 @@ private:
     // Kept beside the lists above by every Add, so an animator's frame compares no names.
     std::vector<std::vector<uint32_t>> m_transitionsFrom;
     std::vector<std::vector<int>> m_conditionParameters;
+    std::vector<uint8_t> m_timedFrom;  // per state, see HasTimedTransitions
+    uint64_t m_changes = 0;
 };
 
 class Animator : public ClipPlayer {
@@ -304,6 +324,11 @@ private:
     const AnimatorState* State() const;
 
     int m_state = -1;  // index into the controller's states
+    // Bumped by every write of a parameter and every state entered: while it stands where the last
+    // frame's transition tests left it, those without exit time give the same answers.
+    uint64_t m_valueStamp = 0;
+    uint64_t m_testedStamp = UINT64_MAX;
+    uint64_t m_testedGraph = 0;  // the controller's changes() at those tests
     ClipCursor m_cursor;
     UIEvent<const std::string&> m_onStateEnter;
 };

@@ -1,6 +1,7 @@
 #include "platform/Object.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 
@@ -217,5 +218,29 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
 
 void Transform::SetPosition(Vector3 p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
+
+bool Transform::PlaceAmongMovers(Vector3 world, Vector3& placed) {
+    // A pooled object under its pool's group and root first: two ancestors, written out.
+    const Transform* parent = m_parent;
+    const Transform* grand = parent && parent->m_onlyMoves ? parent->m_parent : nullptr;
+    if (grand && grand->m_onlyMoves && !grand->m_parent) {
+        m_localPosition = world - grand->m_localPosition - parent->m_localPosition;
+        placed = m_localPosition + parent->m_localPosition + grand->m_localPosition;
+        return true;
+    }
+    constexpr size_t kMostAncestors = 8;
+    std::array<const Transform*, kMostAncestors> chain{};
+    size_t count = 0;
+    for (const Transform* up = m_parent; up; up = up->m_parent) {
+        if (count == kMostAncestors || !up->m_onlyMoves) return false;
+        chain[count++] = up;
+    }
+    Vector3 local = world;
+    for (size_t k = count; k-- > 0;) local = local - chain[k]->m_localPosition;
+    m_localPosition = local;
+    placed = local;
+    for (size_t k = 0; k < count; ++k) placed = placed + chain[k]->m_localPosition;
+    return true;
+}
 
 }  // namespace eng

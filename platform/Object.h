@@ -237,6 +237,17 @@ public:
     }
     // Neither turned nor scaled: placing a point through this transform only adds its position.
     bool OnlyMoves() const { return m_onlyMoves; }
+    // Whether every ancestor only moves: then the world rotation is the local one.
+    bool AncestorsOnlyMove() const {
+        for (const Transform* up = m_parent; up; up = up->m_parent)
+            if (!up->m_onlyMoves) return false;
+        return true;
+    }
+    // Under ancestors that all only move (at most a few), sets the world position and gives the
+    // world position then read back, with the very operations, in the same order, that SetPosition
+    // and position() take (each ancestor's offset taken off from the root down, then added back from
+    // the parent up). False, touching nothing, for any other chain.
+    bool PlaceAmongMovers(Vector3 world, Vector3& placed);
 
 private:
     friend class Engine;

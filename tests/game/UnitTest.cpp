@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 
 #include "Script/Common/GlobalFunction.h"
@@ -376,6 +377,45 @@ TEST_F(UnitFixture, BodyShapesTouchWhenTheirCirclesMeet) {
     // Scaled shapes reach further.
     b->SetScale(2.0f);
     EXPECT_TRUE(a->OnColTest(b->GetColliderObject(), hit));
+}
+
+// A unit places its own spheres and keeps its facing without the chain walks; what the shapes and
+// the transform then hold is, to the bit, what the walks and the shapes' own refresh give, under
+// parents that only move and under a turned one, and after something else turned the unit.
+TEST_F(UnitFixture, PlacementAndFacingAreThoseOfTheChainWalks) {
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    TestMonster* unit = Make(m_spawn);
+    auto* shape = dynamic_cast<iColliderSphereObject*>(unit->GetColliderObject().front());
+    ASSERT_NE(shape, nullptr);
+    eng::Transform* own = unit->GetTransform();
+    eng::SceneObject* turned = m_bed.engine().CreateObject("turned");
+    turned->transform()->SetPosition({1.5f, -2.25f, 0});
+    const auto check = [&](const eng::Vector3& at, const eng::Vector3& facing, const char* where) {
+        unit->SetPosition(at);
+        unit->SetDirection(facing);
+        unit->SetPosition(at);  // the sphere takes the facing too
+        const eng::Vector3 placed = shape->GetPos();
+        const eng::Vector3 localAt = own->localPosition();
+        const eng::Quaternion faced = own->localRotation();
+        // The walks and the Euler angles the facing stands for.
+        own->SetPosition(at);
+        own->SetEulerAngles(GlobalFunction::ConvertDirection2D(facing));
+        shape->OnUpdate();
+        EXPECT_TRUE(same(localAt, own->localPosition())) << where;
+        EXPECT_TRUE(same(faced, own->localRotation())) << where;
+        EXPECT_TRUE(same(placed, shape->GetPos())) << where;
+    };
+    const eng::Vector3 at{0.37f, 4.1f, -0.0f};
+    for (const eng::Vector3& facing :
+         {eng::Vector3{0.6f, -0.8f, 0}, eng::Vector3{0.6f, -0.8f, 0}, eng::Vector3{-0.0f, 1, 0}, eng::Vector3{0, 0, 0}})
+        check(at, facing, "under the pool");
+    own->SetLocalRotation(eng::Quaternion::identity());  // turned by something else
+    check(at, {-0.0f, 1, 0}, "turned back by another");
+    turned->transform()->SetEulerAngles({0, 0, 30});
+    own->SetParent(turned->transform());
+    for (int i = 0; i < 2; ++i) check(at, {0.6f, -0.8f, 0}, "under a turned parent");
+    turned->transform()->SetEulerAngles({0, 0, 0});
+    check(at, {0.6f, -0.8f, 0}, "the parent turned back");
 }
 
 TEST_F(UnitFixture, LifeCycleReentryAndReuseOfAPooledUnit) {

@@ -312,6 +312,36 @@ TEST(AnimatorTest, TransitionsAddedBeforeTheirStatesAndParametersApplyInOrder) {
     EXPECT_TRUE(animator->IsInState("A"));
 }
 
+// Frames in which nothing was written leave the transitions untested; a write from a clip's
+// event inside the step, and a transition the graph gains, are still seen in that very frame.
+TEST(AnimatorTest, TransitionsSeeWritesFromEventsAndAGrowingGraph) {
+    TestEngine t{TenthSecondFrames()};
+    SceneObject* o = t->CreateObject("unit");
+    Receiver* rx = o->AddComponent<Receiver>();
+    Animator* animator = o->AddComponent<Animator>();
+    auto a = AnimationClip::Make("A", 1.0f, WrapMode::Loop);
+    a->AddEvent(0.45f, "Hit", "a");
+    auto c = std::make_shared<AnimatorGraph>();
+    c->AddState("A", a)
+        .AddState("B", AnimationClip::Make("B", 1.0f, WrapMode::Loop))
+        .AddState("C", AnimationClip::Make("C", 1.0f, WrapMode::Loop))
+        .AddParameter("Go", AnimatorParameterType::Bool)
+        .AddTransition({"A", "B", {{AnimatorConditionMode::IsTrue, "Go"}}});
+    animator->SetController(c);
+    rx->onHit = [&] { animator->SetBool("Go", true); };
+    t.Step(4);
+    EXPECT_TRUE(animator->IsInState("A"));
+    EXPECT_TRUE(rx->got.empty());
+    t.Step();  // the event at 0.45 s writes Go; the same frame's tests take it
+    EXPECT_EQ(rx->got, std::vector<std::string>{"a"});
+    EXPECT_TRUE(animator->IsInState("B"));
+    t.Step(3);
+    EXPECT_TRUE(animator->IsInState("B"));
+    c->AddTransition({"B", "C", {{AnimatorConditionMode::IsTrue, "Go"}}});  // nothing written
+    t.Step();
+    EXPECT_TRUE(animator->IsInState("C"));
+}
+
 TEST(AnimatorTest, UnknownNamesAreLoggedAndIgnored) {
     AnimatorRig r;
     r.animator->SetTrigger("Jump");

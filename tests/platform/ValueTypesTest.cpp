@@ -81,6 +81,53 @@ TEST(TransformTest, ReparentingKeepsWorldPlacement) {
     ExpectNear(b->localPosition(), {1, 0, 2.5f});
 }
 
+// The one-walk placement under parents that only move sets and reads back exactly what the
+// chain walks of SetPosition and position() give, to the bit, and leaves any other chain alone.
+TEST(TransformTest, PlacementAmongMoversIsTheChainWalksToTheBit) {
+    test::TestEngine t;
+    const auto bits = [](const Vector3& v) {
+        std::array<uint32_t, 3> b{};
+        std::memcpy(b.data(), &v, sizeof(b));
+        return b;
+    };
+    const std::array<Vector3, 4> offsets{Vector3{0.1f, -0.0f, 3e7f}, Vector3{-7.3f, 1e-7f, 0},
+                                         Vector3{1e5f, 0.3f, -0.0f}, Vector3{-0.0f, -0.7f, 2.5f}};
+    const Vector3 world{0.3f, -12.7f, -0.0f};
+    for (size_t depth = 0; depth <= offsets.size(); ++depth) {
+        Transform* parent = nullptr;
+        for (size_t k = 0; k < depth; ++k) {
+            Transform* up = t->CreateObject("up")->transform();
+            up->SetParent(parent, false);
+            up->SetLocalPosition(offsets[k]);
+            parent = up;
+        }
+        Transform* viaChain = t->CreateObject("chain")->transform();
+        Transform* viaOneWalk = t->CreateObject("walk")->transform();
+        viaChain->SetParent(parent, false);
+        viaOneWalk->SetParent(parent, false);
+        viaChain->SetPosition(world);
+        Vector3 placed;
+        ASSERT_TRUE(viaOneWalk->PlaceAmongMovers(world, placed)) << depth;
+        EXPECT_EQ(bits(viaOneWalk->localPosition()), bits(viaChain->localPosition())) << depth;
+        EXPECT_EQ(bits(placed), bits(viaChain->position())) << depth;
+        EXPECT_TRUE(viaOneWalk->AncestorsOnlyMove());
+        if (!parent) continue;
+        // A turned or scaled ancestor: nothing is placed.
+        for (const bool turn : {true, false}) {
+            if (turn)
+                parent->SetLocalEulerAngles({0, 0, 30});
+            else
+                parent->SetLocalScale({2, 2, 2});
+            const Vector3 before = viaOneWalk->localPosition();
+            EXPECT_FALSE(viaOneWalk->PlaceAmongMovers({5, 5, 5}, placed));
+            EXPECT_FALSE(viaOneWalk->AncestorsOnlyMove());
+            EXPECT_EQ(bits(viaOneWalk->localPosition()), bits(before));
+            parent->SetLocalRotation(Quaternion::identity());
+            parent->SetLocalScale({1, 1, 1});
+        }
+    }
+}
+
 TEST(DateTimeTest, CivilFieldsAndArithmetic) {
     DateTime d(2024, 2, 29, 23, 59, 30, 0, DateTimeKind::Utc);
     EXPECT_EQ(d.Year(), 2024);

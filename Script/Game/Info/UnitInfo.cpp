@@ -34,11 +34,18 @@ void UnitInfo::InitAbility() {
 void UnitInfo::InitGage() { m_dHp = GetMaxHp(); }
 
 void UnitInfo::InitBaseAbility() {
+    m_bAbilityBuffFree = false;
     m_BaseAbilityInfo.Init();
     m_BaseAbilityInfo.AddAbilityInfo(m_dataUnit);
 }
 
+void UnitInfo::OnUpdate() {
+    if (m_bAbilityBuffFree && !(m_UnitOwner && m_UnitOwner->AddsBuffAbility())) return;
+    OnUpdateAbility();
+}
+
 void UnitInfo::OnUpdateAbility() {
+    m_bAbilityBuffFree = !(m_UnitOwner && m_UnitOwner->AddsBuffAbility());
     m_TotalAbilityInfo = m_BaseAbilityInfo;
     if (m_UnitOwner) m_UnitOwner->OnUpdateBuffAbilityInfo(m_TotalAbilityInfo);
     m_TotalAbilityInfo.ApplyPerAbilityValue();
@@ -180,6 +187,7 @@ void UnitInfoPlayer::InitBaseAbility() {
     const GameModeType mode = m_UnitOwner ? m_UnitOwner->GetGameMode() : m_eGameModeType;
     const bool stageOrTrials = mode == GameModeType::GM_Stage || mode == GameModeType::GM_TrialsMain;
 
+    m_bAbilityBuffFree = false;
     m_BaseAbilityInfo.Init();
     m_BaseAbilityInfo.AddAbilityInfo(m_dataUnit);
     m_BaseAbilityInfo.AddAbilityInfo(m_dataMainBulletPlayer);

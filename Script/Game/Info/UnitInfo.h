@@ -36,7 +36,8 @@ public:
     virtual void InitAbility();
     // Current HP to the maximum; ultimate points stay.
     virtual void InitGage();
-    virtual void OnUpdate() { OnUpdateAbility(); }
+    // The frame's refresh of the ability records (OnUpdateAbility), skipped while it would give what they hold.
+    virtual void OnUpdate();
     virtual void InitBaseAbility();
     // Total = base + the owner's buffs, percentages folded; the record every query reads = total.
     virtual void OnUpdateAbility();
@@ -75,6 +76,9 @@ protected:
     AbilityInfo m_AbilityInfo;
     double m_dHp = 0;
     double m_dUltimate = 0;
+    // The records were last worked out with no buff adding to them, and the base stands as it was:
+    // until a buff comes they are the base with its percentages folded in, as they are now.
+    bool m_bAbilityBuffFree = false;
 };
 
 class UnitInfoMonster : public UnitInfo {

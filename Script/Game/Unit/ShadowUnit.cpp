@@ -1,6 +1,5 @@
 #include "Script/Game/Unit/ShadowUnit.h"
 
-#include "Script/Common/GlobalFunction.h"
 #include "Script/Game/Unit/Unit.h"
 #include "framework/core/PoolManagers.h"
 #include "platform/Log.h"
@@ -34,8 +33,11 @@ void ShadowUnit::Update() {
         if (m_bFollowing) OnRelease();
         return;
     }
-    SetPosition(unit->GetPosition() + m_vLightDirection);
-    SetEulerAngles(GlobalFunction::ConvertDirection2D(unit->GetDirection()));
+    // Under parents that only move (the pool roots) the placement needs no walk through the chain.
+    const eng::Vector3 at = unit->GetPosition() + m_vLightDirection;
+    eng::Vector3 placed;
+    if (!m_tran->PlaceAmongMovers(at, placed)) SetPosition(at);
+    m_facing.Face(*m_tran, unit->GetDirection());
 }
 
 void ShadowUnit::OnRelease() {

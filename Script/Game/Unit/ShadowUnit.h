@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Script/Game/Unit/UnitFacing.h"
 #include "Script/Game/Unit/UnitRef.h"
 #include "framework/ui/iObject.h"
 
@@ -31,4 +32,5 @@ private:
     bool m_bFollowing = false;
     eng::Vector3 m_vLightDirection;
     std::string m_strPoolName;
+    UnitFacing m_facing;
 };

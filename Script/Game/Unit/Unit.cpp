@@ -1,6 +1,7 @@
 #include "Script/Game/Unit/Unit.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Game/Camera/GameCameraControl.h"
@@ -22,6 +23,7 @@ void Unit::Awake() {
 
 void Unit::GatherParts() {
     m_arrColObj = sceneObject()->GetComponentsInChildren<iColliderObject>(true);
+    m_bShapesKept = false;
     m_ani = GetComponent<eng::Animator>();
     m_aniEvent = GetComponent<AnimationEvent>();
 }
@@ -82,10 +84,11 @@ void Unit::OnRelease() {
 bool Unit::OnColTest(const std::vector<iColliderObject*>& enemy, eng::Vector3& hitPosition) {
     for (iColliderObject* own : m_arrColObj) {
         iCollider* mine = own->GetCollider();
+        const stColBound mineBound = mine ? mine->GetBound() : stColBound{};
         for (iColliderObject* other : enemy) {
             const iCollider* theirs = other->GetCollider();
             // Bounds apart, the exact test cannot hit: it would only clear the own shape's mark.
-            if (mine && theirs && !mine->GetBound().MayTouch(theirs->GetBound())) {
+            if (mine && theirs && !mineBound.MayTouch(theirs->GetBound())) {
                 mine->m_bCol = false;
                 continue;
             }
@@ -97,15 +100,47 @@ bool Unit::OnColTest(const std::vector<iColliderObject*>& enemy, eng::Vector3& h
     return false;
 }
 
+void Unit::KeepShapes() {
+    m_arrSelfSphere.fill(nullptr);
+    if (m_arrColObj.size() > kShapesKept) return;
+    for (size_t i = 0; i < m_arrColObj.size(); ++i) {
+        iColliderObject* own = m_arrColObj[i];
+        if (!own->GetCollider()) return;  // not awake yet: asked again at the next placement
+        // Only the plain sphere component is placed here: another kind (or a subclass) keeps its own refresh.
+        if (typeid(*own) != typeid(iColliderSphereObject)) continue;
+        auto* sphere = static_cast<iColliderSphereObject*>(own);
+        if (sphere->m_colliderSphere && sphere->m_P.m_tran.Get() == GetTransform())
+            m_arrSelfSphere[i] = sphere->m_colliderSphere.get();
+    }
+    m_bShapesKept = true;
+}
+
 void Unit::SetPosition(const eng::Vector3& position) {
-    iObject::SetPosition(position);
+    // Under parents that only move (the pool roots), the position is placed and read back in one
+    // walk, and the world rotation is the object's own.
+    eng::Vector3 placed;
+    const bool movers = m_tran->PlaceAmongMovers(position, placed);
+    if (!movers) iObject::SetPosition(position);
     m_vPos = position;
-    for (iColliderObject* shape : m_arrColObj) shape->OnUpdate();
+    if (!m_bShapesKept) KeepShapes();
+    if (!m_bShapesKept) {
+        for (iColliderObject* shape : m_arrColObj) shape->OnUpdate();
+        return;
+    }
+    for (size_t i = 0; i < m_arrColObj.size(); ++i) {
+        iColliderSphere* sphere = m_arrSelfSphere[i];
+        if (!sphere)
+            m_arrColObj[i]->OnUpdate();
+        else if (movers)
+            sphere->OnUpdate(placed, m_tran->localRotation());
+        else
+            sphere->OnUpdate(m_tran->position(), m_tran->rotation());
+    }
 }
 
 void Unit::SetDirection(const eng::Vector3& direction) {
     m_vDir = direction;
-    transform()->SetEulerAngles(GlobalFunction::ConvertDirection2D(direction));
+    m_facing.Face(*transform(), direction);
 }
 
 void Unit::SetWarp(const eng::Vector3& position, const eng::Vector3& direction) {

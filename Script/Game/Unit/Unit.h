@@ -8,6 +8,7 @@
 // use. The use count grows each time the unit goes back to its pool, so a
 // stored reference (UnitRef) can tell a reused unit from the one it meant.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "Script/Data/CommDefine.h"
+#include "Script/Game/Unit/UnitFacing.h"
 #include "Script/Game/Unit/UnitType.h"
 #include "framework/core/iCollider.h"
 #include "framework/ui/iObject.h"
@@ -67,6 +69,10 @@ public:
     virtual void OnUpdate() {}
     virtual void OnUpdateAbilityInfo() {}
     virtual void OnUpdateBuffAbilityInfo(AbilityInfo& info) {}
+    // Whether what OnUpdateBuffAbilityInfo adds may differ from one frame to the next (a kind with
+    // buffs holding one): while not, the stats are not worked out again every frame. An override
+    // that changes a fixed addition asks OnUpdateAbilityInfo itself.
+    virtual bool AddsBuffAbility() const { return false; }
     virtual void OnHeal(float value) {}
     virtual void OnRebirth(float heal) { m_bDead = false; }
     virtual void OnRebirthEffect() {}
@@ -210,4 +216,13 @@ protected:
     std::string m_strPoolName;
     UnitListEvent EventGetAllyUnit;
     UnitListEvent EventGetEnemyUnit;
+
+private:
+    // The plain spheres on the unit's own transform, which SetPosition places from the position
+    // it has just set instead of through their components; null where a shape refreshes itself.
+    static constexpr size_t kShapesKept = 4;
+    void KeepShapes();
+    std::array<iColliderSphere*, kShapesKept> m_arrSelfSphere{};
+    bool m_bShapesKept = false;
+    UnitFacing m_facing;
 };

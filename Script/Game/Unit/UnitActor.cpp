@@ -64,6 +64,7 @@ void UnitActor::OnUpdate() {
 
 void UnitActor::OnUpdateAbilityInfo() { m_UnitInfo->OnUpdateAbility(); }
 void UnitActor::OnUpdateBuffAbilityInfo(AbilityInfo& info) { m_BuffManager.OnUpdateBuffAbilityInfo(info); }
+bool UnitActor::AddsBuffAbility() const { return !m_BuffManager.GetBuffList().empty(); }
 
 void UnitActor::OnHeal(float value) {
     if (!m_bDead) m_UnitInfo->AddHp(value);

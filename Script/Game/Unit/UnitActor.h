@@ -46,6 +46,7 @@ public:
     void OnUpdate() override;
     void OnUpdateAbilityInfo() override;
     void OnUpdateBuffAbilityInfo(AbilityInfo& info) override;
+    bool AddsBuffAbility() const override;
     void OnHeal(float value) override;
     void OnRebirth(float heal) override;
     void OnRebirthEffect() override;

@@ -71,6 +71,7 @@ void UnitDrone::SetUnitOwnerWarp(const eng::Vector3& direction) {
 }
 
 void UnitDrone::OnUpdateBuffAbilityInfo(AbilityInfo& info) { m_BuffManager.OnUpdateBuffAbilityInfo(info); }
+bool UnitDrone::AddsBuffAbility() const { return !m_BuffManager.GetBuffList().empty(); }
 
 void UnitDrone::OnAddBuff(int32_t buffIndex, Unit* attacker, const SkillItemValue* itemValue) {
     m_BuffManager.OnAddBuff(buffIndex, attacker, itemValue);

@@ -36,6 +36,7 @@ public:
     // Movement, buffs, then (only while a zone is played) the drone's action.
     void OnUpdate() override;
     void OnUpdateBuffAbilityInfo(AbilityInfo& info) override;
+    bool AddsBuffAbility() const override;
     void OnAddBuff(int32_t buffIndex, Unit* attacker, const SkillItemValue* itemValue) override;
     void OnDelBuff(int32_t buffIndex) override;
     void OnGameZoneStart() override { m_bDronSkillActive = true; }
