@@ -220,14 +220,7 @@ Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint
 void Transform::SetPosition(Vector3 p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
 
 bool Transform::PlaceAmongMovers(Vector3 world, Vector3& placed) {
-    // A pooled object under its pool's group and root first: two ancestors, written out.
-    const Transform* parent = m_parent;
-    const Transform* grand = parent && parent->m_onlyMoves ? parent->m_parent : nullptr;
-    if (grand && grand->m_onlyMoves && !grand->m_parent) {
-        m_localPosition = world - grand->m_localPosition - parent->m_localPosition;
-        placed = m_localPosition + parent->m_localPosition + grand->m_localPosition;
-        return true;
-    }
+    if (PlaceUnderTwoMovers(world, placed)) return true;
     constexpr size_t kMostAncestors = 8;
     std::array<const Transform*, kMostAncestors> chain{};
     size_t count = 0;

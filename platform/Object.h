@@ -248,6 +248,17 @@ public:
     // and position() take (each ancestor's offset taken off from the root down, then added back from
     // the parent up). False, touching nothing, for any other chain.
     bool PlaceAmongMovers(Vector3 world, Vector3& placed);
+    // Its case of a pooled object under its pool's group and root (two ancestors that only move, the
+    // upper one a root), inline: every flying bullet places itself so once a frame. False, touching
+    // nothing, for any other chain.
+    bool PlaceUnderTwoMovers(const Vector3& world, Vector3& placed) {
+        const Transform* parent = m_parent;
+        const Transform* grand = parent && parent->m_onlyMoves ? parent->m_parent : nullptr;
+        if (!grand || !grand->m_onlyMoves || grand->m_parent) return false;
+        m_localPosition = world - grand->m_localPosition - parent->m_localPosition;
+        placed = m_localPosition + parent->m_localPosition + grand->m_localPosition;
+        return true;
+    }
 
 private:
     friend class Engine;

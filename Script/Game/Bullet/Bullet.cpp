@@ -489,39 +489,6 @@ void Bullet::UpdateFirePos() {
 
 void Bullet::UpdateTransform() { PlaceTransform(true); }
 
-namespace {
-
-// Sets the world position of a transform whose ancestors (at most a few) all only move, and gives
-// the world position it then reads back, with the very operations, in the same order, that
-// setting it and reading it through the parent chain do (each ancestor's offset taken off from
-// the root down, then added back from the parent up). False, touching nothing, for any other chain.
-bool PlaceUnderMovers(eng::Transform& transform, const eng::Vector3& world, eng::Vector3& placed) {
-    // A bullet under its pool's group and root first: two ancestors, written out.
-    const eng::Transform* parent = transform.parent();
-    const eng::Transform* grand = parent && parent->OnlyMoves() ? parent->parent() : nullptr;
-    if (grand && grand->OnlyMoves() && !grand->parent()) {
-        const eng::Vector3 local = world - grand->localPosition() - parent->localPosition();
-        transform.SetLocalPosition(local);
-        placed = local + parent->localPosition() + grand->localPosition();
-        return true;
-    }
-    constexpr size_t kMostAncestors = 8;
-    std::array<const eng::Transform*, kMostAncestors> chain{};
-    size_t count = 0;
-    for (const eng::Transform* up = transform.parent(); up; up = up->parent()) {
-        if (count == kMostAncestors || !up->OnlyMoves()) return false;
-        chain[count++] = up;
-    }
-    eng::Vector3 local = world;
-    for (size_t k = count; k-- > 0;) local = local - chain[k]->localPosition();
-    transform.SetLocalPosition(local);
-    placed = local;
-    for (size_t k = 0; k < count; ++k) placed = placed + chain[k]->localPosition();
-    return true;
-}
-
-}  // namespace
-
 [[gnu::always_inline]] inline void Bullet::FaceMoveDir(eng::Transform& transform) {
     // The facing is worked out again only when the direction changed or something else turned the
     // object: the same direction gives the same rotation, and most bullets fly straight. (A
@@ -541,17 +508,13 @@ bool PlaceUnderMovers(eng::Transform& transform, const eng::Vector3& world, eng:
 
 [[gnu::always_inline]] inline void Bullet::PlacePlain() {
     eng::Transform& transform = *GetTransform();
-    const eng::Transform* parent = transform.parent();
-    const eng::Transform* grand = parent && parent->OnlyMoves() ? parent->parent() : nullptr;
     iColliderSphere* sphere = m_arrSelfSphere[0];
-    if (!grand || !grand->OnlyMoves() || grand->parent() || !m_bShapesKept || m_arrCollider.size() != 1 || !sphere) {
+    eng::Vector3 placedAt;
+    if (!m_bShapesKept || m_arrCollider.size() != 1 || !sphere || !transform.PlaceUnderTwoMovers(m_vPos, placedAt)) {
         PlaceTransform(true);
         return;
     }
-    // PlaceUnderMovers' two-ancestor case, then the facing and the sphere as PlaceTransform does.
-    const eng::Vector3 local = m_vPos - grand->localPosition() - parent->localPosition();
-    transform.SetLocalPosition(local);
-    const eng::Vector3 placedAt = local + parent->localPosition() + grand->localPosition();
+    // Then the facing and the sphere as PlaceTransform does.
     FaceMoveDir(transform);
     sphere->OnUpdate(placedAt, transform.localRotation());
     m_vPrePos = m_vPos;
@@ -561,7 +524,7 @@ void Bullet::PlaceTransform(bool face) {
     // Under parents that only move (the pool roots), the position is placed and read back in one
     // walk, and the world rotation is the object's own.
     eng::Vector3 placedAt;
-    const bool movers = PlaceUnderMovers(*GetTransform(), m_vPos, placedAt);
+    const bool movers = GetTransform()->PlaceAmongMovers(m_vPos, placedAt);
     if (!movers) iObject::SetPosition(m_vPos);
     if (face) FaceMoveDir(*GetTransform());
     if (m_bShapesKept) {
