@@ -1,5 +1,7 @@
 #include "framework/core/iColliderObject.h"
 
+#include <typeinfo>
+
 #include "platform/DebugDraw.h"
 
 using eng::Vector3;
@@ -93,6 +95,13 @@ void iColliderCapsuleObject::OnDrawGizmosEditor() {
 }
 
 // ---- Sphere -------------------------------------------------------------------------
+
+iColliderSphere* iColliderSphereObject::PlainOn(const iColliderObject& shape, const eng::Transform* anchor) {
+    if (typeid(shape) != typeid(iColliderSphereObject)) return nullptr;
+    const auto& sphere = static_cast<const iColliderSphereObject&>(shape);
+    iColliderSphere* record = sphere.m_colliderSphere.get();
+    return record && record == shape.GetCollider() && sphere.m_P.m_tran.Get() == anchor ? record : nullptr;
+}
 
 void iColliderSphereObject::Awake() {
     SetUpdateDispatched(m_bAutoUpdate);

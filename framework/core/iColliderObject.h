@@ -80,6 +80,10 @@ public:
     void Awake() override;
     void OnUpdate() override;
     void OnDrawGizmosEditor() override;
+    // The sphere record of a shape that is this plain component (not a subclass, which may
+    // refresh itself another way), awake and anchored on the transform; null for any other, so
+    // its owner may place that sphere itself from the placement it has just set.
+    static iColliderSphere* PlainOn(const iColliderObject& shape, const eng::Transform* anchor);
 
     // Changes the anchor record only: the sphere keeps the offset it was made with.
     void SetOffset(const eng::Vector3& offset) { m_P.m_vOffset = offset; }

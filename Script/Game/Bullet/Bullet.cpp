@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <typeinfo>
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/InfoRanges.h"
@@ -123,11 +122,7 @@ void Bullet::KeepShapes() {
         iCollider* shape = own->GetCollider();
         if (!shape) return;  // not awake yet: asked again at the next firing
         m_arrShape[i] = shape;
-        // Only the plain sphere component is placed here: another kind (or a subclass) keeps its own refresh.
-        if (typeid(*own) != typeid(iColliderSphereObject)) continue;
-        auto* sphere = static_cast<iColliderSphereObject*>(own);
-        if (sphere->m_colliderSphere.get() == shape && sphere->m_P.m_tran.Get() == GetTransform())
-            m_arrSelfSphere[i] = sphere->m_colliderSphere.get();
+        m_arrSelfSphere[i] = iColliderSphereObject::PlainOn(*own, GetTransform());
     }
     m_bShapesKept = true;
 }
@@ -368,6 +363,15 @@ inline bool Bullet::ColTestUnit(const PairTest& test, size_t index, Unit* unit) 
     return ColTestUnitExact(test, entry, unit);
 }
 
+[[gnu::always_inline]] inline bool Bullet::SettleLoneCraft(const EnemyShapes::Lone& lone, Unit* unit,
+                                                           const stColBound& bound) {
+    if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) return true;
+    if (lone.bound.MayTouch(bound)) return false;
+    lone.shape->m_bCol = false;
+    if (lone.player) AskShields(unit, true, {&bound, 1});
+    return true;
+}
+
 void Bullet::UpdateCol() {
     if (!EventEnemyGet) return;
     const UnitList* enemies = EventEnemyGet(m_eUnitType);
@@ -394,14 +398,9 @@ void Bullet::UpdateCol() {
     if (!unit) return;
     // One shape against one shape: a bound test, and only on overlap the exact test. The record
     // is the list's unit's, since the table copies the list.
-    if (const EnemyShapes::Lone* lone = table.LoneShape(); lone && bounded && shapes == 1) {
-        if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) return;
-        if (!lone->bound.MayTouch(bounds[0])) {
-            lone->shape->m_bCol = false;
-            if (lone->player) AskShields(unit, bounded, reach);
-            return;
-        }
-    }
+    if (const EnemyShapes::Lone* lone = table.LoneShape();
+        lone && bounded && shapes == 1 && SettleLoneCraft(*lone, unit, bounds[0]))
+        return;
     ColTestUnit({table, reach, hitEffect, bounded, bounded}, 0, unit);
 }
 
@@ -414,12 +413,7 @@ void Bullet::UpdateCol() {
     if (!sphere || !unit) return false;
     const stColBound bound{sphere->GetPos(), sphere->m_fRadius};
     const EnemyShapes::Lone* lone = EnemyShapes::For(*enemies, frame).LoneShape();
-    if (!lone) return false;
-    if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) return true;
-    if (lone->bound.MayTouch(bound)) return false;
-    lone->shape->m_bCol = false;
-    if (lone->player) AskShields(unit, true, {&bound, 1});
-    return true;
+    return lone && SettleLoneCraft(*lone, unit, bound);
 }
 
 void Bullet::ColTestList(PairTest test, const UnitList& enemies) {

@@ -214,6 +214,10 @@ protected:
     // read from the unit register's lists instead of through the query. False, having changed
     // nothing, where UpdateCol has to run (any other case, and a bullet within the craft's bound).
     bool TestCraftAlone(int64_t frame);
+    // The bound test of this bullet's one bound against the lone craft's side: true where it settled
+    // the pair (the unit hit last, or a miss with the result cleared and the shields asked), false
+    // where the exact test has to run.
+    bool SettleLoneCraft(const EnemyShapes::Lone& lone, Unit* unit, const stColBound& bound);
     // Every unit of a longer list, through the grid where the table has one.
     void ColTestList(PairTest test, const UnitList& enemies);
     // One enemy's pair test and its outcome (the hit, or the craft's shields asked). True when a hit

@@ -4,7 +4,6 @@
 
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletManager.h"
-#include "Script/Game/Camera/RectPoint.h"
 #include "platform/Engine.h"
 
 BulletBatch::Table& BulletBatch::Get() {
@@ -69,13 +68,6 @@ namespace {
 constexpr size_t kPrefetchObject = 8;
 constexpr size_t kPrefetchParts = 4;
 
-// The rectangle grown by the margin, with RectPoint::CheckInRect's operations.
-BulletBatch::Pass::Edges EdgesOf(const RectPoint& screen, float margin) {
-    const eng::Vector3& lb = screen.GetPoint(RectPoint::RPT_LeftBottom);
-    const eng::Vector3& rt = screen.GetPoint(RectPoint::RPT_RightTop);
-    return {lb.x - margin, rt.x + margin, lb.y - margin, rt.y + margin};
-}
-
 }  // namespace
 
 void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
@@ -93,8 +85,8 @@ void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
     pass.deltaTime = eng::Time().deltaTime;
     pass.frame = eng::Time().frameCount;
     if (screen) {
-        pass.near = EdgesOf(*screen, Bullet::kScreenMargin);
-        pass.far = EdgesOf(*screen, Bullet::kFarMargin);
+        pass.near = screen->Grown(Bullet::kScreenMargin);
+        pass.far = screen->Grown(Bullet::kFarMargin);
     }
     // Bullets made during the pass wait for the next one, as new components
     // wait for the engine's next frame.

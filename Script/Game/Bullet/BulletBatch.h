@@ -15,11 +15,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "Script/Game/Camera/RectPoint.h"
 #include "platform/Math.h"
 
 class Bullet;
 class BulletManager;
-class RectPoint;
 
 class BulletBatch {
 public:
@@ -43,12 +43,7 @@ public:
     // as the rectangle's own test works it out (the battle camera's rectangle is set once, when
     // the scene starts).
     struct Pass {
-        struct Edges {
-            float minX = 0, maxX = 0, minY = 0, maxY = 0;
-            bool Contains(const eng::Vector3& p) const {
-                return minX <= p.x && p.x <= maxX && minY <= p.y && p.y <= maxY;
-            }
-        };
+        using Edges = RectPoint::Area;
         const BulletManager* manager = nullptr;
         // Null without a camera: the manager's test then says outside.
         const RectPoint* screen = nullptr;

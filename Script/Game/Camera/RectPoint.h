@@ -22,13 +22,19 @@ public:
     void SetInfo(const eng::Vector3& center, float halfWidth, float halfHeight);
     void UpdateCenter(const eng::Vector3& center, float scale);
 
-    // Whether x and y lie in the rectangle grown by the margin on every side (edges included); z is ignored.
-    bool CheckInRect(const eng::Vector3& position, float margin) const {
+    // An axis-aligned area's edges; Contains takes x and y with the edges included, z is ignored.
+    struct Area {
+        float minX = 0, maxX = 0, minY = 0, maxY = 0;
+        bool Contains(const eng::Vector3& p) const { return minX <= p.x && p.x <= maxX && minY <= p.y && p.y <= maxY; }
+    };
+    // The rectangle grown by the margin on every side (a caller testing many points keeps it).
+    Area Grown(float margin) const {
         const eng::Vector3& lb = m_arrPoint[RPT_LeftBottom];
         const eng::Vector3& rt = m_arrPoint[RPT_RightTop];
-        return lb.x - margin <= position.x && position.x <= rt.x + margin && lb.y - margin <= position.y &&
-               position.y <= rt.y + margin;
+        return {lb.x - margin, rt.x + margin, lb.y - margin, rt.y + margin};
     }
+    // Whether x and y lie in the rectangle grown by the margin on every side (edges included); z is ignored.
+    bool CheckInRect(const eng::Vector3& position, float margin) const { return Grown(margin).Contains(position); }
     // The position with an x or y that lies beyond an edge by more than the
     // margin moved onto that edge; within the margin it stays, z is kept.
     eng::Vector3 UpdateInRect(const eng::Vector3& position, float margin) const;

@@ -1,7 +1,6 @@
 #include "Script/Game/Unit/Unit.h"
 
 #include <cmath>
-#include <typeinfo>
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Game/Camera/GameCameraControl.h"
@@ -106,11 +105,7 @@ void Unit::KeepShapes() {
     for (size_t i = 0; i < m_arrColObj.size(); ++i) {
         iColliderObject* own = m_arrColObj[i];
         if (!own->GetCollider()) return;  // not awake yet: asked again at the next placement
-        // Only the plain sphere component is placed here: another kind (or a subclass) keeps its own refresh.
-        if (typeid(*own) != typeid(iColliderSphereObject)) continue;
-        auto* sphere = static_cast<iColliderSphereObject*>(own);
-        if (sphere->m_colliderSphere && sphere->m_P.m_tran.Get() == GetTransform())
-            m_arrSelfSphere[i] = sphere->m_colliderSphere.get();
+        m_arrSelfSphere[i] = iColliderSphereObject::PlainOn(*own, GetTransform());
     }
     m_bShapesKept = true;
 }
