@@ -415,6 +415,50 @@ TEST_F(BulletFixture, AMonsterThatStopsAttackingDropsItsUnfiredBullets) {
     EXPECT_EQ(LiveBullets(), 1);  // the flying one goes on
 }
 
+// An attacker with everything fired waits for its flying bullets, however each ends: by itself,
+// with its object destroyed, or after the owner stopped (then it ends without telling anyone).
+TEST_F(BulletFixture, AnAttackerLastsUntilItsLastFlyingBulletEndsOrGoes) {
+    ShootingMonster* monster = MakeMonster({0, 4, 0});
+    BulletController& controller = *monster->GetBulletController();
+    const auto pattern = Straight({0, 0, 0}, 0.5f);
+    controller.OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+    m_bed.Step(2);
+    std::vector<Bullet*> flying;
+    for (auto* bullet : m_bed.engine().FindObjectsOfType<Bullet>(true))
+        if (bullet->IsActive() && bullet->IsFire()) flying.push_back(bullet);
+    ASSERT_EQ(flying.size(), 3u);
+    const auto attackers = [&] { return m_bullets->GetActiveAttackerCount(); };
+
+    m_bed.engine().Destroy(flying[0]->sceneObject());
+    flying[1]->OnEnd();
+    m_bed.Step(2);
+    EXPECT_EQ(attackers(), 1);
+    EXPECT_EQ(controller.GetBulletAttackers().size(), 1u);
+    flying[2]->OnEnd();
+    m_bed.Step(2);
+    EXPECT_EQ(attackers(), 0);
+    EXPECT_TRUE(controller.GetBulletAttackers().empty());
+
+    // The owner stops while two fly: the attacker stays until both have ended.
+    const auto pair = Straight({0, 0}, 0.5f);
+    controller.OnFireAttack(pair.get(), nullptr, nullptr, eng::Vector3::zero());
+    m_bed.Step(2);
+    flying.clear();
+    for (auto* bullet : m_bed.engine().FindObjectsOfType<Bullet>(true))
+        if (bullet->IsActive() && bullet->IsFire()) flying.push_back(bullet);
+    ASSERT_EQ(flying.size(), 2u);
+    controller.OnStopAttack();
+    m_bed.Step(2);
+    EXPECT_EQ(attackers(), 1);
+    flying[0]->OnEnd();
+    m_bed.Step(2);
+    EXPECT_EQ(attackers(), 1);
+    // Destroyed at the frame's end: the next frame's walk ends the attacker, the one after recycles it.
+    m_bed.engine().Destroy(flying[1]->sceneObject());
+    m_bed.Step(3);
+    EXPECT_EQ(attackers(), 0);
+}
+
 TEST_F(BulletFixture, ABulletOffScreenLivesUntilItIsFarBeyondTheScreenOrTheZoneEnds) {
     // Below the screen; a monster fires straight down at 6 units per second, never on screen.
     const float bottom = -m_bed.rect().GetHalfHeight();

@@ -8,6 +8,7 @@
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/InfoRanges.h"
+#include "Script/Game/Bullet/BulletAttacker.h"
 #include "Script/Game/Bullet/BulletBatch.h"
 #include "Script/Game/Bullet/EnemyShapes.h"
 #include "Script/Game/Camera/RectPoint.h"
@@ -45,7 +46,11 @@ float FileSpeed(float speed) { return InfoRanges::Clamp(speed, InfoRanges::kMaxS
 
 Bullet::Bullet() : m_nBatchSlot(BulletBatch::Add(this)) {}
 
-Bullet::~Bullet() { BulletBatch::Remove(m_nBatchSlot); }
+Bullet::~Bullet() {
+    // A flying bullet whose object goes reads as ended to its attacker from now on.
+    if (m_pWaiter) m_pWaiter->OnFlyingEnded(*this);
+    BulletBatch::Remove(m_nBatchSlot);
+}
 
 void Bullet::Awake() {
     iObject::Awake();
@@ -569,6 +574,7 @@ void Bullet::OnEnd() {
     m_bActive = false;
     UpdateFlying();
     ++m_nUseCount;
+    if (m_pWaiter) m_pWaiter->OnFlyingEnded(*this);
     StopFireSound();
     // The group the entry's note keeps (what a look-up by the template's name finds).
     if (PoolGroup* group =

@@ -32,6 +32,7 @@
 #include "framework/core/iCollider.h"
 #include "framework/ui/iObject.h"
 
+class BulletAttacker;
 class iColliderObject;
 class Skill;
 class UnitActor;
@@ -162,6 +163,7 @@ public:
 
 protected:
     friend class BulletBatch;
+    friend class BulletAttacker;
     float DeltaTime() const;
     // The batch's step: Update, if the engine would call it now. Defined here: the batch's pass
     // calls it for every flying bullet.
@@ -322,6 +324,9 @@ protected:
     eng::Vector3 m_vFireDir;
     uint32_t m_nBatchSlot;
     EnemyHitEvent EventEnemyHit;
+    // The attacker that fired this bullet and counts it among its fired bullets still flying (set
+    // while it is, and cleared whenever the attacker lets its handle go, so it is never stale).
+    BulletAttacker* m_pWaiter = nullptr;
 };
 
 // A handle an attacker keeps on one of its bullets: it reads as gone once the

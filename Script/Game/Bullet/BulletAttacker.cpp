@@ -36,7 +36,7 @@ void BulletAttacker::OnStart(Unit* owner, eng::Transform* attach, const BulletAt
     m_bOwnerFire = ownerFire;
     m_bForceEnd = false;
     m_listBullet.clear();
-    m_listBulletOutControl.clear();
+    LetFlyingGo();
 
     if (skill && skill->GetSkillType() == SkillType::ST_ArmorPiercing) {
         if (auto* counted = dynamic_cast<IBulletCountSkill*>(skill); counted && counted->OnUpdateBulletCount()) {
@@ -111,6 +111,11 @@ void BulletAttacker::OnUpdate(float deltaTime) {
             if (m_listBulletOutControl.size() == m_listBulletOutControl.capacity())
                 std::erase_if(m_listBulletOutControl, [](const BulletHandle& handle) { return !handle.GetLive(); });
             m_listBulletOutControl.push_back(m_listBullet[i]);
+            // One ended at its fire is not counted.
+            if (bullet->IsActive()) {
+                bullet->m_pWaiter = this;
+                ++m_nFlying;
+            }
             m_listBullet.erase(m_listBullet.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
@@ -131,13 +136,20 @@ void BulletAttacker::End() {
     for (size_t i = m_listBullet.size(); i-- > 0;)
         if (Bullet* bullet = m_listBullet[i].GetLive()) bullet->OnEnd();
     m_listBullet.clear();
-    m_listBulletOutControl.clear();
+    LetFlyingGo();
     m_bActive = false;
     // A force-ended attacker tells nobody: its controller has already forgotten it.
     if (EventDelBulletAttacker) {
         DelAttackerEvent notify = EventDelBulletAttacker;
         notify(this);
     }
+}
+
+void BulletAttacker::LetFlyingGo() {
+    for (const BulletHandle& handle : m_listBulletOutControl)
+        if (Bullet* bullet = handle.GetLive(); bullet && bullet->m_pWaiter == this) bullet->m_pWaiter = nullptr;
+    m_listBulletOutControl.clear();
+    m_nFlying = 0;
 }
 
 void BulletAttacker::OnForceEnd() {

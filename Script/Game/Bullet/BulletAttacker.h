@@ -25,7 +25,11 @@ class BulletAttacker {
 public:
     using DelAttackerEvent = std::function<void(BulletAttacker*)>;
 
-    virtual ~BulletAttacker() = default;
+    BulletAttacker() = default;
+    // Its flying bullets forget it (they may outlive it).
+    virtual ~BulletAttacker() { LetFlyingGo(); }
+    BulletAttacker(const BulletAttacker&) = delete;
+    BulletAttacker& operator=(const BulletAttacker&) = delete;
 
     void SetEvent(Bullet::CheckInCameraEvent checkInCamera, Bullet::EnemyGetEvent enemyGet);
     void SetEventUnit(Bullet::EnemyHitEvent enemyHit, DelAttackerEvent delAttacker,
@@ -39,12 +43,17 @@ public:
     // OnUpdate(deltaTime) for a frame in which nothing is left to fire and the last bullet kept
     // still flies: only the clock moves on. False, touching nothing, in any other frame. Most
     // attackers wait so for most of their life, and the manager asks this first.
+    // Waiting so is having a fired bullet still flying (the count its bullets keep), which OnUpdate
+    // would leave as it is apart from dropping ended handles.
     bool StepWaiting(float deltaTime) {
-        if (m_fDelayTime > 0 || !m_listBullet.empty() || m_listBulletOutControl.empty() ||
-            !m_listBulletOutControl.back().GetLive())
-            return false;
+        if (m_fDelayTime > 0 || !m_listBullet.empty() || m_nFlying == 0) return false;
         m_fStartTime += deltaTime;
         return true;
+    }
+    // A fired bullet this attacker counts ended or went.
+    void OnFlyingEnded(Bullet& bullet) {
+        bullet.m_pWaiter = nullptr;
+        --m_nFlying;
     }
     // Ends the bullets not yet fired (and lasers); flying bullets go on by themselves.
     virtual void End();
@@ -74,6 +83,8 @@ private:
     void AddBullet(const BulletInfo& entry, Unit* owner, Unit* target, const eng::Vector3& targetPos,
                    eng::Transform* attach, const eng::Vector3& offset, float externalSpeed, Skill* skill);
     bool CanOwnerFire() const;
+    // Lets go of the fired bullets' handles: the live ones no longer report their end here.
+    void LetFlyingGo();
 
     UnitRef m_UnitOwner;
     const BulletAttackInfo* m_BulletAttackInfo = nullptr;
@@ -81,6 +92,9 @@ private:
     std::vector<BulletHandle> m_listBulletOutControl;
     float m_fStartTime = 0;
     float m_fDelayTime = 0;
+    // The bullets of m_listBulletOutControl still live, each pointing back here: the walk's test of
+    // whether this attacker only waits reads it instead of the bullets.
+    uint32_t m_nFlying = 0;
     bool m_bOwnerFire = true;
     bool m_bActive = false;
     bool m_bForceEnd = false;
