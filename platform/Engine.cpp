@@ -181,15 +181,17 @@ void Engine::EnableComponent(Component* c) {
     // Waits in the start list from now; the Starts phase drops it if it is
     // disabled again before then.
     if (!c->m_started && c->m_hookBits) AddToList(kStartList, c);
-    Guard("OnEnable", c, [c] { c->OnEnable(); });
+    // A class that overrides neither hook would run the empty one (pooled objects are shown and
+    // hidden thousands of times a second).
+    if (c->m_enableHooks) Guard("OnEnable", c, [c] { c->OnEnable(); });
 }
 
 void Engine::DisableComponent(Component* c) {
     if (!c->m_enableNotified) return;
     c->m_enableNotified = false;
     NoteRunning(c);
-    m_routines.StopAll(c);
-    Guard("OnDisable", c, [c] { c->OnDisable(); });
+    if (c->m_routineCount > 0) m_routines.StopAll(c);
+    if (c->m_enableHooks) Guard("OnDisable", c, [c] { c->OnDisable(); });
 }
 
 namespace {

@@ -459,6 +459,42 @@ TEST_F(BulletFixture, AnAttackerLastsUntilItsLastFlyingBulletEndsOrGoes) {
     EXPECT_EQ(attackers(), 0);
 }
 
+// A pooled bullet taken again by another controller reports its hit there, and one whose owner
+// stopped reports nowhere, then to the next controller that takes it.
+TEST_F(BulletFixture, APooledBulletReportsItsHitToTheControllerThatFiredItThisTime) {
+    struct Counting : BulletController {
+        int hits = 0;
+        void OnBulletEnemyHit(BulletHitInfo& hit) override {
+            ++hits;
+            BulletController::OnBulletEnemyHit(hit);
+        }
+    };
+    ShootingMonster* monster = MakeMonster({0, 4, 0});
+    ASSERT_NE(monster, nullptr);
+    Counting first;
+    Counting second;
+    first.Init(monster, nullptr);
+    second.Init(monster, nullptr);
+    const auto pattern = Straight({0}, 6);
+    const auto fireAndLand = [&](Counting& controller) {
+        controller.OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+        m_bed.StepSeconds(2);
+        EXPECT_EQ(LiveBullets(), 0);
+    };
+    fireAndLand(first);
+    fireAndLand(second);
+    EXPECT_EQ(first.hits, 1);
+    EXPECT_EQ(second.hits, 1);
+
+    first.OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+    m_bed.Step(2);
+    first.OnStopAttack();
+    m_bed.StepSeconds(2);
+    fireAndLand(second);
+    EXPECT_EQ(first.hits, 1);
+    EXPECT_EQ(second.hits, 2);
+}
+
 TEST_F(BulletFixture, ABulletOffScreenLivesUntilItIsFarBeyondTheScreenOrTheZoneEnds) {
     // Below the screen; a monster fires straight down at 6 units per second, never on screen.
     const float bottom = -m_bed.rect().GetHalfHeight();

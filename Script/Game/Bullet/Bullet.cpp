@@ -136,18 +136,35 @@ iCollider* Bullet::ShapeAt(size_t i) const { return m_bShapesKept ? m_arrShape[i
 
 void Bullet::UpdateFlying() { BulletBatch::SetFlying(m_nBatchSlot, IsFlying()); }
 
-void Bullet::SetEvent(CheckInCameraEvent checkInCamera, EnemyGetEvent enemyGet) {
+void Bullet::SetEvent(const CheckInCameraEvent& checkInCamera, const EnemyGetEvent& enemyGet) {
+    // Only this function sets the two callbacks, so the recognised values tell what they hold: a
+    // pooled bullet handed its manager's tests again (every firing) copies nothing.
     const auto* managerTest = checkInCamera.target<BulletBatch::ScreenTest>();
-    m_pScreenOwner = managerTest ? managerTest->manager : nullptr;
+    const void* screenOwner = managerTest ? managerTest->manager : nullptr;
+    if (!screenOwner || screenOwner != m_pScreenOwner) {
+        EventCheckInCamera = checkInCamera;
+        m_pScreenOwner = screenOwner;
+    }
     const auto* lists = enemyGet.target<UnitHitTarget::EnemyListsOf>();
-    m_enemyLists = lists ? *lists : UnitHitTarget::EnemyListsOf{};
-    EventCheckInCamera = std::move(checkInCamera);
-    EventEnemyGet = std::move(enemyGet);
+    const auto same = [this](const UnitHitTarget::EnemyListsOf& incoming) {
+        return (incoming.allies || incoming.monsters) && incoming.allies == m_enemyLists.allies &&
+               incoming.monsters == m_enemyLists.monsters;
+    };
+    if (!lists || !same(*lists)) {
+        EventEnemyGet = enemyGet;
+        m_enemyLists = lists ? *lists : UnitHitTarget::EnemyListsOf{};
+    }
 }
 
 // The gauge event is a sink of the virtual interface that the kinds which fill the gauge keep.
-void Bullet::SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent) {  // NOLINT(performance-unnecessary-value-param)
-    EventEnemyHit = std::move(enemyHit);
+void Bullet::SetEventUnit(const EnemyHitEvent& enemyHit, const UltimateGaugeEvent&) {
+    const auto* sink = enemyHit.target<HitSink>();
+    if (sink && m_pHitSink) {
+        *m_pHitSink = *sink;
+        return;
+    }
+    EventEnemyHit = enemyHit;
+    m_pHitSink = EventEnemyHit.target<HitSink>();
 }
 
 void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const eng::Vector3& targetPos,
@@ -258,7 +275,11 @@ void Bullet::OnFire(Unit* owner) {
     if (!m_bShapesKept) KeepShapes();
     m_vPrePos = m_vPos = m_vFirePos;
     m_vMoveDir = m_vFireDir;
-    UpdateTransform();
+    // The common bullet's UpdateTransform is the placement its frame makes.
+    if (m_bPlain)
+        PlacePlain();
+    else
+        UpdateTransform();
     if (BulletPath* cursor = CurrentCursor()) cursor->OnStart(GetSpeed(), m_fExternalSpeed, 0);
     PlayFireSound();
 }
@@ -567,7 +588,10 @@ void Bullet::OnChangeMove(const eng::Vector3& position, const eng::Vector3& dire
     m_vMoveDir = direction;
 }
 
-void Bullet::OnUnitOwnerStop() { EventEnemyHit = nullptr; }
+void Bullet::OnUnitOwnerStop() {
+    EventEnemyHit = nullptr;
+    m_pHitSink = nullptr;
+}
 
 void Bullet::OnEnd() {
     if (!m_bActive) return;

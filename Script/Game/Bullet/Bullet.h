@@ -33,6 +33,7 @@
 #include "framework/ui/iObject.h"
 
 class BulletAttacker;
+class BulletController;
 class iColliderObject;
 class Skill;
 class UnitActor;
@@ -54,6 +55,17 @@ public:
     using EnemyGetEvent = std::function<const UnitList*(UnitType)>;
     using EnemyHitEvent = std::function<void(BulletHitInfo&)>;
     using UltimateGaugeEvent = std::function<void()>;
+    // The hit and gauge callbacks a bullet controller hands its attackers, as named callables: a
+    // pooled bullet handed another controller's sink rewrites the one it holds instead of copying
+    // the callback (it is set up again at every firing).
+    struct HitSink {
+        BulletController* controller = nullptr;
+        void operator()(BulletHitInfo& hit) const;
+    };
+    struct GaugeSink {
+        BulletController* controller = nullptr;
+        void operator()() const;
+    };
 
     Bullet();
     ~Bullet() override;
@@ -66,9 +78,9 @@ public:
     void Update() override;
 
     virtual BulletType GetBulletType() const = 0;
-    void SetEvent(CheckInCameraEvent checkInCamera, EnemyGetEvent enemyGet);
+    void SetEvent(const CheckInCameraEvent& checkInCamera, const EnemyGetEvent& enemyGet);
     // The base keeps only the enemy-hit callback.
-    virtual void SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent ultimateGauge);
+    virtual void SetEventUnit(const EnemyHitEvent& enemyHit, const UltimateGaugeEvent& ultimateGauge);
     virtual void SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const eng::Vector3& targetPos,
                          eng::Transform* attach, const eng::Vector3& offset, float externalSpeed, Skill* skill);
     virtual void OnFire(Unit* owner);
@@ -327,6 +339,8 @@ protected:
     // The attacker that fired this bullet and counts it among its fired bullets still flying (set
     // while it is, and cleared whenever the attacker lets its handle go, so it is never stale).
     BulletAttacker* m_pWaiter = nullptr;
+    // The sink EventEnemyHit holds, when it is a controller's (none for any other callback).
+    HitSink* m_pHitSink = nullptr;
 };
 
 // A handle an attacker keeps on one of its bullets: it reads as gone once the

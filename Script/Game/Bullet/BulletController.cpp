@@ -34,14 +34,18 @@ void BulletController::FireAttack(const BulletAttackInfo* pattern, Unit* target,
     const auto [count, delay] = GetBulletShot();
     for (int32_t shot = 0; shot < count; ++shot) {
         BulletAttacker* attacker = manager->GetBulletAttacker();
-        attacker->SetEventUnit([this](BulletHitInfo& hit) { OnBulletEnemyHit(hit); },
-                               [this](BulletAttacker* ended) { OnDelBulletAttacker(ended); },
-                               [this] { OnUpdateUltimateGaugeByHit(); });
+        attacker->SetEventUnit(
+            Bullet::HitSink{this}, [this](BulletAttacker* ended) { OnDelBulletAttacker(ended); },
+            Bullet::GaugeSink{this});
         attacker->OnStart(m_UnitOwner, attach, pattern, target, targetPos, offset, volleyIndex,
                           delay * static_cast<float>(shot), externalSpeed, true, skill);
         m_listBulletAttacker.push_back(attacker);
     }
 }
+
+void Bullet::HitSink::operator()(BulletHitInfo& hit) const { controller->OnBulletEnemyHit(hit); }
+
+void Bullet::GaugeSink::operator()() const { controller->OnUpdateUltimateGaugeByHit(); }
 
 void BulletController::OnBulletEnemyHit(BulletHitInfo& hit) {
     if (m_SkillManager) m_SkillManager->OnApplySkillToBullet(hit);

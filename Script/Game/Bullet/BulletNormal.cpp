@@ -7,16 +7,23 @@
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/InfoRanges.h"
 
-void BulletNormal::SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent ultimateGauge) {
-    Bullet::SetEventUnit(std::move(enemyHit), nullptr);
-    EventUpdateUltimateGauge = std::move(ultimateGauge);
+void BulletNormal::SetEventUnit(const EnemyHitEvent& enemyHit, const UltimateGaugeEvent& ultimateGauge) {
+    Bullet::SetEventUnit(enemyHit, nullptr);
+    const auto* sink = ultimateGauge.target<GaugeSink>();
+    if (sink && m_pGaugeSink) {
+        *m_pGaugeSink = *sink;
+        return;
+    }
+    EventUpdateUltimateGauge = ultimateGauge;
+    m_pGaugeSink = EventUpdateUltimateGauge.target<GaugeSink>();
 }
 
 void BulletNormal::OnFire(Unit* owner) {
+    // The common bullet facing its direction is stepped by the batch without its virtual calls
+    // (and placed so at its fire).
+    m_bPlain = typeid(*this) == typeid(BulletNormal) && m_BulletInfo && m_BulletInfo->m_fRotSpeed <= 0;
     Bullet::OnFire(owner);
     if (!HasLengthToTravel()) OnEnd();
-    // The common bullet facing its direction is stepped by the batch without its virtual calls.
-    m_bPlain = typeid(*this) == typeid(BulletNormal) && m_BulletInfo && m_BulletInfo->m_fRotSpeed <= 0;
 }
 
 bool BulletNormal::HasLengthToTravel() const {
@@ -49,6 +56,7 @@ void BulletNormal::UpdateTransform() {
 void BulletNormal::OnUnitOwnerStop() {
     Bullet::OnUnitOwnerStop();
     EventUpdateUltimateGauge = nullptr;
+    m_pGaugeSink = nullptr;
 }
 
 void BulletSpecial::OnFire(Unit* owner) {

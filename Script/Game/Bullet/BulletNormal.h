@@ -13,7 +13,7 @@ public:
     void OnFire(Unit* owner) override;
     virtual bool HasLengthToTravel() const;
     BulletType GetBulletType() const override { return BulletType::BT_BulletNormal; }
-    void SetEventUnit(EnemyHitEvent enemyHit, UltimateGaugeEvent ultimateGauge) override;
+    void SetEventUnit(const EnemyHitEvent& enemyHit, const UltimateGaugeEvent& ultimateGauge) override;
     void UpdateMove() override;
     void UpdateUltimateGauge() override;
     void UpdateTransform() override;
@@ -21,6 +21,8 @@ public:
 
 protected:
     UltimateGaugeEvent EventUpdateUltimateGauge;
+    // The sink EventUpdateUltimateGauge holds, when it is a controller's (none for any other).
+    GaugeSink* m_pGaugeSink = nullptr;
     // A spinning sprite's angle about its axis, in degrees, kept from frame to frame (read back
     // from its rotation it would cost an inverse trigonometric round trip per frame).
     float m_fSpinAngle = 0;
