@@ -76,11 +76,12 @@ Pool* PoolGroup::AddResource(const std::string& name, bool show) {
     if (m_nUseHoles > 0 &&
         (2 * m_nUseHoles >= m_listUseResource.size() || m_listUseResource.size() == m_listUseResource.capacity()))
         Compact();
-    pool->m_nUseSlot = m_listUseResource.size();
-    m_listUseResource.push_back(pool);
-    const eng::SceneObject* object = pool->GetGameObject();
-    if (show || !object || object->activeSelf() || !object->TogglesQuietly()) pool->Active();
-    return pool.get();
+    Pool* const taken = pool.get();
+    taken->m_nUseSlot = m_listUseResource.size();
+    m_listUseResource.push_back(std::move(pool));
+    const eng::SceneObject* object = taken->GetGameObject();
+    if (show || !object || object->activeSelf() || !object->TogglesQuietly()) taken->Active();
+    return taken;
 }
 
 void PoolGroup::Reserve(const std::string& name, size_t count) {

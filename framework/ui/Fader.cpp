@@ -27,6 +27,15 @@ void Arrive(bool& doing, const std::function<void()>& complete) {
 
 void Fader::Start(float start, float end, float time, EaseType ease, std::function<void()> complete) {
     EventComplete = std::move(complete);
+    Restart(start, end, time, ease);
+}
+
+void Fader::Start(float start, float end, float time) {
+    if (EventComplete) EventComplete = nullptr;
+    Restart(start, end, time, EaseType::linear);
+}
+
+void Fader::Restart(float start, float end, float time, EaseType ease) {
     m_fStartValue = start;
     m_fEndValue = end;
     m_fCurValue = start;

@@ -18,6 +18,8 @@ public:
     // A time of 0 or less becomes 0.0001 s, so a started fader always has a duration.
     void Start(float start, float end, float time, EaseType ease, std::function<void()> complete);
     void Start(float start, float end, float time, std::function<void()> complete);
+    // A linear fade without a completion callback (a pooled mover starts one at every use).
+    void Start(float start, float end, float time);
     void Update(float deltaTime);
 
     bool IsDoing() const { return m_bDoing; }
@@ -38,6 +40,9 @@ public:
     void Copy(const Fader* source);
 
 private:
+    // Start's values, the callback as it is.
+    void Restart(float start, float end, float time, EaseType ease);
+
     float m_fStartValue = 1;
     float m_fEndValue = 1;
     float m_fCurValue = 1;

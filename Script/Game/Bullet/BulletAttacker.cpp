@@ -110,7 +110,7 @@ void BulletAttacker::OnUpdate(float deltaTime) {
             // Ended ones make room before the list would grow.
             if (m_listBulletOutControl.size() == m_listBulletOutControl.capacity())
                 std::erase_if(m_listBulletOutControl, [](const BulletHandle& handle) { return !handle.GetLive(); });
-            m_listBulletOutControl.push_back(m_listBullet[i]);
+            m_listBulletOutControl.push_back(std::move(m_listBullet[i]));
             // One ended at its fire is not counted.
             if (bullet->IsActive()) {
                 bullet->m_pWaiter = this;

@@ -18,7 +18,7 @@ void BulletPath::OnStart(float speedNow, float externalSpeed, float excessDistan
     const float target =
         InfoRanges::Clamp(externalSpeed > 0 ? externalSpeed : m_PathLine->GetSpeed(), InfoRanges::kMaxSpeed);
     // A fade time of 0 or less becomes the fader's shortest time.
-    m_faderSpeed.Start(speedNow, target, std::min(m_PathLine->GetSpeedFadeTime(), InfoRanges::kMaxTime), nullptr);
+    m_faderSpeed.Start(speedNow, target, std::min(m_PathLine->GetSpeedFadeTime(), InfoRanges::kMaxTime));
     m_fSpeed = speedNow;
     m_fWaitTime = InfoRanges::Clamp(m_PathLine->GetWaitTime(), InfoRanges::kMaxTime);
     m_fMoveLen = m_fWaitTime > 0 ? 0.0f : excessDistance;
