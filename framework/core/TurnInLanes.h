@@ -6,11 +6,16 @@
 // half the instructions. For the hot turns (every flying bullet's path
 // position each frame); the fourth lane is never read.
 
+#include <cstring>
+
 #include "platform/Math.h"
 
 [[gnu::always_inline]] inline eng::Vector3 TurnInLanes(const eng::Quaternion& turn, const eng::Vector3& v) {
     using Lanes = float __attribute__((vector_size(16)));
-    const Lanes q{turn.x, turn.y, turn.z, turn.w};
+    static_assert(sizeof(eng::Quaternion) == sizeof(Lanes));
+    // One load of the four components, wherever the quaternion is placed.
+    Lanes q;
+    std::memcpy(&q, &turn, sizeof(q));
     const Lanes p{v.x, v.y, v.z, 0.0f};
     const Lanes qYzx = __builtin_shufflevector(q, q, 1, 2, 0, 3);
     const Lanes qZxy = __builtin_shufflevector(q, q, 2, 0, 1, 3);

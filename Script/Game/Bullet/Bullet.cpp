@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/InfoRanges.h"
@@ -114,9 +115,10 @@ bool Bullet::InScreen(const eng::Vector3& position, float margin) const {
 }
 
 const eng::Vector3& Bullet::TurnedPathDir(const eng::Vector2& direction) {
-    // Compared bit for bit: a zero of the other sign may turn to a zero of the other sign.
-    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
-    if (!m_bTurnKept || bits(direction.x) != bits(m_vTurnFrom.x) || bits(direction.y) != bits(m_vTurnFrom.y)) {
+    // Compared bit for bit, both components at once: a zero of the other sign may turn to a zero
+    // of the other sign.
+    static_assert(sizeof(eng::Vector2) == sizeof(uint64_t));
+    if (!m_bTurnKept || std::bit_cast<uint64_t>(direction) != std::bit_cast<uint64_t>(m_vTurnFrom)) {
         m_vTurned = m_qtFireTarget * eng::Vector3{direction.x, direction.y, 0};
         m_vTurnFrom = direction;
         m_bTurnKept = true;
@@ -541,10 +543,17 @@ void Bullet::UpdateTransform() { PlaceTransform(true); }
     // direction too short to face is asked only then.)
     const eng::Quaternion& now = transform.localRotation();
     // Every comparison is made (no branch between them): they are independent and mostly all true.
-    const bool same = (m_vMoveDir.x == m_vFacedDir.x) & (m_vMoveDir.y == m_vFacedDir.y) &
-                      (m_vMoveDir.z == m_vFacedDir.z) & (now.x == m_qFaced.x) & (now.y == m_qFaced.y) &
-                      (now.z == m_qFaced.z) & (now.w == m_qFaced.w);
-    if (same) return;
+    // The float comparisons four lanes at a time (a NaN equals nothing, the zeros each other).
+    using Lanes = float __attribute__((vector_size(16)));
+    using Equal = int32_t __attribute__((vector_size(16)));
+    static_assert(sizeof(eng::Quaternion) == sizeof(Lanes));
+    Lanes turnNow, turnFaced;
+    std::memcpy(&turnNow, &now, sizeof(Lanes));
+    std::memcpy(&turnFaced, &m_qFaced, sizeof(Lanes));
+    const Lanes dirNow{m_vMoveDir.x, m_vMoveDir.y, m_vMoveDir.z, 0.0f};
+    const Lanes dirFaced{m_vFacedDir.x, m_vFacedDir.y, m_vFacedDir.z, 0.0f};
+    const Equal equal = (turnNow == turnFaced) & (dirNow == dirFaced);
+    if ((equal[0] & equal[1] & equal[2] & equal[3]) != 0) return;
     const float lengthSq = m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
     if (lengthSq < 1e-10f) return;
     transform.SetLocalRotation(GlobalFunction::RotationFromDown2D(m_vMoveDir));
