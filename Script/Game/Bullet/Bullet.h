@@ -218,6 +218,8 @@ protected:
     // the pair (the unit hit last, or a miss with the result cleared and the shields asked), false
     // where the exact test has to run.
     bool SettleLoneCraft(const EnemyShapes::Lone& lone, Unit* unit, const stColBound& bound);
+    // UpdateCol's pair tests once the enemy list is known.
+    void TestEnemies(const UnitList& enemies);
     // Every unit of a longer list, through the grid where the table has one.
     void ColTestList(PairTest test, const UnitList& enemies);
     // One enemy's pair test and its outcome (the hit, or the craft's shields asked). True when a hit
