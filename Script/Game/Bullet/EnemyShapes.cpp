@@ -13,7 +13,7 @@
 namespace {
 
 // The grid's cells are at least this wide, and at most this many a side.
-constexpr float kMinimumCell = 1.0f;
+constexpr float kMinimumCell = 0.5f;
 constexpr float kMostCells = 48.0f;
 
 }  // namespace
