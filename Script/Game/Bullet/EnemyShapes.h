@@ -118,17 +118,17 @@ public:
     const Lone* LoneShape() const { return m_lone.shape ? &m_lone : nullptr; }
     // The words of a candidate mask in use (one per kMaskBits units of the list).
     size_t MaskWords() const { return m_nWords; }
-    // Sets in `mask` the bits of the units whose cells the bounds reach, and
-    // of the craft, clearing the rest of its first MaskWords() words; false
-    // (mask unusable) where a bound is not finite or the list needs more
-    // words than a mask holds. The table has a grid.
     // Whether the grid tells that no unit's cells (and no craft) are within the bound's reach, so a
     // bullet of that one bound has nothing to test; false where it cannot tell.
     [[gnu::always_inline]] bool NoneNear(const stColBound& bound) const {
         Mask mask;
         return HasGrid() && m_nWords == 1 && Candidates({&bound, 1}, mask) && mask[0] == 0;
     }
-    // Inline: every player bullet asks, mostly with one bound of a list of at most 64 units.
+    // Sets in `mask` the bits of the units whose cells the bounds reach, and
+    // of the craft, clearing the rest of its first MaskWords() words; false
+    // (mask unusable) where a bound is not finite or the list needs more
+    // words than a mask holds. The table has a grid. Inline: every player
+    // bullet asks, mostly with one bound of a list of at most 64 units.
     [[gnu::always_inline]] bool Candidates(std::span<const stColBound> bounds, Mask& mask) const {
         if (bounds.size() != 1 || m_nWords != 1) return CandidatesOfAny(bounds, mask);
         uint64_t bits = m_playerBits;
