@@ -386,6 +386,17 @@ TEST_F(BulletFixture, TheShapeGridHandsOutEveryUnitABulletCouldTouch) {
     EXPECT_FALSE(table.Matches(monsters));
     EXPECT_TRUE(EnemyShapes::For(monsters).Matches(monsters));
     everyNearUnitHandedOut();
+
+    // A crowd past one mask word: the later units' bits are in the next word of each cell.
+    for (int i = 0; i < 50; ++i)
+        ASSERT_NE(MakeMonster({-3.0f + 0.12f * static_cast<float>(i), 2.0f + 0.25f * static_cast<float>(i % 9), 0}),
+                  nullptr);
+    ASSERT_GT(monsters.size(), EnemyShapes::kMaskBits);
+    ASSERT_EQ(EnemyShapes::For(monsters).MaskWords(), 2U);
+    everyNearUnitHandedOut();
+    for (size_t i = 0; i < monsters.size(); i += 2)
+        monsters[i]->SetPosition(monsters[i]->GetPosition() + eng::Vector3{0.6f, -0.3f, 0});
+    everyNearUnitHandedOut();
 }
 
 // Between two bullets of one frame, any change of the enemy list ends the
