@@ -243,18 +243,24 @@ void EnemyShapes::BuildGrid() {
 
 bool EnemyShapes::MoveGrid() {
     const auto columns = static_cast<float>(m_nColumns), rows = static_cast<float>(m_nRows);
+    // Kept in locals: the cells written below are of a type the compiler cannot tell from the
+    // table's own fields, which it would read again after every write.
+    const float originX = m_fOriginX, originY = m_fOriginY, inverse = m_fInvCell;
+    const Entry* entries = m_entries.data();
+    Span* spans = m_spans.data();
+    const size_t count = m_entries.size();
     Box all{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    for (size_t e = 0; e < m_entries.size(); ++e) {
-        const Entry& entry = m_entries[e];
+    for (size_t e = 0; e < count; ++e) {
+        const Entry& entry = entries[e];
         if (entry.begin == entry.end) continue;
         const Box box = BoxOf(entry);
         all.Take(box);
-        const float fx0 = (box.minX - m_fOriginX) * m_fInvCell, fy0 = (box.minY - m_fOriginY) * m_fInvCell;
-        const float fx1 = (box.maxX - m_fOriginX) * m_fInvCell, fy1 = (box.maxY - m_fOriginY) * m_fInvCell;
+        const float fx0 = (box.minX - originX) * inverse, fy0 = (box.minY - originY) * inverse;
+        const float fx1 = (box.maxX - originX) * inverse, fy1 = (box.maxY - originY) * inverse;
         // Inside the grid by the same operations CellRange clips with (a NaN fails every test).
         if (!(fx0 >= 0 && fy0 >= 0 && fx1 < columns && fy1 < rows)) return false;
         const Span now{static_cast<int>(fx0), static_cast<int>(fy0), static_cast<int>(fx1), static_cast<int>(fy1)};
-        Span& was = m_spans[e];
+        Span& was = spans[e];
         if (now == was) continue;
         MarkCells(e, was, false);
         MarkCells(e, now, true);
