@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "platform/CameraView.h"
 #include "platform/Engine.h"
 
 namespace eng {
@@ -21,10 +22,10 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
 }
 
-CameraView Camera::View() const {
-    const Transform* t = transform();
+CameraView CameraView::Of(const Camera& camera) {
+    const Transform* t = camera.transform();
     const Quaternion rotation = t->rotation();
-    return {t->position(), rotation, rotation.conjugate(), m_orthographicSize, aspect()};
+    return {t->position(), rotation, rotation.conjugate(), camera.orthographicSize(), camera.aspect()};
 }
 
 Vector3 CameraView::WorldToViewportPoint(const Vector3& world) const {
@@ -50,9 +51,13 @@ bool CameraView::SameAs(const CameraView& other) const {
            same(aspect, other.aspect);
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const { return View().WorldToViewportPoint(world); }
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    return CameraView::Of(*this).WorldToViewportPoint(world);
+}
 
-Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const { return View().ViewportToWorldPoint(viewport); }
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    return CameraView::Of(*this).ViewportToWorldPoint(viewport);
+}
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     Vector3 v = WorldToViewportPoint(world);

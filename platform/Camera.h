@@ -16,24 +16,6 @@
 
 namespace eng {
 
-// A camera's mapping between world and viewport points as its transform, size
-// and screen stand when it is read: the same results, bit for bit, as the
-// camera's own calls while none of them changes. Read once, it serves many
-// points (every marker that follows a unit) without walking the transform's
-// parents again for each.
-struct CameraView {
-    Vector3 position;
-    Quaternion rotation;
-    Quaternion inverse;  // the rotation's conjugate
-    float orthographicSize = 0;
-    float aspect = 1;
-
-    Vector3 WorldToViewportPoint(const Vector3& world) const;
-    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
-    // Whether both map every point alike (the same numbers, bit for bit).
-    bool SameAs(const CameraView& other) const;
-};
-
 class Camera : public Component {
 public:
     static constexpr uint32_t kEverything = 0xFFFFFFFFu;
@@ -58,8 +40,6 @@ public:
     // Viewport coordinates: 0 to 1 across the screen.
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
-    // The mapping above as it stands now.
-    CameraView View() const;
 
     // Active and enabled cameras, the lowest depth first (the drawing order);
     // equal depths keep the order in which the cameras were made.

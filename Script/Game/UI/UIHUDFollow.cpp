@@ -5,8 +5,8 @@
 void UIHUDFollow::Read(const eng::Camera* gameCamera, const eng::Camera* uiCamera) {
     const int64_t frame = eng::Engine::Get().time().frameCount;
     if (frame != m_frame || gameCamera != m_game || uiCamera != m_ui) {
-        const eng::CameraView game = gameCamera ? gameCamera->View() : m_gameView;
-        const eng::CameraView ui = uiCamera ? uiCamera->View() : m_uiView;
+        const eng::CameraView game = gameCamera ? eng::CameraView::Of(*gameCamera) : m_gameView;
+        const eng::CameraView ui = uiCamera ? eng::CameraView::Of(*uiCamera) : m_uiView;
         if (m_frame < 0 || gameCamera != m_game || uiCamera != m_ui || !game.SameAs(m_gameView) || !ui.SameAs(m_uiView))
             ++m_generation;
         m_frame = frame;

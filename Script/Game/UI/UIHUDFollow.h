@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/Camera.h"
+#include "platform/CameraView.h"
 
 class UIHUDFollow {
 public:
