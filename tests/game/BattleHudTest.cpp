@@ -97,13 +97,19 @@ TEST(BattleHud, ADamageNumberStaysWhereItsUnitWasAndEndsOutOfView) {
     b.bed.Step();
     EXPECT_FALSE(item->IsActive());
     camera->transform()->SetPosition(cameraAt);
+    b.bed.Step();
     IUnitHud::Get()->OnShowDamage(*unit, 9, false, false);
     item = LastItem<UIHUDDamage>(b.hud(), HUDType::HUDT_Damage);
 
-    // Shown at a point outside the camera's view: ended in its first frame.
+    // Shown at a point outside the camera's view: ended in its first frame,
+    // the cameras as they were.
     HudUnit* away = b.MakeUnit({0, 9, 0});
     IUnitHud::Get()->OnShowDamage(*away, 9, false, false);
+    auto* outside = LastItem<UIHUDDamage>(b.hud(), HUDType::HUDT_Damage);
+    ASSERT_NE(outside, item);
+    EXPECT_TRUE(outside->IsActive());
     b.bed.Step();
+    EXPECT_FALSE(outside->IsActive());
     EXPECT_EQ(b.hud().IdleCount(HUDType::HUDT_Damage), 1u);
     EXPECT_TRUE(item->IsActive());
 }

@@ -77,6 +77,8 @@ bool UIHUDDamage::OnShow(Unit& unit, int32_t number, const char* prefix) {
     m_vUnitPosition = unit.GetPosition();
     m_vTargetPos = m_vUnitPosition;
     Place();
+    // Its view test comes with its first frame's placement: that one is never skipped.
+    m_nPlacedGeneration = 0;
     eng::Animation* ani = m_ani.Get();
     if (!ani || !ani->Play(m_strAniName)) {
         // Without its clip the number would never end: it is not shown.
