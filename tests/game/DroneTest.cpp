@@ -25,6 +25,7 @@
 #include "Script/Game/Skill/SkillDrone.h"
 #include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Skill/SkillShadow.h"
+#include "Script/Game/Skill/SkillUltimate.h"
 #include "Script/Game/Unit/DroneTemplates.h"
 #include "Script/Game/Unit/UnitDroneAssault.h"
 #include "Script/Game/Unit/UnitDroneDeathBomb.h"
@@ -366,6 +367,15 @@ TEST_F(DroneBattle, TheCraftsShieldReachFollowsALaunchAMoveAndAHidingWithinOneFr
     EXPECT_FALSE(m_craft->OnColSkillTest({shape}, 10, at));
 
     drone->OnDeadShield();
+    EXPECT_FALSE(mayBlock(far));
+
+    // A running ultimate may stop a bullet anywhere: it is read as it stands, with no shield change
+    // between, and so is its end.
+    auto* ultimate = dynamic_cast<SkillUltimate*>(m_craft->GetSkillManager().m_SkillUltimate);
+    ASSERT_NE(ultimate, nullptr);
+    ultimate->SkillUltimate::OnFireUltimate();
+    EXPECT_TRUE(mayBlock(far));
+    ultimate->SkillUltimate::StopUltiamte();
     EXPECT_FALSE(mayBlock(far));
 }
 

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
 #include "framework/core/Tamrel.h"
 #include "framework/core/TamrelMath.h"
 #include "framework/core/TamrelMatrix.h"
+#include "framework/core/TurnInLanes.h"
 #include "platform/Camera.h"
 #include "platform/DebugDraw.h"
 #include "platform/testing/ExpectVector.h"
@@ -274,6 +280,36 @@ TEST(TamrelMatrixTest, AxesRotationsAndLookRotation) {
     const auto rot = TamrelMatrix::SetRotationMatrix({0, 0, TamrelMath::HALF_PI});
     EXPECT_NEAR(rot(0, 1), 1.0f, 1e-6f);
     EXPECT_NEAR(rot(1, 0), -1.0f, 1e-6f);
+}
+
+// The lane form must give the component form's bits: every bullet's position on its path goes
+// through it and a seeded battle replays through those bits. Zeros of either sign, tiny, huge and
+// not-finite inputs alike.
+TEST(TamrelMathTest, TurnInLanesIsTheComponentFormToTheBit) {
+    using eng::Quaternion;
+    auto bits = [](float value) {
+        uint32_t out = 0;
+        std::memcpy(&out, &value, sizeof(out));
+        return out;
+    };
+    const float inf = INFINITY, nan = NAN, tiny = 1e-40f;
+    const std::array<Quaternion, 7> turns{
+        Quaternion::identity(),          Quaternion::Euler(0, 0, 37),          Quaternion::Euler(0, 0, -180),
+        Quaternion::Euler(12, -70, 200), Quaternion{-0.0f, -0.0f, 0.6f, 0.8f}, Quaternion{tiny, -3e30f, 0.5f, -0.0f},
+        Quaternion{0, 0, inf, 1}};
+    const std::array<Vector3, 7> points{Vector3{0, 0, 0},        Vector3{-0.0f, -0.0f, 0},  Vector3{1.5f, -2.25f, 0},
+                                        Vector3{tiny, -tiny, 0}, Vector3{3e38f, -3e38f, 1}, Vector3{inf, 0, -0.0f},
+                                        Vector3{nan, 1, 2}};
+    for (const Quaternion& q : turns)
+        for (const Vector3& v : points) {
+            const Vector3 got = TurnInLanes(q, v), want = q * v;
+            const std::array<float, 3> gotLanes{got.x, got.y, got.z}, wantLanes{want.x, want.y, want.z};
+            for (size_t i = 0; i < 3; ++i) {
+                // Any NaN is the same answer.
+                if (std::isnan(gotLanes[i]) && std::isnan(wantLanes[i])) continue;
+                EXPECT_EQ(bits(gotLanes[i]), bits(wantLanes[i])) << "lane " << i;
+            }
+        }
 }
 
 }  // namespace

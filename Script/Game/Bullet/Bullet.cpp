@@ -5,17 +5,21 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/InfoRanges.h"
 #include "Script/Game/Bullet/BulletBatch.h"
 #include "Script/Game/Bullet/EnemyShapes.h"
+#include "Script/Game/Bullet/PassCraftSide.h"
 #include "Script/Game/Camera/RectPoint.h"
 #include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Skill/SkillBlockReach.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
 #include "Script/Info/AbilityInfo.h"
 #include "framework/core/PoolManagers.h"
 #include "framework/core/TamrelFunction.h"
+#include "framework/core/TurnInLanes.h"
 #include "framework/core/iColliderObject.h"
 #include "framework/ui/AudioManager.h"
 #include "platform/Engine.h"
@@ -70,12 +74,11 @@ void Bullet::StepPlain(const BulletBatch::Pass& pass) {
     // UpdateMovePath, with its operations in its order; anything else goes the whole way.
     BulletPath* cursor = CurrentCursor();
     if (cursor && cursor->StepOnePiece(pass.deltaTime)) {
-        m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(cursor->m_fSpeed);
-        m_vPos = m_vFirePos + m_qtFireTarget * eng::Vector3{cursor->m_vPos.x, cursor->m_vPos.y, 0};
+        // The speeds' other inputs are the firing's: the same path speed gives the same speeds.
+        if (!m_bSpeedsKept || std::bit_cast<uint32_t>(cursor->m_fSpeed) != m_nKeptPathSpeed)
+            KeepPlainSpeeds(cursor->m_fSpeed);
+        m_vPos = m_vFirePos + TurnInLanes(m_qtFireTarget, eng::Vector3{cursor->m_vPos.x, cursor->m_vPos.y, 0});
         m_vMoveDir = TurnedPathDir(cursor->m_vDir);
-        // The common bullet's speed (GetSpeed is not overridden for it).
-        const float speed = m_fOrgSpeed + m_fRanSpeed;
-        m_fBulletSpeed = speed + speed * m_fBulletSpeedPer * 1e-5f;
     } else {
         MovePathOrStraight();
     }
@@ -84,8 +87,17 @@ void Bullet::StepPlain(const BulletBatch::Pass& pass) {
     const bool in = InPassScreen(pass, pass.near, kScreenMargin);
     if (in) m_bInScreen = true;
     if (!in && EventCheckInCamera && (m_bInScreen || !InPassScreen(pass, pass.far, kFarMargin))) OnEnd();
-    if (m_bActive && !TestCraftAlone(pass.frame)) Bullet::UpdateCol();
+    if (m_bActive && !TestCraftAlone(pass)) Bullet::UpdateCol();
     if (m_bActive) PlacePlain();
+}
+
+void Bullet::KeepPlainSpeeds(float pathSpeed) {
+    m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(pathSpeed);
+    // The common bullet's speed (GetSpeed is not overridden for it).
+    const float speed = m_fOrgSpeed + m_fRanSpeed;
+    m_fBulletSpeed = speed + speed * m_fBulletSpeedPer * 1e-5f;
+    m_nKeptPathSpeed = std::bit_cast<uint32_t>(pathSpeed);
+    m_bSpeedsKept = true;
 }
 
 void Bullet::MovePathOrStraight() {
@@ -103,9 +115,10 @@ bool Bullet::InScreen(const eng::Vector3& position, float margin) const {
 }
 
 const eng::Vector3& Bullet::TurnedPathDir(const eng::Vector2& direction) {
-    // Compared bit for bit: a zero of the other sign may turn to a zero of the other sign.
-    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
-    if (!m_bTurnKept || bits(direction.x) != bits(m_vTurnFrom.x) || bits(direction.y) != bits(m_vTurnFrom.y)) {
+    // Compared bit for bit, both components at once: a zero of the other sign may turn to a zero
+    // of the other sign.
+    static_assert(sizeof(eng::Vector2) == sizeof(uint64_t));
+    if (!m_bTurnKept || std::bit_cast<uint64_t>(direction) != std::bit_cast<uint64_t>(m_vTurnFrom)) {
         m_vTurned = m_qtFireTarget * eng::Vector3{direction.x, direction.y, 0};
         m_vTurnFrom = direction;
         m_bTurnKept = true;
@@ -129,7 +142,10 @@ void Bullet::KeepShapes() {
 
 iCollider* Bullet::ShapeAt(size_t i) const { return m_bShapesKept ? m_arrShape[i] : m_arrCollider[i]->GetCollider(); }
 
-void Bullet::UpdateFlying() { BulletBatch::SetFlying(m_nBatchSlot, IsFlying()); }
+void Bullet::UpdateFlying() {
+    BulletBatch::SetFlying(m_nBatchSlot, IsFlying());
+    m_bSpeedsKept = false;
+}
 
 void Bullet::SetEvent(CheckInCameraEvent checkInCamera, EnemyGetEvent enemyGet) {
     const auto* managerTest = checkInCamera.target<BulletBatch::ScreenTest>();
@@ -271,6 +287,7 @@ void Bullet::ApplyBulletSpeed(const Unit* owner) {
     const int32_t percent = ability ? ability->BulletSpeedPer() : 0;
     const int32_t flat = ability ? ability->BulletSpeed() : 0;
     m_fBulletSpeedPer = static_cast<float>(percent);
+    m_bSpeedsKept = false;
     m_fBulletSpeed = GetSpeed() + static_cast<float>(flat) + GetSpeed() * m_fBulletSpeedPer * 1e-5f;
 }
 
@@ -285,6 +302,7 @@ void Bullet::OnUpdate() {
 bool Bullet::UpdateMovePath() {
     BulletPath* cursor = CurrentCursor();
     if (!cursor) return false;
+    m_bSpeedsKept = false;
     const float dt = DeltaTime();
     const bool onLine = cursor->OnUpdate(dt);
     m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : FileSpeed(cursor->m_fSpeed);
@@ -313,6 +331,7 @@ bool Bullet::UpdateMovePath() {
 }
 
 void Bullet::SetBulletSpeedFromSpeed() {
+    m_bSpeedsKept = false;
     // The speed is asked once: it is the same value either time.
     const float speed = GetSpeed();
     m_fBulletSpeed = speed + speed * m_fBulletSpeedPer * 1e-5f;
@@ -348,9 +367,13 @@ void Bullet::UpdateScreenOut() {
     // With every shape's bounds at hand, the craft tells from its shields' reach, kept once a
     // frame, whether asking its skills could stop anything.
     if (bounded && bounds.size() == m_arrCollider.size() && !craft->MaySkillBlock(bounds)) return false;
+    AskShieldsInFull(craft);
+    return true;
+}
+
+void Bullet::AskShieldsInFull(Unit* craft) {
     eng::Vector3 shieldPosition;
     if (craft->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();
-    return true;
 }
 
 // Inline: the craft's side asks it for every enemy bullet.
@@ -364,11 +387,22 @@ inline bool Bullet::ColTestUnit(const PairTest& test, size_t index, Unit* unit) 
 }
 
 [[gnu::always_inline]] inline bool Bullet::SettleLoneCraft(const EnemyShapes::Lone& lone, Unit* unit,
-                                                           const stColBound& bound) {
+                                                           const stColBound& bound, PassCraftSide* side) {
     if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) return true;
     if (lone.bound.MayTouch(bound)) return false;
     lone.shape->m_bCol = false;
-    if (lone.player) AskShields(unit, true, {&bound, 1});
+    if (!lone.player) return true;
+    if (!side) {
+        AskShields(unit, true, {&bound, 1});
+        return true;
+    }
+    // The craft's reach, asked once while the side stands (this bullet has one shape: its bound
+    // is every bound it has).
+    if (!side->reachAsked) {
+        side->reach = unit->SkillReach();
+        side->reachAsked = true;
+    }
+    if (!side->reach || side->reach->MayBlock({&bound, 1})) AskShieldsInFull(unit);
     return true;
 }
 
@@ -399,21 +433,41 @@ void Bullet::UpdateCol() {
     // One shape against one shape: a bound test, and only on overlap the exact test. The record
     // is the list's unit's, since the table copies the list.
     if (const EnemyShapes::Lone* lone = table.LoneShape();
-        lone && bounded && shapes == 1 && SettleLoneCraft(*lone, unit, bounds[0]))
+        lone && bounded && shapes == 1 && SettleLoneCraft(*lone, unit, bounds[0], nullptr))
         return;
     ColTestUnit({table, reach, hitEffect, bounded, bounded}, 0, unit);
 }
 
-[[gnu::always_inline]] inline bool Bullet::TestCraftAlone(int64_t frame) {
+[[gnu::always_inline]] inline bool Bullet::TestCraftAlone(const BulletBatch::Pass& pass) {
     // UpdateCol's steps for this case, in its order: the list, this bullet's bound, the table.
     const UnitList* enemies = m_enemyLists(m_eUnitType);
-    if (!enemies || enemies->size() != 1 || m_arrCollider.size() != 1) return false;
+    if (!enemies || m_arrCollider.size() != 1) return false;
     const iColliderSphere* sphere = m_arrSelfSphere[0];
-    Unit* unit = enemies->front();
-    if (!sphere || !unit) return false;
+    if (!sphere) return false;
+    PassCraftSide& side = *pass.craftSide;
+    if (side.HoldsFor(*enemies) ? !side.lone : !TakeCraftSide(side, *enemies, pass.frame)) return false;
     const stColBound bound{sphere->GetPos(), sphere->m_fRadius};
-    const EnemyShapes::Lone* lone = EnemyShapes::For(*enemies, frame).LoneShape();
-    return lone && SettleLoneCraft(*lone, unit, bound);
+    return SettleLoneCraft(side.shape, side.unit, bound, &side);
+}
+
+// Out of line: once a pass, and again after a change of the list, a counted shape or a shield.
+[[gnu::noinline]] bool Bullet::TakeCraftSide(PassCraftSide& side, const UnitList& enemies, int64_t frame) {
+    side = {};
+    if (enemies.size() != 1 || !enemies.front()) return false;
+    const EnemyShapes& table = EnemyShapes::For(enemies, frame);
+    // A list nobody counts is compared unit by unit, by the table, at every bullet.
+    if (!table.ListChanges()) return false;
+    side.list = &enemies;
+    side.listChanges = table.ListChanges();
+    side.listCount = table.ListCount();
+    side.shapeChanges = iCollider::TrackedChanges();
+    side.blockChanges = SkillBlockReach::Changes();
+    if (const EnemyShapes::Lone* lone = table.LoneShape()) {
+        side.lone = true;
+        side.unit = enemies.front();
+        side.shape = *lone;
+    }
+    return side.lone;
 }
 
 void Bullet::ColTestList(PairTest test, const UnitList& enemies) {
@@ -489,10 +543,17 @@ void Bullet::UpdateTransform() { PlaceTransform(true); }
     // direction too short to face is asked only then.)
     const eng::Quaternion& now = transform.localRotation();
     // Every comparison is made (no branch between them): they are independent and mostly all true.
-    const bool same = (m_vMoveDir.x == m_vFacedDir.x) & (m_vMoveDir.y == m_vFacedDir.y) &
-                      (m_vMoveDir.z == m_vFacedDir.z) & (now.x == m_qFaced.x) & (now.y == m_qFaced.y) &
-                      (now.z == m_qFaced.z) & (now.w == m_qFaced.w);
-    if (same) return;
+    // The float comparisons four lanes at a time (a NaN equals nothing, the zeros each other).
+    using Lanes = float __attribute__((vector_size(16)));
+    using Equal = int32_t __attribute__((vector_size(16)));
+    static_assert(sizeof(eng::Quaternion) == sizeof(Lanes));
+    Lanes turnNow, turnFaced;
+    std::memcpy(&turnNow, &now, sizeof(Lanes));
+    std::memcpy(&turnFaced, &m_qFaced, sizeof(Lanes));
+    const Lanes dirNow{m_vMoveDir.x, m_vMoveDir.y, m_vMoveDir.z, 0.0f};
+    const Lanes dirFaced{m_vFacedDir.x, m_vFacedDir.y, m_vFacedDir.z, 0.0f};
+    const Equal equal = (turnNow == turnFaced) & (dirNow == dirFaced);
+    if ((equal[0] & equal[1] & equal[2] & equal[3]) != 0) return;
     const float lengthSq = m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
     if (lengthSq < 1e-10f) return;
     transform.SetLocalRotation(GlobalFunction::RotationFromDown2D(m_vMoveDir));

@@ -34,6 +34,7 @@
 
 class iColliderObject;
 class Skill;
+struct PassCraftSide;
 class UnitActor;
 
 class Bullet : public iObject {
@@ -99,7 +100,10 @@ public:
     void SetScale(float factor) override;
     using iObject::SetScale;
     // Base speed: the external speed when above 0, else the given one.
-    void SetSpeed(float speed) { m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : speed; }
+    void SetSpeed(float speed) {
+        m_fOrgSpeed = m_fExternalSpeed > 0 ? m_fExternalSpeed : speed;
+        m_bSpeedsKept = false;
+    }
     // The skill's counter on this bullet, made with zero values when missing.
     SkillInfo* GetSkillInfo(int32_t skillIndex);
     void SetPause(bool pause) { m_bPause = pause; }
@@ -211,13 +215,17 @@ protected:
     };
     // The common enemy bullet's pair test where the craft's side is one unit with one shape and
     // this bullet one plain sphere, inline in its frame: what UpdateCol does there, with the list
-    // read from the unit register's lists instead of through the query. False, having changed
-    // nothing, where UpdateCol has to run (any other case, and a bullet within the craft's bound).
-    bool TestCraftAlone(int64_t frame);
+    // read from the unit register's lists instead of through the query and the side as the pass
+    // keeps it. False, having changed nothing, where UpdateCol has to run (any other case, and a
+    // bullet within the craft's bound).
+    bool TestCraftAlone(const BulletBatch::Pass& pass);
+    // The pass's record of the craft's side taken again for the list; whether it is such a side.
+    static bool TakeCraftSide(PassCraftSide& side, const UnitList& enemies, int64_t frame);
     // The bound test of this bullet's one bound against the lone craft's side: true where it settled
     // the pair (the unit hit last, or a miss with the result cleared and the shields asked), false
-    // where the exact test has to run.
-    bool SettleLoneCraft(const EnemyShapes::Lone& lone, Unit* unit, const stColBound& bound);
+    // where the exact test has to run. The craft's skills are asked through the pass's side when
+    // there is one.
+    bool SettleLoneCraft(const EnemyShapes::Lone& lone, Unit* unit, const stColBound& bound, PassCraftSide* side);
     // Every unit of a longer list, through the grid where the table has one.
     void ColTestList(PairTest test, const UnitList& enemies);
     // One enemy's pair test and its outcome (the hit, or the craft's shields asked). True when a hit
@@ -227,6 +235,8 @@ protected:
     bool ColTestUnitExact(const PairTest& test, const EnemyShapes::Entry* entry, Unit* unit);
     // The craft's shields, for a bullet that touched none of its shapes; true when they were asked.
     bool AskShields(Unit* craft, bool bounded, std::span<const stColBound> bounds);
+    // The craft's skills' full test of this bullet, which ends it when they stop it.
+    void AskShieldsInFull(Unit* craft);
     // The exact tests of the unit's shapes against this bullet's, in order; the first touch gives the position.
     bool TouchesUnit(const Unit& unit, eng::Vector3& hitPosition);
     // The hit on a unit this bullet touched: the hit record, the hooks, the effect, the end when it is spent.
@@ -245,6 +255,8 @@ protected:
     void PlayFireEffect(Unit* owner, eng::Transform* attach);
     // The bullet speed from the speed and the owner's percentage (a path's step).
     void SetBulletSpeedFromSpeed();
+    // StepPlain's speeds from the path's speed, kept for the frames after while it stays.
+    void KeepPlainSpeeds(float pathSpeed);
     // Speed plus the owner's flat bullet-speed bonus and its percentage.
     void ApplyBulletSpeed(const Unit* owner);
 
@@ -262,6 +274,10 @@ protected:
     bool m_bPlain = false;
     // Whether m_vTurned is the direction m_vTurnFrom turned by the fire rotation.
     bool m_bTurnKept = false;
+    // Whether the base and bullet speeds are those StepPlain worked out from the path speed
+    // m_fKeptPathSpeed (dropped by every other writer of them and by every change of active or
+    // fired, so a new firing works them out again).
+    bool m_bSpeedsKept = false;
     UnitType m_eUnitType = UnitType::UT_None;
     MonsterType m_eMonType = MonsterType::MT_None;
     uint32_t m_nUseCount = 0;
@@ -283,6 +299,7 @@ protected:
     float m_fBulletSpeed = 0;
     float m_fBulletSpeedPer = 0;
     float m_fExternalSpeed = 0;
+    uint32_t m_nKeptPathSpeed = 0;
     eng::Vector3 m_vPos;
     eng::Vector3 m_vMoveDir;
     eng::Vector3 m_vPrePos;

@@ -4,6 +4,7 @@
 
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletManager.h"
+#include "Script/Game/Bullet/PassCraftSide.h"
 #include "platform/Engine.h"
 
 BulletBatch::Table& BulletBatch::Get() {
@@ -79,7 +80,9 @@ void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
     const RectPoint* outerScreen = s_passScreen;
     s_passManager = manager;
     s_passScreen = screen;
+    PassCraftSide craftSide;
     Pass pass;
+    pass.craftSide = &craftSide;
     pass.manager = manager;
     pass.screen = screen;
     pass.deltaTime = eng::Time().deltaTime;

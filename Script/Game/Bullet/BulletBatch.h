@@ -20,6 +20,7 @@
 
 class Bullet;
 class BulletManager;
+struct PassCraftSide;
 
 class BulletBatch {
 public:
@@ -50,6 +51,8 @@ public:
         float deltaTime = 0;
         int64_t frame = 0;
         Edges near, far;
+        // The craft's side as the pass's enemy bullets find it.
+        PassCraftSide* craftSide = nullptr;
     };
     // One pass over the flying bullets, in their order, for the manager whose screen test reads
     // the rectangle (none without a camera).

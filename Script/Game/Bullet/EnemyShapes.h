@@ -102,6 +102,9 @@ public:
         return false;
     }
     bool HasGrid() const { return m_nColumns > 0; }
+    // The owner's count of the list's changes (none for a list nobody counts) and its value when taken.
+    const uint64_t* ListChanges() const { return m_listChanges; }
+    uint64_t ListCount() const { return m_listCount; }
     // The record of a list of one unit with one shape, else nullptr.
     const Lone* LoneShape() const { return m_lone.shape ? &m_lone : nullptr; }
     // The indices of the units whose cells the bounds reach, and of the

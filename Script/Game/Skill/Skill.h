@@ -72,6 +72,8 @@ public:
     // No player-skill row, or no row of the same group one level up.
     bool IsMaxLevel() const;
     bool IsActive() const { return m_bActive; }
+    // The flag itself, for a reader that keeps it across many asks (it lives as long as the skill).
+    const bool* ActiveFlag() const { return &m_bActive; }
     Unit* GetUnitOwner() const { return m_UnitOwner; }
 
 protected:

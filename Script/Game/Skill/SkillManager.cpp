@@ -116,7 +116,8 @@ void SkillShuffleFree::OnStart() {
 }
 
 SkillManager::SkillManager() = default;
-SkillManager::~SkillManager() = default;
+// A reach kept elsewhere may point at this manager's ultimate.
+SkillManager::~SkillManager() { NoteBlockChange(); }
 
 void SkillManager::RegisterFactory(SkillType type, Factory factory) {
     if (factory)
@@ -151,6 +152,8 @@ Skill* SkillManager::AddSkill(const qlData::rtDataSkill* row, const SkillItemVal
     skill->SetSkillItemValue(itemValue);
     skill->OnStart();
     m_listSkill.push_back(skill);
+    // The factory may have named it the shield or the ultimate.
+    NoteBlockChange();
     return skill.get();
 }
 
@@ -176,9 +179,10 @@ void SkillManager::TakeReach() {
         m_reach.open = !guardian || !guardian->TakeShieldReach(m_reach.shape, m_reach.bound);
     }
     // Taken after the shield's bounds, which may mark its shape as counted.
+    m_reach.ultimateRunning = m_SkillUltimate ? m_SkillUltimate->ActiveFlag() : nullptr;
     m_reach.taken = true;
     m_reach.shapeChanges = iCollider::TrackedChanges();
-    m_reach.blockChanges = s_nBlockChanges;
+    m_reach.blockChanges = SkillBlockReach::Changes();
 }
 
 void SkillManager::OnApplySkillToBullet(BulletHitInfo& hit) {

@@ -12,6 +12,7 @@
 #include "Script/Data/CommDefine.h"
 #include "Script/Game/Bullet/IBulletHitChain.h"
 #include "Script/Game/Skill/Skill.h"
+#include "Script/Game/Skill/SkillBlockReach.h"
 #include "framework/core/iCollider.h"
 #include "platform/Math.h"
 
@@ -26,21 +27,6 @@ class rtDataSkillPlayer;
 }  // namespace qlData
 
 enum class SkillFlagType : int32_t { SFT_UltimateLock = 1, SFT_Admin_Mujuk = 2 };
-
-// Where the owner's shield stood when last taken: a bullet whose bounds do not
-// reach it cannot be stopped by it, and the shape's last result is cleared as
-// the shield's own test would clear it.
-struct SkillBlockReach {
-    // Taken at these counts of shape changes and of shield changes.
-    bool taken = false;
-    uint64_t shapeChanges = 0;
-    uint64_t blockChanges = 0;
-    // Some skill may stop a bullet anywhere: its test is asked in full.
-    bool open = false;
-    // The shown shield's shape and its bounds, when there is one that can stop a bullet.
-    iCollider* shape = nullptr;
-    stColBound bound;
-};
 
 class SkillManager : public IBulletHitChain {
 public:
@@ -63,25 +49,16 @@ public:
     // Both shield tests are always made.
     bool OnColSkillTest(const std::vector<iColliderObject*>& colliders, float value, eng::Vector3& hitPosition);
     // False only where OnColSkillTest for a bullet of these bounds (one per shape it has) would
-    // stop nothing; then the shield's shape is left as that test leaves it. Every enemy bullet
-    // asks, so the shield's reach is kept and taken again only after a change of it or of a
-    // counted shape (the shown shield moves once a frame).
-    // Inline: the craft's one virtual answer to every enemy bullet that misses it.
-    bool MayBlock(std::span<const stColBound> bullet) {
-        // The ultimate's beam is read as it stands: it may start between two bullets of a frame.
-        if (m_SkillUltimate && m_SkillUltimate->IsActive()) return true;
-        if (!m_reach.taken || m_reach.shapeChanges != iCollider::TrackedChanges() ||
-            m_reach.blockChanges != s_nBlockChanges)
-            TakeReach();
-        if (m_reach.open) return true;
-        if (!m_reach.shape || bullet.empty()) return false;
-        for (const stColBound& bound : bullet)
-            if (m_reach.bound.MayTouch(bound)) return true;
-        m_reach.shape->m_bCol = false;
-        return false;
+    // stop nothing; then the shield's shape is left as that test leaves it.
+    bool MayBlock(std::span<const stColBound> bullet) { return Reach().MayBlock(bullet); }
+    // Where the skills can stop a bullet. Every enemy bullet asks, so the reach is kept and taken
+    // again only after a change of it or of a counted shape (the shown shield moves once a frame).
+    const SkillBlockReach& Reach() {
+        if (!m_reach.Holds()) TakeReach();
+        return m_reach;
     }
     // The shield was launched, hit or taken away: every reach taken before is stale.
-    static void NoteBlockChange() { ++s_nBlockChanges; }
+    static void NoteBlockChange() { SkillBlockReach::NoteChange(); }
     void OnApplySkillToBullet(BulletHitInfo& hit) override;
     float OnApplySkillToDamage(MonsterType attacker, float value);
     // Levels the first skill of the row's group (same object), else adds the
@@ -117,7 +94,6 @@ private:
     std::vector<std::shared_ptr<Skill>> m_listSkill;
     int32_t m_nSkillFlag = 0;
     SkillBlockReach m_reach;
-    static inline uint64_t s_nBlockChanges = 0;
 
     void TakeReach();
 };

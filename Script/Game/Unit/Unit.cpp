@@ -5,6 +5,7 @@
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Game/Camera/GameCameraControl.h"
 #include "Script/Game/Hit/BulletHitInfo.h"
+#include "Script/Game/Skill/SkillBlockReach.h"
 #include "Script/Game/Unit/ShadowUnit.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
 #include "framework/core/PoolManagers.h"
@@ -78,6 +79,11 @@ void Unit::OnRelease() {
             pool->SubObjectResource(sceneObject(), m_strPoolName);
     m_bActive = false;
     ++m_nUseCount;
+}
+
+bool Unit::MaySkillBlock(std::span<const stColBound> bullet) {
+    const SkillBlockReach* reach = SkillReach();
+    return !reach || reach->MayBlock(bullet);
 }
 
 bool Unit::OnColTest(const std::vector<iColliderObject*>& enemy, eng::Vector3& hitPosition) {

@@ -27,6 +27,7 @@ class BulletHitInfo;
 class GameCameraControl;
 class iColliderObject;
 class Skill;
+struct SkillBlockReach;
 class UIHUDEnemyHpGauge;
 class UnitActor;
 struct UnitDamage;
@@ -105,7 +106,10 @@ public:
     }
     // False only where OnColSkillTest for a bullet of these bounds (one per shape) would stop
     // nothing and change nothing but what this call changes: then it need not be asked.
-    virtual bool MaySkillBlock(std::span<const stColBound> bullet) { return true; }
+    bool MaySkillBlock(std::span<const stColBound> bullet);
+    // Where this unit's skills can stop a bullet, taken again if it no longer holds; none where
+    // OnColSkillTest is to be asked for every bullet.
+    virtual const SkillBlockReach* SkillReach() { return nullptr; }
     // Whether the unit plays a death animation (then the animation's end destroys it).
     virtual bool OnAnimationDead() { return false; }
     virtual void OnGameZoneStart() {}

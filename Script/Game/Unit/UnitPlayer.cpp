@@ -150,7 +150,7 @@ bool UnitPlayer::OnColSkillTest(const std::vector<iColliderObject*>& enemy, floa
     return m_SkillManager->OnColSkillTest(enemy, value, hitPosition);
 }
 
-bool UnitPlayer::MaySkillBlock(std::span<const stColBound> bullet) { return m_SkillManager->MayBlock(bullet); }
+const SkillBlockReach* UnitPlayer::SkillReach() { return &m_SkillManager->Reach(); }
 
 void UnitPlayer::OnGameZoneStart() {
     UnitActor::OnGameZoneStart();

@@ -63,7 +63,7 @@ public:
     void OnAddUltimate(double points) override;
     void OnOffUltimateEffect();
     bool OnColSkillTest(const std::vector<iColliderObject*>& enemy, float value, eng::Vector3& hitPosition) override;
-    bool MaySkillBlock(std::span<const stColBound> bullet) override;
+    const SkillBlockReach* SkillReach() override;
     void OnGameZoneStart() override;
     void OnGameZoneDone() override;
     void SetWarp(const eng::Vector3& position, const eng::Vector3& direction) override;
