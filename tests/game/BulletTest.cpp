@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -330,36 +331,52 @@ TEST_F(BulletFixture, TheShapeGridHandsOutEveryUnitABulletCouldTouch) {
     m_bed.Step();
     const std::vector<Unit*>& monsters = m_manager->GetAllMonster();
     ASSERT_GE(monsters.size(), EnemyShapes::kGridMinimum);
-    const EnemyShapes& table = EnemyShapes::For(monsters);
-    ASSERT_TRUE(table.HasGrid());
-    ASSERT_TRUE(table.Matches(monsters));
 
     std::mt19937 random(7);
-    std::uniform_real_distribution<float> x(-4, 4), y(-2, 6), r(0.01f, 0.6f);
-    std::array<uint32_t, 64> picks{};
-    for (int trial = 0; trial < 300; ++trial) {
-        const std::array<stColBound, 2> bounds{stColBound{{x(random), y(random), 0}, r(random)},
-                                               stColBound{{x(random), y(random), 0}, r(random)}};
-        const size_t own = 1 + static_cast<size_t>(trial % 2);
-        size_t count = 0;
-        ASSERT_TRUE(table.Candidates({bounds.data(), own}, picks, count));
-        std::vector<uint32_t> expected;
-        for (uint32_t i = 0; i < monsters.size(); ++i) {
-            const EnemyShapes::Entry* entry = table.At(i, monsters[i]);
-            ASSERT_NE(entry, nullptr);
-            bool near = false;
-            for (uint32_t k = entry->begin; k < entry->end; ++k)
-                for (size_t s = 0; s < own; ++s) near = near || table.Shapes()[k]->GetBound().MayTouch(bounds[s]);
-            if (near) expected.push_back(i);
+    std::uniform_real_distribution<float> x(-8, 8), y(-4, 14), r(0.01f, 0.6f);
+    EnemyShapes::Mask near{};
+    // Random bounds against the table as it is asked for now: every unit whose shapes' bounds
+    // reach one of them is handed out (in list order and once, as a mask's bits are).
+    auto everyNearUnitHandedOut = [&] {
+        const EnemyShapes& table = EnemyShapes::For(monsters);
+        ASSERT_TRUE(table.HasGrid());
+        ASSERT_TRUE(table.Matches(monsters));
+        for (int trial = 0; trial < 300; ++trial) {
+            const std::array<stColBound, 2> bounds{stColBound{{x(random), y(random), 0}, r(random)},
+                                                   stColBound{{x(random), y(random), 0}, r(random)}};
+            const size_t own = 1 + static_cast<size_t>(trial % 2);
+            near.fill(~uint64_t{0});  // what a mask held before does not leak into the answer
+            ASSERT_TRUE(table.Candidates({bounds.data(), own}, near));
+            for (size_t w = 0; w < near.size(); ++w)
+                for (uint64_t bits = w < table.MaskWords() ? near[w] : 0; bits != 0; bits &= bits - 1)
+                    ASSERT_LT(w * EnemyShapes::kMaskBits + std::countr_zero(bits), monsters.size());
+            for (uint32_t i = 0; i < monsters.size(); ++i) {
+                const EnemyShapes::Entry* entry = table.At(i, monsters[i]);
+                ASSERT_NE(entry, nullptr);
+                bool reaches = false;
+                for (uint32_t k = entry->begin; k < entry->end; ++k)
+                    for (size_t s = 0; s < own; ++s)
+                        reaches = reaches || table.Shapes()[k]->GetBound().MayTouch(bounds[s]);
+                const bool handedOut = (near[i / EnemyShapes::kMaskBits] >> (i % EnemyShapes::kMaskBits)) & 1;
+                if (reaches) EXPECT_TRUE(handedOut) << "unit " << i;
+            }
         }
-        const std::vector<uint32_t> got(picks.begin(), picks.begin() + static_cast<std::ptrdiff_t>(count));
-        ASSERT_TRUE(std::is_sorted(got.begin(), got.end()) && std::adjacent_find(got.begin(), got.end()) == got.end());
-        for (uint32_t i : expected) EXPECT_TRUE(std::binary_search(got.begin(), got.end(), i)) << "unit " << i;
+    };
+    everyNearUnitHandedOut();
+    // Units that moved in a list that did not change: the table keeps its units and takes only
+    // their bounds again, and the grid follows them to their new cells (by a cell or so), or is
+    // built again where they left it (far away).
+    for (const float step : {0.4f, 1.3f, 9.0f}) {
+        SCOPED_TRACE(step);
+        for (size_t i = 0; i < monsters.size(); i += 3)
+            monsters[i]->SetPosition(monsters[i]->GetPosition() + eng::Vector3{i % 2 ? step : -step, step * 0.6f, 0});
+        everyNearUnitHandedOut();
     }
+
     // A bound that is not finite might reach anything: no answer, the caller walks every unit.
-    size_t count = 0;
+    const EnemyShapes& table = EnemyShapes::For(monsters);
     const stColBound wide{{0, 0, 0}, INFINITY};
-    EXPECT_FALSE(table.Candidates({&wide, 1}, picks, count));
+    EXPECT_FALSE(table.Candidates({&wide, 1}, near));
 
     // A shape that changes, or a list that changes, ends the copy; the next ask takes it again.
     monsters[3]->GetColliderObject().front()->OnUpdate();
@@ -368,6 +385,18 @@ TEST_F(BulletFixture, TheShapeGridHandsOutEveryUnitABulletCouldTouch) {
     m_manager->OnDelUnit(monsters[5]->GetCUID());
     EXPECT_FALSE(table.Matches(monsters));
     EXPECT_TRUE(EnemyShapes::For(monsters).Matches(monsters));
+    everyNearUnitHandedOut();
+
+    // A crowd past one mask word: the later units' bits are in the next word of each cell.
+    for (int i = 0; i < 50; ++i)
+        ASSERT_NE(MakeMonster({-3.0f + 0.12f * static_cast<float>(i), 2.0f + 0.25f * static_cast<float>(i % 9), 0}),
+                  nullptr);
+    ASSERT_GT(monsters.size(), EnemyShapes::kMaskBits);
+    ASSERT_EQ(EnemyShapes::For(monsters).MaskWords(), 2U);
+    everyNearUnitHandedOut();
+    for (size_t i = 0; i < monsters.size(); i += 2)
+        monsters[i]->SetPosition(monsters[i]->GetPosition() + eng::Vector3{0.6f, -0.3f, 0});
+    everyNearUnitHandedOut();
 }
 
 // Between two bullets of one frame, any change of the enemy list ends the

@@ -376,8 +376,9 @@ void Bullet::AskShieldsInFull(Unit* craft) {
     if (craft->OnColSkillTest(m_arrCollider, m_HitInfo.m_fOrgHitValue, shieldPosition)) OnEnd();
 }
 
-// Inline: the craft's side asks it for every enemy bullet.
-inline bool Bullet::ColTestUnit(const PairTest& test, size_t index, Unit* unit) {
+// Inline: the craft's side asks it for every enemy bullet, and a player bullet for each unit the
+// grid hands out (most of them are misses of the bound test).
+[[gnu::always_inline]] inline bool Bullet::ColTestUnit(const PairTest& test, size_t index, Unit* unit) {
     if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) return false;
     // The shapes first: the plain test is cheap and most enemies are far away.
     const EnemyShapes::Entry* entry = test.table.At(index, unit);
@@ -406,10 +407,55 @@ inline bool Bullet::ColTestUnit(const PairTest& test, size_t index, Unit* unit) 
     return true;
 }
 
+// Inline: every player bullet runs it.
+[[gnu::always_inline]] inline void Bullet::ColTestList(PairTest test, const UnitList& enemies) {
+    // With a grid, only the units whose cells this bullet's bounds reach (and
+    // the craft) are visited, in list order, while the table still copies the
+    // list: every unit left out is one whose bounds cannot meet, which the
+    // full walk would pass over without a call. Once a hit or a shield test
+    // has run, the table is checked again (a hit may kill, spawn or move); if
+    // it no longer copies the list, the rest of the list is walked in full.
+    const size_t count = enemies.size();
+    // Where the full walk starts: past the grid's candidates once they settled the pass.
+    size_t from = 0;
+    EnemyShapes::Mask near;
+    if (test.bounded && test.table.HasGrid() && test.table.Candidates(test.bounds, near)) {
+        from = count;
+        const size_t words = test.table.MaskWords();
+        for (size_t w = 0; w < words; ++w)
+            for (uint64_t bits = near[w]; bits != 0; bits &= bits - 1) {
+                const size_t i = w * EnemyShapes::kMaskBits + static_cast<size_t>(std::countr_zero(bits));
+                // While the table copies the list, the list is as long as the table.
+                Unit* unit = i < enemies.size() ? enemies[i] : nullptr;
+                if (!unit || !ColTestUnit(test, i, unit) || test.table.Matches(enemies)) continue;
+                test.fresh = false;
+                from = i + 1;
+                w = words;
+                break;
+            }
+    }
+    for (size_t i = from; i < count && i < enemies.size(); ++i) {
+        Unit* unit = enemies[i];
+        if (unit && ColTestUnit(test, i, unit) && test.fresh && !test.table.Matches(enemies)) test.fresh = false;
+    }
+}
+
 void Bullet::UpdateCol() {
     if (!EventEnemyGet) return;
-    const UnitList* enemies = EventEnemyGet(m_eUnitType);
+    // The unit register's lists straight where the query is theirs.
+    const UnitList* enemies = m_enemyLists.monsters ? m_enemyLists(m_eUnitType) : EventEnemyGet(m_eUnitType);
     if (!enemies) return;
+    // Most player bullets: one plain sphere whose cells of the monsters' grid hold no unit, so no
+    // test would run or leave a mark.
+    if (enemies->size() >= EnemyShapes::kGridMinimum && m_arrCollider.size() == 1 && m_arrSelfSphere[0]) {
+        const iColliderSphere& sphere = *m_arrSelfSphere[0];
+        if (EnemyShapes::For(*enemies, eng::Time().frameCount).NoneNear({sphere.GetPos(), sphere.m_fRadius})) return;
+    }
+    TestEnemies(*enemies);
+}
+
+// Out of line, so that the frame of a bullet with nothing near stays small.
+[[gnu::noinline]] void Bullet::TestEnemies(const UnitList& enemies) {
     // The bounds of this bullet's shapes, taken once: an enemy none of whose
     // shapes' bounds reaches one of them cannot be hit and skips the exact
     // tests, leaving the misses they would have left. A shape not made yet
@@ -419,16 +465,16 @@ void Bullet::UpdateCol() {
     const bool bounded = ShapeBounds(bounds, shapes);
     const std::span<const stColBound> reach{bounds.data(), shapes};
     // The table copies the list as it is now, so its bounds are the shapes' bounds.
-    const EnemyShapes& table = EnemyShapes::For(*enemies, eng::Time().frameCount);
+    const EnemyShapes& table = EnemyShapes::For(enemies, eng::Time().frameCount);
     // The hit effect is named before any hit: a hit's outcome may set the object up again for
     // another firing.
     const std::string& hitEffect = m_BulletInfo->m_strHitEffect;
-    if (enemies->size() != 1) {
-        ColTestList({table, reach, hitEffect, bounded, bounded}, *enemies);
+    if (enemies.size() != 1) {
+        ColTestList({table, reach, hitEffect, bounded, bounded}, enemies);
         return;
     }
     // A list of one (the craft's side), which every enemy bullet asks for.
-    Unit* unit = enemies->front();
+    Unit* unit = enemies.front();
     if (!unit) return;
     // One shape against one shape: a bound test, and only on overlap the exact test. The record
     // is the list's unit's, since the table copies the list.
@@ -468,34 +514,6 @@ void Bullet::UpdateCol() {
         side.shape = *lone;
     }
     return side.lone;
-}
-
-void Bullet::ColTestList(PairTest test, const UnitList& enemies) {
-    // With a grid, only the units whose cells this bullet's bounds reach (and
-    // the craft) are visited, in list order, while the table still copies the
-    // list: every unit left out is one whose bounds cannot meet, which the
-    // full walk would pass over without a call. Once a hit or a shield test
-    // has run, the table is checked again (a hit may kill, spawn or move).
-    constexpr size_t kPicks = 64;
-    std::array<uint32_t, kPicks> picks;
-    size_t picked = 0;
-    bool sparse = test.bounded && test.table.HasGrid() && test.table.Candidates(test.bounds, picks, picked);
-    const size_t count = enemies.size();
-    size_t nextPick = 0;
-    bool calledOut = false;
-    for (size_t i = 0; i < count && i < enemies.size(); ++i) {
-        if (calledOut) {
-            calledOut = false;
-            if (test.fresh && !test.table.Matches(enemies)) test.fresh = sparse = false;
-        }
-        if (sparse) {
-            while (nextPick < picked && picks[nextPick] < i) ++nextPick;
-            if (nextPick == picked) break;
-            i = picks[nextPick++];
-            if (i >= count || i >= enemies.size()) break;
-        }
-        if (Unit* unit = enemies[i]) calledOut = ColTestUnit(test, i, unit);
-    }
 }
 
 bool Bullet::ColTestUnitExact(const PairTest& test, const EnemyShapes::Entry* entry, Unit* unit) {

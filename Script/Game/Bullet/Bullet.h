@@ -226,6 +226,8 @@ protected:
     // where the exact test has to run. The craft's skills are asked through the pass's side when
     // there is one.
     bool SettleLoneCraft(const EnemyShapes::Lone& lone, Unit* unit, const stColBound& bound, PassCraftSide* side);
+    // UpdateCol's pair tests once the enemy list is known.
+    void TestEnemies(const UnitList& enemies);
     // Every unit of a longer list, through the grid where the table has one.
     void ColTestList(PairTest test, const UnitList& enemies);
     // One enemy's pair test and its outcome (the hit, or the craft's shields asked). True when a hit

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "Script/Game/Unit/UnitHitTarget.h"
 #include "framework/core/iColliderObject.h"
@@ -11,12 +12,8 @@
 
 namespace {
 
-// Wider than the bound test's own margin (1.001 of the reach plus 1e-4), so a
-// pair that test lets through always shares a cell.
-float Reach(float radius) { return radius * 1.002f + 1e-3f; }
-
 // The grid's cells are at least this wide, and at most this many a side.
-constexpr float kMinimumCell = 1.0f;
+constexpr float kMinimumCell = 0.5f;
 constexpr float kMostCells = 48.0f;
 
 }  // namespace
@@ -43,19 +40,19 @@ const uint64_t* CountOf(const std::vector<Unit*>& list) {
 }  // namespace
 
 void EnemyShapes::Reserve(size_t units) {
-    // A unit has a shape or two, and its box reaches a few cells.
-    constexpr size_t kShapesEach = 2, kCellsEach = 9;
-    const size_t cells = static_cast<size_t>(kMostCells + 1) * static_cast<size_t>(kMostCells + 1);
+    // A unit has a shape or two.
+    constexpr size_t kShapesEach = 2;
+    const size_t cells = static_cast<size_t>(kMostCells + 3) * static_cast<size_t>(kMostCells + 3);
+    const size_t words = std::min((units + kMaskBits - 1) / kMaskBits, kMaskWords);
     for (EnemyShapes& table : g_tables) {
         table.m_units.reserve(units);
         table.m_entries.reserve(units);
         table.m_boxes.reserve(units);
+        table.m_spans.reserve(units);
         table.m_players.reserve(units);
         table.m_shapes.reserve(units * kShapesEach);
         table.m_bounds.reserve(units * kShapesEach);
-        table.m_cellStart.reserve(cells + 1);
-        table.m_cellFill.reserve(cells);
-        table.m_cellEntries.reserve(units * kCellsEach);
+        table.m_cellMasks.reserve(cells * std::max<size_t>(words, 1));
     }
 }
 
@@ -95,34 +92,69 @@ const EnemyShapes& EnemyShapes::Find(const std::vector<Unit*>& list, int64_t fra
     return *table;
 }
 
+bool EnemyShapes::HoldsUnitsOf(const std::vector<Unit*>& list, const uint64_t* counted) const {
+    // The owner counts every change of the list: the same count is the same units in the same
+    // places. A unit's shape components are gathered when it wakes, and each makes its shape when
+    // it wakes: with every shape made and as many components as then, the shapes are the same.
+    if (m_list != &list || !counted || counted != m_listChanges || *counted != m_listCount || !m_bAllShapes ||
+        list.size() != m_units.size())
+        return false;
+    for (const Entry& entry : m_entries)
+        if (entry.unit && entry.unit->GetColliderObject().size() != entry.objects) return false;
+    return true;
+}
+
 void EnemyShapes::Take(const std::vector<Unit*>& list, int64_t frame) {
-    m_list = &list;
+    const uint64_t* counted = CountOf(list);
+    const bool grid = list.size() >= kGridMinimum;
     m_frame = frame;
-    m_listChanges = CountOf(list);
+    if (HoldsUnitsOf(list, counted)) {
+        // Only where the shapes are now.
+        for (size_t k = 0; k < m_shapes.size(); ++k) m_bounds[k] = m_shapes[k]->GetBound();
+        if (m_lone.shape) m_lone.bound = m_bounds[0];
+        // The grid follows the units that moved to other cells; it is built again where one left it.
+        if (grid && !(HasGrid() && MoveGrid())) {
+            m_nColumns = m_nRows = 0;
+            BuildGrid();
+        }
+        m_changes = iCollider::TrackedChanges();
+        return;
+    }
+    m_list = &list;
+    m_listChanges = counted;
     m_listCount = m_listChanges ? *m_listChanges : 0;
     m_units.assign(list.begin(), list.end());
     m_entries.clear();
     m_shapes.clear();
     m_bounds.clear();
     m_players.clear();
+    m_playerBits = 0;
+    m_bAllShapes = true;
     // Every copied shape counts its changes, so that the copied bounds can be
     // read while the table matches, grid or not.
-    const bool grid = list.size() >= kGridMinimum;
     for (const Unit* unit : list) {
         Entry entry;
         entry.unit = unit;
         entry.begin = static_cast<uint32_t>(m_shapes.size());
         if (unit) {
-            for (const iColliderObject* own : unit->GetColliderObject())
+            const std::vector<iColliderObject*>& objects = unit->GetColliderObject();
+            for (const iColliderObject* own : objects)
                 if (iCollider* shape = own->GetCollider()) {
                     m_shapes.push_back(shape);
                     m_bounds.push_back(shape->GetBound());
                     shape->m_bTracked = true;
+                } else {
+                    m_bAllShapes = false;
                 }
+            entry.objects = static_cast<uint32_t>(objects.size());
             entry.player = unit->GetUnitType() == UnitType::UT_Player;
         }
         entry.end = static_cast<uint32_t>(m_shapes.size());
-        if (entry.player) m_players.push_back(static_cast<uint32_t>(m_entries.size()));
+        if (entry.player) {
+            const auto index = static_cast<uint32_t>(m_entries.size());
+            m_players.push_back(index);
+            if (index < kMaskBits) m_playerBits |= uint64_t{1} << index;
+        }
         m_entries.push_back(entry);
     }
     m_lone = {};
@@ -132,71 +164,109 @@ void EnemyShapes::Take(const std::vector<Unit*>& list, int64_t frame) {
     m_changes = iCollider::TrackedChanges();
 }
 
+EnemyShapes::Box EnemyShapes::BoxOf(const Entry& entry) const {
+    if (entry.end - entry.begin == 1) {
+        // Most units have one shape.
+        const stColBound& bound = m_bounds[entry.begin];
+        const float reach = CellReach(bound.m_fRadius);
+        return {bound.m_vCentre.x - reach, bound.m_vCentre.y - reach, bound.m_vCentre.x + reach,
+                bound.m_vCentre.y + reach};
+    }
+    Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (uint32_t s = entry.begin; s < entry.end; ++s) {
+        const stColBound& bound = m_bounds[s];
+        const float reach = CellReach(bound.m_fRadius);
+        box.Take({bound.m_vCentre.x - reach, bound.m_vCentre.y - reach, bound.m_vCentre.x + reach,
+                  bound.m_vCentre.y + reach});
+    }
+    return box;
+}
+
+void EnemyShapes::MarkCells(size_t e, const Span& span, bool on) {
+    const uint64_t bit = uint64_t{1} << (e % kMaskBits);
+    uint64_t* word = m_cellMasks.data() + e / kMaskBits;
+    for (int y = span.y0; y <= span.y1; ++y) {
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(m_nColumns);
+        for (int x = span.x0; x <= span.x1; ++x) {
+            uint64_t& cell = word[(row + static_cast<size_t>(x)) * m_nWords];
+            cell = on ? cell | bit : cell & ~bit;
+        }
+    }
+}
+
 void EnemyShapes::BuildGrid() {
     // Each entry's box; a shape whose bound is not finite (it might reach
     // anything) leaves the list without a grid.
     m_boxes.clear();
     Box all{INFINITY, INFINITY, -INFINITY, -INFINITY};
     for (const Entry& entry : m_entries) {
-        Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
-        for (uint32_t s = entry.begin; s < entry.end; ++s) {
-            const stColBound& bound = m_bounds[s];
-            const float reach = Reach(bound.m_fRadius);
-            box.minX = std::min(box.minX, bound.m_vCentre.x - reach);
-            box.minY = std::min(box.minY, bound.m_vCentre.y - reach);
-            box.maxX = std::max(box.maxX, bound.m_vCentre.x + reach);
-            box.maxY = std::max(box.maxY, bound.m_vCentre.y + reach);
-        }
+        const Box box = BoxOf(entry);
         if (entry.begin != entry.end) {
             if (!std::isfinite(box.minX) || !std::isfinite(box.minY) || !std::isfinite(box.maxX) ||
                 !std::isfinite(box.maxY))
                 return;
-            all = {std::min(all.minX, box.minX), std::min(all.minY, box.minY), std::max(all.maxX, box.maxX),
-                   std::max(all.maxY, box.maxY)};
+            all.Take(box);
         }
         m_boxes.push_back(box);
     }
+    m_live = all;
     if (!(all.minX <= all.maxX)) {
         // No shapes at all: a grid of one empty cell.
         all = {0, 0, 0, 0};
     }
+    // A list longer than a candidate mask holds is walked unit by unit.
+    m_nWords = (m_entries.size() + kMaskBits - 1) / kMaskBits;
+    if (m_nWords > kMaskWords) return;
     const float width = all.maxX - all.minX, height = all.maxY - all.minY;
     const float cell = std::max({kMinimumCell, width / kMostCells, height / kMostCells});
-    m_fOriginX = all.minX;
-    m_fOriginY = all.minY;
+    // A cell of room on each side, so that units moving about stay in the grid for many frames
+    // (MoveGrid) before it has to be built again.
+    m_fOriginX = all.minX - cell;
+    m_fOriginY = all.minY - cell;
     m_fInvCell = 1.0f / cell;
-    m_nColumns = std::min(static_cast<int>(width * m_fInvCell) + 1, static_cast<int>(kMostCells) + 1);
-    m_nRows = std::min(static_cast<int>(height * m_fInvCell) + 1, static_cast<int>(kMostCells) + 1);
-    const auto cells = static_cast<size_t>(m_nColumns) * static_cast<size_t>(m_nRows);
-    // Counted, then filled in list order, so each cell lists its entries ascending.
-    m_cellStart.assign(cells + 1, 0);
-    auto eachCell = [this](const Box& box, auto&& visit) {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        if (!CellRange(box.minX, box.minY, box.maxX, box.maxY, x0, y0, x1, y1)) return;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                visit(static_cast<size_t>(y) * static_cast<size_t>(m_nColumns) + static_cast<size_t>(x));
-    };
-    for (size_t e = 0; e < m_entries.size(); ++e)
-        if (m_entries[e].begin != m_entries[e].end) eachCell(m_boxes[e], [this](size_t c) { ++m_cellStart[c + 1]; });
-    for (size_t c = 0; c < cells; ++c) m_cellStart[c + 1] += m_cellStart[c];
-    m_cellEntries.resize(m_cellStart[cells]);
-    // Each cell's next free place.
-    m_cellFill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
-    for (size_t e = 0; e < m_entries.size(); ++e)
-        if (m_entries[e].begin != m_entries[e].end)
-            eachCell(m_boxes[e], [this, e](size_t c) { m_cellEntries[m_cellFill[c]++] = static_cast<uint32_t>(e); });
+    m_nColumns = std::min(static_cast<int>(width * m_fInvCell) + 3, static_cast<int>(kMostCells) + 3);
+    m_nRows = std::min(static_cast<int>(height * m_fInvCell) + 3, static_cast<int>(kMostCells) + 3);
+    const size_t cells = static_cast<size_t>(m_nColumns) * static_cast<size_t>(m_nRows);
+    m_cellMasks.assign(cells * m_nWords, 0);
+    m_spans.assign(m_entries.size(), Span{});
+    for (size_t e = 0; e < m_entries.size(); ++e) {
+        if (m_entries[e].begin == m_entries[e].end) continue;
+        const Box& box = m_boxes[e];
+        Span& span = m_spans[e];
+        if (!CellRange(box.minX, box.minY, box.maxX, box.maxY, span.x0, span.y0, span.x1, span.y1)) {
+            span = {};
+            continue;
+        }
+        MarkCells(e, span, true);
+    }
 }
 
-bool EnemyShapes::CellRange(float minX, float minY, float maxX, float maxY, int& x0, int& y0, int& x1, int& y1) const {
-    const float fx0 = (minX - m_fOriginX) * m_fInvCell, fy0 = (minY - m_fOriginY) * m_fInvCell;
-    const float fx1 = (maxX - m_fOriginX) * m_fInvCell, fy1 = (maxY - m_fOriginY) * m_fInvCell;
+bool EnemyShapes::MoveGrid() {
     const auto columns = static_cast<float>(m_nColumns), rows = static_cast<float>(m_nRows);
-    if (!(fx1 >= 0 && fy1 >= 0 && fx0 < columns && fy0 < rows)) return false;
-    x0 = static_cast<int>(std::max(fx0, 0.0f));
-    y0 = static_cast<int>(std::max(fy0, 0.0f));
-    x1 = static_cast<int>(std::min(fx1, columns - 1));
-    y1 = static_cast<int>(std::min(fy1, rows - 1));
+    // Kept in locals: the cells written below are of a type the compiler cannot tell from the
+    // table's own fields, which it would read again after every write.
+    const float originX = m_fOriginX, originY = m_fOriginY, inverse = m_fInvCell;
+    const Entry* entries = m_entries.data();
+    Span* spans = m_spans.data();
+    const size_t count = m_entries.size();
+    Box all{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (size_t e = 0; e < count; ++e) {
+        const Entry& entry = entries[e];
+        if (entry.begin == entry.end) continue;
+        const Box box = BoxOf(entry);
+        all.Take(box);
+        const float fx0 = (box.minX - originX) * inverse, fy0 = (box.minY - originY) * inverse;
+        const float fx1 = (box.maxX - originX) * inverse, fy1 = (box.maxY - originY) * inverse;
+        // Inside the grid by the same operations CellRange clips with (a NaN fails every test).
+        if (!(fx0 >= 0 && fy0 >= 0 && fx1 < columns && fy1 < rows)) return false;
+        const Span now{static_cast<int>(fx0), static_cast<int>(fy0), static_cast<int>(fx1), static_cast<int>(fy1)};
+        Span& was = spans[e];
+        if (now == was) continue;
+        MarkCells(e, was, false);
+        MarkCells(e, now, true);
+        was = now;
+    }
+    m_live = all;
     return true;
 }
 
@@ -207,36 +277,33 @@ bool EnemyShapes::SameUnits(const std::vector<Unit*>& list) const {
     return std::memcmp(list.data(), m_units.data(), list.size() * sizeof(Unit*)) == 0;
 }
 
-bool EnemyShapes::Candidates(std::span<const stColBound> bounds, std::span<uint32_t> out, size_t& count) const {
-    count = 0;
-    auto add = [&](uint32_t entry) {
-        if (count == out.size()) return false;
-        out[count++] = entry;
-        return true;
-    };
-    for (uint32_t player : m_players)
-        if (!add(player)) return false;
-    // Each cell lists its entries ascending and once: from one cell (and no craft) they are in order.
-    size_t runs = m_players.empty() ? 0 : 1;
-    for (const stColBound& bound : bounds) {
-        const float reach = Reach(bound.m_fRadius);
-        const float minX = bound.m_vCentre.x - reach, maxX = bound.m_vCentre.x + reach;
-        const float minY = bound.m_vCentre.y - reach, maxY = bound.m_vCentre.y + reach;
-        // A bound that is not finite might reach anything: the caller tests every unit.
-        if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return false;
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        if (!CellRange(minX, minY, maxX, maxY, x0, y0, x1, y1)) continue;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                const size_t c = static_cast<size_t>(y) * static_cast<size_t>(m_nColumns) + static_cast<size_t>(x);
-                if (m_cellStart[c] != m_cellStart[c + 1]) ++runs;
-                for (uint32_t k = m_cellStart[c]; k < m_cellStart[c + 1]; ++k)
-                    if (!add(m_cellEntries[k])) return false;
-            }
+bool EnemyShapes::ReachesAny(const Entry& entry, bool fresh, std::span<const stColBound> bullet) const {
+    if (bullet.empty()) return false;
+    for (uint32_t k = entry.begin; k != entry.end; ++k) {
+        const stColBound bound = fresh ? m_bounds[k] : m_shapes[k]->GetBound();
+        for (const stColBound& own : bullet)
+            if (bound.MayTouch(own)) return true;
     }
-    if (runs <= 1) return true;
-    std::sort(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(count));
-    count =
-        static_cast<size_t>(std::unique(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(count)) - out.begin());
+    for (uint32_t k = entry.begin; k != entry.end; ++k) m_shapes[k]->m_bCol = false;
+    return false;
+}
+
+bool EnemyShapes::CandidatesOfAny(std::span<const stColBound> bounds, Mask& mask) const {
+    const size_t words = m_nWords;
+    if (words > mask.size()) return false;
+    std::fill_n(mask.begin(), words, 0);
+    for (uint32_t player : m_players) mask[player / kMaskBits] |= uint64_t{1} << (player % kMaskBits);
+    const uint64_t* cells = m_cellMasks.data();
+    for (const stColBound& bound : bounds) {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!BoundCells(bound, x0, y0, x1, y1)) return false;
+        for (int y = y0; x0 <= x1 && y <= y1; ++y) {
+            const size_t row = static_cast<size_t>(y) * static_cast<size_t>(m_nColumns);
+            for (int x = x0; x <= x1; ++x) {
+                const uint64_t* cell = cells + (row + static_cast<size_t>(x)) * words;
+                for (size_t w = 0; w < words; ++w) mask[w] |= cell[w];
+            }
+        }
+    }
     return true;
 }

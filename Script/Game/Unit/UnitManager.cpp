@@ -434,7 +434,6 @@ UnitGameItem* UnitManager::OnCreateGameItem(const qlData::rtDataGameItem* row, i
     item->SetWarp(eng::Vector3(start), {0, 1, 0});
     item->m_vMoveDirection = eng::Vector3(moveDirection);
     m_listGameItem.push_back(item);
-    ++m_nListChanges;
     return item;
 }
 
@@ -480,7 +479,8 @@ void UnitManager::OnDelUnit(int64_t cuid) {
         if (found == list->end()) continue;
         Unit* unit = *found;
         list->erase(found);
-        ++m_nListChanges;
+        // The item list is nobody's enemy list: its changes leave the enemy tables as they are.
+        if (list != &m_listGameItem) ++m_nListChanges;
         if (unit == m_UnitPlayer) m_UnitPlayer = nullptr;
         unit->OnRelease();
         return;

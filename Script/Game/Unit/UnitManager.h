@@ -131,7 +131,7 @@ private:
     UnitList m_listMonsterInCamera;
     UnitList m_listGameItem;
     UnitList m_listInactive;
-    // One more for every change to the ally, monster or item list.
+    // One more for every change to the ally or monster list (the enemy lists).
     uint64_t m_nListChanges = 0;
     eng::Transform* m_tranPlayer;
     eng::Transform* m_tranMonster;
