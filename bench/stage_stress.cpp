@@ -210,6 +210,8 @@ struct FrameNote {
     int spawned = 0, died = 0;
     bool sent = false, read = false, popup = false, fade = false;
     size_t items = 0;
+    size_t gauges = 0;
+    long hits = 0;
     size_t monsters = 0, bullets = 0;
 };
 
@@ -220,6 +222,7 @@ std::string Label(const FrameNote& n) {
     if (n.state == static_cast<int>(StageGameStateType::SGST_BossDead)) add("BossDead");
     if (n.state == static_cast<int>(StageGameStateType::SGST_ZoneDone) && n.items) add("item sweep");
     if (n.died >= 5) add(std::to_string(n.died) + " deaths");
+    if (n.hits >= 8) add(std::to_string(n.hits) + " hits");
     if (n.sent) add("request sent");
     if (n.read) add("reply read");
     if (n.popup) add("popup opens");
@@ -560,6 +563,7 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         const size_t sent = stress.m_backend->m_sent, read = stress.m_backend->m_read;
         const int queued = QueuedRequests();
         const long allocations = counting_allocator::g_allocations.load();
+        const long hitsBefore = stress.m_hits.m_hits;
         alloc_trace::g_on = trace && n >= kWarmUpFrames;
         const auto start = Clock::now();
         stress.Cull();
@@ -579,6 +583,8 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         const size_t monsters = stress.Monsters(), bullets = stress.Bullets(), gauges = stress.Gauges();
         note.monsters = monsters;
         note.bullets = bullets;
+        note.gauges = gauges;
+        note.hits = stress.m_hits.m_hits - hitsBefore;
         run.monsterPeak = std::max(run.monsterPeak, monsters);
         run.bulletPeak = std::max(run.bulletPeak, bullets);
         run.gaugePeak = std::max(run.gaugePeak, gauges);
@@ -669,11 +675,12 @@ void BM_StageStress(benchmark::State& state) {
     if (const char* prefix = std::getenv("TAMREL_STAGE_STRESS_FRAMES")) {
         static int repetition = 0;
         if (FILE* out = std::fopen((prefix + std::to_string(repetition++)).c_str(), "w")) {
-            std::fprintf(out, "frame us allocations state spawned died items monsters bullets sent read popup\n");
+            std::fprintf(
+                out, "frame us allocations state spawned died items monsters bullets sent read popup gauges hits\n");
             for (const FrameNote& n : run.notes)
-                std::fprintf(out, "%d %.1f %ld %d %d %d %zu %zu %zu %d %d %d\n", n.frame, n.seconds * 1e6,
+                std::fprintf(out, "%d %.1f %ld %d %d %d %zu %zu %zu %d %d %d %zu %ld\n", n.frame, n.seconds * 1e6,
                              n.allocations, n.state, n.spawned, n.died, n.items, n.monsters, n.bullets, n.sent, n.read,
-                             n.popup);
+                             n.popup, n.gauges, n.hits);
             std::fclose(out);
         }
     }

@@ -1,7 +1,10 @@
 #include "platform/Camera.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
+#include "platform/CameraView.h"
 #include "platform/Engine.h"
 
 namespace eng {
@@ -19,20 +22,41 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    const Transform* t = transform();
-    Vector3 local = t->rotation().conjugate() * (world - t->position());
-    float halfHeight = m_orthographicSize;
-    float halfWidth = m_orthographicSize * aspect();
+CameraView CameraView::Of(const Camera& camera) {
+    const Transform* t = camera.transform();
+    const Quaternion rotation = t->rotation();
+    return {t->position(), rotation, rotation.conjugate(), camera.orthographicSize(), camera.aspect()};
+}
+
+Vector3 CameraView::WorldToViewportPoint(const Vector3& world) const {
+    Vector3 local = inverse * (world - position);
+    float halfHeight = orthographicSize;
+    float halfWidth = orthographicSize * aspect;
     if (halfHeight == 0 || halfWidth == 0) return {0.5f, 0.5f, local.z};
     return {local.x / halfWidth * 0.5f + 0.5f, local.y / halfHeight * 0.5f + 0.5f, local.z};
 }
 
+Vector3 CameraView::ViewportToWorldPoint(const Vector3& viewport) const {
+    Vector3 local{(viewport.x - 0.5f) * 2.0f * orthographicSize * aspect, (viewport.y - 0.5f) * 2.0f * orthographicSize,
+                  viewport.z};
+    return position + rotation * local;
+}
+
+bool CameraView::SameAs(const CameraView& other) const {
+    const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    return same(position.x, other.position.x) && same(position.y, other.position.y) &&
+           same(position.z, other.position.z) && same(rotation.x, other.rotation.x) &&
+           same(rotation.y, other.rotation.y) && same(rotation.z, other.rotation.z) &&
+           same(rotation.w, other.rotation.w) && same(orthographicSize, other.orthographicSize) &&
+           same(aspect, other.aspect);
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    return CameraView::Of(*this).WorldToViewportPoint(world);
+}
+
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
-    const Transform* t = transform();
-    Vector3 local{(viewport.x - 0.5f) * 2.0f * m_orthographicSize * aspect(),
-                  (viewport.y - 0.5f) * 2.0f * m_orthographicSize, viewport.z};
-    return t->position() + t->rotation() * local;
+    return CameraView::Of(*this).ViewportToWorldPoint(viewport);
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {

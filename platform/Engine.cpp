@@ -472,10 +472,18 @@ void Engine::ReserveFrameHooks(size_t count) {
 }
 
 void Engine::RemoveFrameHook(int id) {
-    // Only marked: the hook may be the one running.
-    for (auto* list : {&m_hooks, &m_pendingHooks})
-        for (auto& h : *list)
-            if (h.id == id) h.removed = true;
+    // Only marked: the hook may be the one running. Ids only grow and both
+    // lists only ever gain hooks at their ends (the waiting ones in the order
+    // they came), so each list is in id order: a clip player going away finds
+    // its hook without reading every other one.
+    for (auto* list : {&m_hooks, &m_pendingHooks}) {
+        auto found =
+            std::lower_bound(list->begin(), list->end(), id, [](const Hook& h, int key) { return h.id < key; });
+        if (found != list->end() && found->id == id) {
+            found->removed = true;
+            return;
+        }
+    }
 }
 
 void Engine::RunHooks(FramePhase phase) {

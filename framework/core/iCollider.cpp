@@ -173,9 +173,25 @@ bool iColliderCapsule::ColTestCapsule(const Vector3& start, const Vector3& end, 
 
 bool iColliderCapsule::ColTestSphere(const Vector3& centre, float radius, Vector3& direction, Vector3& hitPosition,
                                      float& hitLength) {
+    const Vector3 p1 = GetP1Pos(), p2 = GetP2Pos();
+    const float reach = m_fRadius + radius;
+    // The segment lies inside its box: a centre farther than the reach outside
+    // the box on one axis is farther than that from every point of the segment,
+    // and the exact test below would miss. The margin is far wider than that
+    // test's rounding, so only sure misses are taken here (a beam crossing the
+    // screen tested against every bullet in flight rejects nearly all of them
+    // on one axis).
+    const float margin = reach * 1.001f + 1e-4f;
+    const auto beyond = [margin](float c, float a, float b) {
+        return c < std::min(a, b) - margin || c > std::max(a, b) + margin;
+    };
+    if (beyond(centre.x, p1.x, p2.x) || beyond(centre.y, p1.y, p2.y) || beyond(centre.z, p1.z, p2.z)) {
+        m_bCol = false;
+        return false;
+    }
     Vector3 N;
-    const float d = TamrelMath::GetDistancePointLine(centre, GetP1Pos(), GetP2Pos(), N);
-    m_bCol = Touch(d, m_fRadius + radius, N, centre, m_fRadius, direction, hitPosition, hitLength);
+    const float d = TamrelMath::GetDistancePointLine(centre, p1, p2, N);
+    m_bCol = Touch(d, reach, N, centre, m_fRadius, direction, hitPosition, hitLength);
     return m_bCol;
 }
 

@@ -189,17 +189,18 @@ const eng::AudioClip* EffectSound::GetAudioClip(const std::string& name, bool fr
 
 EffectSound::AudioSourceInfo* EffectSound::TakeFreeSource() {
     const double now = RealNow();
-    for (auto& info : m_listAudioSourceInfo) {
-        eng::AudioSource* source = info->m_AudioSource.Get();
-        if (!source) continue;
-        if (!source->clip() || (!source->isPlaying() && info->m_fLifeTime < now)) return info.get();
-    }
-    if (m_listAudioSourceInfo.size() < kMostSources) return AddSource();
+    // One walk: the first free source in list order is taken; failing one, a
+    // new source while there is room, else the oldest play that does not
+    // loop (the first of equal age), which the walk has noted on its way.
+    // In a busy stretch every source is taken and each play reads them all.
     AudioSourceInfo* oldest = nullptr;
     for (auto& info : m_listAudioSourceInfo) {
         const eng::AudioSource* source = info->m_AudioSource.Get();
-        if (source && !source->loop() && (!oldest || info->m_fLifeTime < oldest->m_fLifeTime)) oldest = info.get();
+        if (!source) continue;
+        if (!source->clip() || (!source->isPlaying() && info->m_fLifeTime < now)) return info.get();
+        if (!source->loop() && (!oldest || info->m_fLifeTime < oldest->m_fLifeTime)) oldest = info.get();
     }
+    if (m_listAudioSourceInfo.size() < kMostSources) return AddSource();
     if (oldest) oldest->Stop();
     return oldest;
 }

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BattleHudTestSupport.h"
 #include "Script/Common/GamePopupManager.h"
 #include "Script/Game/UI/UIAlert.h"
 #include "Script/Game/UI/UIVirtualStick.h"
+#include "framework/core/TamrelMath.h"
 #include "platform/Camera.h"
 #include "platform/EventSystem.h"
 #include "platform/PointerEvents.h"
@@ -77,10 +80,36 @@ TEST(BattleHud, ADamageNumberStaysWhereItsUnitWasAndEndsOutOfView) {
     EXPECT_EQ(item->GetPosition(), placed);
     EXPECT_TRUE(item->IsActive());
 
-    // Shown at a point outside the camera's view: ended in its first frame.
+    // The number is over its point as the cameras see it: when the battle
+    // camera moves, it moves on the screen, exactly where the cameras put it.
+    eng::Camera* camera = b.hud().m_CameraGame.Get();
+    ASSERT_NE(camera, nullptr);
+    const eng::Vector3 cameraAt = camera->transform()->position();
+    camera->transform()->SetPosition(cameraAt + eng::Vector3{0.5f, 0, 0});
+    b.bed.Step();
+    const eng::Vector3 moved = TamrelMath::CalcFollowPosition(camera, b.hud().m_CameraUI.Get(), eng::Vector3{1, 1, 0});
+    EXPECT_NEAR(item->GetPosition().x, moved.x, 1e-3f);
+    EXPECT_NEAR(item->GetPosition().y, moved.y, 1e-3f);
+    EXPECT_GT(std::abs(item->GetPosition().x - placed.x), 1.0f);
+    EXPECT_TRUE(item->IsActive());
+    // Moved so far that its point leaves the view: it ends in that frame.
+    camera->transform()->SetPosition(cameraAt + eng::Vector3{40, 0, 0});
+    b.bed.Step();
+    EXPECT_FALSE(item->IsActive());
+    camera->transform()->SetPosition(cameraAt);
+    b.bed.Step();
+    IUnitHud::Get()->OnShowDamage(*unit, 9, false, false);
+    item = LastItem<UIHUDDamage>(b.hud(), HUDType::HUDT_Damage);
+
+    // Shown at a point outside the camera's view: ended in its first frame,
+    // the cameras as they were.
     HudUnit* away = b.MakeUnit({0, 9, 0});
     IUnitHud::Get()->OnShowDamage(*away, 9, false, false);
+    auto* outside = LastItem<UIHUDDamage>(b.hud(), HUDType::HUDT_Damage);
+    ASSERT_NE(outside, item);
+    EXPECT_TRUE(outside->IsActive());
     b.bed.Step();
+    EXPECT_FALSE(outside->IsActive());
     EXPECT_EQ(b.hud().IdleCount(HUDType::HUDT_Damage), 1u);
     EXPECT_TRUE(item->IsActive());
 }

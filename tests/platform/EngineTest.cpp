@@ -64,6 +64,39 @@ TEST(EngineTest, FrameOrderOverTwoFrames) {
     EXPECT_EQ(trace, expected);
 }
 
+// Hooks are removed by id: among many, the ones named stop, the rest keep
+// their order, a hook added while hooks run can be removed before it first
+// runs, and removing one twice or an unknown id changes nothing.
+TEST(EngineTest, FrameHooksRemovedByIdAmongMany) {
+    TestEngine t;
+    std::vector<std::string> trace;
+    g_trace = &trace;
+    std::vector<int> ids;
+    for (int i = 0; i < 6; ++i)
+        ids.push_back(t->AddFrameHook(i % 2 ? FramePhase::Animation : FramePhase::Update,
+                                      [i] { Trace("h" + std::to_string(i)); }));
+    int late = 0;
+    const int adder = t->AddFrameHook(FramePhase::Update, [&] {
+        if (late) return;
+        late = t->AddFrameHook(FramePhase::Update, [] { Trace("late"); });
+        // Waiting until the walk ends, and gone before it joins.
+        t->RemoveFrameHook(late);
+        t->AddFrameHook(FramePhase::Update, [] { Trace("kept"); });
+    });
+    t->RemoveFrameHook(ids[2]);
+    t->RemoveFrameHook(ids[3]);
+    t->RemoveFrameHook(ids[3]);
+    t->RemoveFrameHook(999999);
+    t.Step();
+    t->RemoveFrameHook(adder);
+    t->RemoveFrameHook(ids[0]);
+    t.Step();
+    g_trace = nullptr;
+    const std::vector<std::string> expected = {"h0", "h4", "h1", "h5", "h4", "kept", "h1", "h5"};
+    EXPECT_EQ(trace, expected);
+    EXPECT_NE(late, 0);
+}
+
 struct Target : Component {
     int hits = 0;
 };

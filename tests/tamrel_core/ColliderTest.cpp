@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "framework/core/TamrelMath.h"
 #include "framework/core/iColliderObject.h"
 #include "platform/DebugDraw.h"
 #include "platform/testing/ExpectVector.h"
@@ -87,6 +90,45 @@ TEST(ColliderTest, CapsulePairsAtTheSumOfTheRadii) {
     EXPECT_FLOAT_EQ(dot.GetMaxLen({0, 0, 0}), 6.0f);
     EXPECT_FLOAT_EQ(own.GetMaxLen({0, 0, 0}), 2.5f);
     EXPECT_FLOAT_EQ(near.GetMaxLen({0, 0, 0}), 8.0f);
+}
+
+// A long slanted beam against spheres around its ends and sides, at the reach
+// and just past it on each axis: the test hits exactly where the distance to
+// the segment is within the reach (the quick rejection outside the segment's
+// box never turns a hit into a miss), and a miss clears the beam's mark.
+TEST(ColliderTest, CapsuleAgainstSpheresHitsExactlyWithinReach) {
+    const Vector3 a{0.5f, -3, 0}, b{0.9f, 9, 0};
+    iColliderCapsule beam = Capsule(a, b, 0.3f);
+    constexpr float r = 0.1f, reach = 0.3f + r;
+    const auto distance = [&](const Vector3& p) {
+        Vector3 n;
+        return TamrelMath::GetDistancePointLine(p, a, b, n);
+    };
+    const std::vector<Vector3> centres = {
+        {0.5f - reach, -3, 0},
+        {0.5f - reach * 1.01f, -3, 0},
+        {0.9f + reach, 9, 0},
+        {0.9f + reach * 1.01f, 9, 0},
+        {0.5f, -3 - reach, 0},
+        {0.5f, -3 - reach * 1.01f, 0},
+        {0.9f, 9 + reach * 0.99f, 0},
+        {0.9f, 9 + reach * 1.01f, 0},
+        {0.7f, 3, reach * 0.99f},
+        {0.7f, 3, -reach * 1.01f},
+        {0.7f + reach * 0.9f, 3, 0},
+        {5, 3, 0},
+        {0.7f, 40, 0},
+        {-6, -30, 2},
+    };
+    for (const Vector3& c : centres) {
+        const iColliderSphere ball = Sphere(c, r);
+        beam.m_bCol = true;
+        Hit h;
+        const bool hit = beam.ColTestActorCollider(&ball, h.direction, h.position, h.length);
+        EXPECT_EQ(hit, distance(c) <= reach) << c.x << " " << c.y << " " << c.z;
+        EXPECT_EQ(beam.m_bCol, hit);
+        if (hit) EXPECT_FLOAT_EQ(h.length, distance(c));
+    }
 }
 
 TEST(ColliderTest, ScaleAppliesToRadiusAndOffsetsAndSurvivesRefreshes) {

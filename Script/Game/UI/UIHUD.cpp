@@ -1,15 +1,18 @@
 #include "Script/Game/UI/UIHUD.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 
 #include "framework/core/TamrelMath.h"
 #include "platform/Engine.h"
 
 // ---- UIHUD ---------------------------------------------------------------------------------
 
-void UIHUD::SetInfo(eng::Camera* gameCamera, eng::Camera* uiCamera) {
+void UIHUD::SetInfo(eng::Camera* gameCamera, eng::Camera* uiCamera, std::shared_ptr<UIHUDFollow> follow) {
     m_cameraGame = gameCamera;
     m_cameraUI = uiCamera;
+    m_follow = std::move(follow);
 }
 
 void UIHUD::OnShow(const eng::Vector3& worldPoint) {
@@ -20,7 +23,13 @@ void UIHUD::OnShow(const eng::Vector3& worldPoint) {
 
 eng::Vector3 UIHUD::Place() {
     eng::Vector3 viewport;
-    SetPosition(TamrelMath::CalcFollowPosition(m_cameraGame.Get(), m_cameraUI.Get(), m_vTargetPos, &viewport));
+    if (!m_follow) {
+        SetPosition(TamrelMath::CalcFollowPosition(m_cameraGame.Get(), m_cameraUI.Get(), m_vTargetPos, &viewport));
+        return viewport;
+    }
+    SetPosition(m_follow->Place(m_cameraGame.Get(), m_cameraUI.Get(), m_vTargetPos, viewport));
+    m_nPlacedGeneration = m_follow->Generation(m_cameraGame.Get(), m_cameraUI.Get());
+    m_vPlacedLocal = transform()->localPosition();
     return viewport;
 }
 
@@ -68,6 +77,8 @@ bool UIHUDDamage::OnShow(Unit& unit, int32_t number, const char* prefix) {
     m_vUnitPosition = unit.GetPosition();
     m_vTargetPos = m_vUnitPosition;
     Place();
+    // Its view test comes with its first frame's placement: that one is never skipped.
+    m_nPlacedGeneration = 0;
     eng::Animation* ani = m_ani.Get();
     if (!ani || !ani->Play(m_strAniName)) {
         // Without its clip the number would never end: it is not shown.
@@ -78,6 +89,20 @@ bool UIHUDDamage::OnShow(Unit& unit, int32_t number, const char* prefix) {
 }
 
 void UIHUDDamage::OnShowDone() { Inactive(); }
+
+void UIHUDDamage::Update() {
+    // A number stays at the point where it was shown. While the cameras map
+    // as they did at its last placement and nothing has moved it since,
+    // placing it again would write the position it holds and its view test
+    // would pass as it did then (its grid does not move in a battle).
+    if (m_bActive && m_follow && m_follow->Generation(m_cameraGame.Get(), m_cameraUI.Get()) == m_nPlacedGeneration) {
+        const eng::Vector3& local = transform()->localPosition();
+        const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+        if (same(local.x, m_vPlacedLocal.x) && same(local.y, m_vPlacedLocal.y) && same(local.z, m_vPlacedLocal.z))
+            return;
+    }
+    UIHUD::Update();
+}
 
 // ---- UIHUDMiss -----------------------------------------------------------------------------
 

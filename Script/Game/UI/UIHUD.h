@@ -16,8 +16,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "Script/Game/UI/UIHUDFollow.h"
 #include "Script/Game/Unit/UnitRef.h"
 #include "framework/ui/Fader.h"
 #include "framework/ui/iUIObject.h"
@@ -40,7 +42,9 @@ public:
     using InactiveEvent = std::function<void(UIHUD*)>;
 
     virtual HUDType GetHUDType() const = 0;
-    void SetInfo(eng::Camera* gameCamera, eng::Camera* uiCamera);
+    // The cameras, and the placement the manager's items share (each item
+    // works its point out through the cameras without one).
+    void SetInfo(eng::Camera* gameCamera, eng::Camera* uiCamera, std::shared_ptr<UIHUDFollow> follow = nullptr);
     void SetEvent(InactiveEvent inactive) { EventInactive = std::move(inactive); }
     // Target = the point; active.
     virtual void OnShow(const eng::Vector3& worldPoint);
@@ -59,6 +63,10 @@ protected:
 
     eng::Ref<eng::Camera> m_cameraGame;
     eng::Ref<eng::Camera> m_cameraUI;
+    std::shared_ptr<UIHUDFollow> m_follow;
+    // The shared mapping's count and the local position at the last placement.
+    uint64_t m_nPlacedGeneration = 0;
+    eng::Vector3 m_vPlacedLocal;
     eng::Vector3 m_vTargetPos;
     bool m_bActive = false;
     InactiveEvent EventInactive;
@@ -77,6 +85,8 @@ public:
     std::string m_strAniName = "HUD_Show";
 
     HUDType GetHUDType() const override { return m_eHUDType; }
+    // Placed again only when it would move.
+    void Update() override;
     using UIHUD::OnShow;
     // Text = prefix + number, formatted into a kept buffer; the clip plays.
     // False (and ended at once) when the item has no clip to play.

@@ -63,8 +63,10 @@ UIHUD* UIHUDManager::Make(HUDType kind) {
     item->SetEvent([self](UIHUD* done) {
         if (UIHUDManager* manager = self.Get()) manager->HideHUD(done);
     });
-    item->SetInfo(m_CameraGame.Get(), m_CameraUI.Get());
-    m_listMade[Slot(kind)].emplace_back(item);
+    item->SetInfo(m_CameraGame.Get(), m_CameraUI.Get(), m_follow);
+    auto& made = m_listMade[Slot(kind)];
+    if (kind == HUDType::HDUT_EnemyHpGage) m_gaugeSlots.Set(item, made.size());
+    made.emplace_back(item);
     return item;
 }
 
@@ -83,6 +85,7 @@ void UIHUDManager::Reserve(HUDType kind, size_t count) {
     if (Slot(kind) >= kHUDTypeCount) return;
     auto& made = m_listMade[Slot(kind)];
     const size_t first = made.size();
+    if (kind == HUDType::HDUT_EnemyHpGage) m_gaugeSlots.Reserve(count);
     while (made.size() < count)
         if (!Make(kind)) break;
     m_dicHUDPool[Slot(kind)].reserve(made.size());
@@ -126,12 +129,11 @@ void UIHUDManager::OnShowMiss(Unit& unit) {
 }
 
 void UIHUDManager::OnReleaseHPGauge(Unit& unit, UIHUDEnemyHpGauge* gauge) {
-    // Only a gauge this manager made is ended: the pointer may date from an earlier scene.
-    for (const auto& made : m_listMade[Slot(HUDType::HDUT_EnemyHpGage)])
-        if (made.Get() == gauge) {
-            gauge->Inactive();
-            return;
-        }
+    // Only a gauge this manager made, and still alive, is ended: the pointer
+    // may date from an earlier scene (and its address be another object's now).
+    const size_t* slot = m_gaugeSlots.Find(gauge);
+    const auto& made = m_listMade[Slot(HUDType::HDUT_EnemyHpGage)];
+    if (slot && *slot < made.size() && made[*slot].Get() == gauge) gauge->Inactive();
 }
 
 size_t UIHUDManager::IdleCount(HUDType kind) const { return m_dicHUDPool[Slot(kind)].size(); }

@@ -10,11 +10,13 @@
 // does a number template without its clip.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Script/Game/UI/UIHUD.h"
 #include "Script/Game/Unit/IUnitHud.h"
+#include "framework/core/AddressIndex.h"
 #include "platform/Object.h"
 
 namespace eng {
@@ -66,4 +68,8 @@ private:
     std::array<std::vector<eng::Ref<UIHUD>>, kHUDTypeCount> m_dicHUDPool;
     std::array<std::vector<eng::Ref<UIHUD>>, kHUDTypeCount> m_listMade;
     std::array<bool, kHUDTypeCount> m_bMissingLogged{};
+    // Where each HP gauge made here stands in its made list, by its address.
+    AddressIndex<size_t> m_gaugeSlots;
+    // Shared by every item made here: the cameras' mapping read once a frame.
+    std::shared_ptr<UIHUDFollow> m_follow = std::make_shared<UIHUDFollow>();
 };
