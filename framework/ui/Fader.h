@@ -43,14 +43,16 @@ private:
     // Start's values, the callback as it is.
     void Restart(float start, float end, float time, EaseType ease);
 
+    // What an owner asks every frame (whether it runs, the value) first: a bullet's path cursor
+    // reads them with its own fields in one cache line, and the rest only while the fade runs.
+    float m_fCurValue = 1;
+    bool m_bDoing = false;
+    EaseType m_eEaseType = EaseType::linear;
     float m_fStartValue = 1;
     float m_fEndValue = 1;
-    float m_fCurValue = 1;
     float m_fDeltaValue = 0;
     float m_fFadeTime = 0;
     float m_fElapsedTime = 0;
-    bool m_bDoing = false;
-    EaseType m_eEaseType = EaseType::linear;
     std::function<void()> EventComplete;
 };
 

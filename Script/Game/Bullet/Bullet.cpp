@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "Script/Common/GlobalFunction.h"
@@ -48,7 +49,19 @@ float FileSpeed(float speed) { return InfoRanges::Clamp(speed, InfoRanges::kMaxS
 
 }  // namespace
 
-Bullet::Bullet() : m_nBatchSlot(BulletBatch::Add(this)) {}
+Bullet::Bullet() : m_nBatchSlot(BulletBatch::Add(this)) {
+    // The groups a frame reads, each one cache line (see the header). The compilers this project
+    // builds with lay out a class with virtual functions as they would a plain one and give its
+    // offsets; only their warning about it is silenced here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(alignof(Bullet) == kCacheLine && sizeof(iObject) == kCacheLine);
+    static_assert(offsetof(Bullet, m_bActive) == 1 * kCacheLine && offsetof(Bullet, m_pLoneSphere) < 2 * kCacheLine);
+    static_assert(offsetof(Bullet, m_vPos) == 2 * kCacheLine && offsetof(Bullet, m_qtFireTarget) < 3 * kCacheLine);
+    static_assert(offsetof(Bullet, m_vTurnFrom) == 3 * kCacheLine && offsetof(Bullet, m_pScreenOwner) < 4 * kCacheLine);
+    static_assert(offsetof(Bullet, m_arrCursor) == 4 * kCacheLine);
+#pragma GCC diagnostic pop
+}
 
 Bullet::~Bullet() {
     // A flying bullet whose object goes reads as ended to its attacker from now on.
@@ -134,6 +147,7 @@ const eng::Vector3& Bullet::TurnedPathDir(const eng::Vector2& direction) {
 void Bullet::KeepShapes() {
     m_arrShape.fill(nullptr);
     m_arrSelfSphere.fill(nullptr);
+    m_pLoneSphere = nullptr;
     if (m_arrCollider.size() > kShapesKept) return;
     for (size_t i = 0; i < m_arrCollider.size(); ++i) {
         iColliderObject* own = m_arrCollider[i];
@@ -143,6 +157,7 @@ void Bullet::KeepShapes() {
         m_arrSelfSphere[i] = iColliderSphereObject::PlainOn(*own, GetTransform());
     }
     m_bShapesKept = true;
+    if (m_arrCollider.size() == 1) m_pLoneSphere = m_arrSelfSphere[0];
 }
 
 iCollider* Bullet::ShapeAt(size_t i) const { return m_bShapesKept ? m_arrShape[i] : m_arrCollider[i]->GetCollider(); }
@@ -170,6 +185,12 @@ void Bullet::SetEvent(const CheckInCameraEvent& checkInCamera, const EnemyGetEve
         EventEnemyGet = enemyGet;
         m_enemyLists = lists ? *lists : UnitHitTarget::EnemyListsOf{};
     }
+    KeepEnemyList();
+}
+
+void Bullet::KeepEnemyList() {
+    m_bEnemyListKept = m_enemyLists.monsters != nullptr;
+    m_pEnemyList = m_enemyLists(m_eUnitType);
 }
 
 // The gauge event is a sink of the virtual interface that the kinds which fill the gauge keep.
@@ -194,6 +215,7 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
     m_vFireOffset = {offset.x, offset.y, 0};
     m_eUnitType = owner ? owner->GetUnitType() : UnitType::UT_None;
     m_eMonType = owner ? owner->GetMonsterType() : MonsterType::MT_None;
+    KeepEnemyList();
     SetFireRotation(eng::Quaternion::identity());
 
     m_fStartFireTime = info->m_fStartTime;
@@ -467,14 +489,14 @@ void Bullet::AskShieldsInFull(Unit* craft) {
 }
 
 void Bullet::UpdateCol() {
-    if (!EventEnemyGet) return;
-    // The unit register's lists straight where the query is theirs.
-    const UnitList* enemies = m_enemyLists.monsters ? m_enemyLists(m_eUnitType) : EventEnemyGet(m_eUnitType);
+    // The unit register's list straight where the query is theirs (the query is then set).
+    const UnitList* enemies =
+        m_bEnemyListKept ? m_pEnemyList : (EventEnemyGet ? EventEnemyGet(m_eUnitType) : nullptr);
     if (!enemies) return;
     // Most player bullets: one plain sphere whose cells of the monsters' grid hold no unit, so no
     // test would run or leave a mark.
-    if (enemies->size() >= EnemyShapes::kGridMinimum && m_arrCollider.size() == 1 && m_arrSelfSphere[0]) {
-        const iColliderSphere& sphere = *m_arrSelfSphere[0];
+    if (enemies->size() >= EnemyShapes::kGridMinimum && m_pLoneSphere) {
+        const iColliderSphere& sphere = *m_pLoneSphere;
         if (EnemyShapes::For(*enemies, eng::Time().frameCount).NoneNear({sphere.GetPos(), sphere.m_fRadius})) return;
     }
     TestEnemies(*enemies);
@@ -512,10 +534,11 @@ void Bullet::UpdateCol() {
 
 [[gnu::always_inline]] inline bool Bullet::TestCraftAlone(const BulletBatch::Pass& pass) {
     // UpdateCol's steps for this case, in its order: the list, this bullet's bound, the table.
-    const UnitList* enemies = m_enemyLists(m_eUnitType);
-    if (!enemies || m_arrCollider.size() != 1) return false;
-    const iColliderSphere* sphere = m_arrSelfSphere[0];
-    if (!sphere) return false;
+    const UnitList* enemies = m_pEnemyList;
+    const iColliderSphere* sphere = m_pLoneSphere;
+    // A longer list (a player bullet's monsters) is no such side: told before the pass's side is
+    // looked at, so that the enemy bullets after a player bullet find the side still taken.
+    if (!enemies || !sphere || enemies->size() != 1) return false;
     PassCraftSide& side = *pass.craftSide;
     if (side.HoldsFor(*enemies) ? !side.lone : !TakeCraftSide(side, *enemies, pass.frame)) return false;
     const stColBound bound{sphere->GetPos(), sphere->m_fRadius};
@@ -607,9 +630,9 @@ void Bullet::UpdateTransform() { PlaceTransform(true); }
 
 [[gnu::always_inline]] inline void Bullet::PlacePlain() {
     eng::Transform& transform = *GetTransform();
-    iColliderSphere* sphere = m_arrSelfSphere[0];
+    iColliderSphere* sphere = m_pLoneSphere;
     eng::Vector3 placedAt;
-    if (!m_bShapesKept || m_arrCollider.size() != 1 || !sphere || !transform.PlaceUnderTwoMovers(m_vPos, placedAt)) {
+    if (!sphere || !transform.PlaceUnderTwoMovers(m_vPos, placedAt)) {
         PlaceTransform(true);
         return;
     }

@@ -39,7 +39,7 @@ class Skill;
 struct PassCraftSide;
 class UnitActor;
 
-class Bullet : public iObject {
+class alignas(64) Bullet : public iObject {
 public:
     using MonsterType = tamrelData::CommDefine::MonsterType;
     using UnitList = std::vector<Unit*>;
@@ -136,32 +136,27 @@ public:
     // and their count; false, giving none, for a bullet with more shapes than the list holds.
     [[gnu::always_inline]] bool ShapeBounds(ShapeBoundList& out, size_t& count) const {
         // Every bullet template's: one plain sphere on the bullet's own transform.
-        if (m_arrCollider.size() == 1 && m_arrSelfSphere[0]) {
-            const iColliderSphere& sphere = *m_arrSelfSphere[0];
+        if (m_pLoneSphere) {
+            const iColliderSphere& sphere = *m_pLoneSphere;
             out[0] = {sphere.GetPos(), sphere.m_fRadius};
             count = 1;
             return true;
         }
         return ShapeBoundsOfAny(out, count);
     }
-    // Asks the memory for what a frame of this bullet reads in its own object, a few bullets
-    // ahead of the batch's pass (the objects are spread over the heap).
+    // Asks the memory for what a frame of this bullet reads in its own object (its first five lines,
+    // through the first cursor's), a few bullets ahead of the batch's pass (the objects are spread
+    // over the heap).
     void PrefetchStep() const {
         const char* at = reinterpret_cast<const char*>(this);
-        const char* end = reinterpret_cast<const char*>(&EventEnemyGet);
-        for (; at < end; at += kCacheLine) __builtin_prefetch(at);
+        const char* last = reinterpret_cast<const char*>(&m_arrCursor);
+        for (; at <= last; at += kCacheLine) __builtin_prefetch(at);
     }
-    // The same for the transform and the plain sphere the frame reads and places (their addresses
-    // are read from the object, so asked once PrefetchStep had time to bring it).
+    // The same for the transform and the lone sphere the frame reads and places, one line each
+    // (their addresses are read from the object, so asked once PrefetchStep had time to bring it).
     void PrefetchParts() const {
-        if (const eng::Transform* transform = m_tran) {
-            __builtin_prefetch(transform);
-            __builtin_prefetch(reinterpret_cast<const char*>(transform) + kCacheLine);
-        }
-        if (const iColliderSphere* sphere = m_arrSelfSphere[0]) {
-            __builtin_prefetch(sphere);
-            __builtin_prefetch(reinterpret_cast<const char*>(sphere) + kCacheLine);
-        }
+        if (const eng::Transform* transform = m_tran) __builtin_prefetch(transform->PlacementLine());
+        if (const iColliderSphere* sphere = m_pLoneSphere) __builtin_prefetch(sphere);
     }
     static constexpr size_t kCacheLine = 64;
     // Set up, fired and not ended: what the batch steps.
@@ -259,6 +254,8 @@ protected:
     void HitUnit(Unit* unit, const eng::Vector3& hitPosition, const std::string& hitEffect);
     // Tells the batch whether this bullet flies, after a change of active or fired.
     void UpdateFlying();
+    // The enemy list the frame reads, after a change of the enemy query or of the side.
+    void KeepEnemyList();
     // The object to the bullet's position and its shapes with it; with face, turned to its
     // direction as well.
     void PlaceTransform(bool face);
@@ -276,26 +273,29 @@ protected:
     // Speed plus the owner's flat bullet-speed bonus and its percentage.
     void ApplyBulletSpeed(const Unit* owner);
 
-    // What a flying bullet's frame reads and writes (the step, its pair tests, its placement, the
-    // attacker's liveness check) comes first, side by side in the order it is read, so a frame
-    // touches a few cache lines of the object instead of most of them.
+    // A flying bullet's frame (its step, its pair test against the craft, its placement) and the
+    // attacker's checks of its bullets read only the object's first five cache lines: the engine's
+    // line (the running flags and the transform), then the four below, in the order a frame reads
+    // them. The class is aligned to a line, so each group is one line wherever the object lies
+    // (Bullet.cpp checks the offsets); what is set up once, read at a hit or at the end comes after.
+    //
+    // Line 1: the flags and counts the batch, the attacker and the cursor's pick ask first, the
+    // speed of a bullet flying straight, the last hit and the lone sphere.
     bool m_bActive = false;
     bool m_bFire = false;
     bool m_bPause = false;
     bool m_bInScreen = false;
-    bool m_bSubBullet = false;
-    // Whether m_arrShape holds the shapes' records (taken once the shapes exist).
-    bool m_bShapesKept = false;
     // Whether the batch may step this firing with StepPlain (set at the fire).
     bool m_bPlain = false;
     // Whether m_vTurned is the direction m_vTurnFrom turned by the fire rotation.
     bool m_bTurnKept = false;
     // Whether the base and bullet speeds are those StepPlain worked out from the path speed
-    // m_fKeptPathSpeed (dropped by every other writer of them and by every change of active or
+    // m_nKeptPathSpeed (dropped by every other writer of them and by every change of active or
     // fired, so a new firing works them out again).
     bool m_bSpeedsKept = false;
-    UnitType m_eUnitType = UnitType::UT_None;
-    MonsterType m_eMonType = MonsterType::MT_None;
+    // Whether the enemy query is a unit register's, so m_pEnemyList is what it gives (SetEvent and
+    // SetInfo keep the two).
+    bool m_bEnemyListKept = false;
     uint32_t m_nUseCount = 0;
     // Read with the flags by the attacker every frame until the bullet fires.
     float m_fStartFireTime = 0;
@@ -305,22 +305,23 @@ protected:
     // place at each firing: only a path longer than any before makes room.
     uint32_t m_nCursors = 0;
     uint32_t m_nCursor = 0;
-    const BulletInfo* m_BulletInfo = nullptr;
-    // The lists the enemy query reads, when it is a unit register's (else none).
-    UnitHitTarget::EnemyListsOf m_enemyLists;
-    // The bullet manager whose screen test the screen callback is (none for any other callback).
-    const void* m_pScreenOwner = nullptr;
-    float m_fOrgSpeed = 0;
-    float m_fRanSpeed = 0;
-    float m_fBulletSpeed = 0;
-    float m_fBulletSpeedPer = 0;
-    float m_fExternalSpeed = 0;
     uint32_t m_nKeptPathSpeed = 0;
+    float m_fBulletSpeed = 0;
+    // The units hit, the last one first (the common bullet holds at most that one).
+    UnitList m_listHitUnit;
+    // The one shape's sphere when this bullet has exactly one shape and it is a plain sphere on its
+    // own transform (every bullet template's), else null: what the frame places and tests.
+    iColliderSphere* m_pLoneSphere = nullptr;
+
+    // Line 2: the placement.
     eng::Vector3 m_vPos;
     eng::Vector3 m_vMoveDir;
     eng::Vector3 m_vPrePos;
     eng::Vector3 m_vFirePos;
     eng::Quaternion m_qtFireTarget = eng::Quaternion::identity();
+
+    // Line 3: what the frame keeps from the last (the turned path direction, the facing) and what
+    // it recognises (the enemy list, the screen test's owner).
     // The last path direction turned by the fire rotation, with what it was turned from: a bullet
     // on a straight piece turns the same direction by the same rotation every frame.
     eng::Vector2 m_vTurnFrom;
@@ -328,8 +329,29 @@ protected:
     // The direction the object was last turned to face, and the rotation that gave.
     eng::Vector3 m_vFacedDir;
     eng::Quaternion m_qFaced;
+    // The unit register's list the enemy query gives for this bullet's side (with m_bEnemyListKept).
+    const UnitList* m_pEnemyList = nullptr;
+    // The bullet manager whose screen test the screen callback is (none for any other callback).
+    const void* m_pScreenOwner = nullptr;
+
+    // Line 4: the first path cursor (its fade's callback, never read in a frame, spills into line 5).
     static constexpr uint32_t kCursorsHeld = 1;
     std::array<BulletPath, kCursorsHeld> m_arrCursor;
+
+    // Read by a frame only while a speed fades (UpdateMovePath).
+    float m_fOrgSpeed = 0;
+    float m_fRanSpeed = 0;
+    float m_fBulletSpeedPer = 0;
+    float m_fExternalSpeed = 0;
+    // Set up once per firing or per object, and read at hits and at the end.
+    bool m_bSubBullet = false;
+    // Whether m_arrShape holds the shapes' records (taken once the shapes exist).
+    bool m_bShapesKept = false;
+    UnitType m_eUnitType = UnitType::UT_None;
+    MonsterType m_eMonType = MonsterType::MT_None;
+    const BulletInfo* m_BulletInfo = nullptr;
+    // The lists the enemy query reads, when it is a unit register's (else none).
+    UnitHitTarget::EnemyListsOf m_enemyLists;
     std::vector<iColliderObject*> m_arrCollider;
     // The first shapes' own records, and for each the sphere placed on this bullet's own
     // transform (null for any other shape), so a step places and tests them without going
@@ -337,9 +359,9 @@ protected:
     static constexpr size_t kShapesKept = kBoundedShapes;
     std::array<iCollider*, kShapesKept> m_arrShape{};
     std::array<iColliderSphere*, kShapesKept> m_arrSelfSphere{};
-    UnitList m_listHitUnit;
     EnemyGetEvent EventEnemyGet;
-    // Read by bullets the batch does not step in place, and at hits.
+    // Read by bullets the batch does not step in place, and by the common one once outside the
+    // screen's margin.
     CheckInCameraEvent EventCheckInCamera;
     // The path cursors past the ones held in the object.
     std::vector<BulletPath> m_listCursor;

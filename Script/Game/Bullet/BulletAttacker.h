@@ -21,7 +21,7 @@ public:
     virtual const BulletAttackInfo* GetSkillBulletAttackInfo() const = 0;
 };
 
-class BulletAttacker {
+class alignas(64) BulletAttacker {
 public:
     using DelAttackerEvent = std::function<void(BulletAttacker*)>;
 
@@ -86,10 +86,8 @@ private:
     // Lets go of the fired bullets' handles: the live ones no longer report their end here.
     void LetFlyingGo();
 
-    UnitRef m_UnitOwner;
-    const BulletAttackInfo* m_BulletAttackInfo = nullptr;
-    std::vector<BulletHandle> m_listBullet;
-    std::vector<BulletHandle> m_listBulletOutControl;
+    // What the manager's walk reads of every attacker each frame (whether it is active, StepWaiting's
+    // clocks, count and list) comes first: with the class aligned to a cache line, one line.
     float m_fStartTime = 0;
     float m_fDelayTime = 0;
     // The bullets of m_listBulletOutControl still live, each pointing back here: the walk's test of
@@ -98,6 +96,10 @@ private:
     bool m_bOwnerFire = true;
     bool m_bActive = false;
     bool m_bForceEnd = false;
+    std::vector<BulletHandle> m_listBullet;
+    std::vector<BulletHandle> m_listBulletOutControl;
+    UnitRef m_UnitOwner;
+    const BulletAttackInfo* m_BulletAttackInfo = nullptr;
     Bullet::CheckInCameraEvent EventCheckInCamera;
     Bullet::EnemyGetEvent EventEnemyGet;
     Bullet::EnemyHitEvent EventEnemyHit;
