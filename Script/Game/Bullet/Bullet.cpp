@@ -490,8 +490,7 @@ void Bullet::AskShieldsInFull(Unit* craft) {
 
 void Bullet::UpdateCol() {
     // The unit register's list straight where the query is theirs (the query is then set).
-    const UnitList* enemies =
-        m_bEnemyListKept ? m_pEnemyList : (EventEnemyGet ? EventEnemyGet(m_eUnitType) : nullptr);
+    const UnitList* enemies = m_bEnemyListKept ? m_pEnemyList : (EventEnemyGet ? EventEnemyGet(m_eUnitType) : nullptr);
     if (!enemies) return;
     // Most player bullets: one plain sphere whose cells of the monsters' grid hold no unit, so no
     // test would run or leave a mark.
