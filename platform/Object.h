@@ -180,7 +180,7 @@ constexpr uint8_t FrameHooksOf() {
 }
 }  // namespace detail
 
-class alignas(64) Transform : public Component {
+class Transform : public Component {
 public:
     Transform* parent() const { return m_parent; }
     // Reparents; with worldPositionStays the world placement is kept.
@@ -260,16 +260,10 @@ public:
         return true;
     }
 
-    // The cache line holding what a placement reads and writes (to ask the memory for it ahead).
-    const void* PlacementLine() const { return &m_parent; }
-
 private:
     friend class Engine;
-    // A frame that moves an object never reads its children: they fill the rest of the engine's
-    // first line of the object, so that what a placement reads and writes (the parent, the local
-    // placement and whether it only moves) is all in the second line (the class is aligned to a
-    // line), and a move touches that one line of the object.
-    std::vector<Transform*> m_children;
+    // What a placement reads and writes comes first, side by side (the children last: a frame
+    // that moves an object never reads them), so a move touches one cache line of the object.
     Transform* m_parent = nullptr;
     Vector3 m_localPosition;
     Quaternion m_localRotation;  // always of unit length
@@ -280,6 +274,7 @@ private:
     // Per axis 1 / scale, or 0 for a zero scale: moving into this space
     // multiplies by it instead of dividing.
     Vector3 m_inverseScale = Vector3::one();
+    std::vector<Transform*> m_children;
     void NoteTurnOrScale() {
         const Quaternion& q = m_localRotation;
         const Vector3& s = m_localScale;

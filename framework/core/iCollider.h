@@ -143,9 +143,7 @@ public:
 };
 
 // A centre with a radius.
-// Aligned to a cache line: the fields a frame's placement and pair tests read (the change mark,
-// the placement, the radius, the offset flag) then share one line.
-class alignas(64) iColliderSphere : public iCollider {
+class iColliderSphere : public iCollider {
 public:
     iColliderSphere() : iCollider(ColliderType::CT_Sphere) {}
 

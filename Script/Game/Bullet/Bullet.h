@@ -155,8 +155,14 @@ public:
     // The same for the transform and the lone sphere the frame reads and places, one line each
     // (their addresses are read from the object, so asked once PrefetchStep had time to bring it).
     void PrefetchParts() const {
-        if (const eng::Transform* transform = m_tran) __builtin_prefetch(transform->PlacementLine());
-        if (const iColliderSphere* sphere = m_pLoneSphere) __builtin_prefetch(sphere);
+        if (const eng::Transform* transform = m_tran) {
+            __builtin_prefetch(transform);
+            __builtin_prefetch(reinterpret_cast<const char*>(transform) + kCacheLine);
+        }
+        if (const iColliderSphere* sphere = m_pLoneSphere) {
+            __builtin_prefetch(sphere);
+            __builtin_prefetch(reinterpret_cast<const char*>(sphere) + kCacheLine);
+        }
     }
     static constexpr size_t kCacheLine = 64;
     // Set up, fired and not ended: what the batch steps.
