@@ -171,11 +171,15 @@ void Engine::OnComponentAttached(Component* c) {
 
 // The walks over a shown or hidden object's components run these inline (pooled objects are shown
 // and hidden thousands of times a second); EnableComponent and DisableComponent are the same code
-// for every other caller.
-[[gnu::always_inline]] inline void Engine::EnableNow(Component* c) {
-    if (!c->m_awoken) [[unlikely]]
+// for every other caller. Each says whether code outside the engine ran (an Awake, a hook, the end
+// of a routine): only such code can change what a walk reads next.
+[[gnu::always_inline]] inline bool Engine::EnableNow(Component* c) {
+    bool ran = false;
+    if (!c->m_awoken) [[unlikely]] {
         AwakeNow(c);
-    if (c->m_enableNotified || !c->m_enabled) return;
+        ran = true;
+    }
+    if (c->m_enableNotified || !c->m_enabled) return ran;
     c->m_enableNotified = true;
     NoteRunning(c);
     // Waits in the start list from now; the Starts phase drops it if it is
@@ -183,15 +187,23 @@ void Engine::OnComponentAttached(Component* c) {
     if (!c->m_started && c->m_hookBits) AddToList(kStartList, c);
     // A class that overrides neither hook would run the empty one (pooled objects are shown and
     // hidden thousands of times a second).
-    if (c->m_enableHooks) Guard("OnEnable", c, [c] { c->OnEnable(); });
+    if (!c->m_enableHooks) return ran;
+    Guard("OnEnable", c, [c] { c->OnEnable(); });
+    return true;
 }
 
-[[gnu::always_inline]] inline void Engine::DisableNow(Component* c) {
-    if (!c->m_enableNotified) return;
+[[gnu::always_inline]] inline bool Engine::DisableNow(Component* c) {
+    if (!c->m_enableNotified) return false;
     c->m_enableNotified = false;
     NoteRunning(c);
-    if (c->m_routineCount > 0) m_routines.StopAll(c);
-    if (c->m_enableHooks) Guard("OnDisable", c, [c] { c->OnDisable(); });
+    bool ran = false;
+    if (c->m_routineCount > 0) {
+        m_routines.StopAll(c);
+        ran = true;
+    }
+    if (!c->m_enableHooks) return ran;
+    Guard("OnDisable", c, [c] { c->OnDisable(); });
+    return true;
 }
 
 [[gnu::noinline]] void Engine::AwakeNow(Component* c) {
@@ -216,7 +228,8 @@ bool Engine::IsLive(const SceneObject* o) const {
     return std::any_of(m_objects.begin(), m_objects.end(), [o](const auto& held) { return held.get() == o; });
 }
 
-Engine::WalkStep Engine::SwitchComponents(SceneObject* root, SceneObject* s, bool now, ActiveWalk& walk) {
+template <bool kEnable>
+Engine::WalkStep Engine::SwitchComponents(SceneObject* root, SceneObject* s, ActiveWalk& walk) {
     // In place, with no handles taken: while an object lives its component list only grows
     // (components go only with their object, or at the end of the frame), so the first `count`
     // entries are the ones there when the walk reached it. Only a destroy frees objects, and each
@@ -226,10 +239,7 @@ Engine::WalkStep Engine::SwitchComponents(SceneObject* root, SceneObject* s, boo
     for (size_t k = 0; k < count && k < s->m_components.size(); ++k) {
         Component* c = s->m_components[k].get();
         if (c == s->m_transform || c->m_destroyPending) continue;
-        if (now)
-            EnableNow(c);
-        else
-            DisableNow(c);
+        if (!(kEnable ? EnableNow(c) : DisableNow(c))) continue;
         if (walk.epoch != m_visitEpoch) walk.checkLive = true;
         if (walk.checkLive) {
             walk.epoch = m_visitEpoch;
@@ -239,8 +249,8 @@ Engine::WalkStep Engine::SwitchComponents(SceneObject* root, SceneObject* s, boo
         // A hook may have flipped the object again; stop following a stale state: all of it when
         // the walk's own object flipped, else the rest of this object (a hook that hides a child
         // of its object must not keep the child's later siblings asleep).
-        if (root->m_activeInHierarchy != now) return WalkStep::Stop;
-        if (s->m_activeInHierarchy != now) return WalkStep::NextObject;
+        if (root->m_activeInHierarchy != kEnable) return WalkStep::Stop;
+        if (s->m_activeInHierarchy != kEnable) return WalkStep::NextObject;
     }
     return WalkStep::NextObject;
 }
@@ -253,7 +263,10 @@ void Engine::PropagateActive(SceneObject* o, bool wasActive) {
     if (o->m_transform->m_children.empty()) {
         // An object without children (most pooled ones) needs no list.
         o->m_activeInHierarchy = now;
-        SwitchComponents(o, o, now, walk);
+        if (now)
+            SwitchComponents<true>(o, o, walk);
+        else
+            SwitchComponents<false>(o, o, walk);
         return;
     }
     // Pooled objects are shown and hidden every frame: the lists are kept per
@@ -277,7 +290,7 @@ void Engine::PropagateActive(SceneObject* o, bool wasActive) {
         if (walk.checkLive && s != o && !IsLive(s)) continue;
         // A hook flipped this object (or one above it) meanwhile: that change's own walk handled it.
         if (s->m_activeInHierarchy != now) continue;
-        if (SwitchComponents(o, s, now, walk) == WalkStep::Stop) return;
+        if ((now ? SwitchComponents<true>(o, s, walk) : SwitchComponents<false>(o, s, walk)) == WalkStep::Stop) return;
     }
 }
 

@@ -251,12 +251,13 @@ private:
     };
     enum class WalkStep : uint8_t { NextObject, Stop };
     // Runs the enable or disable hooks of one object's components for the walk rooted at `root`.
-    WalkStep SwitchComponents(SceneObject* root, SceneObject* s, bool now, ActiveWalk& walk);
+    template <bool kEnable>
+    WalkStep SwitchComponents(SceneObject* root, SceneObject* s, ActiveWalk& walk);
     bool IsLive(const SceneObject* o) const;
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
-    void EnableNow(Component* c);
-    void DisableNow(Component* c);
+    bool EnableNow(Component* c);
+    bool DisableNow(Component* c);
     void AwakeNow(Component* c);
     void AddToList(List list, Component* c);
     void RemoveFromLists(Component* c);
