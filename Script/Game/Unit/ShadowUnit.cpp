@@ -4,12 +4,12 @@
 #include "framework/core/PoolManagers.h"
 #include "platform/Log.h"
 
-ShadowUnit* ShadowUnit::CreateShadowUnit(const std::string& templateName) {
+ShadowUnit* ShadowUnit::CreateShadowUnit(const std::string& templateName, ComponentMemo<ShadowUnit>* memo) {
     if (templateName.empty()) return nullptr;
     ObjectPoolManager* pool = ObjectPoolManager::Instance();
     eng::SceneObject* object = pool ? pool->CreateObject(templateName) : nullptr;
     if (!object) return nullptr;
-    auto* shadow = object->GetComponent<ShadowUnit>();
+    auto* shadow = memo ? memo->Of(object) : object->GetComponent<ShadowUnit>();
     if (!shadow) {
         eng::Log::Error("[ShadowUnit] the template \"" + templateName + "\" has no drop shadow");
         pool->SubObjectResource(object, templateName);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Script/Game/Unit/ComponentMemo.h"
 #include "Script/Game/Unit/UnitFacing.h"
 #include "Script/Game/Unit/UnitRef.h"
 #include "framework/ui/iObject.h"
@@ -11,7 +12,8 @@
 class ShadowUnit : public iObject {
 public:
     // An instance of the template from the object pool; none for an empty name or a template without a shadow.
-    static ShadowUnit* CreateShadowUnit(const std::string& templateName);
+    // A memo, when given, finds the shadow of an object it has met before without a search.
+    static ShadowUnit* CreateShadowUnit(const std::string& templateName, ComponentMemo<ShadowUnit>* memo = nullptr);
 
     // Follows the unit (which takes this shadow) at the light offset.
     void SetInfo(Unit* unit, const eng::Vector3& lightDirection);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 #include "Script/Data/Engine/rtDataMethod.h"
@@ -207,7 +208,11 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
     PlanCraftFire(plan, reach);
     // The craft's controller lists its own attackers: room for its share.
     if (m_UnitPlayer) m_UnitPlayer->GetPlayerBulletController().Reserve(plan.attackers - monsterAttackers);
-    for (const auto& [name, count] : plan.monsters) pool->Reserve(name, count);
+    size_t parked = 0;  // monsters and their shadows
+    for (const auto& [name, count] : plan.monsters) {
+        pool->Reserve(name, count);
+        parked += count;
+    }
     for (const auto& [name, count] : plan.bullets) pool->Reserve(name, count);
     size_t items = 0;
     for (const auto& [name, count] : plan.items) {
@@ -215,6 +220,9 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
         items += count;
     }
     m_listGameItem.reserve(m_listGameItem.size() + items);
+    m_memoMonster.Reserve(parked);
+    m_memoShadow.Reserve(parked);
+    m_memoGameItem.Reserve(items);
     if (EffectPoolManager* effects = EffectPoolManager::Instance()) {
         for (const auto& [name, count] : plan.effects) effects->Reserve(name, count);
         // A spark for each monster of the busiest zone hit at once (a beam
@@ -379,7 +387,13 @@ template <class T>
 T* UnitManager::TakeFromPool(const std::string& prefab) {
     ObjectPoolManager* pool = ObjectPoolManager::Instance();
     eng::SceneObject* object = pool ? pool->CreateObject(prefab) : nullptr;
-    T* unit = object ? object->GetComponent<T>() : nullptr;
+    T* unit = nullptr;
+    if constexpr (std::is_same_v<T, UnitMonster>)
+        unit = m_memoMonster.Of(object);
+    else if constexpr (std::is_same_v<T, UnitGameItem>)
+        unit = m_memoGameItem.Of(object);
+    else
+        unit = object ? object->GetComponent<T>() : nullptr;
     if (object && !unit) {
         eng::Log::Error("[UnitManager] the template \"" + prefab + "\" has no unit of the kind asked for");
         pool->SubObjectResource(object, prefab);
@@ -439,7 +453,7 @@ UnitGameItem* UnitManager::OnCreateGameItem(const qlData::rtDataGameItem* row, i
 
 void UnitManager::CreateShadowUnit(Unit* unit, const qlData::rtDataUnit* row) {
     if (!unit || !row) return;
-    ShadowUnit* shadow = ShadowUnit::CreateShadowUnit(row->m_strShadowPrefab);
+    ShadowUnit* shadow = ShadowUnit::CreateShadowUnit(row->m_strShadowPrefab, &m_memoShadow);
     if (!shadow) return;
     shadow->SetInfo(unit, {m_vLightDirection.x, m_vLightDirection.y, 0});
     shadow->SetScale(unit->GetScale());
@@ -469,22 +483,31 @@ void UnitManager::UpdatePass(UnitList& list) {
             rect->CheckInRect(unit->GetPosition(), unit->GetColliderRadius()))
             m_listMonsterInCamera.push_back(unit);
     }
-    for (Unit* unit : m_listInactive) OnDelUnit(unit->GetCUID());
+    for (Unit* unit : m_listInactive) OnDelUnit(unit);
     m_listInactive.clear();
 }
 
 void UnitManager::OnDelUnit(int64_t cuid) {
     for (UnitList* list : {&m_listAlly, &m_listMonster, &m_listGameItem}) {
         auto found = std::find_if(list->begin(), list->end(), [cuid](Unit* u) { return u->GetCUID() == cuid; });
-        if (found == list->end()) continue;
-        Unit* unit = *found;
-        list->erase(found);
-        // The item list is nobody's enemy list: its changes leave the enemy tables as they are.
-        if (list != &m_listGameItem) ++m_nListChanges;
-        if (unit == m_UnitPlayer) m_UnitPlayer = nullptr;
-        unit->OnRelease();
-        return;
+        if (found != list->end()) return ReleaseAt(*list, found);
     }
+}
+
+void UnitManager::OnDelUnit(Unit* unit) {
+    // A unit's id is its own for the object's whole life, so its address finds the same entry its id does.
+    for (UnitList* list : {&m_listAlly, &m_listMonster, &m_listGameItem})
+        if (auto found = std::find(list->begin(), list->end(), unit); found != list->end())
+            return ReleaseAt(*list, found);
+}
+
+void UnitManager::ReleaseAt(UnitList& list, UnitList::iterator found) {
+    Unit* unit = *found;
+    list.erase(found);
+    // The item list is nobody's enemy list: its changes leave the enemy tables as they are.
+    if (&list != &m_listGameItem) ++m_nListChanges;
+    if (unit == m_UnitPlayer) m_UnitPlayer = nullptr;
+    unit->OnRelease();
 }
 
 void UnitManager::OnPause(bool pause) {

@@ -24,9 +24,11 @@
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Stage/StageManagerSeams.h"
 #include "Script/Game/Stage/StageReserve.h"
+#include "Script/Game/Unit/ComponentMemo.h"
 #include "Script/Game/Unit/Unit.h"
 
 class AIInfo;
+class ShadowUnit;
 class SpawnInfo;
 class StageInfo;
 class StageBackground;
@@ -113,6 +115,11 @@ public:
 
 private:
     void UpdatePass(UnitList& list);
+    // Releases a unit of the lists found by its address: the lists hold the
+    // addresses side by side, where an id is read from each unit in turn.
+    void OnDelUnit(Unit* unit);
+    // The found unit out of its list, then released.
+    void ReleaseAt(UnitList& list, UnitList::iterator found);
     // The parked monsters' AI objects and path cursors for the files the stage's spawns name.
     void StockParkedMonsters(const StageInfo& stage, size_t attackersPerMonster);
     // The craft's side of the plan: its weapon at every level of its group,
@@ -143,4 +150,8 @@ private:
     const IUnitPlayerModel* m_PlayerModel = nullptr;
     AIInfoSource m_AIInfoSource;
     std::map<std::string, std::shared_ptr<AIInfo>> m_dicAIInfo;
+    // The units and shadows of the pooled objects handed out, found again at each take.
+    ComponentMemo<UnitMonster> m_memoMonster;
+    ComponentMemo<UnitGameItem> m_memoGameItem;
+    ComponentMemo<ShadowUnit> m_memoShadow;
 };
