@@ -20,7 +20,6 @@
 #include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/Stage/SpawnControl.h"
-#include "Script/Game/Unit/ComponentMemo.h"
 #include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitManager.h"
 #include "Script/Game/Unit/UnitMonster.h"
@@ -32,7 +31,6 @@
 #include "framework/core/iColliderObject.h"
 #include "platform/Animation.h"
 #include "platform/Random.h"
-#include "platform/testing/TestEngine.h"
 #include "tests/support/BattleTestBed.h"
 
 namespace {
@@ -117,40 +115,6 @@ protected:
     // Spawns must outlive the monsters made from them.
     SpawnInfo m_spawn = Spawn(30001);
 };
-
-// ---- the pooled objects' component memo ------------------------------------------------
-
-namespace {
-struct Marker : eng::Component {};
-struct Other : eng::Component {};
-}  // namespace
-
-TEST(ComponentMemoTest, AnswersAsTheObjectDoesWhileItsComponentsComeAndGo) {
-    eng::test::TestEngine t;
-    eng::SceneObject* object = t.engine().CreateObject("pooled");
-    object->AddComponent<Other>();
-    auto* first = object->AddComponent<Marker>();
-    auto* second = object->AddComponent<Marker>();
-    ComponentMemo<Marker> memo;
-    EXPECT_EQ(memo.Of(object), first);
-    EXPECT_EQ(memo.Of(object), first);
-    // Waiting for its destroy, the kept one is passed over, as the object passes it over.
-    t.engine().Destroy(first);
-    EXPECT_EQ(memo.Of(object), second);
-    t.Step();
-    EXPECT_EQ(memo.Of(object), object->GetComponent<Marker>());
-    EXPECT_EQ(memo.Of(nullptr), nullptr);
-
-    // An object made where a freed one was is asked afresh.
-    eng::SceneObject* gone = t.engine().CreateObject("gone");
-    gone->AddComponent<Marker>();
-    EXPECT_NE(memo.Of(gone), nullptr);
-    t.engine().DestroyImmediate(gone);
-    eng::SceneObject* next = t.engine().CreateObject("next");
-    EXPECT_EQ(memo.Of(next), nullptr);
-    auto* late = next->AddComponent<Marker>();
-    EXPECT_EQ(memo.Of(next), late);
-}
 
 // ---- spawns ---------------------------------------------------------------------------
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <type_traits>
 #include <utility>
 
 #include "Script/Data/Engine/rtDataMethod.h"
@@ -28,6 +27,7 @@
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Skill/SkillModifiers.h"
+#include "Script/Game/Unit/PooledTake.h"
 #include "Script/Game/Unit/ShadowUnit.h"
 #include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
@@ -46,6 +46,8 @@ using tamrelData::CommDefine::MonsterType;
 
 namespace {
 constexpr size_t kListCapacity = 256;
+// Template texts (of monster, shadow and item rows) whose pool groups a battle notes.
+constexpr size_t kPoolNotes = 64;
 // Hit effects made ahead for each kind the battle can play.
 constexpr size_t kHitEffectsAhead = 256;
 
@@ -82,6 +84,8 @@ UnitManager::UnitManager(eng::Transform* playerParent, eng::Transform* monsterPa
     : m_tranPlayer(playerParent), m_tranMonster(monsterParent), m_eGameModeType(mode) {
     for (UnitList* list : {&m_listAlly, &m_listMonster, &m_listMonsterInCamera, &m_listGameItem, &m_listInactive})
         list->reserve(kListCapacity);
+    // Room for the template texts of a stage's rows: a row's first spawn or drop notes its group without growing it.
+    m_dicPoolNote.Reserve(kPoolNotes);
     for (const UnitList* list : {&m_listAlly, &m_listMonster}) EnemyShapes::CountChanges(*list, &m_nListChanges);
 }
 
@@ -208,11 +212,7 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
     PlanCraftFire(plan, reach);
     // The craft's controller lists its own attackers: room for its share.
     if (m_UnitPlayer) m_UnitPlayer->GetPlayerBulletController().Reserve(plan.attackers - monsterAttackers);
-    size_t parked = 0;  // monsters and their shadows
-    for (const auto& [name, count] : plan.monsters) {
-        pool->Reserve(name, count);
-        parked += count;
-    }
+    for (const auto& [name, count] : plan.monsters) pool->Reserve(name, count);
     for (const auto& [name, count] : plan.bullets) pool->Reserve(name, count);
     size_t items = 0;
     for (const auto& [name, count] : plan.items) {
@@ -220,9 +220,6 @@ StageReserve UnitManager::ReserveForStage(const StageInfo& stage) {
         items += count;
     }
     m_listGameItem.reserve(m_listGameItem.size() + items);
-    m_memoMonster.Reserve(parked);
-    m_memoShadow.Reserve(parked);
-    m_memoGameItem.Reserve(items);
     if (EffectPoolManager* effects = EffectPoolManager::Instance()) {
         for (const auto& [name, count] : plan.effects) effects->Reserve(name, count);
         // A spark for each monster of the busiest zone hit at once (a beam
@@ -383,23 +380,22 @@ void UnitManager::StockParkedMonsters(const StageInfo& stage, size_t attackersPe
         }
 }
 
-template <class T>
-T* UnitManager::TakeFromPool(const std::string& prefab) {
-    ObjectPoolManager* pool = ObjectPoolManager::Instance();
-    eng::SceneObject* object = pool ? pool->CreateObject(prefab) : nullptr;
-    T* unit = nullptr;
-    if constexpr (std::is_same_v<T, UnitMonster>)
-        unit = m_memoMonster.Of(object);
-    else if constexpr (std::is_same_v<T, UnitGameItem>)
-        unit = m_memoGameItem.Of(object);
-    else
-        unit = object ? object->GetComponent<T>() : nullptr;
-    if (object && !unit) {
+PoolGroupNote& UnitManager::PoolNoteOf(const std::string& rowText) {
+    if (PoolGroupNote* note = m_dicPoolNote.Find(&rowText)) return *note;
+    m_dicPoolNote.Set(&rowText, {});
+    return *m_dicPoolNote.Find(&rowText);
+}
+
+template <class T, class Row>
+T* UnitManager::TakeFromPool(const Row& row) {
+    const std::string& prefab = row.m_strPrefab;
+    const PooledTake<T> taken = TakePooled<T>(prefab, PoolNoteOf(prefab));
+    if (taken.object && !taken.component) {
         eng::Log::Error("[UnitManager] the template \"" + prefab + "\" has no unit of the kind asked for");
-        pool->SubObjectResource(object, prefab);
+        taken.group->PopUseResource(taken.object);
     }
-    if (unit) unit->SetPoolName(prefab);
-    return unit;
+    if (taken.component) taken.component->SetPoolName(prefab);
+    return taken.component;
 }
 
 UnitMonster* UnitManager::OnCreateMonster(const SpawnInfo& spawn, std::shared_ptr<AIInfo> ai,
@@ -414,8 +410,7 @@ UnitMonster* UnitManager::OnCreateMonster(const SpawnInfo& spawn, std::shared_pt
     }
     const float startMove = spawn.m_fMoveInterval * static_cast<float>(index);
     const bool boss = row->m_eMosnterType == MonsterType::MT_Boss;
-    UnitMonster* monster =
-        boss ? TakeFromPool<UnitBoss>(row->m_strPrefab) : TakeFromPool<UnitMonster>(row->m_strPrefab);
+    UnitMonster* monster = boss ? TakeFromPool<UnitBoss>(*row) : TakeFromPool<UnitMonster>(*row);
     if (!monster) return nullptr;
     monster->SetEvent(
         EventHit, EventDead, nullptr, [this]() -> Unit* { return m_UnitPlayer; },
@@ -439,7 +434,7 @@ UnitMonster* UnitManager::OnCreateMonster(const SpawnInfo& spawn, std::shared_pt
 UnitGameItem* UnitManager::OnCreateGameItem(const qlData::rtDataGameItem* row, int32_t count, eng::Vector2 start,
                                             eng::Vector2 target, eng::Vector2 moveDirection) {
     if (!row) return nullptr;
-    UnitGameItem* item = TakeFromPool<UnitGameItem>(row->m_strPrefab);
+    UnitGameItem* item = TakeFromPool<UnitGameItem>(*row);
     if (!item) return nullptr;
     item->SetEvent(
         EventHit, EventDead, [this]() -> Unit* { return m_UnitPlayer; }, [this] { return &m_listGameItem; });
@@ -453,7 +448,10 @@ UnitGameItem* UnitManager::OnCreateGameItem(const qlData::rtDataGameItem* row, i
 
 void UnitManager::CreateShadowUnit(Unit* unit, const qlData::rtDataUnit* row) {
     if (!unit || !row) return;
-    ShadowUnit* shadow = ShadowUnit::CreateShadowUnit(row->m_strShadowPrefab, &m_memoShadow);
+    ShadowUnit* shadow =
+        row->m_strShadowPrefab.empty()
+            ? nullptr
+            : ShadowUnit::CreateShadowUnit(row->m_strShadowPrefab, &PoolNoteOf(row->m_strShadowPrefab));
     if (!shadow) return;
     shadow->SetInfo(unit, {m_vLightDirection.x, m_vLightDirection.y, 0});
     shadow->SetScale(unit->GetScale());

@@ -24,11 +24,11 @@
 #include "Script/Game/Info/UnitInfo.h"
 #include "Script/Game/Stage/StageManagerSeams.h"
 #include "Script/Game/Stage/StageReserve.h"
-#include "Script/Game/Unit/ComponentMemo.h"
 #include "Script/Game/Unit/Unit.h"
+#include "framework/core/AddressIndex.h"
+#include "framework/core/PoolGroupNote.h"
 
 class AIInfo;
-class ShadowUnit;
 class SpawnInfo;
 class StageInfo;
 class StageBackground;
@@ -125,8 +125,11 @@ private:
     // The craft's side of the plan: its weapon at every level of its group,
     // its ultimate and the skills it holds or the stage's offers can give.
     void PlanCraftFire(StageReserve& plan, float reach);
-    template <class T>
-    T* TakeFromPool(const std::string& prefab);
+    // A unit of the row's template (its m_strPrefab) from the object pool.
+    template <class T, class Row>
+    T* TakeFromPool(const Row& row);
+    // The note of the group a row's template text leads to.
+    PoolGroupNote& PoolNoteOf(const std::string& rowText);
     std::shared_ptr<AIInfo> GetAIInfo(const std::string& name);
 
     GameCameraControl* m_CameraControl = nullptr;
@@ -150,8 +153,8 @@ private:
     const IUnitPlayerModel* m_PlayerModel = nullptr;
     AIInfoSource m_AIInfoSource;
     std::map<std::string, std::shared_ptr<AIInfo>> m_dicAIInfo;
-    // The units and shadows of the pooled objects handed out, found again at each take.
-    ComponentMemo<UnitMonster> m_memoMonster;
-    ComponentMemo<UnitGameItem> m_memoGameItem;
-    ComponentMemo<ShadowUnit> m_memoShadow;
+    // Per template name of a row (the text's address, which a row keeps for the
+    // battle), the note of its pool group: spawns, shadows and drops take their
+    // units without looking the group up by name.
+    AddressIndex<PoolGroupNote> m_dicPoolNote;
 };
