@@ -1,5 +1,9 @@
 #include "Script/Game/AI/AIAct.h"
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include "Script/Common/TransformLinkList.h"
 #include "Script/Data/InfoRanges.h"
 #include "Script/Game/AI/AIBossScript.h"
@@ -25,6 +29,11 @@ void AIAct::Init(const AIActInfo* info, GameCameraControl* camera, Unit* player)
     m_UnitPlayer = player;
     m_AIBossScript = nullptr;
     m_fActSpeedPer = static_cast<float>(m_UnitOwner->GetAbilityInfo().ActSpeedPer()) * 0.00001f;
+    // Patterns are looked up again in every life: a file reloaded between two lives is read afresh.
+    m_listPattern.clear();
+    if (info) m_listPattern.resize(info->m_listBulletInfo.size());
+    // Until the next refill every waiting entry is tested (they may be an earlier file's).
+    m_fNextDueTime = -std::numeric_limits<float>::infinity();
 
     m_PathInfo = nullptr;
     GameResourceManager* resources = GameResourceManager::Instance();
@@ -63,6 +72,43 @@ void AIAct::RefillBullets() {
     if (m_AIActInfo)
         for (const AIBulletInfo& bullet : m_AIActInfo->m_listBulletInfo) m_listBulletInfo.push_back(&bullet);
     m_fBulletAttackTime = 0;
+    NoteNextDueTime();
+}
+
+void AIAct::NoteNextDueTime() {
+    float next = std::numeric_limits<float>::infinity();
+    for (const AIBulletInfo* bullet : m_listBulletInfo) {
+        const float due = bullet->m_fFireTime * (1 - m_fActSpeedPer);
+        // A due time that is not a number is never waited for (the test below it fails).
+        if (std::isnan(due)) {
+            next = -std::numeric_limits<float>::infinity();
+            break;
+        }
+        next = std::min(next, due);
+    }
+    m_fNextDueTime = next;
+}
+
+const BulletAttackInfo* AIAct::PatternOf(const AIBulletInfo& bullet) {
+    // The entries waiting are the act's file's own (RefillBullets): the place is the entry's index.
+    std::shared_ptr<BulletAttackInfo>* kept = nullptr;
+    if (m_AIActInfo) {
+        const std::vector<AIBulletInfo>& entries = m_AIActInfo->m_listBulletInfo;
+        const std::less<const AIBulletInfo*> before;
+        if (!before(&bullet, entries.data()) && before(&bullet, entries.data() + entries.size())) {
+            const auto at = static_cast<size_t>(&bullet - entries.data());
+            if (at < m_listPattern.size()) kept = &m_listPattern[at];
+        }
+    }
+    if (kept && *kept) return kept->get();
+    GameResourceManager* resources = GameResourceManager::Instance();
+    std::shared_ptr<BulletAttackInfo> pattern = resources && !bullet.m_strBulletInfoFileName.empty()
+                                                    ? resources->GetBulletAttackInfo(bullet.m_strBulletInfoFileName)
+                                                    : nullptr;
+    // An entry of no place (an earlier file's, left waiting) holds its pattern for this fire only.
+    if (!kept) kept = &m_patternOnce;
+    *kept = std::move(pattern);
+    return kept->get();
 }
 
 void AIAct::OnAniPlay() {
@@ -94,31 +140,24 @@ void AIAct::UpdateBulletAttack(float deltaTime) {
         return;
     }
     m_fBulletAttackTime += deltaTime;
-    // Asked once a bullet is due (most frames none is): the manager lives through the battle.
-    GameResourceManager* resources = nullptr;
-    bool asked = false;
+    // Most frames no entry is due: then nothing below would act.
+    if (m_fBulletAttackTime < m_fNextDueTime) return;
     for (size_t i = m_listBulletInfo.size(); i-- > 0;) {
         const AIBulletInfo* bullet = m_listBulletInfo[i];
         if (m_fBulletAttackTime < bullet->m_fFireTime * (1 - m_fActSpeedPer)) continue;
-        if (!asked) {
-            resources = GameResourceManager::Instance();
-            asked = true;
-        }
-        std::shared_ptr<BulletAttackInfo> pattern =
-            resources && !bullet->m_strBulletInfoFileName.empty()
-                ? resources->GetBulletAttackInfo(bullet->m_strBulletInfoFileName)
-                : nullptr;
+        const BulletAttackInfo* pattern = PatternOf(*bullet);
         if (pattern && !pattern->m_listBulletInfo.empty() && EventAttack) {
             // The fire point follows the entry's place among the entries still waiting.
             eng::Transform* firePoint = nullptr;
             const bool missing =
                 m_AttackAttach && !(firePoint = m_AttackAttach->GetTransformByIndex(static_cast<int>(i)));
             if (!missing)
-                EventAttack(pattern.get(), bullet->m_bTarget ? m_UnitPlayer : nullptr, firePoint,
+                EventAttack(pattern, bullet->m_bTarget ? m_UnitPlayer : nullptr, firePoint,
                             eng::Vector3(bullet->m_vOffsetPos.x, bullet->m_vOffsetPos.y, 0));
         }
         m_listBulletInfo.erase(m_listBulletInfo.begin() + static_cast<long>(i));
     }
+    NoteNextDueTime();
     if (!m_listBulletInfo.empty()) return;
     if (m_AIActInfo && m_AIActInfo->m_bBulletLoop) {
         RefillBullets();

@@ -37,7 +37,7 @@ void ShadowUnit::Update() {
     const eng::Vector3 at = unit->GetPosition() + m_vLightDirection;
     eng::Vector3 placed;
     if (!m_tran->PlaceAmongMovers(at, placed)) SetPosition(at);
-    m_facing.Face(*m_tran, unit->GetDirection());
+    m_facing.FaceAs(*m_tran, unit->GetDirection(), unit->GetFacing(), *unit->GetTransform());
 }
 
 void ShadowUnit::OnRelease() {
