@@ -204,11 +204,6 @@ public:
         m_localRotation = q.normalized();
         NoteTurnOrScale();
     }
-    // The other transform's local rotation, bit for bit (it is of unit length already).
-    void TakeLocalRotation(const Transform& other) {
-        m_localRotation = other.m_localRotation;
-        NoteTurnOrScale();
-    }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) {
         m_localRotation = Quaternion::Euler(e);

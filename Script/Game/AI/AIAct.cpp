@@ -1,7 +1,6 @@
 #include "Script/Game/AI/AIAct.h"
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "Script/Common/TransformLinkList.h"
@@ -29,9 +28,6 @@ void AIAct::Init(const AIActInfo* info, GameCameraControl* camera, Unit* player)
     m_UnitPlayer = player;
     m_AIBossScript = nullptr;
     m_fActSpeedPer = static_cast<float>(m_UnitOwner->GetAbilityInfo().ActSpeedPer()) * 0.00001f;
-    // Patterns are looked up again in every life: a file reloaded between two lives is read afresh.
-    m_listPattern.clear();
-    if (info) m_listPattern.resize(info->m_listBulletInfo.size());
     // Until the next refill every waiting entry is tested (they may be an earlier file's).
     m_fNextDueTime = -std::numeric_limits<float>::infinity();
 
@@ -90,25 +86,11 @@ void AIAct::NoteNextDueTime() {
 }
 
 const BulletAttackInfo* AIAct::PatternOf(const AIBulletInfo& bullet) {
-    // The entries waiting are the act's file's own (RefillBullets): the place is the entry's index.
-    std::shared_ptr<BulletAttackInfo>* kept = nullptr;
-    if (m_AIActInfo) {
-        const std::vector<AIBulletInfo>& entries = m_AIActInfo->m_listBulletInfo;
-        const std::less<const AIBulletInfo*> before;
-        if (!before(&bullet, entries.data()) && before(&bullet, entries.data() + entries.size())) {
-            const auto at = static_cast<size_t>(&bullet - entries.data());
-            if (at < m_listPattern.size()) kept = &m_listPattern[at];
-        }
-    }
-    if (kept && *kept) return kept->get();
+    if (bullet.m_pattern) return bullet.m_pattern.get();
     GameResourceManager* resources = GameResourceManager::Instance();
-    std::shared_ptr<BulletAttackInfo> pattern = resources && !bullet.m_strBulletInfoFileName.empty()
-                                                    ? resources->GetBulletAttackInfo(bullet.m_strBulletInfoFileName)
-                                                    : nullptr;
-    // An entry of no place (an earlier file's, left waiting) holds its pattern for this fire only.
-    if (!kept) kept = &m_patternOnce;
-    *kept = std::move(pattern);
-    return kept->get();
+    if (resources && !bullet.m_strBulletInfoFileName.empty())
+        bullet.m_pattern = resources->GetBulletAttackInfo(bullet.m_strBulletInfoFileName);
+    return bullet.m_pattern.get();
 }
 
 void AIAct::OnAniPlay() {

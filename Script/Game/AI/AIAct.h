@@ -54,10 +54,7 @@ public:
     float GetActSpeedPer() const { return m_fActSpeedPer; }
     size_t GetRemainingBulletCount() const { return m_listBulletInfo.size(); }
     // Room for an act's bullets, so its first use in a battle grows no list.
-    void ReserveBullets(size_t count) {
-        m_listBulletInfo.reserve(count);
-        m_listPattern.reserve(count);
-    }
+    void ReserveBullets(size_t count) { m_listBulletInfo.reserve(count); }
     float GetBulletLoopWaitTime() const { return m_fBulletLoopWaitTime; }
 
     // Pool bookkeeping: an act sits in the pool at most once.
@@ -70,8 +67,8 @@ protected:
     void RefillBullets();
     // Works out m_fNextDueTime again; after every change of the waiting entries or the act speed.
     void NoteNextDueTime();
-    // The pattern an entry of the act fires, looked up once per set-up.
-    const BulletAttackInfo* PatternOf(const AIBulletInfo& bullet);
+    // The pattern an entry fires, looked up at the entry's first fire (AIBulletInfo::m_pattern).
+    static const BulletAttackInfo* PatternOf(const AIBulletInfo& bullet);
     // The animation started by the act has run and the animator is back at "Idle".
     bool IsAniDone() const;
 
@@ -82,14 +79,9 @@ protected:
     std::shared_ptr<PathInfo> m_PathInfo;
     AIBossScript* m_AIBossScript = nullptr;
     std::vector<const AIBulletInfo*> m_listBulletInfo;
-    // The pattern of each of the act's entries (by its place in the file's list), looked up at its
-    // first fire since the act's set-up; null until then.
-    std::vector<std::shared_ptr<BulletAttackInfo>> m_listPattern;
     // No waiting entry is due while the attack time is below this: the least of their fire times
     // (each as the due test works it out), or minus infinity while one of them is not a number.
     float m_fNextDueTime = 0;
-    // The pattern of an entry with no place in m_listPattern, held through its fire.
-    std::shared_ptr<BulletAttackInfo> m_patternOnce;
     const TransformLinkItem* m_AttackAttach = nullptr;
     float m_fActPlayTime = 0;
     float m_fBulletAttackTime = 0;

@@ -1,5 +1,7 @@
 #include "Script/Game/Unit/ShadowUnit.h"
 
+#include <bit>
+
 #include "Script/Game/Unit/Unit.h"
 #include "framework/core/PoolManagers.h"
 #include "platform/Log.h"
@@ -22,6 +24,7 @@ ShadowUnit* ShadowUnit::CreateShadowUnit(const std::string& templateName) {
 void ShadowUnit::SetInfo(Unit* unit, const eng::Vector3& lightDirection) {
     m_UnitTarget = unit;
     m_bFollowing = unit != nullptr;
+    m_unitFaced = {};
     m_vLightDirection = lightDirection;
     if (unit) unit->SetShadow(this);
     Update();
@@ -36,8 +39,49 @@ void ShadowUnit::Update() {
     // Under parents that only move (the pool roots) the placement needs no walk through the chain.
     const eng::Vector3 at = unit->GetPosition() + m_vLightDirection;
     eng::Vector3 placed;
-    if (!m_tran->PlaceAmongMovers(at, placed)) SetPosition(at);
-    m_facing.FaceAs(*m_tran, unit->GetDirection(), unit->GetFacing(), *unit->GetTransform());
+    if (!m_tran->PlaceUnderTwoMovers(at, placed) && !m_tran->PlaceAmongMovers(at, placed)) SetPosition(at);
+    if (!FaceAsNoted(*unit)) m_facing.Face(*m_tran, unit->GetDirection());
+}
+
+namespace {
+uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
+
+bool SameBits(const eng::Quaternion& a, const eng::Quaternion& b) {
+    return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.z) == Bits(b.z) && Bits(a.w) == Bits(b.w);
+}
+}  // namespace
+
+void ShadowUnit::NoteUnitFaced(const Unit* unit, const eng::Vector3& direction, const eng::Transform& transform) {
+    UnitFaced& noted = m_unitFaced;
+    noted.unit = unit;
+    noted.dir[0] = Bits(direction.x);
+    noted.dir[1] = Bits(direction.y);
+    noted.dir[2] = Bits(direction.z);
+    noted.rotation = transform.localRotation();
+    noted.hasParent = transform.parent() != nullptr;
+    noted.parentRotation = noted.hasParent ? transform.parent()->localRotation() : eng::Quaternion();
+    noted.movers = transform.AncestorsOnlyMove();
+}
+
+bool ShadowUnit::FaceAsNoted(const Unit& unit) {
+    // Facing a direction under parents that only move sets the rotation from the parent's own and
+    // the direction's Euler rotation alone (UnitFacing): the rotation a unit had just after facing
+    // this direction so is what the shadow's working out would give under a parent of the same
+    // rotation bits (whatever turned the unit since).
+    const UnitFaced& noted = m_unitFaced;
+    const eng::Vector3 direction = unit.GetDirection();
+    if (noted.unit != &unit || !noted.movers || Bits(direction.x) != noted.dir[0] ||
+        Bits(direction.y) != noted.dir[1] || Bits(direction.z) != noted.dir[2])
+        return false;
+    const eng::Transform* parent = m_tran->parent();
+    if ((parent != nullptr) != noted.hasParent ||
+        (parent && !SameBits(parent->localRotation(), noted.parentRotation)) || !m_tran->AncestorsOnlyMove())
+        return false;
+    if (SameBits(m_tran->localRotation(), noted.rotation)) return true;
+    // The local rotation is written normalised: taken as it is only where that leaves its bits.
+    if (!SameBits(noted.rotation.normalized(), noted.rotation)) return false;
+    m_tran->SetLocalRotation(noted.rotation);
+    return true;
 }
 
 void ShadowUnit::OnRelease() {

@@ -2,6 +2,7 @@
 // A drop shadow: a pooled object that follows its unit every frame at the
 // offset the stage's light direction gives, turned the way the unit faces.
 
+#include <cstdint>
 #include <string>
 
 #include "Script/Game/Unit/UnitFacing.h"
@@ -21,6 +22,10 @@ public:
     void Update() override;
     // Back to the object pool.
     virtual void OnRelease();
+    // Told by its unit each time the unit has faced a direction (its transform as it then stands):
+    // while the unit keeps that direction, the shadow takes that rotation instead of working out its
+    // own, where that gives the same bits.
+    void NoteUnitFaced(const Unit* unit, const eng::Vector3& direction, const eng::Transform& transform);
 
     Unit* GetUnitTarget() const { return m_UnitTarget.Get(); }
     const eng::Vector3& GetLightDirection() const { return m_vLightDirection; }
@@ -33,4 +38,17 @@ private:
     eng::Vector3 m_vLightDirection;
     std::string m_strPoolName;
     UnitFacing m_facing;
+    // Faces as the unit's note says, where that is what working it out here gives; false otherwise.
+    bool FaceAsNoted(const Unit& unit);
+    // What the unit last told (NoteUnitFaced): who, the direction's bits, the rotation facing it
+    // gave and its parent's (whether it has one), and whether every ancestor only moved. Cleared
+    // when the shadow takes another unit.
+    struct UnitFaced {
+        const Unit* unit = nullptr;
+        uint32_t dir[3] = {0, 0, 0};
+        eng::Quaternion rotation;
+        eng::Quaternion parentRotation;
+        bool hasParent = false;
+        bool movers = false;
+    } m_unitFaced;
 };

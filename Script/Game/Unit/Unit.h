@@ -186,8 +186,6 @@ public:
     bool IsAnimatorIdle() const { return IsAnimatorPlay("Idle"); }
     bool IsAnimatorPlay(const std::string& clip) const;
     bool IsAni() const { return m_ani != nullptr; }
-    // How the unit last faced (its drop shadow faces the same way).
-    const UnitFacing& GetFacing() const { return m_facing; }
     eng::Animator* GetAnimator() const { return m_ani; }
     // A one-shot callback for the named animation event; nothing without an event relay.
     void AddEventOnce(const std::string& eventName, std::function<void()> callback);

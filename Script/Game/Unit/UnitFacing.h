@@ -13,16 +13,8 @@
 class UnitFacing {
 public:
     void Face(eng::Transform& transform, const eng::Vector3& direction);
-    // Face, taking the rotation `source` kept on `sourceTransform` where working it out would give
-    // the same bits: the same direction, both chains only moving and the two parents' rotations the
-    // same bits (the drop shadow faces as its unit has just faced). Otherwise Face.
-    void FaceAs(eng::Transform& transform, const eng::Vector3& direction, const UnitFacing& source,
-                const eng::Transform& sourceTransform);
 
 private:
-    bool Holds(const eng::Transform& transform, const eng::Vector3& direction) const;
-    void Keep(const eng::Transform& transform, const eng::Vector3& direction, bool movers);
-
     uint32_t m_dir[3] = {0, 0, 0};
     eng::Quaternion m_qFaced;
     bool m_bKept = false;
