@@ -19,7 +19,10 @@
 // the warm-up, split into the frames that send or read a request and the
 // rest; the live counts and the pools' high-water marks. Its goals, measured
 // in the same run: no allocation in a frame after the warm-up that neither
-// sends nor reads a request, and p99 within twice the mean step.
+// sends nor reads a request, and p99 within twice the mean step. Beside the
+// wall-clock figures, `cpu_mean_us` and `cpu_p99/mean` take each frame by the
+// thread's own CPU time, which leaves out the frames the machine took the
+// thread off its core (on a shared machine those make most of the spread).
 // `BM_StageStressBreakdown` plays the same run with the time of every
 // component's update added to its kind (the observer's own cost included);
 // `BM_StageStressAllocationSites` plays it once more and prints the most
@@ -41,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -204,6 +208,7 @@ private:
 
 struct FrameNote {
     double seconds = 0;
+    double cpuSeconds = 0;  // the thread's own CPU time: the frame without the machine's preemptions
     long allocations = 0;
     int frame = 0;
     int state = 0;
@@ -548,6 +553,12 @@ std::map<std::string, size_t> PoolSizes() {
     return sizes;
 }
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // One whole run of the stress stage; each frame timed and its allocations counted.
 Run PlayRun(benchmark::State* state, bool trace = false) {
     StageStress& stress = Stress();
@@ -565,10 +576,12 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         const long allocations = counting_allocator::g_allocations.load();
         const long hitsBefore = stress.m_hits.m_hits;
         alloc_trace::g_on = trace && n >= kWarmUpFrames;
+        const double cpuStart = ThreadCpuSeconds();
         const auto start = Clock::now();
         stress.Cull();
         eng::Engine::Get().Tick(kStep);
         note.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        note.cpuSeconds = ThreadCpuSeconds() - cpuStart;
         alloc_trace::g_on = false;
         note.allocations = counting_allocator::g_allocations.load() - allocations;
         // A request is built and queued in one frame and handed to the backend
@@ -632,6 +645,16 @@ void BM_StageStress(benchmark::State& state) {
     state.counters["p99_us"] = p99 * 1e6;
     state.counters["max_us"] = *std::max_element(steps.begin(), steps.end()) * 1e6;
     state.counters["p99/mean"] = p99 / mean;
+    {
+        std::vector<double> cpu;
+        double cpuSum = 0;
+        for (const FrameNote& n : run.notes) {
+            cpu.push_back(n.cpuSeconds);
+            cpuSum += n.cpuSeconds;
+        }
+        state.counters["cpu_p99/mean"] = Percentile(cpu, 0.99) / (cpuSum / frames);
+        state.counters["cpu_mean_us"] = cpuSum / frames * 1e6;
+    }
     // Allocations after the warm-up: in the frames that send or read a request, and in the rest.
     long requestAllocations = 0, otherAllocations = 0;
     int requestFrames = 0, otherFrames = 0, allocatingFrames = 0;
