@@ -51,18 +51,6 @@ bool SameBits(const eng::Quaternion& a, const eng::Quaternion& b) {
 }
 }  // namespace
 
-void ShadowUnit::NoteUnitFaced(const Unit* unit, const eng::Vector3& direction, const eng::Transform& transform) {
-    UnitFaced& noted = m_unitFaced;
-    noted.unit = unit;
-    noted.dir[0] = Bits(direction.x);
-    noted.dir[1] = Bits(direction.y);
-    noted.dir[2] = Bits(direction.z);
-    noted.rotation = transform.localRotation();
-    noted.hasParent = transform.parent() != nullptr;
-    noted.parentRotation = noted.hasParent ? transform.parent()->localRotation() : eng::Quaternion();
-    noted.movers = transform.AncestorsOnlyMove();
-}
-
 bool ShadowUnit::FaceAsNoted(const Unit& unit) {
     // Facing a direction under parents that only move sets the rotation from the parent's own and
     // the direction's Euler rotation alone (UnitFacing): the rotation a unit had just after facing
@@ -78,10 +66,10 @@ bool ShadowUnit::FaceAsNoted(const Unit& unit) {
         (parent && !SameBits(parent->localRotation(), noted.parentRotation)) || !m_tran->AncestorsOnlyMove())
         return false;
     if (SameBits(m_tran->localRotation(), noted.rotation)) return true;
-    // The local rotation is written normalised: taken as it is only where that leaves its bits.
-    if (!SameBits(noted.rotation.normalized(), noted.rotation)) return false;
+    // The local rotation is written normalised: taken only where that leaves its bits (else the
+    // working out below writes over it).
     m_tran->SetLocalRotation(noted.rotation);
-    return true;
+    return SameBits(m_tran->localRotation(), noted.rotation);
 }
 
 void ShadowUnit::OnRelease() {

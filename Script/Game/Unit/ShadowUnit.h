@@ -2,6 +2,7 @@
 // A drop shadow: a pooled object that follows its unit every frame at the
 // offset the stage's light direction gives, turned the way the unit faces.
 
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -25,7 +26,19 @@ public:
     // Told by its unit each time the unit has faced a direction (its transform as it then stands):
     // while the unit keeps that direction, the shadow takes that rotation instead of working out its
     // own, where that gives the same bits.
-    void NoteUnitFaced(const Unit* unit, const eng::Vector3& direction, const eng::Transform& transform);
+    // Inline: a unit with a shadow tells it every frame it faces.
+    void NoteUnitFaced(const Unit* unit, const eng::Vector3& direction, const eng::Transform& transform) {
+        UnitFaced& noted = m_unitFaced;
+        noted.unit = unit;
+        noted.dir[0] = std::bit_cast<uint32_t>(direction.x);
+        noted.dir[1] = std::bit_cast<uint32_t>(direction.y);
+        noted.dir[2] = std::bit_cast<uint32_t>(direction.z);
+        noted.rotation = transform.localRotation();
+        const eng::Transform* parent = transform.parent();
+        noted.hasParent = parent != nullptr;
+        noted.parentRotation = parent ? parent->localRotation() : eng::Quaternion();
+        noted.movers = transform.AncestorsOnlyMove();
+    }
 
     Unit* GetUnitTarget() const { return m_UnitTarget.Get(); }
     const eng::Vector3& GetLightDirection() const { return m_vLightDirection; }

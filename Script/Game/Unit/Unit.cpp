@@ -143,7 +143,7 @@ void Unit::SetPosition(const eng::Vector3& position) {
 void Unit::SetDirection(const eng::Vector3& direction) {
     m_vDir = direction;
     m_facing.Face(*transform(), direction);
-    if (m_ShadowUnit) m_ShadowUnit->NoteUnitFaced(this, direction, *transform());
+    if (m_ShadowUnit && m_tran) m_ShadowUnit->NoteUnitFaced(this, direction, *m_tran);
 }
 
 void Unit::SetWarp(const eng::Vector3& position, const eng::Vector3& direction) {
