@@ -26,13 +26,18 @@ public:
     // Told by its unit each time the unit has faced a direction (its transform as it then stands):
     // while the unit keeps that direction, the shadow takes that rotation instead of working out its
     // own, where that gives the same bits.
-    // Inline: a unit with a shadow tells it every frame it faces.
+    // Inline: a unit with a shadow tells it every frame it faces. The same direction leaves the note
+    // as it is: what it says (this rotation is what facing that direction gave under that parent)
+    // holds whatever the unit did since.
     void NoteUnitFaced(const Unit* unit, const eng::Vector3& direction, const eng::Transform& transform) {
         UnitFaced& noted = m_unitFaced;
+        const uint32_t x = std::bit_cast<uint32_t>(direction.x), y = std::bit_cast<uint32_t>(direction.y),
+                       z = std::bit_cast<uint32_t>(direction.z);
+        if (noted.unit == unit && noted.dir[0] == x && noted.dir[1] == y && noted.dir[2] == z) return;
         noted.unit = unit;
-        noted.dir[0] = std::bit_cast<uint32_t>(direction.x);
-        noted.dir[1] = std::bit_cast<uint32_t>(direction.y);
-        noted.dir[2] = std::bit_cast<uint32_t>(direction.z);
+        noted.dir[0] = x;
+        noted.dir[1] = y;
+        noted.dir[2] = z;
         noted.rotation = transform.localRotation();
         const eng::Transform* parent = transform.parent();
         noted.hasParent = parent != nullptr;
