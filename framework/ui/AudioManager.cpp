@@ -192,12 +192,14 @@ EffectSound::AudioSourceInfo* EffectSound::TakeFreeSource() {
     // One walk: the first free source in list order is taken; failing one, a
     // new source while there is room, else the oldest play that does not
     // loop (the first of equal age), which the walk has noted on its way.
-    // In a busy stretch every source is taken and each play reads them all.
+    // In a busy stretch every source is taken and each play reads them all:
+    // a source still reserved is not free whatever its voices do, so its
+    // voices (a list of their own) are read only once the reservation is over.
     AudioSourceInfo* oldest = nullptr;
     for (auto& info : m_listAudioSourceInfo) {
         const eng::AudioSource* source = info->m_AudioSource.Get();
         if (!source) continue;
-        if (!source->clip() || (!source->isPlaying() && info->m_fLifeTime < now)) return info.get();
+        if (!source->clip() || (info->m_fLifeTime < now && !source->isPlaying())) return info.get();
         if (!source->loop() && (!oldest || info->m_fLifeTime < oldest->m_fLifeTime)) oldest = info.get();
     }
     if (m_listAudioSourceInfo.size() < kMostSources) return AddSource();

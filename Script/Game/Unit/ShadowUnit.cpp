@@ -2,23 +2,23 @@
 
 #include <bit>
 
+#include "Script/Game/Unit/PooledTake.h"
 #include "Script/Game/Unit/Unit.h"
 #include "framework/core/PoolManagers.h"
 #include "platform/Log.h"
 
-ShadowUnit* ShadowUnit::CreateShadowUnit(const std::string& templateName) {
+ShadowUnit* ShadowUnit::CreateShadowUnit(const std::string& templateName, PoolGroupNote* note) {
     if (templateName.empty()) return nullptr;
-    ObjectPoolManager* pool = ObjectPoolManager::Instance();
-    eng::SceneObject* object = pool ? pool->CreateObject(templateName) : nullptr;
-    if (!object) return nullptr;
-    auto* shadow = object->GetComponent<ShadowUnit>();
-    if (!shadow) {
+    PoolGroupNote own;
+    const PooledTake<ShadowUnit> taken = TakePooled<ShadowUnit>(templateName, note ? *note : own);
+    if (!taken.object) return nullptr;
+    if (!taken.component) {
         eng::Log::Error("[ShadowUnit] the template \"" + templateName + "\" has no drop shadow");
-        pool->SubObjectResource(object, templateName);
+        taken.group->PopUseResource(taken.object);
         return nullptr;
     }
-    shadow->m_strPoolName = templateName;
-    return shadow;
+    taken.component->SetPoolName(templateName);
+    return taken.component;
 }
 
 void ShadowUnit::SetInfo(Unit* unit, const eng::Vector3& lightDirection) {
@@ -76,5 +76,6 @@ void ShadowUnit::OnRelease() {
     m_UnitTarget.Reset();
     m_bFollowing = false;
     if (m_strPoolName.empty()) return;
-    if (ObjectPoolManager* pool = ObjectPoolManager::Instance()) pool->SubObjectResource(sceneObject(), m_strPoolName);
+    if (PoolGroup* group = ObjectPoolManager::GroupOf(m_strPoolName, m_poolNote, false))
+        group->PopUseResource(sceneObject());
 }

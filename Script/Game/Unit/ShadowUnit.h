@@ -8,12 +8,14 @@
 
 #include "Script/Game/Unit/UnitFacing.h"
 #include "Script/Game/Unit/UnitRef.h"
+#include "framework/core/PoolGroupNote.h"
 #include "framework/ui/iObject.h"
 
 class ShadowUnit : public iObject {
 public:
     // An instance of the template from the object pool; none for an empty name or a template without a shadow.
-    static ShadowUnit* CreateShadowUnit(const std::string& templateName);
+    // With the caller's note of the template's group, the take skips the look-up by name.
+    static ShadowUnit* CreateShadowUnit(const std::string& templateName, PoolGroupNote* note = nullptr);
 
     // Follows the unit (which takes this shadow) at the light offset.
     void SetInfo(Unit* unit, const eng::Vector3& lightDirection);
@@ -25,10 +27,9 @@ public:
     virtual void OnRelease();
     // Told by its unit each time the unit has faced a direction (its transform as it then stands):
     // while the unit keeps that direction, the shadow takes that rotation instead of working out its
-    // own, where that gives the same bits.
-    // Inline: a unit with a shadow tells it every frame it faces. The same direction leaves the note
-    // as it is: what it says (this rotation is what facing that direction gave under that parent)
-    // holds whatever the unit did since.
+    // own, where that gives the same bits. Inline: a unit with a shadow tells it every frame. The
+    // same direction leaves the note as it is: what it says (this rotation is what facing that
+    // direction gave under that parent) holds whatever the unit did since.
     void NoteUnitFaced(const Unit* unit, const eng::Vector3& direction, const eng::Transform& transform) {
         UnitFaced& noted = m_unitFaced;
         const uint32_t x = std::bit_cast<uint32_t>(direction.x), y = std::bit_cast<uint32_t>(direction.y),
@@ -48,13 +49,19 @@ public:
     Unit* GetUnitTarget() const { return m_UnitTarget.Get(); }
     const eng::Vector3& GetLightDirection() const { return m_vLightDirection; }
     // The pool it goes back to; set on a parked shadow ahead of its first use.
-    void SetPoolName(const std::string& name) { m_strPoolName = name; }
+    void SetPoolName(const std::string& name) {
+        if (name == m_strPoolName) return;
+        m_strPoolName = name;
+        m_poolNote = {};
+    }
 
 private:
     UnitRef m_UnitTarget;
     bool m_bFollowing = false;
     eng::Vector3 m_vLightDirection;
     std::string m_strPoolName;
+    // The group m_strPoolName led to at the last hand-back.
+    PoolGroupNote m_poolNote;
     UnitFacing m_facing;
     // Faces as the unit's note says, where that is what working it out here gives; false otherwise.
     bool FaceAsNoted(const Unit& unit);

@@ -75,8 +75,8 @@ void Unit::OnRelease() {
     if (m_ShadowUnit) m_ShadowUnit->OnRelease();
     m_ShadowUnit = nullptr;
     if (!m_strPoolName.empty())
-        if (ObjectPoolManager* pool = ObjectPoolManager::Instance())
-            pool->SubObjectResource(sceneObject(), m_strPoolName);
+        if (PoolGroup* group = ObjectPoolManager::GroupOf(m_strPoolName, m_poolNote, false))
+            group->PopUseResource(sceneObject());
     m_bActive = false;
     ++m_nUseCount;
 }

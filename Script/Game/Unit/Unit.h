@@ -18,6 +18,7 @@
 #include "Script/Data/CommDefine.h"
 #include "Script/Game/Unit/UnitFacing.h"
 #include "Script/Game/Unit/UnitType.h"
+#include "framework/core/PoolGroupNote.h"
 #include "framework/core/iCollider.h"
 #include "framework/ui/iObject.h"
 
@@ -192,7 +193,11 @@ public:
 
     // The pool group the unit was taken from ("" for a unit that is not pooled).
     // Assigned into the kept text: a pooled unit taken again copies no name onto the heap.
-    void SetPoolName(const std::string& name) { m_strPoolName = name; }
+    void SetPoolName(const std::string& name) {
+        if (name == m_strPoolName) return;
+        m_strPoolName = name;
+        m_poolNote = {};
+    }
 
     HitEvent EventHit;
     DeadEvent EventDead;
@@ -218,6 +223,8 @@ protected:
     GameModeType m_eGameModeType = GameModeType::GM_Stage;
     uint32_t m_nUseCount = 0;
     std::string m_strPoolName;
+    // The group m_strPoolName led to at the last hand-back, so the next one skips the look-up by name.
+    PoolGroupNote m_poolNote;
     UnitListEvent EventGetAllyUnit;
     UnitListEvent EventGetEnemyUnit;
 

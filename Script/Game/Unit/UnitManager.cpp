@@ -27,6 +27,7 @@
 #include "Script/Game/Skill/Skill.h"
 #include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Skill/SkillModifiers.h"
+#include "Script/Game/Unit/PooledTake.h"
 #include "Script/Game/Unit/ShadowUnit.h"
 #include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitHitTarget.h"
@@ -45,6 +46,8 @@ using tamrelData::CommDefine::MonsterType;
 
 namespace {
 constexpr size_t kListCapacity = 256;
+// Template texts (of monster, shadow and item rows) whose pool groups a battle notes.
+constexpr size_t kPoolNotes = 64;
 // Hit effects made ahead for each kind the battle can play.
 constexpr size_t kHitEffectsAhead = 256;
 
@@ -81,6 +84,8 @@ UnitManager::UnitManager(eng::Transform* playerParent, eng::Transform* monsterPa
     : m_tranPlayer(playerParent), m_tranMonster(monsterParent), m_eGameModeType(mode) {
     for (UnitList* list : {&m_listAlly, &m_listMonster, &m_listMonsterInCamera, &m_listGameItem, &m_listInactive})
         list->reserve(kListCapacity);
+    // Room for the template texts of a stage's rows: a row's first spawn or drop notes its group without growing it.
+    m_dicPoolNote.Reserve(kPoolNotes);
     for (const UnitList* list : {&m_listAlly, &m_listMonster}) EnemyShapes::CountChanges(*list, &m_nListChanges);
 }
 
@@ -375,17 +380,22 @@ void UnitManager::StockParkedMonsters(const StageInfo& stage, size_t attackersPe
         }
 }
 
-template <class T>
-T* UnitManager::TakeFromPool(const std::string& prefab) {
-    ObjectPoolManager* pool = ObjectPoolManager::Instance();
-    eng::SceneObject* object = pool ? pool->CreateObject(prefab) : nullptr;
-    T* unit = object ? object->GetComponent<T>() : nullptr;
-    if (object && !unit) {
+PoolGroupNote& UnitManager::PoolNoteOf(const std::string& rowText) {
+    if (PoolGroupNote* note = m_dicPoolNote.Find(&rowText)) return *note;
+    m_dicPoolNote.Set(&rowText, {});
+    return *m_dicPoolNote.Find(&rowText);
+}
+
+template <class T, class Row>
+T* UnitManager::TakeFromPool(const Row& row) {
+    const std::string& prefab = row.m_strPrefab;
+    const PooledTake<T> taken = TakePooled<T>(prefab, PoolNoteOf(prefab));
+    if (taken.object && !taken.component) {
         eng::Log::Error("[UnitManager] the template \"" + prefab + "\" has no unit of the kind asked for");
-        pool->SubObjectResource(object, prefab);
+        taken.group->PopUseResource(taken.object);
     }
-    if (unit) unit->SetPoolName(prefab);
-    return unit;
+    if (taken.component) taken.component->SetPoolName(prefab);
+    return taken.component;
 }
 
 UnitMonster* UnitManager::OnCreateMonster(const SpawnInfo& spawn, std::shared_ptr<AIInfo> ai,
@@ -400,8 +410,7 @@ UnitMonster* UnitManager::OnCreateMonster(const SpawnInfo& spawn, std::shared_pt
     }
     const float startMove = spawn.m_fMoveInterval * static_cast<float>(index);
     const bool boss = row->m_eMosnterType == MonsterType::MT_Boss;
-    UnitMonster* monster =
-        boss ? TakeFromPool<UnitBoss>(row->m_strPrefab) : TakeFromPool<UnitMonster>(row->m_strPrefab);
+    UnitMonster* monster = boss ? TakeFromPool<UnitBoss>(*row) : TakeFromPool<UnitMonster>(*row);
     if (!monster) return nullptr;
     monster->SetEvent(
         EventHit, EventDead, nullptr, [this]() -> Unit* { return m_UnitPlayer; },
@@ -425,7 +434,7 @@ UnitMonster* UnitManager::OnCreateMonster(const SpawnInfo& spawn, std::shared_pt
 UnitGameItem* UnitManager::OnCreateGameItem(const qlData::rtDataGameItem* row, int32_t count, eng::Vector2 start,
                                             eng::Vector2 target, eng::Vector2 moveDirection) {
     if (!row) return nullptr;
-    UnitGameItem* item = TakeFromPool<UnitGameItem>(row->m_strPrefab);
+    UnitGameItem* item = TakeFromPool<UnitGameItem>(*row);
     if (!item) return nullptr;
     item->SetEvent(
         EventHit, EventDead, [this]() -> Unit* { return m_UnitPlayer; }, [this] { return &m_listGameItem; });
@@ -439,7 +448,10 @@ UnitGameItem* UnitManager::OnCreateGameItem(const qlData::rtDataGameItem* row, i
 
 void UnitManager::CreateShadowUnit(Unit* unit, const qlData::rtDataUnit* row) {
     if (!unit || !row) return;
-    ShadowUnit* shadow = ShadowUnit::CreateShadowUnit(row->m_strShadowPrefab);
+    ShadowUnit* shadow =
+        row->m_strShadowPrefab.empty()
+            ? nullptr
+            : ShadowUnit::CreateShadowUnit(row->m_strShadowPrefab, &PoolNoteOf(row->m_strShadowPrefab));
     if (!shadow) return;
     shadow->SetInfo(unit, {m_vLightDirection.x, m_vLightDirection.y, 0});
     shadow->SetScale(unit->GetScale());
@@ -469,22 +481,31 @@ void UnitManager::UpdatePass(UnitList& list) {
             rect->CheckInRect(unit->GetPosition(), unit->GetColliderRadius()))
             m_listMonsterInCamera.push_back(unit);
     }
-    for (Unit* unit : m_listInactive) OnDelUnit(unit->GetCUID());
+    for (Unit* unit : m_listInactive) OnDelUnit(unit);
     m_listInactive.clear();
 }
 
 void UnitManager::OnDelUnit(int64_t cuid) {
     for (UnitList* list : {&m_listAlly, &m_listMonster, &m_listGameItem}) {
         auto found = std::find_if(list->begin(), list->end(), [cuid](Unit* u) { return u->GetCUID() == cuid; });
-        if (found == list->end()) continue;
-        Unit* unit = *found;
-        list->erase(found);
-        // The item list is nobody's enemy list: its changes leave the enemy tables as they are.
-        if (list != &m_listGameItem) ++m_nListChanges;
-        if (unit == m_UnitPlayer) m_UnitPlayer = nullptr;
-        unit->OnRelease();
-        return;
+        if (found != list->end()) return ReleaseAt(*list, found);
     }
+}
+
+void UnitManager::OnDelUnit(Unit* unit) {
+    // A unit's id is its own for the object's whole life, so its address finds the same entry its id does.
+    for (UnitList* list : {&m_listAlly, &m_listMonster, &m_listGameItem})
+        if (auto found = std::find(list->begin(), list->end(), unit); found != list->end())
+            return ReleaseAt(*list, found);
+}
+
+void UnitManager::ReleaseAt(UnitList& list, UnitList::iterator found) {
+    Unit* unit = *found;
+    list.erase(found);
+    // The item list is nobody's enemy list: its changes leave the enemy tables as they are.
+    if (&list != &m_listGameItem) ++m_nListChanges;
+    if (unit == m_UnitPlayer) m_UnitPlayer = nullptr;
+    unit->OnRelease();
 }
 
 void UnitManager::OnPause(bool pause) {

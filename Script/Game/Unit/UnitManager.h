@@ -25,6 +25,8 @@
 #include "Script/Game/Stage/StageManagerSeams.h"
 #include "Script/Game/Stage/StageReserve.h"
 #include "Script/Game/Unit/Unit.h"
+#include "framework/core/AddressIndex.h"
+#include "framework/core/PoolGroupNote.h"
 
 class AIInfo;
 class SpawnInfo;
@@ -113,13 +115,21 @@ public:
 
 private:
     void UpdatePass(UnitList& list);
+    // Releases a unit of the lists found by its address: the lists hold the
+    // addresses side by side, where an id is read from each unit in turn.
+    void OnDelUnit(Unit* unit);
+    // The found unit out of its list, then released.
+    void ReleaseAt(UnitList& list, UnitList::iterator found);
     // The parked monsters' AI objects and path cursors for the files the stage's spawns name.
     void StockParkedMonsters(const StageInfo& stage, size_t attackersPerMonster);
     // The craft's side of the plan: its weapon at every level of its group,
     // its ultimate and the skills it holds or the stage's offers can give.
     void PlanCraftFire(StageReserve& plan, float reach);
-    template <class T>
-    T* TakeFromPool(const std::string& prefab);
+    // A unit of the row's template (its m_strPrefab) from the object pool.
+    template <class T, class Row>
+    T* TakeFromPool(const Row& row);
+    // The note of the group a row's template text leads to.
+    PoolGroupNote& PoolNoteOf(const std::string& rowText);
     std::shared_ptr<AIInfo> GetAIInfo(const std::string& name);
 
     GameCameraControl* m_CameraControl = nullptr;
@@ -143,4 +153,8 @@ private:
     const IUnitPlayerModel* m_PlayerModel = nullptr;
     AIInfoSource m_AIInfoSource;
     std::map<std::string, std::shared_ptr<AIInfo>> m_dicAIInfo;
+    // Per template name of a row (the text's address, which a row keeps for the
+    // battle), the note of its pool group: spawns, shadows and drops take their
+    // units without looking the group up by name.
+    AddressIndex<PoolGroupNote> m_dicPoolNote;
 };
