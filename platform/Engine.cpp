@@ -165,17 +165,21 @@ void Engine::OnComponentAttached(Component* c) {
     if (c->m_hookBits & kHookLateUpdate) AddToList(kLateUpdateList, c);
     SceneObject* o = c->m_object;
     if (!o->m_activeInHierarchy || o->m_destroyPending) return;
-    c->m_awoken = true;
-    Guard("Awake", c, [c] { c->Awake(); });
+    AwakeNow(c);
     if (c->m_enabled && !c->m_destroyPending) EnableComponent(c);
 }
 
-void Engine::EnableComponent(Component* c) {
-    if (!c->m_awoken) {
-        c->m_awoken = true;
-        Guard("Awake", c, [c] { c->Awake(); });
+// The walks over a shown or hidden object's components run these inline (pooled objects are shown
+// and hidden thousands of times a second); EnableComponent and DisableComponent are the same code
+// for every other caller. Each says whether code outside the engine ran (an Awake, a hook, the end
+// of a routine): only such code can change what a walk reads next.
+[[gnu::always_inline]] inline bool Engine::EnableNow(Component* c) {
+    bool ran = false;
+    if (!c->m_awoken) [[unlikely]] {
+        AwakeNow(c);
+        ran = true;
     }
-    if (c->m_enableNotified || !c->m_enabled) return;
+    if (c->m_enableNotified || !c->m_enabled) return ran;
     c->m_enableNotified = true;
     NoteRunning(c);
     // Waits in the start list from now; the Starts phase drops it if it is
@@ -183,16 +187,33 @@ void Engine::EnableComponent(Component* c) {
     if (!c->m_started && c->m_hookBits) AddToList(kStartList, c);
     // A class that overrides neither hook would run the empty one (pooled objects are shown and
     // hidden thousands of times a second).
-    if (c->m_enableHooks) Guard("OnEnable", c, [c] { c->OnEnable(); });
+    if (!c->m_enableHooks) return ran;
+    Guard("OnEnable", c, [c] { c->OnEnable(); });
+    return true;
 }
 
-void Engine::DisableComponent(Component* c) {
-    if (!c->m_enableNotified) return;
+[[gnu::always_inline]] inline bool Engine::DisableNow(Component* c) {
+    if (!c->m_enableNotified) return false;
     c->m_enableNotified = false;
     NoteRunning(c);
-    if (c->m_routineCount > 0) m_routines.StopAll(c);
-    if (c->m_enableHooks) Guard("OnDisable", c, [c] { c->OnDisable(); });
+    bool ran = false;
+    if (c->m_routineCount > 0) {
+        m_routines.StopAll(c);
+        ran = true;
+    }
+    if (!c->m_enableHooks) return ran;
+    Guard("OnDisable", c, [c] { c->OnDisable(); });
+    return true;
 }
+
+[[gnu::noinline]] void Engine::AwakeNow(Component* c) {
+    c->m_awoken = true;
+    Guard("Awake", c, [c] { c->Awake(); });
+}
+
+void Engine::EnableComponent(Component* c) { EnableNow(c); }
+
+void Engine::DisableComponent(Component* c) { DisableNow(c); }
 
 namespace {
 // Children that are inactive themselves stay inactive either way.
@@ -203,34 +224,49 @@ void CollectActiveSubtree(SceneObject* s, std::vector<SceneObject*>& out) {
 }
 }  // namespace
 
+bool Engine::IsLive(const SceneObject* o) const {
+    return std::any_of(m_objects.begin(), m_objects.end(), [o](const auto& held) { return held.get() == o; });
+}
+
+template <bool kEnable>
+Engine::WalkStep Engine::SwitchComponents(SceneObject* root, SceneObject* s, ActiveWalk& walk) {
+    // In place, with no handles taken: while an object lives its component list only grows
+    // (components go only with their object, or at the end of the frame), so the first `count`
+    // entries are the ones there when the walk reached it. Only a destroy frees objects, and each
+    // starts a new visit epoch: after one, an object is looked for among the live ones before it
+    // is read again.
+    const size_t count = s->m_components.size();
+    for (size_t k = 0; k < count && k < s->m_components.size(); ++k) {
+        Component* c = s->m_components[k].get();
+        if (c == s->m_transform || c->m_destroyPending) continue;
+        if (!(kEnable ? EnableNow(c) : DisableNow(c))) continue;
+        if (walk.epoch != m_visitEpoch) walk.checkLive = true;
+        if (walk.checkLive) {
+            walk.epoch = m_visitEpoch;
+            if (!IsLive(root)) return WalkStep::Stop;
+            if (s != root && !IsLive(s)) return WalkStep::NextObject;
+        }
+        // A hook may have flipped the object again; stop following a stale state: all of it when
+        // the walk's own object flipped, else the rest of this object (a hook that hides a child
+        // of its object must not keep the child's later siblings asleep).
+        if (root->m_activeInHierarchy != kEnable) return WalkStep::Stop;
+        if (s->m_activeInHierarchy != kEnable) return WalkStep::NextObject;
+    }
+    return WalkStep::NextObject;
+}
+
 void Engine::PropagateActive(SceneObject* o, bool wasActive) {
     Transform* parent = o->m_transform->m_parent;
     bool now = o->m_activeSelf && (!parent || parent->sceneObject()->m_activeInHierarchy);
     if (now == wasActive) return;
+    ActiveWalk walk{m_visitEpoch, false};
     if (o->m_transform->m_children.empty()) {
-        // An object without children (most pooled ones) is walked in place, with no handles
-        // taken: while it lives its component list only grows (components go only with their
-        // object, or at the end of the frame), so the first `count` entries are the ones there
-        // at the start. Only a destroy pass frees objects, and each starts a new visit epoch:
-        // after one, the object is looked for among the live ones before it is read again.
+        // An object without children (most pooled ones) needs no list.
         o->m_activeInHierarchy = now;
-        const size_t count = o->m_components.size();
-        uint32_t epoch = m_visitEpoch;
-        for (size_t k = 0; k < count && k < o->m_components.size(); ++k) {
-            Component* c = o->m_components[k].get();
-            if (c == o->m_transform || c->m_destroyPending) continue;
-            if (now)
-                EnableComponent(c);
-            else
-                DisableComponent(c);
-            if (epoch != m_visitEpoch) {
-                if (std::none_of(m_objects.begin(), m_objects.end(), [o](const auto& held) { return held.get() == o; }))
-                    return;
-                epoch = m_visitEpoch;
-            }
-            // A hook flipped the object again: that change's own walk handled the rest.
-            if (o->m_activeInHierarchy != now) return;
-        }
+        if (now)
+            SwitchComponents<true>(o, o, walk);
+        else
+            SwitchComponents<false>(o, o, walk);
         return;
     }
     // Pooled objects are shown and hidden every frame: the lists are kept per
@@ -249,27 +285,12 @@ void Engine::PropagateActive(SceneObject* o, bool wasActive) {
     CollectActiveSubtree(o, affected);
     // Every flag is right before the first hook runs, so a hook sees the new state.
     for (SceneObject* s : affected) s->m_activeInHierarchy = now;
-    for (size_t i = 0; i < affected.size(); ++i) {
-        SceneObject* s = affected[i];
+    for (SceneObject* s : affected) {
+        // An object a hook destroyed at once is not read again.
+        if (walk.checkLive && s != o && !IsLive(s)) continue;
         // A hook flipped this object (or one above it) meanwhile: that change's own walk handled it.
         if (s->m_activeInHierarchy != now) continue;
-        std::vector<Ref<Component>>& comps = scratch.components;
-        comps.clear();
-        for (auto& c : s->m_components)
-            if (c.get() != s->m_transform) comps.emplace_back(c.get());
-        for (size_t k = 0; k < comps.size(); ++k) {
-            Component* c = comps[k].Get();
-            if (!c || c->m_destroyPending) continue;
-            if (now)
-                EnableComponent(c);
-            else
-                DisableComponent(c);
-            // A hook may have flipped the object again; stop following a stale state: all
-            // of it when the walk's own object flipped, else the rest of this object (a hook
-            // that hides a child of its object must not keep the child's later siblings asleep).
-            if (o->m_activeInHierarchy != now) return;
-            if (s->m_activeInHierarchy != now) break;
-        }
+        if ((now ? SwitchComponents<true>(o, s, walk) : SwitchComponents<false>(o, s, walk)) == WalkStep::Stop) return;
     }
 }
 

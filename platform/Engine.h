@@ -243,8 +243,22 @@ private:
     static inline Engine* s_current = nullptr;
     void OnComponentAttached(Component* c);
     void PropagateActive(SceneObject* o, bool wasActive);
+    // What PropagateActive's walk carries from object to object: the visit epoch it last saw, and
+    // whether a destroy has run since it started (then each object is found live before it is read).
+    struct ActiveWalk {
+        uint32_t epoch;
+        bool checkLive;
+    };
+    enum class WalkStep : uint8_t { NextObject, Stop };
+    // Runs the enable or disable hooks of one object's components for the walk rooted at `root`.
+    template <bool kEnable>
+    WalkStep SwitchComponents(SceneObject* root, SceneObject* s, ActiveWalk& walk);
+    bool IsLive(const SceneObject* o) const;
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
+    bool EnableNow(Component* c);
+    bool DisableNow(Component* c);
+    void AwakeNow(Component* c);
     void AddToList(List list, Component* c);
     void RemoveFromLists(Component* c);
     void RemoveFromList(List list, Component* c);
@@ -316,10 +330,9 @@ private:
     size_t m_firstGap[kListCount] = {};
     bool m_listDirty[kListCount] = {};
     int m_walkDepth = 0;
-    // Scratch lists of PropagateActive, one pair per nesting depth.
+    // Scratch lists of PropagateActive, one per nesting depth.
     struct ActiveScratch {
         std::vector<SceneObject*> objects;
-        std::vector<Ref<Component>> components;
     };
     std::vector<std::unique_ptr<ActiveScratch>> m_activeScratch;
     size_t m_activeDepth = 0;

@@ -204,6 +204,11 @@ public:
         m_localRotation = q.normalized();
         NoteTurnOrScale();
     }
+    // The identity, which normalising would leave as it is, bit for bit.
+    void ResetLocalRotation() {
+        m_localRotation = Quaternion::identity();
+        NoteTurnOrScale();
+    }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) {
         m_localRotation = Quaternion::Euler(e);

@@ -48,6 +48,9 @@ T* ComponentSingleton<T>::Instance() {
                           "' already destroyed on application quit. Won't create again - returning null.");
         return nullptr;
     }
+    // The frame loop is one thread, so a live instance is read without the lock: every pooled
+    // effect's take asks for its manager.
+    if (T* alive = _instance.Get()) return alive;
     std::lock_guard guard(_lock);
     if (T* alive = _instance.Get()) return alive;
 

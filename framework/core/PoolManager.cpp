@@ -51,7 +51,7 @@ void PoolGroup::Destroy() {
     if (eng::Transform* node = m_tranParent.Get()) TamrelFunction::DeleteObject(node);
 }
 
-std::shared_ptr<Pool> PoolGroup::GetUnuseResource() {
+std::shared_ptr<Pool> PoolGroup::TakeParked() {
     // An instance destroyed while parked is forgotten.
     while (!m_stackUnuseResource.empty()) {
         std::shared_ptr<Pool> top = std::move(m_stackUnuseResource.back());
@@ -62,8 +62,10 @@ std::shared_ptr<Pool> PoolGroup::GetUnuseResource() {
     return nullptr;
 }
 
+std::shared_ptr<Pool> PoolGroup::GetUnuseResource() { return TakeParked(); }
+
 Pool* PoolGroup::AddResource(const std::string& name, bool show) {
-    std::shared_ptr<Pool> pool = GetUnuseResource();
+    std::shared_ptr<Pool> pool = TakeParked();
     if (!pool) {
         if (!m_bOverCreate && static_cast<int32_t>(UseCount() + m_stackUnuseResource.size()) >= m_nCreateMaxCount)
             return nullptr;
@@ -180,7 +182,7 @@ void PoolGroup::MoveObjectPoolParent(Pool& pool) {
     // set to (a bullet handed back keeps scale one): writing them again would change nothing.
     const eng::Quaternion& q = t->localRotation();
     if (!SameBits(q.x, 0.0f) || !SameBits(q.y, 0.0f) || !SameBits(q.z, 0.0f) || !SameBits(q.w, 1.0f))
-        t->SetLocalRotation(eng::Quaternion::identity());
+        t->ResetLocalRotation();
     const eng::Vector3& s = t->localScale();
     if (!SameBits(s.x, 1.0f) || !SameBits(s.y, 1.0f) || !SameBits(s.z, 1.0f)) t->SetLocalScale(eng::Vector3::one());
 }

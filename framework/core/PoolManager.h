@@ -128,6 +128,8 @@ public:
     size_t UseCount() const { return m_listUseResource.size() - m_nUseHoles; }
 
 private:
+    // What GetUnuseResource gives, without the virtual call a take would pay for.
+    std::shared_ptr<Pool> TakeParked();
     // Lists a made instance under its object's address.
     void Index(Pool& pool);
     // Forgets a made instance that leaves the group.

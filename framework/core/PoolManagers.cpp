@@ -6,7 +6,8 @@ namespace {
 
 eng::SceneObject* ObjectOf(Pool* pool) { return pool ? pool->GetGameObject() : nullptr; }
 
-ManagedParticleRes* EffectOf(eng::SceneObject* o) { return o ? o->GetComponent<ManagedParticleRes>() : nullptr; }
+// Kept with the pool record, so a take does not search the instance's components.
+ManagedParticleRes* EffectOf(Pool* pool) { return pool ? pool->KeptComponent<ManagedParticleRes>() : nullptr; }
 
 void ApplyLayer(eng::SceneObject* o, const std::string& layer, bool always) {
     if (o && (always || !layer.empty())) TamrelFunction::ChangeLayers(o, layer);
@@ -110,7 +111,7 @@ std::shared_ptr<PoolGroup> EffectPoolManager::CreatePoolGroup(const std::string&
 }
 
 ManagedParticleRes* EffectPoolManager::AddEffectParticle(const std::string& name) {
-    return EffectOf(ObjectOf(AddResource(name)));
+    return EffectOf(AddResource(name));
 }
 
 eng::SceneObject* EffectPoolManager::AddEffectObject(const std::string& name) { return ObjectOf(AddResource(name)); }
@@ -157,7 +158,7 @@ std::shared_ptr<PoolGroup> CanvasEffectPoolManager::CreatePoolGroup(const std::s
 }
 
 ManagedParticleRes* CanvasEffectPoolManager::AddEffectParticle(const std::string& name) {
-    return EffectOf(ObjectOf(AddResource(name)));
+    return EffectOf(AddResource(name));
 }
 
 ManagedParticleRes* CanvasEffectPoolManager::AddEffectParticle(const std::string& name, eng::Transform* parent,

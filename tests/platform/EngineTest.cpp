@@ -608,9 +608,9 @@ TEST(EngineTest, WalksSeeChangesAmongLongRunsOfParkedComponents) {
     EXPECT_EQ(calls, (std::vector<int>{0, 9, 20, 37, 40}));
 }
 
-// An object without children is woken in place: a hook that destroys it at once, hides it
-// again or adds a component to it leaves the rest of the walk sound.
-TEST(EngineTest, WakingAChildlessObjectSurvivesWhatItsHooksDo) {
+// An object is woken in place, with or without children: a hook that destroys it (or its child)
+// at once, hides it again or adds a component to it leaves the rest of the walk sound.
+TEST(EngineTest, WakingAnObjectInPlaceSurvivesWhatItsHooksDo) {
     struct Hook : Component {
         std::string tag;
         std::function<void()> onEnable;
@@ -626,15 +626,20 @@ TEST(EngineTest, WakingAChildlessObjectSurvivesWhatItsHooksDo) {
     };
     struct Case {
         const char* what;
+        bool withChild;
         std::vector<std::string> trace;
     };
     const Case cases[] = {
-        {"destroy", {"a.OnEnable", "a.OnDisable"}},
-        {"hide", {"a.OnEnable", "a.OnDisable"}},
-        {"add", {"a.OnEnable", "c.OnEnable", "b.OnEnable"}},
+        {"destroy", false, {"a.OnEnable", "a.OnDisable"}},
+        {"hide", false, {"a.OnEnable", "a.OnDisable"}},
+        {"add", false, {"a.OnEnable", "c.OnEnable", "b.OnEnable"}},
+        {"destroy", true, {"a.OnEnable", "a.OnDisable"}},
+        {"destroy child", true, {"a.OnEnable", "b.OnEnable"}},
+        {"hide", true, {"a.OnEnable", "a.OnDisable"}},
+        {"add", true, {"a.OnEnable", "c.OnEnable", "b.OnEnable", "k.OnEnable"}},
     };
     for (const Case& row : cases) {
-        SCOPED_TRACE(row.what);
+        SCOPED_TRACE(std::string(row.what) + (row.withChild ? " (with a child)" : ""));
         std::vector<std::string> trace;
         g_trace = &trace;
         TestEngine t;
@@ -642,9 +647,12 @@ TEST(EngineTest, WakingAChildlessObjectSurvivesWhatItsHooksDo) {
         o->SetActive(false);
         auto* a = o->AddComponent<Hook>("a");
         o->AddComponent<Hook>("b");
+        SceneObject* child = row.withChild ? t->CreateObject("child", o->transform()) : nullptr;
+        if (child) child->AddComponent<Hook>("k");
         const std::string what = row.what;
-        a->onEnable = [&t, o, what] {
+        a->onEnable = [&t, o, child, what] {
             if (what == "destroy") t->DestroyImmediate(o);
+            if (what == "destroy child") t->DestroyImmediate(child);
             if (what == "hide") o->SetActive(false);
             if (what == "add") o->AddComponent<Hook>("c");
         };
