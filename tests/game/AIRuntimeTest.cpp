@@ -232,6 +232,32 @@ TEST_F(AIFixture, FirePointsFollowTheRemainingEntriesAndLoopsWaitBeforeTheNextCy
     (void)start;
 }
 
+// An act keeps the patterns its entries fired for the rest of its set-up only: the same pooled act
+// set up from another file fires that file's patterns, and a looping cycle fires the same ones.
+TEST_F(AIFixture, AnActSetUpAgainFiresItsNewFilesPatterns) {
+    UnitMonster* monster = Spawn(30002, nullptr);
+    const auto file = [this](const char* pattern) {
+        return File(std::string(R"({"phase": [{"acts": [{"actType": "wait", "waitTime": 10, "bulletLoop": true,
+            "bulletLoopWaitTime": 0.1, "bullets": [{"fireTime": 0.1, "bullet": ")") +
+                    pattern + R"("}]}]}]})");
+    };
+    Arm(monster, file("Enemy_Single"));
+    Frame();
+    const AIAct* act = Control(monster).GetCurAct();
+    monster->GetAIUnitMonster()->OnAttackStart(nullptr);
+    Run(0.5f);
+    ASSERT_GE(m_fired.size(), 2u);
+    for (const Fired& fired : m_fired) EXPECT_EQ(fired.pattern, Pattern("Enemy_Single"));
+    m_fired.clear();
+    Arm(monster, file("Enemy_Spread3"));
+    Frame();
+    EXPECT_EQ(Control(monster).GetCurAct(), act) << "the pooled act is taken again";
+    monster->GetAIUnitMonster()->OnAttackStart(nullptr);
+    Run(0.5f);
+    ASSERT_GE(m_fired.size(), 2u);
+    for (const Fired& fired : m_fired) EXPECT_EQ(fired.pattern, Pattern("Enemy_Spread3"));
+}
+
 TEST_F(AIFixture, TimeAttackTakesOverBetweenActsAndTheLoopResumesWithItsNextAct) {
     UnitMonster* monster = Spawn(30002, File(R"({"phase": [
         {"acts": [{"actType": "wait", "waitTime": 1}, {"actType": "wait", "waitTime": 1},

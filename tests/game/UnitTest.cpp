@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 
 #include "Script/Common/GlobalFunction.h"
@@ -20,6 +21,7 @@
 #include "Script/Game/Skill/SkillManager.h"
 #include "Script/Game/Skill/SkillMarkers.h"
 #include "Script/Game/Stage/SpawnControl.h"
+#include "Script/Game/Unit/ShadowUnit.h"
 #include "Script/Game/Unit/UnitGameItem.h"
 #include "Script/Game/Unit/UnitManager.h"
 #include "Script/Game/Unit/UnitMonster.h"
@@ -416,6 +418,54 @@ TEST_F(UnitFixture, PlacementAndFacingAreThoseOfTheChainWalks) {
     for (int i = 0; i < 2; ++i) check(at, {0.6f, -0.8f, 0}, "under a turned parent");
     turned->transform()->SetEulerAngles({0, 0, 0});
     check(at, {0.6f, -0.8f, 0}, "the parent turned back");
+}
+
+// A drop shadow facing as its unit faced holds, to the bit, what working its own rotation out gives:
+// where it takes the unit's (same direction, same parent rotation) and where it may not.
+TEST_F(UnitFixture, AShadowFacingAsItsUnitHoldsItsOwnWorkedOutRotation) {
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    eng::Engine& engine = m_bed.engine();
+    TestMonster* unit = Make(m_spawn);
+    eng::Transform* unitParent = unit->GetTransform()->parent();
+    ASSERT_NE(unitParent, nullptr);
+    eng::Transform* shadowParent = engine.CreateObject("shadow parent")->transform();
+    eng::SceneObject* shadowObject = engine.CreateObject("shadow");
+    auto* shadow = shadowObject->AddComponent<ShadowUnit>();
+    eng::Transform* shadowAt = shadowObject->transform();
+    shadowAt->SetParent(shadowParent);
+    shadowParent->SetPosition({-1.5f, 0.5f, 0});
+    shadow->SetInfo(unit, {0.25f, -0.25f, 0});
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        eng::Vector3 faces;
+        bool turnUnitAfter = false;  // something else turns the unit once it faced
+    };
+    const eng::Vector3 a{0.6f, -0.8f, 0}, b{-0.28f, 0.96f, 0}, c{0.8f, 0.6f, 0};
+    const Case cases[] = {
+        {"a direction", [] {}, a},
+        {"kept", [] {}, a},
+        {"a new direction", [] {}, b},
+        {"the unit turned by another", [] {}, c, true},
+        {"a parent rotation of other zero signs",
+         [&] { shadowParent->SetLocalRotation(eng::Quaternion(-0.0f, 0, 0, 1)); }, a},
+        {"the shadow under a turned parent",
+         [&] {
+             shadowParent->SetEulerAngles({0, 0, 30});
+         },
+         b},
+        {"the parent turned back", [&] { shadowParent->SetLocalRotation(eng::Quaternion::identity()); }, c},
+        {"the shadow without a parent", [&] { shadowAt->SetParent(nullptr); }, a},
+    };
+    for (const Case& k : cases) {
+        k.arrange();
+        unit->SetDirection(k.faces);
+        if (k.turnUnitAfter) unit->GetTransform()->SetLocalRotation(eng::Quaternion::identity());
+        shadow->Update();
+        const eng::Quaternion faced = shadowAt->localRotation();
+        shadowAt->SetEulerAngles(GlobalFunction::ConvertDirection2D(k.faces));
+        EXPECT_TRUE(same(faced, shadowAt->localRotation())) << k.name;
+    }
 }
 
 TEST_F(UnitFixture, LifeCycleReentryAndReuseOfAPooledUnit) {

@@ -1,5 +1,8 @@
 #include "Script/Game/AI/AIAct.h"
 
+#include <cmath>
+#include <limits>
+
 #include "Script/Common/TransformLinkList.h"
 #include "Script/Data/InfoRanges.h"
 #include "Script/Game/AI/AIBossScript.h"
@@ -25,6 +28,8 @@ void AIAct::Init(const AIActInfo* info, GameCameraControl* camera, Unit* player)
     m_UnitPlayer = player;
     m_AIBossScript = nullptr;
     m_fActSpeedPer = static_cast<float>(m_UnitOwner->GetAbilityInfo().ActSpeedPer()) * 0.00001f;
+    // Until the next refill every waiting entry is tested (they may be an earlier file's).
+    m_fNextDueTime = -std::numeric_limits<float>::infinity();
 
     m_PathInfo = nullptr;
     GameResourceManager* resources = GameResourceManager::Instance();
@@ -63,6 +68,29 @@ void AIAct::RefillBullets() {
     if (m_AIActInfo)
         for (const AIBulletInfo& bullet : m_AIActInfo->m_listBulletInfo) m_listBulletInfo.push_back(&bullet);
     m_fBulletAttackTime = 0;
+    NoteNextDueTime();
+}
+
+void AIAct::NoteNextDueTime() {
+    float next = std::numeric_limits<float>::infinity();
+    for (const AIBulletInfo* bullet : m_listBulletInfo) {
+        const float due = bullet->m_fFireTime * (1 - m_fActSpeedPer);
+        // A due time that is not a number is never waited for (the test below it fails).
+        if (std::isnan(due)) {
+            next = -std::numeric_limits<float>::infinity();
+            break;
+        }
+        next = std::min(next, due);
+    }
+    m_fNextDueTime = next;
+}
+
+const BulletAttackInfo* AIAct::PatternOf(const AIBulletInfo& bullet) {
+    if (bullet.m_pattern) return bullet.m_pattern.get();
+    GameResourceManager* resources = GameResourceManager::Instance();
+    if (resources && !bullet.m_strBulletInfoFileName.empty())
+        bullet.m_pattern = resources->GetBulletAttackInfo(bullet.m_strBulletInfoFileName);
+    return bullet.m_pattern.get();
 }
 
 void AIAct::OnAniPlay() {
@@ -94,31 +122,24 @@ void AIAct::UpdateBulletAttack(float deltaTime) {
         return;
     }
     m_fBulletAttackTime += deltaTime;
-    // Asked once a bullet is due (most frames none is): the manager lives through the battle.
-    GameResourceManager* resources = nullptr;
-    bool asked = false;
+    // Most frames no entry is due: then nothing below would act.
+    if (m_fBulletAttackTime < m_fNextDueTime) return;
     for (size_t i = m_listBulletInfo.size(); i-- > 0;) {
         const AIBulletInfo* bullet = m_listBulletInfo[i];
         if (m_fBulletAttackTime < bullet->m_fFireTime * (1 - m_fActSpeedPer)) continue;
-        if (!asked) {
-            resources = GameResourceManager::Instance();
-            asked = true;
-        }
-        std::shared_ptr<BulletAttackInfo> pattern =
-            resources && !bullet->m_strBulletInfoFileName.empty()
-                ? resources->GetBulletAttackInfo(bullet->m_strBulletInfoFileName)
-                : nullptr;
+        const BulletAttackInfo* pattern = PatternOf(*bullet);
         if (pattern && !pattern->m_listBulletInfo.empty() && EventAttack) {
             // The fire point follows the entry's place among the entries still waiting.
             eng::Transform* firePoint = nullptr;
             const bool missing =
                 m_AttackAttach && !(firePoint = m_AttackAttach->GetTransformByIndex(static_cast<int>(i)));
             if (!missing)
-                EventAttack(pattern.get(), bullet->m_bTarget ? m_UnitPlayer : nullptr, firePoint,
+                EventAttack(pattern, bullet->m_bTarget ? m_UnitPlayer : nullptr, firePoint,
                             eng::Vector3(bullet->m_vOffsetPos.x, bullet->m_vOffsetPos.y, 0));
         }
         m_listBulletInfo.erase(m_listBulletInfo.begin() + static_cast<long>(i));
     }
+    NoteNextDueTime();
     if (!m_listBulletInfo.empty()) return;
     if (m_AIActInfo && m_AIActInfo->m_bBulletLoop) {
         RefillBullets();

@@ -65,6 +65,10 @@ protected:
     virtual bool IsActDone() const = 0;
     void UpdateBulletAttack(float deltaTime);
     void RefillBullets();
+    // Works out m_fNextDueTime again; after every change of the waiting entries or the act speed.
+    void NoteNextDueTime();
+    // The pattern an entry fires, looked up at the entry's first fire (AIBulletInfo::m_pattern).
+    static const BulletAttackInfo* PatternOf(const AIBulletInfo& bullet);
     // The animation started by the act has run and the animator is back at "Idle".
     bool IsAniDone() const;
 
@@ -75,6 +79,9 @@ protected:
     std::shared_ptr<PathInfo> m_PathInfo;
     AIBossScript* m_AIBossScript = nullptr;
     std::vector<const AIBulletInfo*> m_listBulletInfo;
+    // No waiting entry is due while the attack time is below this: the least of their fire times
+    // (each as the due test works it out), or minus infinity while one of them is not a number.
+    float m_fNextDueTime = 0;
     const TransformLinkItem* m_AttackAttach = nullptr;
     float m_fActPlayTime = 0;
     float m_fBulletAttackTime = 0;

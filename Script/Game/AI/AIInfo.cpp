@@ -20,6 +20,7 @@ void AIBulletInfo::JsonDecode() {
     GetJsonValue("pos_y", m_vOffsetPos.y);
     GetJsonValue("bullet", m_strBulletInfoFileName);
     GetJsonValue("target", m_bTarget);
+    m_pattern.reset();
 }
 
 // ---- boss scripts ---------------------------------------------------------------------

@@ -34,6 +34,8 @@ enum class AIBossScriptType : int32_t {
     ABST_Summon = 7,
 };
 
+class BulletAttackInfo;
+
 // Records of the file are read, never written back: encoding yields the object read.
 class AIRecord : public SerializerJson {
 public:
@@ -48,6 +50,10 @@ public:
     std::string m_strBulletInfoFileName;
     // Aimed at the player unit.
     bool m_bTarget = false;
+    // The pattern the entry names, looked up at its first fire and kept while the record lives
+    // (a record is read once and then only read; every act of every monster that holds it fires
+    // the same pattern). Null until then, and again after a decode.
+    mutable std::shared_ptr<BulletAttackInfo> m_pattern;
 
     void JsonDecode() override;
 };

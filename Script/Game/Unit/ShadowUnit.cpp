@@ -1,5 +1,7 @@
 #include "Script/Game/Unit/ShadowUnit.h"
 
+#include <bit>
+
 #include "Script/Game/Unit/PooledTake.h"
 #include "Script/Game/Unit/Unit.h"
 #include "framework/core/PoolManagers.h"
@@ -22,6 +24,7 @@ ShadowUnit* ShadowUnit::CreateShadowUnit(const std::string& templateName, PoolGr
 void ShadowUnit::SetInfo(Unit* unit, const eng::Vector3& lightDirection) {
     m_UnitTarget = unit;
     m_bFollowing = unit != nullptr;
+    m_unitFaced = {};
     m_vLightDirection = lightDirection;
     if (unit) unit->SetShadow(this);
     Update();
@@ -36,8 +39,37 @@ void ShadowUnit::Update() {
     // Under parents that only move (the pool roots) the placement needs no walk through the chain.
     const eng::Vector3 at = unit->GetPosition() + m_vLightDirection;
     eng::Vector3 placed;
-    if (!m_tran->PlaceAmongMovers(at, placed)) SetPosition(at);
-    m_facing.Face(*m_tran, unit->GetDirection());
+    if (!m_tran->PlaceUnderTwoMovers(at, placed) && !m_tran->PlaceAmongMovers(at, placed)) SetPosition(at);
+    if (!FaceAsNoted(*unit)) m_facing.Face(*m_tran, unit->GetDirection());
+}
+
+namespace {
+uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
+
+bool SameBits(const eng::Quaternion& a, const eng::Quaternion& b) {
+    return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.z) == Bits(b.z) && Bits(a.w) == Bits(b.w);
+}
+}  // namespace
+
+bool ShadowUnit::FaceAsNoted(const Unit& unit) {
+    // Facing a direction under parents that only move sets the rotation from the parent's own and
+    // the direction's Euler rotation alone (UnitFacing): the rotation a unit had just after facing
+    // this direction so is what the shadow's working out would give under a parent of the same
+    // rotation bits (whatever turned the unit since).
+    const UnitFaced& noted = m_unitFaced;
+    const eng::Vector3 direction = unit.GetDirection();
+    if (noted.unit != &unit || !noted.movers || Bits(direction.x) != noted.dir[0] ||
+        Bits(direction.y) != noted.dir[1] || Bits(direction.z) != noted.dir[2])
+        return false;
+    const eng::Transform* parent = m_tran->parent();
+    if ((parent != nullptr) != noted.hasParent ||
+        (parent && !SameBits(parent->localRotation(), noted.parentRotation)) || !m_tran->AncestorsOnlyMove())
+        return false;
+    if (SameBits(m_tran->localRotation(), noted.rotation)) return true;
+    // The local rotation is written normalised: taken only where that leaves its bits (else the
+    // working out below writes over it).
+    m_tran->SetLocalRotation(noted.rotation);
+    return SameBits(m_tran->localRotation(), noted.rotation);
 }
 
 void ShadowUnit::OnRelease() {

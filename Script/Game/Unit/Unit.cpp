@@ -120,7 +120,8 @@ void Unit::SetPosition(const eng::Vector3& position) {
     // Under parents that only move (the pool roots), the position is placed and read back in one
     // walk, and the world rotation is the object's own.
     eng::Vector3 placed;
-    const bool movers = m_tran->PlaceAmongMovers(position, placed);
+    // A pooled unit's chain (its group and the pool root) is placed inline, any other by the walk.
+    const bool movers = m_tran->PlaceUnderTwoMovers(position, placed) || m_tran->PlaceAmongMovers(position, placed);
     if (!movers) iObject::SetPosition(position);
     m_vPos = position;
     if (!m_bShapesKept) KeepShapes();
@@ -142,6 +143,7 @@ void Unit::SetPosition(const eng::Vector3& position) {
 void Unit::SetDirection(const eng::Vector3& direction) {
     m_vDir = direction;
     m_facing.Face(*transform(), direction);
+    if (m_ShadowUnit && m_tran) m_ShadowUnit->NoteUnitFaced(this, direction, *m_tran);
 }
 
 void Unit::SetWarp(const eng::Vector3& position, const eng::Vector3& direction) {

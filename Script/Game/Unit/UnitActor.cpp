@@ -59,7 +59,8 @@ void UnitActor::OnUpdate() {
     m_MoveUnit->OnUpdate();
     m_FSMUnitManager.OnUpdate();
     m_AIUnit->OnUpdate();
-    m_BuffManager.OnUpdate();
+    // Without a buff the buffs' step has nothing to walk (most monsters hold none).
+    if (!m_BuffManager.GetBuffList().empty()) m_BuffManager.OnUpdate();
 }
 
 void UnitActor::OnUpdateAbilityInfo() { m_UnitInfo->OnUpdateAbility(); }
