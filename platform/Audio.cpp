@@ -34,6 +34,7 @@ void AudioSource::Play() {
     if (!c) return;
     m_playing = true;
     m_time = 0;
+    engine().audio().NoteSounding(this);
     engine().audio().RecordStart(c->name());
 }
 
@@ -53,6 +54,7 @@ void AudioSource::UnPause() { m_paused = false; }
 void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
     if (!clip || !CanPlay("PlayOneShot")) return;
     m_oneShots.push_back({clip, 0, volumeScale});
+    engine().audio().NoteSounding(this);
     engine().audio().RecordStart(clip->name());
 }
 
@@ -72,6 +74,8 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Advance(float seconds) {
+    // Most pooled sources are silent in a given frame: nothing to move on.
+    if (!m_playing && m_oneShots.empty()) return;
     if (m_playing && !m_paused) {
         const AudioClip* c = clip();
         if (!c) {
@@ -97,24 +101,48 @@ void AudioSource::Advance(float seconds) {
 
 void AudioMixer::Register(AudioSource* source) {
     std::erase_if(m_sources, [](const Ref<AudioSource>& s) { return !s; });
+    source->m_registered = true;
+    if (source->IsSounding()) NoteSounding(source);
     for (auto& s : m_sources)
         if (s.Get() == source) return;
     m_sources.push_back(source);
+    // Room for every source to sound at once, made as the sources come: a frame never grows it.
+    if (m_sounding.capacity() < m_sources.capacity()) m_sounding.reserve(m_sources.capacity());
 }
 
 void AudioMixer::Unregister(const AudioSource* source) {
     std::erase_if(m_sources, [source](const Ref<AudioSource>& s) { return !s || s.Get() == source; });
+    auto* unlisted = const_cast<AudioSource*>(source);
+    unlisted->m_registered = false;
+    if (!unlisted->m_listedSounding) return;
+    unlisted->m_listedSounding = false;
+    std::erase_if(m_sounding, [source](const Ref<AudioSource>& s) { return !s || s.Get() == source; });
+}
+
+void AudioMixer::NoteSounding(AudioSource* source) {
+    if (!source->m_registered || source->m_listedSounding) return;
+    source->m_listedSounding = true;
+    m_sounding.push_back(source);
 }
 
 void AudioMixer::Advance(float unscaledDelta, double now) {
     m_now = now;
-    // A source may enable or disable sources while it advances: walk a copy,
-    // kept in a list that holds its capacity, so a frame allocates nothing.
-    m_advancing.assign(m_sources.begin(), m_sources.end());
-    for (auto& s : m_advancing)
-        if (AudioSource* a = s.Get()) a->Advance(unscaledDelta);
-    m_advancing.clear();
-    std::erase_if(m_sources, [](const Ref<AudioSource>& s) { return !s; });
+    // A source's advance moves only its own voices on: it runs no other code and enables or
+    // disables no source, so the list is walked as it stands, and the sources that fell silent
+    // (or went away) leave it in the same walk.
+    size_t kept = 0;
+    for (size_t i = 0, n = m_sounding.size(); i < n; ++i) {
+        AudioSource* a = m_sounding[i].Get();
+        if (!a) continue;
+        a->Advance(unscaledDelta);
+        if (!a->IsSounding()) {
+            a->m_listedSounding = false;
+            continue;
+        }
+        if (kept != i) m_sounding[kept] = std::move(m_sounding[i]);
+        ++kept;
+    }
+    m_sounding.resize(kept);
 }
 
 std::vector<PlayingSound> AudioMixer::Playing() const {

@@ -56,6 +56,8 @@ public:
 
     // Called by the mixer.
     void Advance(float seconds);
+    // A main voice started (paused or not) or a one-shot sounding: what the mixer advances.
+    bool IsSounding() const { return m_playing || !m_oneShots.empty(); }
 
     struct Voice {
         Ref<const AudioClip> clip;
@@ -65,6 +67,7 @@ public:
     const std::vector<Voice>& oneShots() const { return m_oneShots; }
 
 private:
+    friend class AudioMixer;
     bool CanPlay(const char* what) const;
 
     Ref<const AudioClip> m_clip;
@@ -75,6 +78,9 @@ private:
     bool m_paused = false;
     float m_time = 0;
     std::vector<Voice> m_oneShots;
+    // Kept by the mixer: whether it holds this source among its registered, sounding ones.
+    bool m_registered = false;
+    bool m_listedSounding = false;
 };
 
 // One sound that is playing, as the mixer reports it.
@@ -96,6 +102,8 @@ class AudioMixer {
 public:
     void Register(AudioSource* source);
     void Unregister(const AudioSource* source);
+    // A registered source began to sound (a play or a one-shot): it is advanced from now on.
+    void NoteSounding(AudioSource* source);
     void Advance(float unscaledDelta, double unscaledTimeNow);
 
     // Everything sounding now, sources in the order they were enabled.
@@ -112,7 +120,9 @@ public:
 
 private:
     std::vector<Ref<AudioSource>> m_sources;
-    std::vector<Ref<AudioSource>> m_advancing;
+    // The registered sources that sound, in the order they began to: a frame advances these alone
+    // (a pool of silent sources is not read) and drops the ones that fell silent.
+    std::vector<Ref<AudioSource>> m_sounding;
     double m_now = 0;
     std::vector<std::string> m_started;
 };

@@ -483,7 +483,12 @@ SceneObject* Engine::Find(std::string_view path) const {
 
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     int id = m_nextHookId++;
-    (m_hookWalkDepth > 0 ? m_pendingHooks : m_hooks).push_back({id, phase, false, std::move(hook)});
+    if (m_hookWalkDepth > 0) {
+        m_pendingHooks.push_back({id, phase, false, std::move(hook)});
+    } else {
+        m_hooks.push_back({id, phase, false, std::move(hook)});
+        ++m_hooksIn[static_cast<size_t>(phase)];
+    }
     return id;
 }
 
@@ -502,6 +507,7 @@ void Engine::RemoveFrameHook(int id) {
             std::lower_bound(list->begin(), list->end(), id, [](const Hook& h, int key) { return h.id < key; });
         if (found != list->end() && found->id == id) {
             found->removed = true;
+            if (list == &m_hooks) m_hooksRemoved = true;
             return;
         }
     }
@@ -509,16 +515,28 @@ void Engine::RemoveFrameHook(int id) {
 
 void Engine::RunHooks(FramePhase phase) {
     m_phase = phase;
-    ++m_hookWalkDepth;
-    for (size_t i = 0, n = m_hooks.size(); i < n; ++i) {
-        Hook& h = m_hooks[i];
-        if (h.phase != phase || h.removed || !h.fn) continue;
-        Guard("frame hook", nullptr, h.fn);
+    if (m_hooksIn[static_cast<size_t>(phase)] > 0) {
+        ++m_hookWalkDepth;
+        for (size_t i = 0, n = m_hooks.size(); i < n; ++i) {
+            Hook& h = m_hooks[i];
+            if (h.phase != phase || h.removed || !h.fn) continue;
+            Guard("frame hook", nullptr, h.fn);
+        }
+        --m_hookWalkDepth;
     }
-    if (--m_hookWalkDepth > 0) return;
-    std::erase_if(m_hooks, [](const Hook& h) { return h.removed; });
-    for (Hook& h : m_pendingHooks)
-        if (!h.removed) m_hooks.push_back(std::move(h));
+    if (m_hookWalkDepth > 0) return;
+    if (m_hooksRemoved) {
+        m_hooksRemoved = false;
+        std::erase_if(m_hooks, [this](const Hook& h) {
+            if (h.removed) --m_hooksIn[static_cast<size_t>(h.phase)];
+            return h.removed;
+        });
+    }
+    for (Hook& h : m_pendingHooks) {
+        if (h.removed) continue;
+        ++m_hooksIn[static_cast<size_t>(h.phase)];
+        m_hooks.push_back(std::move(h));
+    }
     m_pendingHooks.clear();
 }
 
@@ -554,12 +572,18 @@ void Engine::RunFrameStep(const char* what) {
     // (it is exact, see m_running), then the component itself, only for those it calls.
     for (size_t i = 0, n = items.size(); i < n; ++i) {
         if (!running[i]) {
-            // Most entries are parked: eight marks are passed at a time while all are clear.
-            uint64_t marks = 0;
+            // Most entries are parked (pools hold thousands): while all are clear, the marks are
+            // passed thirty-two at a time, then eight.
+            uint64_t marks[4] = {};
             while (i + 1 + sizeof(marks) <= n) {
-                std::memcpy(&marks, running.data() + i + 1, sizeof(marks));
-                if (marks != 0) break;
+                std::memcpy(marks, running.data() + i + 1, sizeof(marks));
+                if ((marks[0] | marks[1] | marks[2] | marks[3]) != 0) break;
                 i += sizeof(marks);
+            }
+            while (i + 1 + sizeof(marks[0]) <= n) {
+                std::memcpy(marks, running.data() + i + 1, sizeof(marks[0]));
+                if (marks[0] != 0) break;
+                i += sizeof(marks[0]);
             }
             continue;
         }

@@ -16,6 +16,7 @@
 //   9. SceneLoad    a pending scene load, then the frame renderer draws
 // Frame hooks can be added to every phase; they run after the phase's own work.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -368,6 +369,11 @@ private:
     // widgets) allocate nothing once the lists have grown.
     std::vector<Hook> m_hooks;
     std::vector<Hook> m_pendingHooks;
+    // How many entries of m_hooks (removed ones too, until they are swept) run in each phase:
+    // a phase without one is not walked, and most phases have none.
+    std::array<uint32_t, static_cast<size_t>(FramePhase::SceneLoad) + 1> m_hooksIn{};
+    // Whether an entry of m_hooks was removed since the last sweep.
+    bool m_hooksRemoved = false;
     int m_hookWalkDepth = 0;
     int m_nextHookId = 1;
 

@@ -131,4 +131,33 @@ TEST_F(AudioTest, DisabledSourcesAndFreedClipsFallSilent) {
     EXPECT_FLOAT_EQ(quiet->volume(), 1.0f);
 }
 
+// Only sounding sources are advanced: one that fell silent moves on again from its next play, a
+// re-enabled one from its play on awake, and one destroyed while it sounds is simply gone.
+TEST_F(AudioTest, SourcesThatFellSilentAdvanceAgainOncePlayed) {
+    auto* other = t->CreateObject("other")->AddComponent<AudioSource>();
+    source->PlayOneShot(hit.get());
+    other->SetClip(music.get());
+    other->SetLoop(true);
+    other->Play();
+    t.Step(5);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FLOAT_EQ(other->time(), 1.25f);
+
+    source->SetClip(music.get());
+    source->Play();
+    t.Step(3);
+    EXPECT_FLOAT_EQ(source->time(), 0.75f);
+    other->SetEnabled(false);
+    other->SetEnabled(true);
+    t.Step(2);
+    EXPECT_FLOAT_EQ(other->time(), 0.5f);
+    EXPECT_FLOAT_EQ(source->time(), 1.25f);
+
+    t->Destroy(other->sceneObject());
+    t.Step(2);
+    EXPECT_FLOAT_EQ(source->time(), 1.75f);
+    ASSERT_EQ(t->audio().Playing().size(), 1u);
+    EXPECT_EQ(t->audio().Playing()[0].source, source);
+}
+
 }  // namespace

@@ -97,6 +97,30 @@ TEST(EngineTest, FrameHooksRemovedByIdAmongMany) {
     EXPECT_NE(late, 0);
 }
 
+// A phase is walked only while it holds hooks: one that gains its first hook from a hook of an
+// earlier phase runs it that same frame, and one whose hooks all went runs a new one at once.
+TEST(EngineTest, APhaseRunsHooksGainedFromOtherPhasesAndAfterLosingAll) {
+    TestEngine t;
+    std::vector<std::string> trace;
+    g_trace = &trace;
+    int animation = 0, input = 0;
+    input = t->AddFrameHook(FramePhase::Input, [&] {
+        Trace("input");
+        animation = t->AddFrameHook(FramePhase::Animation, [] { Trace("animation"); });
+        t->RemoveFrameHook(input);
+    });
+    t.Step();
+    t->RemoveFrameHook(animation);
+    t.Step();
+    t->AddFrameHook(FramePhase::Animation, [] { Trace("again"); });
+    t->AddFrameHook(FramePhase::LateUpdate, [] { Trace("late"); });
+    t.Step();
+    g_trace = nullptr;
+    const std::vector<std::string> expected = {"input", "animation", "again", "late"};
+    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(t->FrameHookCount(), 2u);
+}
+
 struct Target : Component {
     int hits = 0;
 };
