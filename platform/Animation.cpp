@@ -192,11 +192,12 @@ ClipCursor::Step ClipCursor::Advance(float dt, const Fire& fire) {
 
 void ClipPlayer::OnEnable() {
     // The hook goes in OnDisable, which every destroy runs before the player is
-    // freed, so it may hold the player itself: one pointer fits the function
+    // freed, so it may hold the player itself (and its engine, so that a frame
+    // does not read it through the scene object): two pointers fit the function
     // object's own storage, and pooled widgets shown and hidden every few
     // frames allocate nothing here.
-    m_hook = engine().AddFrameHook(FramePhase::Animation, [p = this] {
-        if (p->isActiveAndEnabled()) p->Sample(p->engine().time().deltaTime * p->m_speed);
+    m_hook = engine().AddFrameHook(FramePhase::Animation, [p = this, e = &engine()] {
+        if (p->isActiveAndEnabled()) p->Sample(e->time().deltaTime * p->m_speed);
     });
 }
 

@@ -204,6 +204,12 @@ public:
         m_localRotation = q.normalized();
         NoteTurnOrScale();
     }
+    // A rotation another transform holds as its own (so normalised already), taken bit for bit:
+    // what setting it through the working out that gave it there would give here.
+    void TakeLocalRotation(const Quaternion& held) {
+        m_localRotation = held;
+        NoteTurnOrScale();
+    }
     // The identity, which normalising would leave as it is, bit for bit.
     void ResetLocalRotation() {
         m_localRotation = Quaternion::identity();

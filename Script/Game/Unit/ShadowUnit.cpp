@@ -65,11 +65,9 @@ bool ShadowUnit::FaceAsNoted(const Unit& unit) {
     if ((parent != nullptr) != noted.hasParent ||
         (parent && !SameBits(parent->localRotation(), noted.parentRotation)) || !m_tran->AncestorsOnlyMove())
         return false;
-    if (SameBits(m_tran->localRotation(), noted.rotation)) return true;
-    // The local rotation is written normalised: taken only where that leaves its bits (else the
-    // working out below writes over it).
-    m_tran->SetLocalRotation(noted.rotation);
-    return SameBits(m_tran->localRotation(), noted.rotation);
+    // The unit's rotation is what the working out gives here, so it is taken as it stands.
+    if (!SameBits(m_tran->localRotation(), noted.rotation)) m_tran->TakeLocalRotation(noted.rotation);
+    return true;
 }
 
 void ShadowUnit::OnRelease() {

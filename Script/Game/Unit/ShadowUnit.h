@@ -11,7 +11,7 @@
 #include "framework/core/PoolGroupNote.h"
 #include "framework/ui/iObject.h"
 
-class ShadowUnit : public iObject {
+class ShadowUnit final : public iObject {
 public:
     // An instance of the template from the object pool; none for an empty name or a template without a shadow.
     // With the caller's note of the template's group, the take skips the look-up by name.

@@ -142,7 +142,9 @@ void Unit::SetPosition(const eng::Vector3& position) {
 
 void Unit::SetDirection(const eng::Vector3& direction) {
     m_vDir = direction;
-    m_facing.Face(*transform(), direction);
+    // The object's transform as the wake kept it (not read through the scene object each frame).
+    eng::Transform* tran = m_tran ? m_tran : transform();
+    m_facing.Face(*tran, direction);
     if (m_ShadowUnit && m_tran) m_ShadowUnit->NoteUnitFaced(this, direction, *m_tran);
 }
 

@@ -126,7 +126,7 @@ public:
     void SetScale(float factor) override;
     using iObject::SetScale;
     eng::Vector3 GetPosition() const override { return m_vPos; }
-    eng::Vector3 GetDirection() const override { return m_vDir; }
+    eng::Vector3 GetDirection() const final { return m_vDir; }
 
     virtual MonsterType GetMonsterType() const { return MonsterType::MT_None; }
     virtual eng::Vector3 GetAttackDir() const { return m_vDir; }

@@ -465,7 +465,9 @@ void UnitManager::OnUpdate() {
 }
 
 void UnitManager::UpdatePass(UnitList& list) {
-    const RectPoint* rect = m_CameraControl ? &m_CameraControl->GetCameraRectPoint() : nullptr;
+    // The item list holds items alone: only the monster list's units can be monsters in the camera.
+    const RectPoint* rect =
+        m_CameraControl && &list != &m_listGameItem ? &m_CameraControl->GetCameraRectPoint() : nullptr;
     // Units appended during the pass lie past the count and wait for the next pass.
     for (size_t at = list.size(); at-- > 0;) {
         // A unit taken out by a callback during the pass shortens the list.
@@ -476,8 +478,9 @@ void UnitManager::UpdatePass(UnitList& list) {
             m_listInactive.push_back(unit);
             continue;
         }
+        if (!rect) continue;
         const UnitType type = unit->GetUnitType();
-        if ((type == UnitType::UT_Monster || type == UnitType::UT_Boss) && rect &&
+        if ((type == UnitType::UT_Monster || type == UnitType::UT_Boss) &&
             rect->CheckInRect(unit->GetPosition(), unit->GetColliderRadius()))
             m_listMonsterInCamera.push_back(unit);
     }
