@@ -15,7 +15,7 @@ class rtDataGameItem;
 
 enum class UnitGameItemState : int32_t { UGIS_None = 0, UGIS_Spawn = 1, UGIS_Move = 2, UGIS_Absorb = 3, UGIS_Done = 4 };
 
-class UnitGameItem final : public Unit {
+class UnitGameItem : public Unit {
 public:
     using GetPlayerEvent = std::function<Unit*()>;
 
