@@ -129,17 +129,14 @@ void Unit::SetPosition(const eng::Vector3& position) {
         for (iColliderObject* shape : m_arrColObj) shape->OnUpdate();
         return;
     }
-    // A shape's refresh changes neither the unit's shape list nor its transform: both are read once.
-    const size_t count = m_arrColObj.size();
-    const eng::Transform& tran = *m_tran;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < m_arrColObj.size(); ++i) {
         iColliderSphere* sphere = m_arrSelfSphere[i];
         if (!sphere)
             m_arrColObj[i]->OnUpdate();
         else if (movers)
-            sphere->OnUpdate(placed, tran.localRotation());
+            sphere->OnUpdate(placed, m_tran->localRotation());
         else
-            sphere->OnUpdate(tran.position(), tran.rotation());
+            sphere->OnUpdate(m_tran->position(), m_tran->rotation());
     }
 }
 

@@ -464,6 +464,16 @@ void UnitManager::OnUpdate() {
     UpdatePass(m_listGameItem);
 }
 
+namespace {
+constexpr size_t kCacheLine = 64;
+// Asks the memory for the lines of a unit's own part of its object (what the pass and the kind's
+// frame read first) two places on in a pass: the units lie spread over the heap.
+void ReadAhead(const Unit* unit) {
+    const char* at = reinterpret_cast<const char*>(unit);
+    for (size_t offset = 0; offset < sizeof(Unit); offset += kCacheLine) __builtin_prefetch(at + offset);
+}
+}  // namespace
+
 void UnitManager::UpdatePass(UnitList& list) {
     // The item list holds items alone: only the monster list's units can be monsters in the camera.
     const RectPoint* rect =
@@ -473,6 +483,10 @@ void UnitManager::UpdatePass(UnitList& list) {
         // A unit taken out by a callback during the pass shortens the list.
         if (at >= list.size()) continue;
         Unit* unit = list[at];
+        // Read ahead: the object two units on, and the transform of the next one (its address comes
+        // from the object asked for one unit earlier).
+        if (at >= 2) ReadAhead(list[at - 2]);
+        if (at >= 1) __builtin_prefetch(list[at - 1]->GetTransform());
         if (unit->IsRunning()) unit->OnUpdate();
         if (unit->IsDestroy()) {
             m_listInactive.push_back(unit);
