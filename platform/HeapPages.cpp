@@ -1,5 +1,6 @@
 #include "platform/HeapPages.h"
 
+#include <bit>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -53,7 +54,8 @@ size_t BackHeapWithLargePages() {
     start = (start + kLargePage - 1) & ~(kLargePage - 1);
     end &= ~(kLargePage - 1);
     if (end <= start) return 0;
-    void* at = reinterpret_cast<void*>(start);
+    // The address is the process map's own, not a pointer derived from an object.
+    void* at = std::bit_cast<void*>(start);
     const size_t length = end - start;
     if (madvise(at, length, MADV_HUGEPAGE) != 0) return 0;
     // Best effort: where the pages cannot be gathered now they are still large where touched anew.
