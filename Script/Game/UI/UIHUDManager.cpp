@@ -79,7 +79,7 @@ UIHUD* UIHUDManager::GetHUD(HUDType kind) {
         stack.pop_back();
         if (!item) continue;
         // Numbers come in bursts (a beam's hits): the next take gives the top of the idle stack,
-        // asked of memory now, the item with all its fields.
+        // asked of memory now, the item's fields with it (as many bytes as a number has).
         if (!stack.empty())
             if (const UIHUD* next = stack.back().Get()) {
                 const auto* bytes = reinterpret_cast<const char*>(next);
