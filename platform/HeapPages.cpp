@@ -1,5 +1,7 @@
 #include "platform/HeapPages.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -22,24 +24,29 @@ constexpr int MADV_COLLAPSE = 25;
 
 constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
 
-// The heap's range from the process's own map: "start-end perms ... [heap]".
+// The heap's range from the process's own map, lines "start-end perms ... [heap]": one line at
+// first, several once parts of it were given large pages (each part is listed on its own).
 bool HeapRange(uintptr_t& start, uintptr_t& end) {
     std::ifstream maps("/proc/self/maps");
     std::string line;
+    bool found = false;
     while (std::getline(maps, line)) {
         if (line.size() < 6 || line.compare(line.size() - 6, 6, "[heap]") != 0) continue;
         const size_t dash = line.find('-');
         const size_t space = line.find(' ', dash);
         if (dash == std::string::npos || space == std::string::npos) return false;
+        uintptr_t from = 0, to = 0;
         try {
-            start = std::stoull(line.substr(0, dash), nullptr, 16);
-            end = std::stoull(line.substr(dash + 1, space - dash - 1), nullptr, 16);
+            from = std::stoull(line.substr(0, dash), nullptr, 16);
+            to = std::stoull(line.substr(dash + 1, space - dash - 1), nullptr, 16);
         } catch (...) {
             return false;
         }
-        return start < end;
+        start = found ? std::min(start, from) : from;
+        end = found ? std::max(end, to) : to;
+        found = true;
     }
-    return false;
+    return found && start < end;
 }
 #endif
 
@@ -53,7 +60,8 @@ size_t BackHeapWithLargePages() {
     start = (start + kLargePage - 1) & ~(kLargePage - 1);
     end &= ~(kLargePage - 1);
     if (end <= start) return 0;
-    void* at = reinterpret_cast<void*>(start);
+    // The address is the process map's own, not a pointer derived from an object.
+    void* at = std::bit_cast<void*>(start);
     const size_t length = end - start;
     if (madvise(at, length, MADV_HUGEPAGE) != 0) return 0;
     // Best effort: where the pages cannot be gathered now they are still large where touched anew.
