@@ -29,6 +29,7 @@
 #include "Script/Game/Unit/UnitRef.h"
 #include "Script/Game/Unit/UnitType.h"
 #include "framework/core/ClassPoolManager.h"
+#include "framework/core/PoolGroupNote.h"
 #include "framework/core/iCollider.h"
 #include "framework/ui/iObject.h"
 
@@ -388,6 +389,9 @@ protected:
     BulletAttacker* m_pWaiter = nullptr;
     // The sink EventEnemyHit holds, when it is a controller's (none for any other callback).
     HitSink* m_pHitSink = nullptr;
+    // The pool record this firing's object was taken with (none for a bullet set up otherwise):
+    // its end hands the object back through it. Dropped at the end.
+    PoolRecordNote m_PoolRecord;
 };
 
 // A handle an attacker keeps on one of its bullets: it reads as gone once the

@@ -71,6 +71,7 @@ void BulletAttacker::AddBullet(const BulletInfo& entry, Unit* owner, Unit* targe
         group->PopUseResource(object);
         return;
     }
+    bullet->m_PoolRecord = group->NoteOf(*taken);
     bullet->SetEvent(EventCheckInCamera, EventEnemyGet);
     bullet->SetEventUnit(EventEnemyHit, EventUpdateUltimateGauge);
     bullet->SetInfo(owner, &entry, target, targetPos, attach, offset, externalSpeed, skill);
