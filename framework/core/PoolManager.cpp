@@ -56,7 +56,7 @@ std::shared_ptr<Pool> PoolGroup::TakeParked() {
     while (!m_stackUnuseResource.empty()) {
         std::shared_ptr<Pool> top = std::move(m_stackUnuseResource.back());
         m_stackUnuseResource.pop_back();
-        if (top->GetGameObject()) return top;
+        if (top->LiveObject()) return top;
         Unindex(*top);
     }
     return nullptr;
@@ -86,7 +86,7 @@ Pool* PoolGroup::AddResource(const std::string& name, bool show) {
     Pool* const taken = pool.get();
     taken->m_nUseSlot = m_listUseResource.size();
     m_listUseResource.push_back(std::move(pool));
-    const eng::SceneObject* object = taken->GetGameObject();
+    const eng::SceneObject* object = taken->LiveObject();
     if (show || !object || object->activeSelf() || !object->TogglesQuietly()) taken->Active();
     return taken;
 }

@@ -45,6 +45,13 @@ public:
     virtual void Inactive();
     virtual void Destroy();
     eng::SceneObject* GetGameObject() const { return m_objResource.Get(); }
+    // The same, asked through the kept component when there is one: a live component is on this
+    // object, which lives then too, and a take reads the component next anyway.
+    eng::SceneObject* LiveObject() const {
+        if (m_pKeptType)
+            if (eng::Component* kept = m_kept.Get()) return kept->sceneObject();
+        return m_objResource.Get();
+    }
     void SetPosition(const eng::Vector3& position);
     void SetRotation(const eng::Quaternion& rotation);
     // The first component of type T on the instance's object (as GetComponent finds it), found

@@ -64,7 +64,7 @@ void BulletAttacker::AddBullet(const BulletInfo& entry, Unit* owner, Unit* targe
     // The bullet is set up hidden (SetInfo hides it), so a parked one stays hidden.
     PoolGroup* group = ObjectPoolManager::GroupOf(entry.m_strPrefab, entry.m_PoolGroupNote, true);
     Pool* taken = group ? group->AddResource(entry.m_strPrefab, false) : nullptr;
-    eng::SceneObject* object = taken ? taken->GetGameObject() : nullptr;
+    eng::SceneObject* object = taken ? taken->LiveObject() : nullptr;
     if (!object) return;
     auto* bullet = taken->KeptComponent<Bullet>();
     if (!bullet) {
@@ -120,11 +120,15 @@ void BulletAttacker::OnUpdate(float deltaTime) {
             m_listBullet.erase(m_listBullet.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
-    // Only whether any fired bullet still flies matters here: the ended ones
-    // at the back go, and the walk stops at the first that flies (the ended
-    // ones before it are passed over wherever the list is read).
-    while (!m_listBulletOutControl.empty() && !m_listBulletOutControl.back().GetLive())
-        m_listBulletOutControl.pop_back();
+    // Only whether any fired bullet still flies matters here. With none counted none flies (each
+    // live one is counted), so the list goes without a look at its bullets: the frame after the
+    // last one ended. Else the ended ones at the back go, and the walk stops at the first that
+    // flies (the ended ones before it are passed over wherever the list is read).
+    if (m_nFlying == 0)
+        m_listBulletOutControl.clear();
+    else
+        while (!m_listBulletOutControl.empty() && !m_listBulletOutControl.back().GetLive())
+            m_listBulletOutControl.pop_back();
     if (m_listBullet.empty() && m_listBulletOutControl.empty()) End();
 }
 
