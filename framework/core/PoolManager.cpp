@@ -56,6 +56,8 @@ std::shared_ptr<Pool> PoolGroup::TakeParked() {
     while (!m_stackUnuseResource.empty()) {
         std::shared_ptr<Pool> top = std::move(m_stackUnuseResource.back());
         m_stackUnuseResource.pop_back();
+        // The record under it is the next take's first read (takes come in runs: a volley's bullets).
+        if (!m_stackUnuseResource.empty()) __builtin_prefetch(m_stackUnuseResource.back().get());
         if (top->LiveObject()) return top;
         Unindex(*top);
     }
