@@ -385,8 +385,10 @@ protected:
     uint32_t m_nBatchSlot;
     EnemyHitEvent EventEnemyHit;
     // The attacker that fired this bullet and counts it among its fired bullets still flying (set
-    // while it is, and cleared whenever the attacker lets its handle go, so it is never stale).
+    // while it is, and cleared whenever the attacker lets it go, so it is never stale), and the
+    // bullet's slot in that attacker's list.
     BulletAttacker* m_pWaiter = nullptr;
+    uint32_t m_nWaiterSlot = 0;
     // The sink EventEnemyHit holds, when it is a controller's (none for any other callback).
     HitSink* m_pHitSink = nullptr;
     // The pool record this firing's object was taken with (none for a bullet set up otherwise):
