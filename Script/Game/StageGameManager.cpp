@@ -43,6 +43,7 @@
 #include "framework/ui/UIPopupID.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
+#include "platform/HeapPages.h"
 #include "platform/Log.h"
 
 namespace CommDefine = tamrelData::CommDefine;
@@ -241,6 +242,8 @@ void StageGameManager::PrepareStage() {
             }
     }
     m_StageManager->SetInfo(&stage);
+    // Last: the heap now holds what the battle's frames read (see HeapPages.h).
+    eng::BackHeapWithLargePages();
 }
 void StageGameManager::PrepareSoundSettings(AudioManager& audio) const {
     // A sound's setting (its overlap limit, 3 wherever one is made) is made at

@@ -36,6 +36,7 @@
 #include "framework/core/Tamrel.h"
 #include "framework/ui/AudioManager.h"
 #include "platform/Engine.h"
+#include "platform/HeapPages.h"
 #include "tests/support/SampleBattle.h"
 
 namespace stressbattle {
@@ -208,6 +209,8 @@ public:
             effects->Reserve(name, count);
         // A volley of four rings and the aimed shot is 33 bullets.
         m_bullets->Reserve(1800, 40);
+        // As a stage's load ends.
+        eng::BackHeapWithLargePages();
     }
 
     static void Step() { eng::Engine::Get().Tick(kStep); }
