@@ -382,13 +382,15 @@ protected:
     eng::Vector3 m_vFireOffset;
     eng::Vector3 m_vTargetPos;
     eng::Vector3 m_vFireDir;
-    uint32_t m_nBatchSlot;
     EnemyHitEvent EventEnemyHit;
     // The attacker that fired this bullet and counts it among its fired bullets still flying (set
     // while it is, and cleared whenever the attacker lets it go, so it is never stale), and the
     // bullet's slot in that attacker's list.
     BulletAttacker* m_pWaiter = nullptr;
     uint32_t m_nWaiterSlot = 0;
+    // This bullet's slot in the batch. With the attacker, the record and the hit sink on one line:
+    // what a bullet's end reads outside its first lines.
+    uint32_t m_nBatchSlot;
     // The sink EventEnemyHit holds, when it is a controller's (none for any other callback).
     HitSink* m_pHitSink = nullptr;
     // The pool record this firing's object was taken with (none for a bullet set up otherwise):
