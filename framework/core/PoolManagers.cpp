@@ -1,6 +1,7 @@
 #include "framework/core/PoolManagers.h"
 
 #include "framework/core/TamrelFunction.h"
+#include "framework/core/WarmObject.h"
 
 namespace {
 
@@ -111,7 +112,15 @@ std::shared_ptr<PoolGroup> EffectPoolManager::CreatePoolGroup(const std::string&
 }
 
 ManagedParticleRes* EffectPoolManager::AddEffectParticle(const std::string& name) {
-    return EffectOf(AddResource(name));
+    if (name.empty()) return nullptr;
+    PoolGroup* group = GetPoolGroup(name);
+    if (!group) group = CreatePoolGroup(name, 0, true, false).get();
+    ManagedParticleRes* taken = group ? EffectOf(group->AddResource(name)) : nullptr;
+    // Effects come in bursts (a beam's hits, a rank's deaths): the next take gives the top of the
+    // parked stack, asked of memory now.
+    if (group && !group->m_stackUnuseResource.empty())
+        WarmParkedObject(group->m_stackUnuseResource.back()->GetGameObject());
+    return taken;
 }
 
 eng::SceneObject* EffectPoolManager::AddEffectObject(const std::string& name) { return ObjectOf(AddResource(name)); }

@@ -1,5 +1,7 @@
 #include "framework/ui/AudioManager.h"
 
+#include <cassert>
+
 #include "framework/core/AssetBundleResourceManager.h"
 #include "framework/core/Tamrel.h"
 #include "platform/Animation.h"
@@ -187,30 +189,103 @@ const eng::AudioClip* EffectSound::GetAudioClip(const std::string& name, bool fr
     return bundles ? bundles->GetAudioClip(name) : nullptr;
 }
 
-EffectSound::AudioSourceInfo* EffectSound::TakeFreeSource() {
+size_t EffectSound::TakeFreeSource() {
     const double now = RealNow();
-    // One walk: the first free source in list order is taken; failing one, a
-    // new source while there is room, else the oldest play that does not
-    // loop (the first of equal age), which the walk has noted on its way.
-    // In a busy stretch every source is taken and each play reads them all:
-    // a source still reserved is not free whatever its voices do, so its
-    // voices (a list of their own) are read only once the reservation is over.
-    AudioSourceInfo* oldest = nullptr;
-    for (auto& info : m_listAudioSourceInfo) {
-        const eng::AudioSource* source = info->m_AudioSource.Get();
-        if (!source) continue;
-        if (!source->clip() || (info->m_fLifeTime < now && !source->isPlaying())) return info.get();
-        if (!source->loop() && (!oldest || info->m_fLifeTime < oldest->m_fLifeTime)) oldest = info.get();
+    bool free = false;
+    size_t found = FindFreeSource(now, free);
+#ifndef NDEBUG
+    // The marks must say what the sources say: every debug run checks it.
+    bool freeByReading = false;
+    const size_t byReading = FindFreeSourceByReading(now, freeByReading);
+    assert(byReading == found && freeByReading == free && "the source marks disagree with the sources");
+#endif
+    if (free) return found;
+    if (m_listAudioSourceInfo.size() < kMostSources) {
+        AddSource();
+        return m_listAudioSourceInfo.size() - 1;
     }
-    if (m_listAudioSourceInfo.size() < kMostSources) return AddSource();
-    if (oldest) oldest->Stop();
+    // A source whose component went (which nothing in the game does) leaves the choice to the
+    // walk that reads every source.
+    if (found != kNoSource && !m_listAudioSourceInfo[found]->m_AudioSource.Get())
+        found = FindFreeSourceByReading(now, free);
+    if (found != kNoSource && !free) m_listAudioSourceInfo[found]->Stop();
+    return found;
+}
+
+size_t EffectSound::FindFreeSource(double now, bool& free) const {
+    // The walk of FindFreeSourceByReading, which a source reserved with a clip set passes
+    // whatever its voices do: the marks decide such a source without reading it, and every
+    // other source is read as that walk reads it, so both find the same.
+    free = false;
+    size_t oldest = kNoSource;
+    double oldestReserved = 0;
+    for (size_t i = 0; i < m_listSourceMark.size(); ++i) {
+        const SourceMark& mark = m_listSourceMark[i];
+        double reserved = mark.reservedUntil;
+        bool loop = mark.loop;
+        if (!(reserved >= now && mark.clip.Get())) {
+            const AudioSourceInfo& info = *m_listAudioSourceInfo[i];
+            const eng::AudioSource* source = info.m_AudioSource.Get();
+            if (!source) continue;
+            if (!source->clip() || (info.m_fLifeTime < now && !source->isPlaying())) {
+                free = true;
+                return i;
+            }
+            reserved = info.m_fLifeTime;
+            loop = source->loop();
+        }
+        if (!loop && (oldest == kNoSource || reserved < oldestReserved)) {
+            oldest = i;
+            oldestReserved = reserved;
+        }
+    }
     return oldest;
+}
+
+size_t EffectSound::FindFreeSourceByReading(double now, bool& free) const {
+    // One walk: the first free source in list order; failing one, the oldest
+    // play that does not loop (the first of equal age), which the walk has
+    // noted on its way. A source still reserved is not free whatever its
+    // voices do, so its voices (a list of their own) are read only once the
+    // reservation is over.
+    free = false;
+    size_t oldest = kNoSource;
+    for (size_t i = 0; i < m_listAudioSourceInfo.size(); ++i) {
+        const AudioSourceInfo& info = *m_listAudioSourceInfo[i];
+        const eng::AudioSource* source = info.m_AudioSource.Get();
+        if (!source) continue;
+        if (!source->clip() || (info.m_fLifeTime < now && !source->isPlaying())) {
+            free = true;
+            return i;
+        }
+        if (!source->loop() && (oldest == kNoSource || info.m_fLifeTime < m_listAudioSourceInfo[oldest]->m_fLifeTime))
+            oldest = i;
+    }
+    return oldest;
+}
+
+void EffectSound::PlayOn(size_t index, std::shared_ptr<SoundSettingItem> setting, const eng::AudioClip* clip,
+                         float minDistance, float maxDistance, bool loop, bool oneShot, bool threeD) {
+    AudioSourceInfo& info = *m_listAudioSourceInfo[index];
+    info.Play(std::move(setting), clip, m_fVolumeRate, RealNow() + m_fSoundLifeTime, minDistance, maxDistance, loop,
+              oneShot, threeD);
+    const eng::AudioSource* source = info.m_AudioSource.Get();
+    m_listSourceMark[index] = {info.m_fLifeTime, source ? source->clip() : nullptr, source && source->loop()};
+}
+
+void EffectSound::StopAndClear(size_t index) {
+    if (eng::AudioSource* source = m_listAudioSourceInfo[index]->m_AudioSource.Get()) {
+        source->Stop();
+        source->SetClip(nullptr);
+    }
+    m_listSourceMark[index].clip = nullptr;
 }
 
 void EffectSound::Reserve(size_t sources) {
     if (!m_objOwner) return;
     sources = std::min(sources, kMostSources);
     m_listAudioSourceInfo.reserve(sources);
+    m_listSourceMark.reserve(sources);
     while (m_listAudioSourceInfo.size() < sources) AddSource();
 }
 
@@ -224,6 +299,7 @@ EffectSound::AudioSourceInfo* EffectSound::AddSource() {
     // A source made after a mute is muted too.
     info->m_bMute = m_bMute;
     m_listAudioSourceInfo.push_back(std::move(info));
+    m_listSourceMark.emplace_back();
     return m_listAudioSourceInfo.back().get();
 }
 
@@ -245,22 +321,21 @@ void EffectSound::PlaySound(const std::shared_ptr<SoundSettingItem>& setting, co
     if (!found) found = clip;
     if (!found) found = GetAudioClip(setting->m_strSoundName, true);
     if (!found) return;
-    AudioSourceInfo* info = TakeFreeSource();
-    if (!info) return;
-    info->Play(setting, found, m_fVolumeRate, RealNow() + m_fSoundLifeTime, minDistance, maxDistance, loop, oneShot,
-               threeD);
+    const size_t taken = TakeFreeSource();
+    if (taken == kNoSource) return;
+    PlayOn(taken, setting, found, minDistance, maxDistance, loop, oneShot, threeD);
 }
 
 void EffectSound::PlaySoundOneShot(const std::string& name) {
     if (!m_bActive || !m_objOwner || name.empty()) return;
-    AudioSourceInfo* info = TakeFreeSource();
+    const size_t taken = TakeFreeSource();
     const eng::AudioClip* clip = GetAudioClip(name, true);
     if (!clip) {
         eng::Log::Error("Audio Clip Not Found : " + name);
         return;
     }
-    if (!info) return;
-    info->Play(nullptr, clip, m_fVolumeRate, RealNow() + m_fSoundLifeTime, -1, -1, false, true, false);
+    if (taken == kNoSource) return;
+    PlayOn(taken, nullptr, clip, -1, -1, false, true, false);
 }
 
 void EffectSound::StopSound(const std::string& name) {
@@ -271,21 +346,14 @@ void EffectSound::StopSound(const std::string& name) {
 }
 
 void EffectSound::RemoveSound(const std::string& name) {
-    for (auto& info : m_listAudioSourceInfo) {
-        eng::AudioSource* source = info->m_AudioSource.Get();
-        if (!source || !SameName(source->clip(), name)) continue;
-        source->Stop();
-        source->SetClip(nullptr);
+    for (size_t i = 0; i < m_listAudioSourceInfo.size(); ++i) {
+        const eng::AudioSource* source = m_listAudioSourceInfo[i]->m_AudioSource.Get();
+        if (source && SameName(source->clip(), name)) StopAndClear(i);
     }
 }
 
 void EffectSound::AllStop() {
-    for (auto& info : m_listAudioSourceInfo) {
-        if (eng::AudioSource* source = info->m_AudioSource.Get()) {
-            source->Stop();
-            source->SetClip(nullptr);
-        }
-    }
+    for (size_t i = 0; i < m_listAudioSourceInfo.size(); ++i) StopAndClear(i);
 }
 
 void EffectSound::ToggleMute(bool mute) {

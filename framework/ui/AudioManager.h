@@ -130,13 +130,39 @@ protected:
     virtual const eng::AudioClip* GetAudioClip(const std::string& name, bool fromRegistry);
 
 private:
+    static constexpr size_t kNoSource = static_cast<size_t>(-1);
     // The first free source, else a new one added to the owner, else (at
-    // kMostSources) the oldest play's; null when all of them loop.
-    AudioSourceInfo* TakeFreeSource();
+    // kMostSources) the oldest play's, stopped; kNoSource when all of them loop.
+    size_t TakeFreeSource();
+    // Where the first free source is, else the oldest play's (kNoSource for none); `free` says
+    // which. FindFreeSource reads the marks (below), FindFreeSourceByReading every source.
+    size_t FindFreeSource(double now, bool& free) const;
+    size_t FindFreeSourceByReading(double now, bool& free) const;
     AudioSourceInfo* AddSource();
+    // Plays on the source and marks what the play set on it.
+    void PlayOn(size_t index, std::shared_ptr<SoundSettingItem> setting, const eng::AudioClip* clip, float minDistance,
+                float maxDistance, bool loop, bool oneShot, bool threeD);
+    // Stops the source and takes its clip off (it is free then).
+    void StopAndClear(size_t index);
+
+    // What the free-source walk asks of each source, side by side in one list: in a busy stretch
+    // every source is reserved and each play asks them all, and a source's record, its component
+    // and the component's handle are each a line of their own, cold by then. Written wherever
+    // this player sets a source's reservation, clip or loop flag; nothing else sets them (the
+    // sources are components of the player's own object and live as long as it does).
+    struct SourceMark {
+        // The source's m_fLifeTime.
+        double reservedUntil = 0;
+        // The clip set on the source, through the clip's own handle: a clip freed while it is
+        // set reads null here as it does on the source.
+        eng::Ref<const eng::AudioClip> clip;
+        bool loop = false;
+    };
 
     eng::SceneObject* m_objOwner = nullptr;
     std::vector<std::unique_ptr<AudioSourceInfo>> m_listAudioSourceInfo;
+    // One per source, in the same order.
+    std::vector<SourceMark> m_listSourceMark;
     float m_fVolumeRate = 1;
     float m_fSoundLifeTime = 5;
     bool m_bActive = true;

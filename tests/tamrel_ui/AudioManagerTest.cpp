@@ -302,6 +302,23 @@ TEST_F(AudioManagerTest, PastTheMostSourcesAPlayTakesTheOldestNonLoopingOne) {
     EXPECT_EQ(PoolSize(), most);
 }
 
+// With every source reserved, one whose clip was taken off is free again: the
+// next play goes there, not to the oldest play's source.
+TEST_F(AudioManagerTest, ASourceWhoseClipWasRemovedIsFreeAmongReservedOnes) {
+    const size_t most = EffectSound::kMostSources;
+    EffectSound& sound = audio->GetEffectSound();
+    const auto& sources = sound.GetAudioSourceInfos();
+    for (size_t i = 0; i < most; ++i) audio->SoundPlayOneShot(i == 5 ? "hit" : "click");
+    ASSERT_EQ(PoolSize(), most);
+    sound.RemoveSound("hit");
+    EXPECT_EQ(sources[5]->m_AudioSource->clip(), nullptr);
+    audio->SoundPlayOneShot("click");
+    EXPECT_EQ(PoolSize(), most);
+    ASSERT_NE(sources[5]->m_AudioSource->clip(), nullptr);
+    EXPECT_EQ(sources[5]->m_AudioSource->clip()->name(), "click");
+    EXPECT_EQ(sources[0]->m_AudioSource->oneShots().size(), 1u);  // the oldest play sounds on
+}
+
 TEST_F(AudioManagerTest, TheAssetBundleLookupFindsNothingInThisGame) {
     struct BundleSound : EffectSound {
         const AudioClip* FromBundles(const std::string& name) { return GetAudioClip(name, false); }

@@ -29,7 +29,8 @@ eng::Vector3 UIHUD::Place() {
     }
     SetPosition(m_follow->Place(m_cameraGame.Get(), m_cameraUI.Get(), m_vTargetPos, viewport));
     m_nPlacedGeneration = m_follow->Generation(m_cameraGame.Get(), m_cameraUI.Get());
-    m_vPlacedLocal = transform()->localPosition();
+    m_pPlacedTransform = transform();
+    m_vPlacedLocal = m_pPlacedTransform->localPosition();
     return viewport;
 }
 
@@ -61,8 +62,6 @@ UIHUDDamage::UIHUDDamage() {
         return true;
     }();
     (void)registered;
-    // Long enough for a prefix and any 32-bit number, so a show never grows it.
-    m_strText.reserve(24);
 }
 
 bool UIHUDDamage::OnShow(Unit& unit, int32_t number, const char* prefix) {
@@ -73,7 +72,7 @@ bool UIHUDDamage::OnShow(Unit& unit, int32_t number, const char* prefix) {
     m_strText.assign(prefix);
     m_strText.append(digits, end);
     // Numbers are short texts, copied without allocating.
-    if (eng::TextLabel* label = m_textDamage.Get()) label->SetText(m_strText);
+    if (eng::TextLabel* label = m_textDamage.Get()) label->AssignText(m_strText);
     m_vUnitPosition = unit.GetPosition();
     m_vTargetPos = m_vUnitPosition;
     Place();
@@ -95,8 +94,9 @@ void UIHUDDamage::Update() {
     // as they did at its last placement and nothing has moved it since,
     // placing it again would write the position it holds and its view test
     // would pass as it did then (its grid does not move in a battle).
-    if (m_bActive && m_follow && m_follow->Generation(m_cameraGame.Get(), m_cameraUI.Get()) == m_nPlacedGeneration) {
-        const eng::Vector3& local = transform()->localPosition();
+    if (m_bActive && m_pPlacedTransform && m_follow &&
+        m_follow->Generation(m_cameraGame.Get(), m_cameraUI.Get()) == m_nPlacedGeneration) {
+        const eng::Vector3& local = m_pPlacedTransform->localPosition();
         const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
         if (same(local.x, m_vPlacedLocal.x) && same(local.y, m_vPlacedLocal.y) && same(local.z, m_vPlacedLocal.z))
             return;

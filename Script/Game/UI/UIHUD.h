@@ -61,14 +61,18 @@ protected:
     // game camera's viewport (zero without that camera).
     eng::Vector3 Place();
 
-    eng::Ref<eng::Camera> m_cameraGame;
-    eng::Ref<eng::Camera> m_cameraUI;
-    std::shared_ptr<UIHUDFollow> m_follow;
-    // The shared mapping's count and the local position at the last placement.
+    // What a shown number's frame reads to find it need not be placed again, side by side (it is
+    // cold by the next frame): the shared mapping's count and the local position at the last
+    // placement, with the transform placed (its object's for life, kept so the frame does not
+    // read the object to find it).
+    bool m_bActive = false;
     uint64_t m_nPlacedGeneration = 0;
     eng::Vector3 m_vPlacedLocal;
+    const eng::Transform* m_pPlacedTransform = nullptr;
+    std::shared_ptr<UIHUDFollow> m_follow;
+    eng::Ref<eng::Camera> m_cameraGame;
+    eng::Ref<eng::Camera> m_cameraUI;
     eng::Vector3 m_vTargetPos;
-    bool m_bActive = false;
     InactiveEvent EventInactive;
 };
 
@@ -99,6 +103,8 @@ protected:
 
     UnitRef m_unit;
     eng::Vector3 m_vUnitPosition;
+    // A prefix and any 32-bit number: 12 characters at most, held in the string's own short-text
+    // room, so a show allocates nothing and writes no heap line of its own.
     std::string m_strText;
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/Tamrel.h"
 #include "framework/core/TamrelFunction.h"
+#include "framework/core/WarmObject.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Template.h"
@@ -76,7 +77,16 @@ UIHUD* UIHUDManager::GetHUD(HUDType kind) {
     while (!stack.empty()) {
         UIHUD* item = stack.back().Get();
         stack.pop_back();
-        if (item) return item;
+        if (!item) continue;
+        // Numbers come in bursts (a beam's hits): the next take gives the top of the idle stack,
+        // asked of memory now, the item's fields with it (as many bytes as a number has).
+        if (!stack.empty())
+            if (const UIHUD* next = stack.back().Get()) {
+                const auto* bytes = reinterpret_cast<const char*>(next);
+                for (size_t at = 0; at < sizeof(UIHUDDamage); at += 64) __builtin_prefetch(bytes + at, 1, 3);
+                WarmParkedObject(next->sceneObject());
+            }
+        return item;
     }
     return Make(kind);
 }

@@ -10,6 +10,7 @@
 
 #include "framework/core/PoolGroupNote.h"
 #include "framework/core/PoolManagers.h"
+#include "framework/core/WarmObject.h"
 
 template <class T>
 struct PooledTake {
@@ -25,6 +26,10 @@ PooledTake<T> TakePooled(const std::string& templateName, PoolGroupNote& note) {
     // Made as CreateObject makes a group the name has none of.
     PoolGroup* group = ObjectPoolManager::GroupOf(templateName, note, true);
     Pool* taken = group ? group->AddResource(templateName) : nullptr;
+    // Units come in bursts too (a rank of five, the items a rank's deaths drop): the next take
+    // gives the top of the parked stack, asked of memory now.
+    if (group && !group->m_stackUnuseResource.empty())
+        WarmParkedObject(group->m_stackUnuseResource.back()->GetGameObject());
     eng::SceneObject* object = taken ? taken->GetGameObject() : nullptr;
     if (!object) return {nullptr, nullptr, group};
     return {object, taken->KeptComponent<T>(), group};

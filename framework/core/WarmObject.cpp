@@ -1,0 +1,26 @@
+#include "framework/core/WarmObject.h"
+
+#include "platform/Object.h"
+
+namespace {
+
+void Ask(const void* address) { __builtin_prefetch(address, 1, 3); }
+
+// A transform's fields reach past its first line (placement, then the child list).
+constexpr int kTransformLines = 3;
+
+}  // namespace
+
+void WarmParkedObject(const eng::SceneObject* object, int depth) {
+    if (!object) return;
+    // The object's own line is read here anyway: its component list and transform.
+    const auto& components = object->components();
+    Ask(object->Life().get());
+    for (const auto& c : components) Ask(c.get());
+    const eng::Transform* t = object->transform();
+    for (int line = 1; line < kTransformLines; ++line) Ask(reinterpret_cast<const char*>(t) + 64 * line);
+    // Each component's handle block, as the component's own line arrives.
+    for (const auto& c : components) Ask(c->Life().get());
+    if (depth <= 0) return;
+    for (const eng::Transform* child : t->children()) WarmParkedObject(child->sceneObject(), depth - 1);
+}
