@@ -188,6 +188,7 @@ void PoolGroup::PushUnuseResource(std::shared_ptr<Pool> pool) {
 }
 
 void PoolGroup::Park(std::shared_ptr<Pool> pool, eng::SceneObject* object) {
+    // The placement reset and the record's Inactive, with the object already at hand.
     if (object) {
         MoveUnderNode(m_tranParent.Get(), *object);
         object->SetActive(false);

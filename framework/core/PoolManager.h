@@ -11,11 +11,11 @@
 //
 // Handing an instance back is constant time: the group finds its record by
 // the object's address in a flat table, and the record knows its slot in the
-// in-use list. A caller that kept the record it was handed (with the
-// generation it was handed in) hands back through it, without the table. The slot is emptied and the list compacted once half of it is
-// empty slots (or when it is read, or would have to grow), so the in-use
-// order, which the order of later hand-backs depends on, is the order the
-// instances were taken.
+// in-use list (a caller that kept the record it was handed, with the
+// generation it was handed in, hands back through it, without the table).
+// The slot is emptied and the list compacted once half of it is empty slots
+// (or when it is read, or would have to grow), so the in-use order, which the
+// order of later hand-backs depends on, is the order the instances were taken.
 //
 // A preload pass (StartPreLoad, CreatePreResource per template, EndPreLoad)
 // stocks each named group to its limit and destroys the groups it did not
