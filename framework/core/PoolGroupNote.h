@@ -14,3 +14,15 @@ struct PoolGroupNote {
     // PoolGroup::Generation() when the note was taken.
     uint64_t generation = 0;
 };
+
+class Pool;
+
+// A caller's note of the record a group handed it for one instance (and the group), so that
+// handing the instance back skips the look-up by its address (PoolGroup::HandBack). The note
+// is good while PoolGroup::Generation() is the one it was taken in: no group and no record has
+// gone since.
+struct PoolRecordNote {
+    PoolGroup* group = nullptr;
+    Pool* record = nullptr;
+    uint64_t generation = 0;
+};

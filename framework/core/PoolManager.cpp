@@ -56,13 +56,20 @@ std::shared_ptr<Pool> PoolGroup::TakeParked() {
     while (!m_stackUnuseResource.empty()) {
         std::shared_ptr<Pool> top = std::move(m_stackUnuseResource.back());
         m_stackUnuseResource.pop_back();
-        if (top->GetGameObject()) return top;
+        // The record under it is the next take's first read (takes come in runs: a volley's bullets).
+        if (!m_stackUnuseResource.empty()) __builtin_prefetch(m_stackUnuseResource.back().get());
+        if (top->LiveObject()) return top;
         Unindex(*top);
     }
     return nullptr;
 }
 
-std::shared_ptr<Pool> PoolGroup::GetUnuseResource() { return TakeParked(); }
+std::shared_ptr<Pool> PoolGroup::GetUnuseResource() {
+    // The caller owns the record now: it leaves the group.
+    std::shared_ptr<Pool> pool = TakeParked();
+    if (pool) Unindex(*pool);
+    return pool;
+}
 
 Pool* PoolGroup::AddResource(const std::string& name, bool show) {
     std::shared_ptr<Pool> pool = TakeParked();
@@ -81,7 +88,7 @@ Pool* PoolGroup::AddResource(const std::string& name, bool show) {
     Pool* const taken = pool.get();
     taken->m_nUseSlot = m_listUseResource.size();
     m_listUseResource.push_back(std::move(pool));
-    const eng::SceneObject* object = taken->GetGameObject();
+    const eng::SceneObject* object = taken->LiveObject();
     if (show || !object || object->activeSelf() || !object->TogglesQuietly()) taken->Active();
     return taken;
 }
@@ -126,16 +133,25 @@ void PoolGroup::PopUseResource(const eng::SceneObject* object) {
     if (!found) return;
     Pool* record = *found;
     const size_t slot = record->m_nUseSlot;
-    if (record->GetGameObject() != object || slot >= m_listUseResource.size() ||
-        m_listUseResource[slot].get() != record)
-        return;
+    eng::SceneObject* live = record->GetGameObject();
+    if (live != object || slot >= m_listUseResource.size() || m_listUseResource[slot].get() != record) return;
+    ParkFromSlot(slot, *live);
+}
+
+void PoolGroup::HandBack(Pool& record, eng::SceneObject& object) {
+    const size_t slot = record.m_nUseSlot;
+    if (slot >= m_listUseResource.size() || m_listUseResource[slot].get() != &record) return;
+    ParkFromSlot(slot, object);
+}
+
+void PoolGroup::ParkFromSlot(size_t slot, eng::SceneObject& object) {
     std::shared_ptr<Pool> pool = std::move(m_listUseResource[slot]);
     pool->m_nUseSlot = Pool::kNoSlot;
     if (slot + 1 == m_listUseResource.size())
         m_listUseResource.pop_back();
     else
         ++m_nUseHoles;
-    PushUnuseResource(std::move(pool));
+    Park(std::move(pool), &object);
 }
 
 const std::vector<std::shared_ptr<Pool>>& PoolGroup::UseResources() {
@@ -161,22 +177,33 @@ void PoolGroup::Index(Pool& pool) {
 }
 
 void PoolGroup::Unindex(const Pool& pool) {
+    ++s_nGeneration;
     Pool* const* found = m_mapPoolOfObject.Find(pool.m_pObjectKey);
     if (found && *found == &pool) m_mapPoolOfObject.Erase(pool.m_pObjectKey);
 }
 
 void PoolGroup::PushUnuseResource(std::shared_ptr<Pool> pool) {
-    MoveObjectPoolParent(*pool);
-    pool->Inactive();
+    eng::SceneObject* object = pool->GetGameObject();
+    Park(std::move(pool), object);
+}
+
+void PoolGroup::Park(std::shared_ptr<Pool> pool, eng::SceneObject* object) {
+    // The placement reset and the record's Inactive, with the object already at hand.
+    if (object) {
+        MoveUnderNode(m_tranParent.Get(), *object);
+        object->SetActive(false);
+    }
     m_stackUnuseResource.push_back(std::move(pool));
 }
 
 void PoolGroup::MoveObjectPoolParent(Pool& pool) {
-    eng::SceneObject* o = pool.GetGameObject();
-    if (!o) return;
-    eng::Transform* t = o->transform();
+    if (eng::SceneObject* o = pool.GetGameObject()) MoveUnderNode(m_tranParent.Get(), *o);
+}
+
+void PoolGroup::MoveUnderNode(eng::Transform* node, eng::SceneObject& object) {
+    eng::Transform* t = object.transform();
     // Most are parked where they were made, under the node already.
-    if (eng::Transform* node = m_tranParent.Get(); t->parent() != node) t->SetParent(node, true);
+    if (t->parent() != node) t->SetParent(node, true);
     t->SetLocalPosition({0, -2000, 0});
     // Rotation and scale are written only where they differ, bit for bit, from what they would be
     // set to (a bullet handed back keeps scale one): writing them again would change nothing.

@@ -11,10 +11,11 @@
 //
 // Handing an instance back is constant time: the group finds its record by
 // the object's address in a flat table, and the record knows its slot in the
-// in-use list. The slot is emptied and the list compacted once half of it is
-// empty slots (or when it is read, or would have to grow), so the in-use
-// order, which the order of later hand-backs depends on, is the order the
-// instances were taken.
+// in-use list (a caller that kept the record it was handed, with the
+// generation it was handed in, hands back through it, without the table).
+// The slot is emptied and the list compacted once half of it is empty slots
+// (or when it is read, or would have to grow), so the in-use order, which the
+// order of later hand-backs depends on, is the order the instances were taken.
 //
 // A preload pass (StartPreLoad, CreatePreResource per template, EndPreLoad)
 // stocks each named group to its limit and destroys the groups it did not
@@ -44,6 +45,13 @@ public:
     virtual void Inactive();
     virtual void Destroy();
     eng::SceneObject* GetGameObject() const { return m_objResource.Get(); }
+    // The same, asked through the kept component when there is one: a live component is on this
+    // object, which lives then too, and a take reads the component next anyway.
+    eng::SceneObject* LiveObject() const {
+        if (m_pKeptType)
+            if (eng::Component* kept = m_kept.Get()) return kept->sceneObject();
+        return m_objResource.Get();
+    }
     void SetPosition(const eng::Vector3& position);
     void SetRotation(const eng::Quaternion& rotation);
     // The first component of type T on the instance's object (as GetComponent finds it), found
@@ -82,7 +90,9 @@ public:
     virtual ~PoolGroup() { ++s_nGeneration; }
     PoolGroup(const PoolGroup&) = delete;
     PoolGroup& operator=(const PoolGroup&) = delete;
-    // Grows whenever a group goes (or leaves its manager): notes taken before then are stale.
+    // Grows whenever a group goes (or leaves its manager) and whenever a record leaves its group:
+    // notes and records kept before then are stale. While it holds, a group and the records it
+    // handed out all live.
     static uint64_t Generation() { return s_nGeneration; }
     static void NoteGone() { ++s_nGeneration; }
 
@@ -105,6 +115,17 @@ public:
     void Reserve(const std::string& name, size_t count);
     // Parks the in-use instance of that scene object; nothing when none is listed.
     void PopUseResource(const eng::SceneObject* object);
+    // PopUseResource(object) for the caller that holds the record this group handed it for that
+    // object, in a generation that still holds, and the object live: no look-up by address and
+    // no life check. Nothing when the record is not in use (parked meanwhile).
+    void HandBack(Pool& record, eng::SceneObject& object);
+    // The same through a note of the record; false, doing nothing, when the note is stale.
+    static bool HandBack(const PoolRecordNote& note, eng::SceneObject& object) {
+        if (!note.record || note.generation != s_nGeneration) return false;
+        note.group->HandBack(*note.record, object);
+        return true;
+    }
+    PoolRecordNote NoteOf(Pool& record) { return {this, &record, s_nGeneration}; }
     void PushUnuseResource(std::shared_ptr<Pool> pool);
     // Under the group's node at (0, -2000, 0), rotation identity, scale one; not hidden.
     void MoveObjectPoolParent(Pool& pool);
@@ -130,9 +151,14 @@ public:
 private:
     // What GetUnuseResource gives, without the virtual call a take would pay for.
     std::shared_ptr<Pool> TakeParked();
+    // Takes the in-use record out of its slot and parks it; `object` is its live object.
+    void ParkFromSlot(size_t slot, eng::SceneObject& object);
+    // PushUnuseResource for a record whose object is known to be `object` and live (or null).
+    void Park(std::shared_ptr<Pool> pool, eng::SceneObject* object);
+    static void MoveUnderNode(eng::Transform* node, eng::SceneObject& object);
     // Lists a made instance under its object's address.
     void Index(Pool& pool);
-    // Forgets a made instance that leaves the group.
+    // Forgets a made instance that leaves the group (which makes every kept record stale).
     void Unindex(const Pool& pool);
     // Closes the emptied slots of the in-use list, keeping the order.
     void Compact();

@@ -1,5 +1,7 @@
 #include "framework/core/WarmObject.h"
 
+#include <cstddef>
+
 #include "platform/Object.h"
 
 namespace {
@@ -7,7 +9,8 @@ namespace {
 void Ask(const void* address) { __builtin_prefetch(address, 1, 3); }
 
 // A transform's fields reach past its first line (placement, then the child list).
-constexpr int kTransformLines = 3;
+constexpr std::ptrdiff_t kTransformLines = 3;
+constexpr std::ptrdiff_t kLine = 64;
 
 }  // namespace
 
@@ -18,7 +21,7 @@ void WarmParkedObject(const eng::SceneObject* object, int depth) {
     Ask(object->Life().get());
     for (const auto& c : components) Ask(c.get());
     const eng::Transform* t = object->transform();
-    for (int line = 1; line < kTransformLines; ++line) Ask(reinterpret_cast<const char*>(t) + 64 * line);
+    for (std::ptrdiff_t line = 1; line < kTransformLines; ++line) Ask(reinterpret_cast<const char*>(t) + kLine * line);
     // Each component's handle block, as the component's own line arrives.
     for (const auto& c : components) Ask(c->Life().get());
     if (depth <= 0) return;

@@ -463,6 +463,11 @@ TEST_F(BulletFixture, AnAttackerLastsUntilItsLastFlyingBulletEndsOrGoes) {
     m_bed.Step(2);
     EXPECT_EQ(attackers(), 1);
     EXPECT_EQ(controller.GetBulletAttackers().size(), 1u);
+    // The first went with its object and the second ended: a pause reaches only the third.
+    m_bullets->OnPause(true);
+    EXPECT_TRUE(flying[2]->IsPause());
+    EXPECT_FALSE(flying[1]->IsPause());
+    m_bullets->OnPause(false);
     flying[2]->OnEnd();
     m_bed.Step(2);
     EXPECT_EQ(attackers(), 0);

@@ -283,6 +283,41 @@ TEST_F(PoolTest, ANoteKeepsItsGroupUntilAGroupGoes) {
     EXPECT_EQ(again, objects().GetPoolGroup("mon"));
 }
 
+TEST_F(PoolTest, ARecordNoteHandsBackAsTheObjectWouldUntilARecordGoes) {
+    PoolGroupNote groupNote;
+    PoolGroup* group = ObjectPoolManager::GroupOf("mon", groupNote, true);
+    ASSERT_NE(group, nullptr);
+    std::vector<Pool*> taken;
+    std::vector<PoolRecordNote> notes;
+    for (int i = 0; i < 3; ++i) {
+        taken.push_back(group->AddResource("mon"));
+        notes.push_back(group->NoteOf(*taken.back()));
+    }
+    SceneObject* middle = taken[1]->GetGameObject();
+    EXPECT_TRUE(PoolGroup::HandBack(notes[1], *middle));
+    EXPECT_TRUE(PoolGroup::HandBack(notes[1], *middle));  // already parked: nothing more
+    EXPECT_EQ(group->UseCount(), 2u);
+    ASSERT_EQ(group->m_stackUnuseResource.size(), 1u);
+    EXPECT_FALSE(middle->activeSelf());
+    EXPECT_EQ(middle->transform()->parent(), group->m_tranParent.Get());
+    EXPECT_EQ(middle->transform()->localPosition(), Vector3(0, -2000, 0));
+    std::vector<SceneObject*> order;
+    for (const auto& record : group->UseResources()) order.push_back(record->GetGameObject());
+    EXPECT_EQ(order, (std::vector<SceneObject*>{taken[0]->GetGameObject(), taken[2]->GetGameObject()}));
+    // The parked one destroyed elsewhere is forgotten at the next take: every note taken before
+    // is stale and does nothing; the object still goes back by its address.
+    t->Destroy(middle);
+    t.Step();
+    Pool* fresh = group->AddResource("mon");
+    ASSERT_NE(fresh, nullptr);
+    SceneObject* first = taken[0]->GetGameObject();
+    EXPECT_FALSE(PoolGroup::HandBack(notes[0], *first));
+    EXPECT_EQ(group->UseCount(), 3u);
+    group->PopUseResource(first);
+    EXPECT_TRUE(PoolGroup::HandBack(group->NoteOf(*fresh), *fresh->GetGameObject()));
+    EXPECT_EQ(group->UseCount(), 1u);
+}
+
 TEST_F(PoolTest, AKeptComponentIsTheFirstOfItsTypeStillThere) {
     models["pair"] = std::make_shared<Template>("pair", [](SceneObject& root) {
         root.AddComponent<Unit>();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "Script/Common/GlobalFunction.h"
 #include "Script/Data/InfoRanges.h"
@@ -701,7 +702,9 @@ void Bullet::OnEnd() {
     ++m_nUseCount;
     if (m_pWaiter) m_pWaiter->OnFlyingEnded(*this);
     StopFireSound();
-    // The group the entry's note keeps (what a look-up by the template's name finds).
+    // Through the record the object was taken with while it stands (its group is the one a look-up
+    // by the template's name finds), else the group the entry's note keeps.
+    if (PoolGroup::HandBack(std::exchange(m_PoolRecord, {}), *sceneObject())) return;
     if (PoolGroup* group =
             m_BulletInfo ? ObjectPoolManager::GroupOf(m_BulletInfo->m_strPrefab, m_BulletInfo->m_PoolGroupNote, false)
                          : nullptr)

@@ -29,6 +29,7 @@
 #include "Script/Game/Unit/UnitRef.h"
 #include "Script/Game/Unit/UnitType.h"
 #include "framework/core/ClassPoolManager.h"
+#include "framework/core/PoolGroupNote.h"
 #include "framework/core/iCollider.h"
 #include "framework/ui/iObject.h"
 
@@ -381,13 +382,20 @@ protected:
     eng::Vector3 m_vFireOffset;
     eng::Vector3 m_vTargetPos;
     eng::Vector3 m_vFireDir;
-    uint32_t m_nBatchSlot;
     EnemyHitEvent EventEnemyHit;
     // The attacker that fired this bullet and counts it among its fired bullets still flying (set
-    // while it is, and cleared whenever the attacker lets its handle go, so it is never stale).
+    // while it is, and cleared whenever the attacker lets it go, so it is never stale), and the
+    // bullet's slot in that attacker's list.
     BulletAttacker* m_pWaiter = nullptr;
+    uint32_t m_nWaiterSlot = 0;
+    // This bullet's slot in the batch. With the attacker, the record and the hit sink on one line:
+    // what a bullet's end reads outside its first lines.
+    uint32_t m_nBatchSlot;
     // The sink EventEnemyHit holds, when it is a controller's (none for any other callback).
     HitSink* m_pHitSink = nullptr;
+    // The pool record this firing's object was taken with (none for a bullet set up otherwise):
+    // its end hands the object back through it. Dropped at the end.
+    PoolRecordNote m_PoolRecord;
 };
 
 // A handle an attacker keeps on one of its bullets: it reads as gone once the

@@ -64,13 +64,14 @@ void BulletAttacker::AddBullet(const BulletInfo& entry, Unit* owner, Unit* targe
     // The bullet is set up hidden (SetInfo hides it), so a parked one stays hidden.
     PoolGroup* group = ObjectPoolManager::GroupOf(entry.m_strPrefab, entry.m_PoolGroupNote, true);
     Pool* taken = group ? group->AddResource(entry.m_strPrefab, false) : nullptr;
-    eng::SceneObject* object = taken ? taken->GetGameObject() : nullptr;
+    eng::SceneObject* object = taken ? taken->LiveObject() : nullptr;
     if (!object) return;
     auto* bullet = taken->KeptComponent<Bullet>();
     if (!bullet) {
         group->PopUseResource(object);
         return;
     }
+    bullet->m_PoolRecord = group->NoteOf(*taken);
     bullet->SetEvent(EventCheckInCamera, EventEnemyGet);
     bullet->SetEventUnit(EventEnemyHit, EventUpdateUltimateGauge);
     bullet->SetInfo(owner, &entry, target, targetPos, attach, offset, externalSpeed, skill);
@@ -107,30 +108,34 @@ void BulletAttacker::OnUpdate(float deltaTime) {
         bullet->OnFire(m_UnitOwner.Get());
         const BulletType type = bullet->GetBulletType();
         if (type != BulletType::BT_BulletLaser && type != BulletType::BT_BulletLaserPlayer) {
-            // Ended ones make room before the list would grow.
-            if (m_listBulletOutControl.size() == m_listBulletOutControl.capacity())
-                std::erase_if(m_listBulletOutControl, [](const BulletHandle& handle) { return !handle.GetLive(); });
-            m_listBulletOutControl.push_back(std::move(m_listBullet[i]));
-            // One ended at its fire is not counted.
-            if (bullet->IsActive()) {
-                bullet->m_pWaiter = this;
-                ++m_nFlying;
-            }
+            // One ended at its fire is not kept.
+            if (bullet->IsActive()) KeepFlying(*bullet);
             m_listBullet.erase(m_listBullet.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
-    // Only whether any fired bullet still flies matters here: the ended ones
-    // at the back go, and the walk stops at the first that flies (the ended
-    // ones before it are passed over wherever the list is read).
-    while (!m_listBulletOutControl.empty() && !m_listBulletOutControl.back().GetLive())
-        m_listBulletOutControl.pop_back();
+    // Only whether any fired bullet still flies matters here: the emptied slots at the back go, the
+    // ones before the first that flies are passed over wherever the list is read.
+    while (!m_listBulletOutControl.empty() && !m_listBulletOutControl.back()) m_listBulletOutControl.pop_back();
     if (m_listBullet.empty() && m_listBulletOutControl.empty()) End();
 }
 
-size_t BulletAttacker::GetOutControlCount() const {
-    return static_cast<size_t>(std::count_if(m_listBulletOutControl.begin(), m_listBulletOutControl.end(),
-                                             [](const BulletHandle& handle) { return handle.GetLive() != nullptr; }));
+void BulletAttacker::KeepFlying(Bullet& bullet) {
+    // A bullet another attacker still counts (its object parked and set up again while it flew)
+    // leaves that one first: a slot is only ever held by the attacker the bullet points at.
+    if (bullet.m_pWaiter) bullet.m_pWaiter->OnFlyingEnded(bullet);
+    // The emptied slots close before the list would grow, keeping the order.
+    if (m_listBulletOutControl.size() == m_listBulletOutControl.capacity()) {
+        std::erase(m_listBulletOutControl, nullptr);
+        for (size_t slot = 0; slot < m_listBulletOutControl.size(); ++slot)
+            m_listBulletOutControl[slot]->m_nWaiterSlot = static_cast<uint32_t>(slot);
+    }
+    bullet.m_pWaiter = this;
+    bullet.m_nWaiterSlot = static_cast<uint32_t>(m_listBulletOutControl.size());
+    m_listBulletOutControl.push_back(&bullet);
+    ++m_nFlying;
 }
+
+size_t BulletAttacker::GetOutControlCount() const { return m_nFlying; }
 
 void BulletAttacker::End() {
     for (size_t i = m_listBullet.size(); i-- > 0;)
@@ -146,15 +151,16 @@ void BulletAttacker::End() {
 }
 
 void BulletAttacker::LetFlyingGo() {
-    for (const BulletHandle& handle : m_listBulletOutControl)
-        if (Bullet* bullet = handle.GetLive(); bullet && bullet->m_pWaiter == this) bullet->m_pWaiter = nullptr;
+    for (Bullet* bullet : m_listBulletOutControl)
+        if (bullet) bullet->m_pWaiter = nullptr;
     m_listBulletOutControl.clear();
     m_nFlying = 0;
 }
 
 void BulletAttacker::OnForceEnd() {
-    for (const BulletHandle& handle : m_listBulletOutControl)
-        if (Bullet* bullet = handle.GetLive()) bullet->OnUnitOwnerStop();
+    // By index: a bullet that ends meanwhile empties its slot.
+    for (size_t i = 0; i < m_listBulletOutControl.size(); ++i)
+        if (Bullet* bullet = m_listBulletOutControl[i]) bullet->OnUnitOwnerStop();
     for (size_t i = m_listBullet.size(); i-- > 0;)
         if (Bullet* bullet = m_listBullet[i].GetLive()) bullet->OnEnd();
     m_listBullet.clear();
@@ -166,13 +172,14 @@ void BulletAttacker::OnForceEnd() {
 }
 
 void BulletAttacker::OnPause(bool pause) {
-    for (const BulletHandle& handle : m_listBulletOutControl)
-        if (Bullet* bullet = handle.GetLive()) bullet->SetPause(pause);
+    for (Bullet* bullet : m_listBulletOutControl)
+        if (bullet) bullet->SetPause(pause);
 }
 
 void BulletAttacker::OnDeleteBullet() {
-    for (const BulletHandle& handle : m_listBulletOutControl)
-        if (Bullet* bullet = handle.GetLive()) bullet->OnEnd();
+    // By index: each bullet's end empties its slot.
+    for (size_t i = 0; i < m_listBulletOutControl.size(); ++i)
+        if (Bullet* bullet = m_listBulletOutControl[i]) bullet->OnEnd();
     End();
 }
 

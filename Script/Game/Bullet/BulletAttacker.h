@@ -50,10 +50,14 @@ public:
         m_fStartTime += deltaTime;
         return true;
     }
-    // A fired bullet this attacker counts ended or went.
+    // A fired bullet this attacker counts ended or went: its slot empties, and the list with the
+    // last one (most attackers fire one bullet; the list's own slots are then not touched).
     void OnFlyingEnded(Bullet& bullet) {
         bullet.m_pWaiter = nullptr;
-        --m_nFlying;
+        if (--m_nFlying == 0)
+            m_listBulletOutControl.clear();
+        else if (bullet.m_nWaiterSlot < m_listBulletOutControl.size())
+            m_listBulletOutControl[bullet.m_nWaiterSlot] = nullptr;
     }
     // Ends the bullets not yet fired (and lasers); flying bullets go on by themselves.
     virtual void End();
@@ -83,21 +87,29 @@ private:
     void AddBullet(const BulletInfo& entry, Unit* owner, Unit* target, const eng::Vector3& targetPos,
                    eng::Transform* attach, const eng::Vector3& offset, float externalSpeed, Skill* skill);
     bool CanOwnerFire() const;
-    // Lets go of the fired bullets' handles: the live ones no longer report their end here.
+    // Lets go of the fired bullets: the live ones no longer report their end here.
     void LetFlyingGo();
+    // Counts a bullet fired and still flying: it takes a slot and points back here (leaving the
+    // attacker it pointed at before, if any).
+    void KeepFlying(Bullet& bullet);
 
     // What the manager's walk reads of every attacker each frame (whether it is active, StepWaiting's
     // clocks, count and list) comes first: with the class aligned to a cache line, one line.
     float m_fStartTime = 0;
     float m_fDelayTime = 0;
-    // The bullets of m_listBulletOutControl still live, each pointing back here: the walk's test of
-    // whether this attacker only waits reads it instead of the bullets.
+    // The bullets of m_listBulletOutControl, each pointing back here: the walk's test of whether
+    // this attacker only waits reads it instead of the bullets.
     uint32_t m_nFlying = 0;
     bool m_bOwnerFire = true;
     bool m_bActive = false;
     bool m_bForceEnd = false;
     std::vector<BulletHandle> m_listBullet;
-    std::vector<BulletHandle> m_listBulletOutControl;
+    // The fired bullets still flying, in firing order, each knowing its slot (Bullet::m_nWaiterSlot):
+    // a slot is emptied when its bullet ends or goes (the list when the last one does), so no entry
+    // is ever stale. Plain pointers, not handles: keeping and dropping one touches nothing of its
+    // bullet. The empty slots at the back go after each step; the rest close before the list would
+    // grow.
+    std::vector<Bullet*> m_listBulletOutControl;
     UnitRef m_UnitOwner;
     const BulletAttackInfo* m_BulletAttackInfo = nullptr;
     Bullet::CheckInCameraEvent EventCheckInCamera;

@@ -52,6 +52,10 @@ void BulletManager::OnUpdate(float deltaTime) {
     bool ended = false;
     m_bWalking = true;
     for (size_t i = active.size(); i-- > 0;) {
+        // The attackers lie apart in the heap and the walk reads one line of each, most of them
+        // only waiting: the line of the one some places on is asked for while this one steps
+        // (none near the front, where the index would wrap past it).
+        if (i - kWalkAhead < active.size()) __builtin_prefetch(active[i - kWalkAhead].get());
         if (i >= active.size() || !active[i]) continue;
         if (BulletAttacker& attacker = *active[i]; attacker.IsActive()) {
             if (!attacker.StepWaiting(deltaTime)) attacker.OnUpdate(deltaTime);

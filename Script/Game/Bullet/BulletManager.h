@@ -47,4 +47,6 @@ private:
     bool m_bPause = false;
     // While the step walks the attackers by index.
     bool m_bWalking = false;
+    // How many attackers ahead the step's walk asks the memory for.
+    static constexpr size_t kWalkAhead = 8;
 };
