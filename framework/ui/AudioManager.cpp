@@ -224,15 +224,14 @@ size_t EffectSound::FindFreeSource(double now, bool& free) const {
         double reserved = mark.reservedUntil;
         bool loop = mark.loop;
         if (!(reserved >= now && mark.clip.Get())) {
-            const AudioSourceInfo& info = *m_listAudioSourceInfo[i];
-            const eng::AudioSource* source = info.m_AudioSource.Get();
-            if (!source) continue;
-            if (!source->clip() || (info.m_fLifeTime < now && !source->isPlaying())) {
+            const SourceReading read = ReadSource(i, now);
+            if (!read.present) continue;
+            if (read.free) {
                 free = true;
                 return i;
             }
-            reserved = info.m_fLifeTime;
-            loop = source->loop();
+            reserved = read.reserved;
+            loop = read.loop;
         }
         if (!loop && (oldest == kNoSource || reserved < oldestReserved)) {
             oldest = i;
@@ -250,18 +249,29 @@ size_t EffectSound::FindFreeSourceByReading(double now, bool& free) const {
     // reservation is over.
     free = false;
     size_t oldest = kNoSource;
+    double oldestReserved = 0;
     for (size_t i = 0; i < m_listAudioSourceInfo.size(); ++i) {
-        const AudioSourceInfo& info = *m_listAudioSourceInfo[i];
-        const eng::AudioSource* source = info.m_AudioSource.Get();
-        if (!source) continue;
-        if (!source->clip() || (info.m_fLifeTime < now && !source->isPlaying())) {
+        const SourceReading read = ReadSource(i, now);
+        if (!read.present) continue;
+        if (read.free) {
             free = true;
             return i;
         }
-        if (!source->loop() && (oldest == kNoSource || info.m_fLifeTime < m_listAudioSourceInfo[oldest]->m_fLifeTime))
+        if (!read.loop && (oldest == kNoSource || read.reserved < oldestReserved)) {
             oldest = i;
+            oldestReserved = read.reserved;
+        }
     }
     return oldest;
+}
+
+EffectSound::SourceReading EffectSound::ReadSource(size_t index, double now) const {
+    const AudioSourceInfo& info = *m_listAudioSourceInfo[index];
+    const eng::AudioSource* source = info.m_AudioSource.Get();
+    if (!source) return {};
+    // The voices are read only once the reservation is over.
+    if (!source->clip() || (info.m_fLifeTime < now && !source->isPlaying())) return {true, true};
+    return {true, false, info.m_fLifeTime, source->loop()};
 }
 
 void EffectSound::PlayOn(size_t index, std::shared_ptr<SoundSettingItem> setting, const eng::AudioClip* clip,

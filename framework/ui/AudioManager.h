@@ -138,6 +138,15 @@ private:
     // which. FindFreeSource reads the marks (below), FindFreeSourceByReading every source.
     size_t FindFreeSource(double now, bool& free) const;
     size_t FindFreeSourceByReading(double now, bool& free) const;
+    // What both walks read of one source: whether its component is there, whether it is free now
+    // (no clip, or its reservation over and no voice sounding), else its reservation and loop flag.
+    struct SourceReading {
+        bool present = false;
+        bool free = false;
+        double reserved = 0;
+        bool loop = false;
+    };
+    SourceReading ReadSource(size_t index, double now) const;
     AudioSourceInfo* AddSource();
     // Plays on the source and marks what the play set on it.
     void PlayOn(size_t index, std::shared_ptr<SoundSettingItem> setting, const eng::AudioClip* clip, float minDistance,
