@@ -446,6 +446,22 @@ TEST_F(BulletFixture, AMonsterThatStopsAttackingDropsItsUnfiredBullets) {
 
 // An attacker with everything fired waits for its flying bullets, however each ends: by itself,
 // with its object destroyed, or after the owner stopped (then it ends without telling anyone).
+TEST_F(BulletFixture, ABulletParkedWhileFlyingAndFiredAgainLeavesItsFirstAttacker) {
+    // A scene reset parks every taken bullet without ending it; the next firing takes the same
+    // objects again. The attacker that fired them first must not wait for them for ever.
+    ShootingMonster* first = MakeMonster({-1, 4, 0});
+    ShootingMonster* second = MakeMonster({1, 4, 0});
+    const auto pattern = Straight({0, 0, 0}, 0.5f);
+    first->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+    m_bed.Step(2);
+    ASSERT_EQ(first->GetBulletController()->GetBulletAttackers().size(), 1u);
+    ObjectPoolManager::Instance()->SetAllUnuseResource();
+    second->GetBulletController()->OnFireAttack(pattern.get(), nullptr, nullptr, eng::Vector3::zero());
+    m_bed.Step(3);
+    EXPECT_TRUE(first->GetBulletController()->GetBulletAttackers().empty());
+    EXPECT_EQ(second->GetBulletController()->GetBulletAttackers().size(), 1u);
+}
+
 TEST_F(BulletFixture, AnAttackerLastsUntilItsLastFlyingBulletEndsOrGoes) {
     ShootingMonster* monster = MakeMonster({0, 4, 0});
     BulletController& controller = *monster->GetBulletController();
