@@ -110,12 +110,11 @@ void AudioMixer::Register(AudioSource* source) {
     if (m_sounding.capacity() < m_sources.capacity()) m_sounding.reserve(m_sources.capacity());
 }
 
-void AudioMixer::Unregister(const AudioSource* source) {
+void AudioMixer::Unregister(AudioSource* source) {
     std::erase_if(m_sources, [source](const Ref<AudioSource>& s) { return !s || s.Get() == source; });
-    auto* unlisted = const_cast<AudioSource*>(source);
-    unlisted->m_registered = false;
-    if (!unlisted->m_listedSounding) return;
-    unlisted->m_listedSounding = false;
+    source->m_registered = false;
+    if (!source->m_listedSounding) return;
+    source->m_listedSounding = false;
     std::erase_if(m_sounding, [source](const Ref<AudioSource>& s) { return !s || s.Get() == source; });
 }
 

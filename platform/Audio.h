@@ -101,7 +101,7 @@ struct PlayingSound {
 class AudioMixer {
 public:
     void Register(AudioSource* source);
-    void Unregister(const AudioSource* source);
+    void Unregister(AudioSource* source);
     // A registered source began to sound (a play or a one-shot): it is advanced from now on.
     void NoteSounding(AudioSource* source);
     void Advance(float unscaledDelta, double unscaledTimeNow);

@@ -203,10 +203,15 @@ public:
     void Init(Loader loader) { EventLoadResource = std::move(loader); }
 
     Pool* AddResource(const std::string& name) {
+        PoolGroup* group = GroupOrMake(name);
+        return group ? group->AddResource(name) : nullptr;
+    }
+    // The group of that name, made (without a limit) when there is none; null for no name, or
+    // where the group cannot be made.
+    PoolGroup* GroupOrMake(const std::string& name) {
         if (name.empty()) return nullptr;
         PoolGroup* group = GetPoolGroup(name);
-        if (!group) group = CreatePoolGroup(name, 0, true, false).get();
-        return group ? group->AddResource(name) : nullptr;
+        return group ? group : CreatePoolGroup(name, 0, true, false).get();
     }
     void SubResource(const eng::SceneObject* object) {
         for (const std::string& name : m_listGroupOrder) m_dicPoolGroup[name]->PopUseResource(object);
@@ -216,10 +221,7 @@ public:
     }
     // The group of that name (made as AddResource makes it) holds at least `count` instances.
     void Reserve(const std::string& name, size_t count) {
-        if (name.empty()) return;
-        PoolGroup* group = GetPoolGroup(name);
-        if (!group) group = CreatePoolGroup(name, 0, true, false).get();
-        if (group) group->Reserve(name, count);
+        if (PoolGroup* group = GroupOrMake(name)) group->Reserve(name, count);
     }
     PoolGroup* GetPoolGroup(const std::string& name) const {
         auto it = m_dicPoolGroup.find(name);

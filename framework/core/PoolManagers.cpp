@@ -112,14 +112,10 @@ std::shared_ptr<PoolGroup> EffectPoolManager::CreatePoolGroup(const std::string&
 }
 
 ManagedParticleRes* EffectPoolManager::AddEffectParticle(const std::string& name) {
-    if (name.empty()) return nullptr;
-    PoolGroup* group = GetPoolGroup(name);
-    if (!group) group = CreatePoolGroup(name, 0, true, false).get();
+    PoolGroup* group = GroupOrMake(name);
     ManagedParticleRes* taken = group ? EffectOf(group->AddResource(name)) : nullptr;
-    // Effects come in bursts (a beam's hits, a rank's deaths): the next take gives the top of the
-    // parked stack, asked of memory now.
-    if (group && !group->m_stackUnuseResource.empty())
-        WarmParkedObject(group->m_stackUnuseResource.back()->GetGameObject());
+    // Effects come in bursts (a beam's hits, a rank's deaths).
+    WarmNextTake(group);
     return taken;
 }
 

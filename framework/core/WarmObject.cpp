@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "framework/core/PoolManager.h"
 #include "platform/Object.h"
 
 namespace {
@@ -26,4 +27,9 @@ void WarmParkedObject(const eng::SceneObject* object, int depth) {
     for (const auto& c : components) Ask(c->Life().get());
     if (depth <= 0) return;
     for (const eng::Transform* child : t->children()) WarmParkedObject(child->sceneObject(), depth - 1);
+}
+
+void WarmNextTake(const PoolGroup* group) {
+    if (group && !group->m_stackUnuseResource.empty())
+        WarmParkedObject(group->m_stackUnuseResource.back()->GetGameObject());
 }

@@ -11,6 +11,9 @@
 namespace eng {
 class SceneObject;
 }
+class PoolGroup;
 
 // Down to `depth` levels of children (0: the object alone).
 void WarmParkedObject(const eng::SceneObject* object, int depth = 1);
+// The instance the group's next take gives (the top of its parked stack), when there is one.
+void WarmNextTake(const PoolGroup* group);

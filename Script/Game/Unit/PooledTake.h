@@ -26,10 +26,8 @@ PooledTake<T> TakePooled(const std::string& templateName, PoolGroupNote& note) {
     // Made as CreateObject makes a group the name has none of.
     PoolGroup* group = ObjectPoolManager::GroupOf(templateName, note, true);
     Pool* taken = group ? group->AddResource(templateName) : nullptr;
-    // Units come in bursts too (a rank of five, the items a rank's deaths drop): the next take
-    // gives the top of the parked stack, asked of memory now.
-    if (group && !group->m_stackUnuseResource.empty())
-        WarmParkedObject(group->m_stackUnuseResource.back()->GetGameObject());
+    // Units come in bursts too (a rank of five, the items a rank's deaths drop).
+    WarmNextTake(group);
     eng::SceneObject* object = taken ? taken->GetGameObject() : nullptr;
     if (!object) return {nullptr, nullptr, group};
     return {object, taken->KeptComponent<T>(), group};
