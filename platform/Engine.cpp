@@ -117,6 +117,7 @@ void Engine::NoteRunning(const Component* c) {
     const uint8_t running = c->IsRunning() ? 1 : 0;
     for (List list : {kUpdateList, kLateUpdateList})
         if (const uint32_t slot = c->m_slots[list]; slot != Component::kNoSlot) m_running[list][slot] = running;
+    if (c->m_hookBits & kHookRunning) c->OnRunningChanged();
 }
 
 void Engine::RemoveFromLists(Component* c) {
@@ -184,7 +185,7 @@ void Engine::OnComponentAttached(Component* c) {
     NoteRunning(c);
     // Waits in the start list from now; the Starts phase drops it if it is
     // disabled again before then.
-    if (!c->m_started && c->m_hookBits) AddToList(kStartList, c);
+    if (!c->m_started && (c->m_hookBits & kFrameHooks)) AddToList(kStartList, c);
     // A class that overrides neither hook would run the empty one (pooled objects are shown and
     // hidden thousands of times a second).
     if (!c->m_enableHooks) return ran;

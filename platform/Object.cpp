@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdlib>
 
 #include "platform/Engine.h"
@@ -217,7 +218,15 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
 
-void Transform::SetPosition(Vector3 p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    // A placement's fields on one line (see the class).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Transform, m_localPosition) % 64 == 0 &&
+                  offsetof(Transform, m_parent) + sizeof(m_parent) <= offsetof(Transform, m_localPosition) + 64);
+#pragma GCC diagnostic pop
+    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+}
 
 bool Transform::PlaceAmongMovers(Vector3 world, Vector3& placed) {
     if (PlaceUnderTwoMovers(world, placed)) return true;

@@ -84,7 +84,14 @@ private:
 // The per-frame hooks a component's class overrides. The engine lists a
 // component only for the hooks it has, so a component without an Update costs
 // nothing in the Update phase.
-enum ComponentHook : uint8_t { kHookStart = 1, kHookUpdate = 2, kHookLateUpdate = 4 };
+enum ComponentHook : uint8_t {
+    kHookStart = 1,
+    kHookUpdate = 2,
+    kHookLateUpdate = 4,
+    kFrameHooks = kHookStart | kHookUpdate | kHookLateUpdate,
+    // Not a frame hook: the component asked to hear of every change of what IsRunning reads.
+    kHookRunning = 8,
+};
 
 class Component : public Object {
 public:
@@ -105,6 +112,10 @@ public:
     // a component before it calls it. An owner that steps its components in
     // a batch of its own asks the same.
     bool IsRunning() const { return m_started && m_enableNotified && !m_destroyPending; }
+    // From now on the engine calls OnRunningChanged at every change of a flag IsRunning reads (an
+    // owner that steps its components itself keeps its own list of the running ones).
+    void WatchRunning() { m_hookBits |= kHookRunning; }
+    virtual void OnRunningChanged() const {}
     // Whether the Update phase calls this component (on by default for a class
     // that has an Update). Off, it leaves the update list and its owner steps
     // it; on again, it joins the list at the end.
@@ -259,6 +270,8 @@ public:
     // and position() take (each ancestor's offset taken off from the root down, then added back from
     // the parent up). False, touching nothing, for any other chain.
     bool PlaceAmongMovers(Vector3 world, Vector3& placed);
+    // The cache line a placement reads and writes (for asking memory for it ahead).
+    static const void* PlacementLine(const Transform& transform) { return &transform.m_localPosition; }
     // Its case of a pooled object under its pool's group and root (two ancestors that only move, the
     // upper one a root), inline: every flying bullet places itself so once a frame. False, touching
     // nothing, for any other chain.
@@ -273,14 +286,15 @@ public:
 
 private:
     friend class Engine;
-    // What a placement reads and writes comes first, side by side (the children last: a frame
-    // that moves an object never reads them), so a move touches one cache line of the object.
-    Transform* m_parent = nullptr;
-    Vector3 m_localPosition;
+    // What a placement reads and writes comes first, side by side on one cache line of its own
+    // (the component's fields before it, the children last: a frame that moves an object reads
+    // neither), so a move touches one line of the object.
+    alignas(64) Vector3 m_localPosition;
     Quaternion m_localRotation;  // always of unit length
     // Whether the rotation is exactly the identity and the scale exactly one, kept with them: every
     // world placement asks it of each ancestor, and most ancestors (pool and group nodes) only move.
     bool m_onlyMoves = true;
+    Transform* m_parent = nullptr;
     Vector3 m_localScale = Vector3::one();
     // Per axis 1 / scale, or 0 for a zero scale: moving into this space
     // multiplies by it instead of dividing.

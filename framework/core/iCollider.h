@@ -142,8 +142,9 @@ public:
     static void DrawCapsule(const eng::Vector3& p1, const eng::Vector3& p2, float radius, bool lines);
 };
 
-// A centre with a radius.
-class iColliderSphere : public iCollider {
+// A centre with a radius. Aligned to a cache line: what a frame places and tests lies in its
+// first line.
+class alignas(64) iColliderSphere : public iCollider {
 public:
     iColliderSphere() : iCollider(ColliderType::CT_Sphere) {}
 

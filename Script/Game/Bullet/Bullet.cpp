@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -58,6 +59,9 @@ Bullet::Bullet() : m_nBatchSlot(BulletBatch::Add(this)) {
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(alignof(Bullet) == kCacheLine && sizeof(iObject) == kCacheLine);
     static_assert(offsetof(Bullet, m_bActive) == 1 * kCacheLine && offsetof(Bullet, m_pLoneSphere) < 2 * kCacheLine);
+    // The flags PlainReady reads, by their bytes.
+    static_assert(offsetof(Bullet, m_bFire) == kCacheLine + 1 && offsetof(Bullet, m_bPause) == kCacheLine + 2 &&
+                  offsetof(Bullet, m_bPlain) == kCacheLine + 4);
     static_assert(offsetof(Bullet, m_vPos) == 2 * kCacheLine && offsetof(Bullet, m_qtFireTarget) < 3 * kCacheLine);
     static_assert(offsetof(Bullet, m_vTurnFrom) == 3 * kCacheLine && offsetof(Bullet, m_pScreenOwner) < 4 * kCacheLine);
     static_assert(offsetof(Bullet, m_arrCursor) == 4 * kCacheLine);
@@ -73,6 +77,8 @@ Bullet::~Bullet() {
 void Bullet::Awake() {
     iObject::Awake();
     SetUpdateDispatched(false);
+    WatchRunning();
+    BulletBatch::SetParts(m_nBatchSlot, GetTransform(), nullptr);
     m_arrCollider = sceneObject()->GetComponentsInChildren<iColliderObject>(true);
     // The hit list holds the last unit hit: room for it is made once per object, and so are a
     // few path cursors and skill counters, so a bullet's first firing allocates nothing.
@@ -87,17 +93,19 @@ void Bullet::Update() {
     if (m_bActive && m_bFire && !m_bPause) OnUpdate();
 }
 
-void Bullet::StepPlain(const BulletBatch::Pass& pass) {
-    if (!m_bActive || !m_bFire || m_bPause) return;
+void Bullet::StepPlain(const BulletBatch::Pass& pass, eng::Transform& transform) {
     // On a line of one piece, the cursor's step and the placement on the path with the speeds of
     // UpdateMovePath, with its operations in its order; anything else goes the whole way.
     BulletPath* cursor = CurrentCursor();
+    // Whether the move direction is the kept turned direction (a hit on the way may change it).
+    bool turned = false;
     if (cursor && cursor->StepOnePiece(pass.deltaTime)) {
         // The speeds' other inputs are the firing's: the same path speed gives the same speeds.
         if (!m_bSpeedsKept || std::bit_cast<uint32_t>(cursor->m_fSpeed) != m_nKeptPathSpeed)
             KeepPlainSpeeds(cursor->m_fSpeed);
         m_vPos = m_vFirePos + TurnInLanes(m_qtFireTarget, eng::Vector3{cursor->m_vPos.x, cursor->m_vPos.y, 0});
         m_vMoveDir = TurnedPathDir(cursor->m_vDir);
+        turned = true;
     } else {
         MovePathOrStraight();
     }
@@ -107,7 +115,7 @@ void Bullet::StepPlain(const BulletBatch::Pass& pass) {
     if (in) m_bInScreen = true;
     if (!in && EventCheckInCamera && (m_bInScreen || !InPassScreen(pass, pass.far, kFarMargin))) OnEnd();
     if (m_bActive && !TestCraftAlone(pass)) Bullet::UpdateCol();
-    if (m_bActive) PlacePlain();
+    if (m_bActive) PlacePlain(turned, transform);
 }
 
 void Bullet::KeepPlainSpeeds(float pathSpeed) {
@@ -137,10 +145,10 @@ const eng::Vector3& Bullet::TurnedPathDir(const eng::Vector2& direction) {
     // Compared bit for bit, both components at once: a zero of the other sign may turn to a zero
     // of the other sign.
     static_assert(sizeof(eng::Vector2) == sizeof(uint64_t));
-    if (!m_bTurnKept || std::bit_cast<uint64_t>(direction) != std::bit_cast<uint64_t>(m_vTurnFrom)) {
+    if (m_eTurnKept == TurnKept::None || std::bit_cast<uint64_t>(direction) != std::bit_cast<uint64_t>(m_vTurnFrom)) {
         m_vTurned = m_qtFireTarget * eng::Vector3{direction.x, direction.y, 0};
         m_vTurnFrom = direction;
-        m_bTurnKept = true;
+        m_eTurnKept = TurnKept::Turned;
     }
     return m_vTurned;
 }
@@ -159,12 +167,15 @@ void Bullet::KeepShapes() {
     }
     m_bShapesKept = true;
     if (m_arrCollider.size() == 1) m_pLoneSphere = m_arrSelfSphere[0];
+    BulletBatch::SetParts(m_nBatchSlot, GetTransform(), m_pLoneSphere);
 }
 
 iCollider* Bullet::ShapeAt(size_t i) const { return m_bShapesKept ? m_arrShape[i] : m_arrCollider[i]->GetCollider(); }
 
+void Bullet::OnRunningChanged() const { BulletBatch::SetFlying(m_nBatchSlot, IsStepped()); }
+
 void Bullet::UpdateFlying() {
-    BulletBatch::SetFlying(m_nBatchSlot, IsFlying());
+    BulletBatch::SetFlying(m_nBatchSlot, IsStepped());
     m_bSpeedsKept = false;
 }
 
@@ -314,9 +325,10 @@ void Bullet::OnFire(Unit* owner) {
     if (!m_bShapesKept) KeepShapes();
     m_vPrePos = m_vPos = m_vFirePos;
     m_vMoveDir = m_vFireDir;
+    DropFacedTurn();
     // The common bullet's UpdateTransform is the placement its frame makes.
     if (m_bPlain)
-        PlacePlain();
+        PlacePlain(false, *GetTransform());
     else
         UpdateTransform();
     if (BulletPath* cursor = CurrentCursor()) cursor->OnStart(GetSpeed(), m_fExternalSpeed, 0);
@@ -536,11 +548,15 @@ void Bullet::UpdateCol() {
     // UpdateCol's steps for this case, in its order: the list, this bullet's bound, the table.
     const UnitList* enemies = m_pEnemyList;
     const iColliderSphere* sphere = m_pLoneSphere;
-    // A longer list (a player bullet's monsters) is no such side: told before the pass's side is
-    // looked at, so that the enemy bullets after a player bullet find the side still taken.
-    if (!enemies || !sphere || enemies->size() != 1) return false;
+    if (!sphere) return false;
     PassCraftSide& side = *pass.craftSide;
-    if (side.HoldsFor(*enemies) ? !side.lone : !TakeCraftSide(side, *enemies, pass.frame)) return false;
+    if (side.HoldsFor(enemies)) {
+        if (!side.lone) return false;
+    } else {
+        // A longer list (a player bullet's monsters) is no such side: told before the side is
+        // taken again, so that the enemy bullets after a player bullet find it still taken.
+        if (!enemies || enemies->size() != 1 || !TakeCraftSide(side, *enemies, pass.frame)) return false;
+    }
     const stColBound bound{sphere->GetPos(), sphere->m_fRadius};
     return SettleLoneCraft(side.shape, side.unit, bound, &side);
 }
@@ -604,7 +620,7 @@ void Bullet::UpdateFirePos() {
 
 void Bullet::UpdateTransform() { PlaceTransform(true); }
 
-[[gnu::always_inline]] inline void Bullet::FaceMoveDir(eng::Transform& transform) {
+[[gnu::always_inline]] inline void Bullet::FaceMoveDir(eng::Transform& transform, bool turned) {
     // The facing is worked out again only when the direction changed or something else turned the
     // object: the same direction gives the same rotation, and most bullets fly straight. (A
     // direction too short to face is asked only then.)
@@ -617,19 +633,38 @@ void Bullet::UpdateTransform() { PlaceTransform(true); }
     Lanes turnNow, turnFaced;
     std::memcpy(&turnNow, &now, sizeof(Lanes));
     std::memcpy(&turnFaced, &m_qFaced, sizeof(Lanes));
-    const Lanes dirNow{m_vMoveDir.x, m_vMoveDir.y, m_vMoveDir.z, 0.0f};
-    const Lanes dirFaced{m_vFacedDir.x, m_vFacedDir.y, m_vFacedDir.z, 0.0f};
-    const Equal equal = (turnNow == turnFaced) & (dirNow == dirFaced);
-    if ((equal[0] & equal[1] & equal[2] & equal[3]) != 0) return;
+    const auto sameDir = [this] {
+        const Lanes dirNow{m_vMoveDir.x, m_vMoveDir.y, m_vMoveDir.z, 0.0f};
+        const Lanes dirFaced{m_vFacedDir.x, m_vFacedDir.y, m_vFacedDir.z, 0.0f};
+        return dirNow == dirFaced;
+    };
+    // The kept turned direction the facing was last found equal to or worked out from is the move
+    // direction: only the rotation is compared.
+    const bool dirKept = turned && m_eTurnKept == TurnKept::Faced;
+#ifndef NDEBUG
+    if (dirKept)
+        for (const auto lane : {&eng::Vector3::x, &eng::Vector3::y, &eng::Vector3::z})
+            assert(m_vMoveDir.*lane == m_vFacedDir.*lane ||
+                   (std::isnan(m_vMoveDir.*lane) && std::isnan(m_vFacedDir.*lane)));
+#endif
+    Equal equal = turnNow == turnFaced;
+    if (!dirKept) equal &= sameDir();
+    if ((equal[0] & equal[1] & equal[2] & equal[3]) != 0) {
+        if (turned) m_eTurnKept = TurnKept::Faced;
+        return;
+    }
     const float lengthSq = m_vMoveDir.x * m_vMoveDir.x + m_vMoveDir.y * m_vMoveDir.y + m_vMoveDir.z * m_vMoveDir.z;
     if (lengthSq < 1e-10f) return;
     transform.SetLocalRotation(GlobalFunction::RotationFromDown2D(m_vMoveDir));
     m_vFacedDir = m_vMoveDir;
     m_qFaced = transform.localRotation();
+    if (turned)
+        m_eTurnKept = TurnKept::Faced;
+    else if (m_eTurnKept == TurnKept::Faced)
+        m_eTurnKept = TurnKept::Turned;
 }
 
-[[gnu::always_inline]] inline void Bullet::PlacePlain() {
-    eng::Transform& transform = *GetTransform();
+[[gnu::always_inline]] inline void Bullet::PlacePlain(bool turned, eng::Transform& transform) {
     iColliderSphere* sphere = m_pLoneSphere;
     eng::Vector3 placedAt;
     if (!sphere || !transform.PlaceUnderTwoMovers(m_vPos, placedAt)) {
@@ -637,7 +672,7 @@ void Bullet::UpdateTransform() { PlaceTransform(true); }
         return;
     }
     // Then the facing and the sphere as PlaceTransform does.
-    FaceMoveDir(transform);
+    FaceMoveDir(transform, turned);
     sphere->OnUpdate(placedAt, transform.localRotation());
     m_vPrePos = m_vPos;
 }
@@ -648,7 +683,7 @@ void Bullet::PlaceTransform(bool face) {
     eng::Vector3 placedAt;
     const bool movers = GetTransform()->PlaceAmongMovers(m_vPos, placedAt);
     if (!movers) iObject::SetPosition(m_vPos);
-    if (face) FaceMoveDir(*GetTransform());
+    if (face) FaceMoveDir(*GetTransform(), false);
     if (m_bShapesKept) {
         // The spheres on this object's own transform take its placement, worked out once, as
         // their components would take it from the transform.
@@ -688,6 +723,7 @@ bool Bullet::OnColBulletTest(const std::vector<iColliderObject*>& colliders, eng
 void Bullet::OnChangeMove(const eng::Vector3& position, const eng::Vector3& direction) {
     m_vPos = position;
     m_vMoveDir = direction;
+    DropFacedTurn();
 }
 
 void Bullet::OnUnitOwnerStop() {

@@ -13,7 +13,10 @@
 // callbacks capture one pointer.
 
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -145,29 +148,27 @@ public:
         }
         return ShapeBoundsOfAny(out, count);
     }
-    // Asks the memory for what a frame of this bullet reads in its own object (its first five lines,
-    // through the first cursor's), a few bullets ahead of the batch's pass (the objects are spread
-    // over the heap).
+    // Asks the memory for what a frame of this bullet reads in its own object (its lines after the
+    // engine's, through the first cursor's), a few bullets ahead of the batch's pass (the objects
+    // are spread over the heap).
     void PrefetchStep() const {
-        const char* at = reinterpret_cast<const char*>(this);
+        const char* at = reinterpret_cast<const char*>(this) + kCacheLine;
         const char* last = reinterpret_cast<const char*>(&m_arrCursor);
         for (; at <= last; at += kCacheLine) __builtin_prefetch(at);
     }
-    // The same for the transform and the lone sphere the frame reads and places, one line each
-    // (their addresses are read from the object, so asked once PrefetchStep had time to bring it).
+    // The same for the transform and the lone sphere the frame reads and places, the one line of
+    // each that a placement touches (their addresses are read from the object, so asked once
+    // PrefetchStep had time to bring it).
     void PrefetchParts() const {
-        if (const eng::Transform* transform = m_tran) {
-            __builtin_prefetch(transform);
-            __builtin_prefetch(reinterpret_cast<const char*>(transform) + kCacheLine);
-        }
-        if (const iColliderSphere* sphere = m_pLoneSphere) {
-            __builtin_prefetch(sphere);
-            __builtin_prefetch(reinterpret_cast<const char*>(sphere) + kCacheLine);
-        }
+        if (const eng::Transform* transform = m_tran) __builtin_prefetch(eng::Transform::PlacementLine(*transform));
+        if (const iColliderSphere* sphere = m_pLoneSphere) __builtin_prefetch(sphere);
     }
     static constexpr size_t kCacheLine = 64;
-    // Set up, fired and not ended: what the batch steps.
+    // Set up, fired and not ended.
     bool IsFlying() const { return m_bActive && m_bFire; }
+    // Flying and running: what the batch steps.
+    bool IsStepped() const { return IsFlying() && IsRunning(); }
+    void OnRunningChanged() const override;
     // Whether the batch steps this firing in place (StepPlain) instead of through OnUpdate.
     bool IsSteppedInPlace() const { return m_bPlain; }
     uint32_t GetUseCount() const { return m_nUseCount; }
@@ -185,17 +186,30 @@ protected:
     float DeltaTime() const;
     // The batch's step: Update, if the engine would call it now. Defined here: the batch's pass
     // calls it for every flying bullet.
-    void StepInBatch(const BulletBatch::Pass& pass) {
-        if (!IsRunning()) return;
-        if (m_bPlain)
-            eng::Engine::Guard("Update", this, [this, &pass] { StepPlain(pass); });
-        else
+    // The batch steps only running bullets (their flying bits say so: OnRunningChanged), with the
+    // transform the batch keeps for this one.
+    void StepInBatch(const BulletBatch::Pass& pass, eng::Transform& transform) {
+        assert(IsRunning() && &transform == GetTransform());
+        if (PlainReady())
+            eng::Engine::Guard("Update", this, [this, &pass, &transform] { StepPlain(pass, transform); });
+        else if (!m_bPlain)
             eng::Engine::Guard("Update", this, [this] { Bullet::Update(); });
+    }
+    // Active, fired, not paused and stepped in place: the first line's flags read as one word
+    // (Bullet.cpp checks their places).
+    bool PlainReady() const {
+        static_assert(std::endian::native == std::endian::little);
+        uint64_t flags;
+        std::memcpy(&flags, reinterpret_cast<const unsigned char*>(this) + kCacheLine, sizeof(flags));
+        // The bytes of m_bActive, m_bFire, m_bPause and m_bPlain, and the values they must hold.
+        constexpr uint64_t kReadyMask = 0xff'00ff'ffff;
+        constexpr uint64_t kReadyBits = 0x01'0000'0101;
+        return (flags & kReadyMask) == kReadyBits;
     }
     // The common bullet's whole frame without its virtual calls (what OnUpdate runs for a
     // BulletNormal facing its direction), the screen test straight on the pass's rectangle when
-    // the callback is the pass's manager's.
-    void StepPlain(const BulletBatch::Pass& pass);
+    // the callback is the pass's manager's. For a bullet PlainReady says it is for.
+    void StepPlain(const BulletBatch::Pass& pass, eng::Transform& transform);
     // The screen test of the pass for a bullet whose callback is its manager's, else the callback's.
     bool InPassScreen(const BulletBatch::Pass& pass, const BulletBatch::Pass::Edges& edges, float margin) const {
         if (m_pScreenOwner && m_pScreenOwner == pass.manager) return pass.screen && edges.Contains(m_vPos);
@@ -207,10 +221,15 @@ protected:
     bool InScreen(const eng::Vector3& position, float margin) const;
     // The path direction turned by the fire rotation.
     const eng::Vector3& TurnedPathDir(const eng::Vector2& direction);
+    // A move direction set other than to the kept turned direction (a redirection, a new firing):
+    // the facing is no longer known to be the kept direction's.
+    void DropFacedTurn() {
+        if (m_eTurnKept == TurnKept::Faced) m_eTurnKept = TurnKept::Turned;
+    }
     // Every change of the fire rotation goes here: it drops the kept turned direction.
     void SetFireRotation(const eng::Quaternion& rotation) {
         m_qtFireTarget = rotation;
-        m_bTurnKept = false;
+        m_eTurnKept = TurnKept::None;
     }
     BulletPath& CursorAt(uint32_t i) { return i < kCursorsHeld ? m_arrCursor[i] : m_listCursor[i - kCursorsHeld]; }
     BulletPath* CurrentCursor() { return m_nCursor < m_nCursors ? &CursorAt(m_nCursor) : nullptr; }
@@ -268,9 +287,12 @@ protected:
     void PlaceTransform(bool face);
     // PlaceTransform(true) written out for the common bullet: one plain sphere on its own object,
     // under its pool's group and root that only move (anything else goes through PlaceTransform).
-    void PlacePlain();
+    // `turned` when the move direction was just set to the kept turned direction.
+    void PlacePlain(bool turned, eng::Transform& transform);
     // Turns the object to face the move direction, when it or the object's rotation changed.
-    void FaceMoveDir(eng::Transform& transform);
+    // `turned` as for PlacePlain: a direction the facing was already worked out from is not
+    // compared again.
+    void FaceMoveDir(eng::Transform& transform, bool turned);
     // The entry's fire effect at the fire position, on the attach point or the owner.
     void PlayFireEffect(Unit* owner, eng::Transform* attach);
     // The bullet speed from the speed and the owner's percentage (a path's step).
@@ -294,8 +316,10 @@ protected:
     bool m_bInScreen = false;
     // Whether the batch may step this firing with StepPlain (set at the fire).
     bool m_bPlain = false;
-    // Whether m_vTurned is the direction m_vTurnFrom turned by the fire rotation.
-    bool m_bTurnKept = false;
+    // Whether m_vTurned is the direction m_vTurnFrom turned by the fire rotation, and whether the
+    // facing was last worked out from (or found equal to) that direction as it stands.
+    enum class TurnKept : uint8_t { None, Turned, Faced };
+    TurnKept m_eTurnKept = TurnKept::None;
     // Whether the base and bullet speeds are those StepPlain worked out from the path speed
     // m_nKeptPathSpeed (dropped by every other writer of them and by every change of active or
     // fired, so a new firing works them out again).

@@ -1,6 +1,8 @@
 #include "Script/Game/Bullet/BulletBatch.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstddef>
 
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletManager.h"
@@ -15,28 +17,37 @@ BulletBatch::Table& BulletBatch::Get() {
 
 uint32_t BulletBatch::Add(Bullet* bullet) {
     Table& table = Get();
-    const auto slot = static_cast<uint32_t>(table.bullets.size());
-    table.bullets.push_back(bullet);
-    if (table.flying.size() * 64 < table.bullets.size()) table.flying.push_back(0);
+    const auto slot = static_cast<uint32_t>(table.count);
+    // The slot is the first of the empty ones after the last bullet, which stay as many.
+    table.entries.emplace_back();
+    table.entries[table.count++].bullet = bullet;
+    if (table.flying.size() * 64 < table.count) table.flying.push_back(0);
     return slot;
 }
 
 void BulletBatch::Remove(uint32_t slot) {
     Table& table = Get();
-    if (slot >= table.bullets.size() || !table.bullets[slot]) return;
-    table.bullets[slot] = nullptr;
+    if (slot >= table.count || !table.entries[slot].bullet) return;
+    table.entries[slot] = {};
     SetFlying(slot, false);
     ++table.holes;
 }
 
 void BulletBatch::SetFlying(uint32_t slot, bool flying) {
     Table& table = Get();
-    if (slot >= table.bullets.size()) return;
+    if (slot >= table.count) return;
     const uint64_t bit = uint64_t{1} << (slot % 64);
     if (flying)
         table.flying[slot / 64] |= bit;
     else
         table.flying[slot / 64] &= ~bit;
+}
+
+void BulletBatch::SetParts(uint32_t slot, eng::Transform* transform, const iColliderSphere* sphere) {
+    Table& table = Get();
+    if (slot >= table.count || !table.entries[slot].bullet) return;
+    table.entries[slot].transform = transform;
+    table.entries[slot].sphere = sphere;
 }
 
 size_t BulletBatch::FlyingCount() {
@@ -47,15 +58,18 @@ size_t BulletBatch::FlyingCount() {
 
 void BulletBatch::Compact(Table& table) {
     size_t kept = 0;
-    for (Bullet* bullet : table.bullets) {
-        if (!bullet) continue;
-        bullet->m_nBatchSlot = static_cast<uint32_t>(kept);
-        table.bullets[kept++] = bullet;
+    for (size_t i = 0; i < table.count; ++i) {
+        const Entry entry = table.entries[i];
+        if (!entry.bullet) continue;
+        entry.bullet->m_nBatchSlot = static_cast<uint32_t>(kept);
+        table.entries[kept++] = entry;
     }
-    table.bullets.resize(kept);
+    table.count = kept;
+    std::fill(table.entries.begin() + static_cast<std::ptrdiff_t>(kept), table.entries.end(), Entry{});
+    table.entries.resize(kept + kAheadSlots);
     table.flying.assign((kept + 63) / 64, 0);
     for (size_t i = 0; i < kept; ++i)
-        if (table.bullets[i]->IsFlying()) table.flying[i / 64] |= uint64_t{1} << (i % 64);
+        if (table.entries[i].bullet->IsStepped()) table.flying[i / 64] |= uint64_t{1} << (i % 64);
     table.holes = 0;
 }
 
@@ -68,6 +82,7 @@ namespace {
 // How many slots ahead of the pass a bullet's object, and then its parts, are asked for.
 constexpr size_t kPrefetchObject = 8;
 constexpr size_t kPrefetchParts = 4;
+static_assert(kPrefetchObject <= BulletBatch::kAheadSlots && kPrefetchParts <= BulletBatch::kAheadSlots);
 
 }  // namespace
 
@@ -93,7 +108,7 @@ void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
     }
     // Bullets made during the pass wait for the next one, as new components
     // wait for the engine's next frame.
-    const size_t count = table.bullets.size();
+    const size_t count = table.count;
     const size_t words = (count + 63) / 64;
     for (size_t w = 0; w < words; ++w) {
         const uint64_t inRange = w + 1 < words || count % 64 == 0 ? ~uint64_t{0} : (uint64_t{1} << (count % 64)) - 1;
@@ -104,11 +119,15 @@ void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
             const int bit = std::countr_zero(bits);
             passed |= (uint64_t{2} << bit) - 1;
             const size_t slot = w * 64 + static_cast<size_t>(bit);
-            if (slot + kPrefetchObject < count)
-                if (const Bullet* ahead = table.bullets[slot + kPrefetchObject]) ahead->PrefetchStep();
-            if (slot + kPrefetchParts < count)
-                if (const Bullet* ahead = table.bullets[slot + kPrefetchParts]) ahead->PrefetchParts();
-            if (Bullet* bullet = table.bullets[slot]) bullet->StepInBatch(pass);
+            // The empty slots after the last bullet keep these in the table (a bullet made during
+            // the pass may move it: it is read again at every step).
+            const Entry* entries = table.entries.data();
+            if (const Bullet* ahead = entries[slot + kPrefetchObject].bullet) ahead->PrefetchStep();
+            const Entry& parts = entries[slot + kPrefetchParts];
+            if (parts.transform) __builtin_prefetch(eng::Transform::PlacementLine(*parts.transform));
+            if (parts.sphere) __builtin_prefetch(parts.sphere);
+            const Entry& entry = entries[slot];
+            if (entry.bullet) entry.bullet->StepInBatch(pass, *entry.transform);
         }
     }
     s_passManager = outerManager;

@@ -1,7 +1,9 @@
 #pragma once
 // Every bullet object in the order it was made, and which of them fly, in a
 // dense bit set, so the bullet manager steps the flying ones in one pass
-// instead of the engine calling each pooled bullet object once a frame.
+// instead of the engine calling each pooled bullet object once a frame. The
+// bits count only bullets that are running: a bullet hears of every change of
+// that from the engine, so the pass asks nothing of the objects it skips.
 //
 // The order is the one the engine's update list had for them (the order the
 // components were made), and the pass keeps the engine's rules: only the
@@ -20,11 +22,17 @@
 
 class Bullet;
 class BulletManager;
+class iColliderSphere;
+namespace eng {
+class Transform;
+}
 struct PassCraftSide;
 
 class BulletBatch {
 public:
     static constexpr uint32_t kNoSlot = UINT32_MAX;
+    // How far ahead of the pass the table can be read.
+    static constexpr size_t kAheadSlots = 8;
 
     // The bullet manager's screen test as a callback a bullet can recognise: during the manager's
     // pass the batch holds the rectangle it reads, and a bullet tests it in place.
@@ -37,8 +45,12 @@ public:
     static uint32_t Add(Bullet* bullet);
     // The bullet is going: its place is emptied (and closed outside a pass).
     static void Remove(uint32_t slot);
-    // Whether the bullet in the slot is in flight (set up, fired, not ended).
+    // Whether the bullet in the slot is stepped: in flight (set up, fired, not ended) and running
+    // (Component::IsRunning, which the pass would otherwise ask of each).
     static void SetFlying(uint32_t slot, bool flying);
+    // The bullet's transform (once it has woken) and its lone sphere (once it has one), which its
+    // frame places.
+    static void SetParts(uint32_t slot, eng::Transform* transform, const iColliderSphere* sphere);
     // What every bullet of one pass reads the same: the frame's time step and count, and the
     // manager's screen rectangle grown by the two margins of the screen tests, each edge worked out
     // as the rectangle's own test works it out (the battle camera's rectangle is set once, when
@@ -63,8 +75,18 @@ public:
     static size_t FlyingCount();
 
 private:
+    // A slot: the bullet and the parts its frame places, so the pass reads neither's address from
+    // the bullet's object.
+    struct Entry {
+        Bullet* bullet = nullptr;
+        eng::Transform* transform = nullptr;
+        const iColliderSphere* sphere = nullptr;
+    };
     struct Table {
-        std::vector<Bullet*> bullets;
+        // The bullets by slot (empty where one went), then kAheadSlots empty slots, so the pass
+        // reads a few slots ahead without a bound test.
+        std::vector<Entry> entries = std::vector<Entry>(kAheadSlots);
+        size_t count = 0;
         std::vector<uint64_t> flying;
         size_t holes = 0;
         int passDepth = 0;

@@ -18,11 +18,15 @@
 class Unit;
 
 struct PassCraftSide {
-    // The list it was taken for (none before the first bullet asks).
-    const std::vector<Unit*>* list = nullptr;
+    // Before the first bullet asks, and where it found no counted list of one: no bullet's list,
+    // its count never the one kept (so HoldsFor needs no test of its own for that).
+    static inline const std::vector<Unit*> kNoList;
+    static constexpr uint64_t kNoCount = 0;
+    // The list it was taken for.
+    const std::vector<Unit*>* list = &kNoList;
     // The owner's count of the list's changes and its value, and the shape and shield change counts.
-    const uint64_t* listChanges = nullptr;
-    uint64_t listCount = 0;
+    const uint64_t* listChanges = &kNoCount;
+    uint64_t listCount = kNoCount + 1;
     uint64_t shapeChanges = 0;
     uint64_t blockChanges = 0;
     // False where the list is no such side (the bullets test it the whole way).
@@ -34,9 +38,10 @@ struct PassCraftSide {
     bool reachAsked = false;
     const SkillBlockReach* reach = nullptr;
 
-    // Whether it was taken for this list and still stands.
-    bool HoldsFor(const std::vector<Unit*>& enemies) const {
-        return list == &enemies && *listChanges == listCount && shapeChanges == iCollider::TrackedChanges() &&
+    // Whether it was taken for this list (none never is) and still stands: the list is then a list
+    // of one, as it was when taken.
+    bool HoldsFor(const std::vector<Unit*>* enemies) const {
+        return list == enemies && *listChanges == listCount && shapeChanges == iCollider::TrackedChanges() &&
                blockChanges == SkillBlockReach::Changes();
     }
 };

@@ -21,10 +21,11 @@ struct SkillBlockReach {
     // The shown shield's shape and its bounds, when there is one that can stop a bullet.
     iCollider* shape = nullptr;
     stColBound bound;
-    // The running flag of the owner's ultimate (none without one): while it is set its beam may
-    // stop a bullet anywhere. It may start between two bullets of a frame, so it is read as it
+    // The running flag of the owner's ultimate (kNoUltimate without one): while it is set its beam
+    // may stop a bullet anywhere. It may start between two bullets of a frame, so it is read as it
     // stands.
-    const bool* ultimateRunning = nullptr;
+    static constexpr bool kNoUltimate = false;
+    const bool* ultimateRunning = &kNoUltimate;
 
     // Every launch, hit or removal of a shield, and every change of a unit's skills, counts here:
     // a reach taken before it is stale.
@@ -33,7 +34,7 @@ struct SkillBlockReach {
 
     // Whether what the reach was taken from still stands (the ultimate aside).
     bool Holds() const { return taken && shapeChanges == iCollider::TrackedChanges() && blockChanges == s_nChanges; }
-    bool UltimateRunning() const { return ultimateRunning && *ultimateRunning; }
+    bool UltimateRunning() const { return *ultimateRunning; }
     // For a reach that holds: false only where the skills' test of a bullet of these bounds (one
     // per shape) would stop nothing; then the shield's shape is left as that test leaves it.
     bool MayBlock(std::span<const stColBound> bullet) const {

@@ -179,7 +179,7 @@ void SkillManager::TakeReach() {
         m_reach.open = !guardian || !guardian->TakeShieldReach(m_reach.shape, m_reach.bound);
     }
     // Taken after the shield's bounds, which may mark its shape as counted.
-    m_reach.ultimateRunning = m_SkillUltimate ? m_SkillUltimate->ActiveFlag() : nullptr;
+    m_reach.ultimateRunning = m_SkillUltimate ? m_SkillUltimate->ActiveFlag() : &SkillBlockReach::kNoUltimate;
     m_reach.taken = true;
     m_reach.shapeChanges = iCollider::TrackedChanges();
     m_reach.blockChanges = SkillBlockReach::Changes();
