@@ -56,8 +56,13 @@ std::shared_ptr<Pool> PoolGroup::TakeParked() {
     while (!m_stackUnuseResource.empty()) {
         std::shared_ptr<Pool> top = std::move(m_stackUnuseResource.back());
         m_stackUnuseResource.pop_back();
-        // The record under it is the next take's first read (takes come in runs: a volley's bullets).
-        if (!m_stackUnuseResource.empty()) __builtin_prefetch(m_stackUnuseResource.back().get());
+        // Takes come in runs (a volley's bullets), and each reads a chain of lines that lie apart:
+        // the record, then its object, the life blocks and the kept component. Each take asks for
+        // the record two under it, and for the chain's next links of the record just under it
+        // (whose own line the take before asked for), so the next take finds them.
+        const size_t parked = m_stackUnuseResource.size();
+        if (parked >= 2) __builtin_prefetch(m_stackUnuseResource[parked - 2].get());
+        if (parked >= 1) m_stackUnuseResource[parked - 1]->WarmLinks();
         if (top->LiveObject()) return top;
         Unindex(*top);
     }
@@ -173,6 +178,7 @@ void PoolGroup::Compact() {
 
 void PoolGroup::Index(Pool& pool) {
     pool.m_pObjectKey = pool.GetGameObject();
+    pool.m_pObjectLife = pool.m_pObjectKey ? pool.m_pObjectKey->Life().get() : nullptr;
     if (pool.m_pObjectKey) m_mapPoolOfObject.Set(pool.m_pObjectKey, &pool);
 }
 

@@ -21,6 +21,7 @@
 // stocks each named group to its limit and destroys the groups it did not
 // name (unless they are non-destroy).
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -64,7 +65,23 @@ public:
         T* found = o ? o->GetComponent<T>() : nullptr;
         m_kept = found;
         m_pKeptType = found ? &typeid(T) : nullptr;
+        m_pKeptAt = found;
+        m_pKeptLife = found ? found->Life().get() : nullptr;
+        m_nKeptLines = found ? static_cast<uint32_t>(std::min<size_t>(sizeof(T) / kLine, kWarmLines)) : 0;
         return found;
+    }
+    // Asks the memory for what a take of this record reads after the record itself: the object's
+    // first lines, its and the kept component's life blocks, and the kept component's lines (what a
+    // take and the set-up after it read and write first). Only addresses noted while they were
+    // live are asked for, and nothing is read through them.
+    void WarmLinks() const {
+        const char* object = static_cast<const char*>(static_cast<const void*>(m_pObjectKey));
+        __builtin_prefetch(object);
+        __builtin_prefetch(object + kLine);
+        __builtin_prefetch(m_pObjectLife);
+        __builtin_prefetch(m_pKeptLife);
+        const char* kept = static_cast<const char*>(m_pKeptAt);
+        for (uint32_t line = 0; line < m_nKeptLines; ++line) __builtin_prefetch(kept + line * kLine, 1);
     }
 
     eng::Ref<eng::SceneObject> m_objResource;
@@ -73,6 +90,15 @@ private:
     friend class PoolGroup;
     eng::Ref<eng::Component> m_kept;
     const std::type_info* m_pKeptType = nullptr;
+    static constexpr size_t kLine = 64;
+    // The most lines of the kept component WarmLinks asks for.
+    static constexpr size_t kWarmLines = 16;
+    // Where the object's life block and the kept component (its life block and how many lines it
+    // spans) lay when they were noted: for WarmLinks only, never read through (they may be stale).
+    const void* m_pObjectLife = nullptr;
+    const void* m_pKeptAt = nullptr;
+    const void* m_pKeptLife = nullptr;
+    uint32_t m_nKeptLines = 0;
     static constexpr size_t kNoSlot = static_cast<size_t>(-1);
     // The object's address when it was made (the group's index key) and the slot in the in-use list.
     const eng::SceneObject* m_pObjectKey = nullptr;

@@ -511,6 +511,52 @@ TEST_F(BulletFixture, AnAttackerLastsUntilItsLastFlyingBulletEndsOrGoes) {
 
 // A pooled bullet taken again by another controller reports its hit there, and one whose owner
 // stopped reports nowhere, then to the next controller that takes it.
+// The manager's walk passes over attackers that only wait for their flying bullets: each still ends
+// once its last bullet ends, in whatever order they end, across the walk's words of slots and the
+// list's closing of its gaps; an attacker taken after the closing fires and ends alike.
+TEST_F(BulletFixture, WaitingAttackersEndWithTheirBulletsInAnyOrderAcrossTheListsClosing) {
+    ShootingMonster* monster = MakeMonster({0, 4, 0});
+    BulletController& controller = *monster->GetBulletController();
+    const auto single = Straight({0}, 0.5f);
+    const auto fire = [&] { controller.OnFireAttack(single.get(), nullptr, nullptr, eng::Vector3::zero()); };
+    const auto flyingNow = [&] {
+        std::vector<Bullet*> flying;
+        for (auto* bullet : m_bed.engine().FindObjectsOfType<Bullet>(true))
+            if (bullet->IsActive() && bullet->IsFire()) flying.push_back(bullet);
+        return flying;
+    };
+    const auto attackers = [&] { return m_bullets->GetActiveAttackerCount(); };
+    constexpr int kAttackers = 150;  // over two words of the walk's slots
+    for (int i = 0; i < kAttackers; ++i) fire();
+    m_bed.Step(2);
+    std::vector<Bullet*> flying = flyingNow();
+    ASSERT_EQ(flying.size(), size_t{kAttackers});
+    ASSERT_EQ(attackers(), kAttackers);
+
+    // A third end (in the objects' order, not the attackers'): fewer than half the slots empty.
+    for (size_t i = 0; i < flying.size(); i += 3) flying[i]->OnEnd();
+    m_bed.Step(2);
+    EXPECT_EQ(attackers(), 100);
+    EXPECT_EQ(controller.GetBulletAttackers().size(), 100u);
+    // Another third: the list closes its gaps, and one taken then fires.
+    for (size_t i = 1; i < flying.size(); i += 3) flying[i]->OnEnd();
+    m_bed.Step(2);
+    EXPECT_EQ(attackers(), 50);
+    fire();
+    m_bed.Step(2);
+    flying = flyingNow();
+    ASSERT_EQ(flying.size(), 51u);
+    EXPECT_EQ(attackers(), 51);
+    // The rest end from the last fired to the first.
+    for (size_t i = flying.size(); i-- > 0;) {
+        flying[i]->OnEnd();
+        if (i % 10 == 0) m_bed.Step();
+    }
+    m_bed.Step(2);
+    EXPECT_EQ(attackers(), 0);
+    EXPECT_TRUE(controller.GetBulletAttackers().empty());
+}
+
 TEST_F(BulletFixture, APooledBulletReportsItsHitToTheControllerThatFiredItThisTime) {
     struct Counting : BulletController {
         int hits = 0;

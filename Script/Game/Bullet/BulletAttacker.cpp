@@ -55,6 +55,7 @@ void BulletAttacker::OnStart(Unit* owner, eng::Transform* attach, const BulletAt
             if (entry && IsVolleyBullet(*pattern, *entry, volleyIndex))
                 AddBullet(*entry, owner, target, targetPos, attach, offset, externalSpeed, skill);
     m_bActive = true;
+    WakeWalk();
 }
 
 void BulletAttacker::AddBullet(const BulletInfo& entry, Unit* owner, Unit* target, const eng::Vector3& targetPos,
@@ -143,6 +144,8 @@ void BulletAttacker::End() {
     m_listBullet.clear();
     LetFlyingGo();
     m_bActive = false;
+    // The manager's walk hands it back to the pool at its next visit.
+    WakeWalk();
     // A force-ended attacker tells nobody: its controller has already forgotten it.
     if (EventDelBulletAttacker) {
         DelAttackerEvent notify = EventDelBulletAttacker;
@@ -169,6 +172,8 @@ void BulletAttacker::OnForceEnd() {
     EventEnemyHit = nullptr;
     EventUpdateUltimateGauge = nullptr;
     m_bForceEnd = true;
+    // Without a flying bullet it ends at its next step.
+    WakeWalk();
 }
 
 void BulletAttacker::OnPause(bool pause) {

@@ -4,12 +4,28 @@
 // until all have ended. Attackers are plain objects pooled by the bullet
 // manager; their bullet lists keep their capacity between firings.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "Script/Game/Bullet/Bullet.h"
 
 class BulletAttackInfo;
+
+// Which slots of the bullet manager's attacker list its step has to visit, one bit a slot: every
+// attacker there but those that only wait for their flying bullets (most of them, most of the
+// time), whose step would only move a clock nothing reads. The walk clears an attacker's bit when
+// it finds it waiting so; the attacker sets it again wherever it may stop waiting so (a new firing,
+// its last flying bullet gone, its end).
+struct AttackerWalkBits {
+    std::vector<uint64_t> words;
+    void Set(size_t slot) {
+        if (slot / 64 < words.size()) words[slot / 64] |= uint64_t{1} << (slot % 64);
+    }
+    void Clear(size_t slot) {
+        if (slot / 64 < words.size()) words[slot / 64] &= ~(uint64_t{1} << (slot % 64));
+    }
+};
 
 // What the armour-piercing skill offers the attacker: a bullet of its own
 // pattern while it has bullets left. The skill kinds implement it.
@@ -26,8 +42,11 @@ public:
     using DelAttackerEvent = std::function<void(BulletAttacker*)>;
 
     BulletAttacker() = default;
-    // Its flying bullets forget it (they may outlive it).
-    virtual ~BulletAttacker() { LetFlyingGo(); }
+    // Its flying bullets forget it (they may outlive it). Its manager's walk may be gone already.
+    virtual ~BulletAttacker() {
+        m_pWalk = nullptr;
+        LetFlyingGo();
+    }
     BulletAttacker(const BulletAttacker&) = delete;
     BulletAttacker& operator=(const BulletAttacker&) = delete;
 
@@ -40,24 +59,31 @@ public:
     // The per-frame step, run by the manager.
     virtual void OnUpdate();
     virtual void OnUpdate(float deltaTime);
-    // OnUpdate(deltaTime) for a frame in which nothing is left to fire and the last bullet kept
-    // still flies: only the clock moves on. False, touching nothing, in any other frame. Most
-    // attackers wait so for most of their life, and the manager asks this first.
-    // Waiting so is having a fired bullet still flying (the count its bullets keep), which OnUpdate
-    // would leave as it is apart from dropping ended handles.
-    bool StepWaiting(float deltaTime) {
-        if (m_fDelayTime > 0 || !m_listBullet.empty() || m_nFlying == 0) return false;
-        m_fStartTime += deltaTime;
-        return true;
-    }
+    // Whether nothing is left to fire and a fired bullet still flies (the count its bullets keep):
+    // OnUpdate would then only move the clock on, which is read only against bullets still to
+    // fire. Most attackers wait so for most of their life, and the manager's walk passes them over
+    // (AttackerWalkBits) until they stop waiting so.
+    bool OnlyWaits() const { return m_fDelayTime <= 0 && m_listBullet.empty() && m_nFlying > 0; }
     // A fired bullet this attacker counts ended or went: its slot empties, and the list with the
-    // last one (most attackers fire one bullet; the list's own slots are then not touched).
+    // last one (most attackers fire one bullet; the list's own slots are then not touched). After
+    // the last one the manager's walk steps it again (it ends there).
     void OnFlyingEnded(Bullet& bullet) {
         bullet.m_pWaiter = nullptr;
-        if (--m_nFlying == 0)
+        if (--m_nFlying == 0) {
             m_listBulletOutControl.clear();
-        else if (bullet.m_nWaiterSlot < m_listBulletOutControl.size())
+            WakeWalk();
+        } else if (bullet.m_nWaiterSlot < m_listBulletOutControl.size()) {
             m_listBulletOutControl[bullet.m_nWaiterSlot] = nullptr;
+        }
+    }
+    // The manager's walk this attacker is in and its slot there (none outside a manager's list).
+    void JoinWalk(AttackerWalkBits* walk, size_t slot) {
+        m_pWalk = walk;
+        m_nWalkSlot = slot;
+    }
+    // Asks the manager's walk to step this attacker from its next visit on.
+    void WakeWalk() {
+        if (m_pWalk) m_pWalk->Set(m_nWalkSlot);
     }
     // Ends the bullets not yet fired (and lasers); flying bullets go on by themselves.
     virtual void End();
@@ -81,6 +107,7 @@ public:
     }
     // Fired bullets still flying.
     size_t GetOutControlCount() const;
+    // The attacker's clock: it stops once the attacker only waits (OnlyWaits), as nothing reads it then.
     float GetStartTime() const { return m_fStartTime; }
 
 private:
@@ -93,8 +120,9 @@ private:
     // attacker it pointed at before, if any).
     void KeepFlying(Bullet& bullet);
 
-    // What the manager's walk reads of every attacker each frame (whether it is active, StepWaiting's
-    // clocks, count and list) comes first: with the class aligned to a cache line, one line.
+    // What the manager's walk reads of an attacker it visits (whether it is active, OnlyWaits's
+    // clock, count and list, its walk slot) comes first: with the class aligned to a cache line,
+    // one line.
     float m_fStartTime = 0;
     float m_fDelayTime = 0;
     // The bullets of m_listBulletOutControl, each pointing back here: the walk's test of whether
@@ -103,6 +131,9 @@ private:
     bool m_bOwnerFire = true;
     bool m_bActive = false;
     bool m_bForceEnd = false;
+    // The manager's walk and this attacker's slot in it (JoinWalk), on the line the walk's visit reads.
+    AttackerWalkBits* m_pWalk = nullptr;
+    size_t m_nWalkSlot = 0;
     std::vector<BulletHandle> m_listBullet;
     // The fired bullets still flying, in firing order, each knowing its slot (Bullet::m_nWaiterSlot):
     // a slot is emptied when its bullet ends or goes (the list when the last one does), so no entry

@@ -2,7 +2,9 @@
 // The battle scene's bullet runtime: the pool of attackers, the live ones
 // stepped once a frame, pause, and the deletion of every bullet at a zone's
 // end. The step walks the pool's active list by index from last to first, so
-// the order is fixed and a battle with the same seed and inputs runs alike.
+// the order is fixed and a battle with the same seed and inputs runs alike;
+// it visits only the slots AttackerWalkBits marks (an attacker that only waits
+// for its flying bullets is passed over: its step would change nothing read).
 
 #include <cstddef>
 
@@ -43,10 +45,18 @@ private:
     static inline eng::Ref<BulletManager> m_Instance;
     GameCameraControl* m_CameraCtl = nullptr;
     UnitManager* m_UnitManager = nullptr;
+    // Closes the attacker list's emptied slots (always, or once they are half of it) and notes the
+    // slots again where it did.
+    void CloseGaps(bool always);
+    // Every listed attacker's walk slot, and which of them the walk visits.
+    void NoteWalk();
+    // An attacker leaving the list at that slot (handed back to the pool).
+    void LeaveWalk(size_t slot);
+
+    // Declared before the pool, so the attackers go first.
+    AttackerWalkBits m_walk;
     ClassPoolManager<BulletAttacker> m_poolBulletAttacker;
     bool m_bPause = false;
     // While the step walks the attackers by index.
     bool m_bWalking = false;
-    // How many attackers ahead the step's walk asks the memory for.
-    static constexpr size_t kWalkAhead = 8;
 };
