@@ -103,6 +103,9 @@ protected:
 
     UnitRef m_unit;
     eng::Vector3 m_vUnitPosition;
+    // The show's placement's point on the game camera's viewport, until the first frame's view test.
+    eng::Vector3 m_vShownViewport;
+    bool m_bViewTestPending = false;
     // A prefix and any 32-bit number: 12 characters at most, held in the string's own short-text
     // room, so a show allocates nothing and writes no heap line of its own.
     std::string m_strText;
