@@ -584,6 +584,7 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
     run.notes.reserve(kFrames);
     counting_allocator::Start();
     std::map<std::string, size_t> atLoad;
+    static const bool writesFrames = std::getenv("TAMREL_STAGE_STRESS_FRAMES") != nullptr;
     auto frame = [&](int n) {
         FrameNote note;
         note.frame = n;
@@ -615,8 +616,12 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         note.bullets = bullets;
         note.gauges = gauges;
         note.hits = stress.m_hits.m_hits - hitsBefore;
-        note.numbers = stress.Numbers();
-        note.effects = stress.Effects();
+        // Only for the frame file: walking the effect groups between frames moves what the next
+        // frame finds in cache (about 2 us a busy frame), so plain runs leave it out.
+        if (writesFrames) {
+            note.numbers = stress.Numbers();
+            note.effects = stress.Effects();
+        }
         run.monsterPeak = std::max(run.monsterPeak, monsters);
         run.bulletPeak = std::max(run.bulletPeak, bullets);
         run.gaugePeak = std::max(run.gaugePeak, gauges);
