@@ -216,6 +216,7 @@ struct FrameNote {
     bool sent = false, read = false, popup = false, fade = false;
     size_t items = 0;
     size_t gauges = 0;
+    size_t numbers = 0, effects = 0;
     long hits = 0;
     size_t monsters = 0, bullets = 0;
 };
@@ -480,6 +481,22 @@ public:
         const auto kind = HUDType::HDUT_EnemyHpGage;
         return m_hud ? m_hud->MadeCount(kind) - m_hud->IdleCount(kind) : 0;
     }
+    // Damage, heal and miss numbers shown now (each samples its clip every frame until it ends).
+    size_t Numbers() const {
+        if (!m_hud) return 0;
+        size_t shown = 0;
+        for (const HUDType kind : {HUDType::HUDT_Damage, HUDType::HUDT_DamageCritical, HUDType::HUDT_DamageAP,
+                                   HUDType::HUDT_Heal, HUDType::HDUT_Miss})
+            shown += m_hud->MadeCount(kind) - m_hud->IdleCount(kind);
+        return shown;
+    }
+    // World effects playing now (hits, explosions).
+    size_t Effects() const {
+        size_t live = 0;
+        for (const std::string& name : EffectPoolManager::Instance()->GetPoolGroupNames())
+            live += EffectPoolManager::Instance()->GetPoolGroup(name)->UseCount();
+        return live;
+    }
     size_t Bullets() const {
         size_t live = 0;
         for (const std::string& name : ObjectPoolManager::Instance()->GetPoolGroupNames())
@@ -567,6 +584,7 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
     run.notes.reserve(kFrames);
     counting_allocator::Start();
     std::map<std::string, size_t> atLoad;
+    static const bool writesFrames = std::getenv("TAMREL_STAGE_STRESS_FRAMES") != nullptr;
     auto frame = [&](int n) {
         FrameNote note;
         note.frame = n;
@@ -598,6 +616,12 @@ Run PlayRun(benchmark::State* state, bool trace = false) {
         note.bullets = bullets;
         note.gauges = gauges;
         note.hits = stress.m_hits.m_hits - hitsBefore;
+        // Only for the frame file: walking the effect groups between frames moves what the next
+        // frame finds in cache (about 2 us a busy frame), so plain runs leave it out.
+        if (writesFrames) {
+            note.numbers = stress.Numbers();
+            note.effects = stress.Effects();
+        }
         run.monsterPeak = std::max(run.monsterPeak, monsters);
         run.bulletPeak = std::max(run.bulletPeak, bullets);
         run.gaugePeak = std::max(run.gaugePeak, gauges);
@@ -699,11 +723,13 @@ void BM_StageStress(benchmark::State& state) {
         static int repetition = 0;
         if (FILE* out = std::fopen((prefix + std::to_string(repetition++)).c_str(), "w")) {
             std::fprintf(
-                out, "frame us allocations state spawned died items monsters bullets sent read popup gauges hits\n");
+                out,
+                "frame us allocations state spawned died items monsters bullets sent read popup gauges hits numbers "
+                "effects\n");
             for (const FrameNote& n : run.notes)
-                std::fprintf(out, "%d %.1f %ld %d %d %d %zu %zu %zu %d %d %d %zu %ld\n", n.frame, n.seconds * 1e6,
-                             n.allocations, n.state, n.spawned, n.died, n.items, n.monsters, n.bullets, n.sent, n.read,
-                             n.popup, n.gauges, n.hits);
+                std::fprintf(out, "%d %.1f %ld %d %d %d %zu %zu %zu %d %d %d %zu %ld %zu %zu\n", n.frame,
+                             n.seconds * 1e6, n.allocations, n.state, n.spawned, n.died, n.items, n.monsters, n.bullets,
+                             n.sent, n.read, n.popup, n.gauges, n.hits, n.numbers, n.effects);
             std::fclose(out);
         }
     }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "framework/core/NumberFormat.h"
 #include "framework/core/TamrelFunction.h"
@@ -15,16 +16,45 @@ std::string Built(std::string&& text) {
     TamrelFunction::strTamrel += text;
     return TamrelFunction::strTamrel;
 }
+
+// The text "{0:#,#}" gives a whole number other than 0, written straight: the sign, then the
+// digits in groups of three with the device's group separator. Counters redraw it at every kill;
+// the custom format would parse its pattern and build the digits through a double each time.
+// Past 15 digits that format keeps only the 15 most significant ones, so those go through it.
+constexpr uint64_t kStraightLimit = 1'000'000'000'000'000ull;
+std::string Grouped(uint64_t magnitude, bool negative) {
+    char digits[20];
+    int count = 0;
+    for (; magnitude > 0; magnitude /= 10) digits[count++] = static_cast<char>('0' + magnitude % 10);
+    const std::string separator = NumberSeparators::Current().groupSeparator;
+    std::string out;
+    out.reserve(static_cast<size_t>(count) + 1 + static_cast<size_t>(count / 3) * separator.size());
+    if (negative) out.push_back('-');
+    for (int i = count; i-- > 0;) {
+        out.push_back(digits[i]);
+        if (i > 0 && i % 3 == 0) out += separator;
+    }
+    return out;
+}
+template <class T>
+std::string GroupedOrFormatted(T value) {
+    if (value == 0) return "0";
+    bool negative = false;
+    uint64_t magnitude = static_cast<uint64_t>(value);
+    if constexpr (std::is_signed_v<T>) {
+        negative = value < 0;
+        // Negated as unsigned: no overflow at the type's minimum.
+        if (negative) magnitude = uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(value));
+    }
+    if (magnitude >= kStraightLimit) return TamrelFunction::Format("{0:#,#}", value);
+    return Grouped(magnitude, negative);
+}
 }  // namespace
 
-std::string TamrelFunction::FormatNumber(int32_t _nValue) { return _nValue == 0 ? "0" : Format("{0:#,#}", _nValue); }
-std::string TamrelFunction::FormatNumber(uint32_t _unValue) {
-    return _unValue == 0 ? "0" : Format("{0:#,#}", _unValue);
-}
-std::string TamrelFunction::FormatNumber(int64_t _lValue) { return _lValue == 0 ? "0" : Format("{0:#,#}", _lValue); }
-std::string TamrelFunction::FormatNumber(uint64_t _ulValue) {
-    return _ulValue == 0 ? "0" : Format("{0:#,#}", _ulValue);
-}
+std::string TamrelFunction::FormatNumber(int32_t _nValue) { return GroupedOrFormatted(_nValue); }
+std::string TamrelFunction::FormatNumber(uint32_t _unValue) { return GroupedOrFormatted(_unValue); }
+std::string TamrelFunction::FormatNumber(int64_t _lValue) { return GroupedOrFormatted(_lValue); }
+std::string TamrelFunction::FormatNumber(uint64_t _ulValue) { return GroupedOrFormatted(_ulValue); }
 std::string TamrelFunction::FormatNumber(float _fValue) { return _fValue == 0 ? "0" : Format("{0:#,0.#}", _fValue); }
 std::string TamrelFunction::FormatNumber(double _dValue) { return _dValue == 0 ? "0" : Format("{0:#,0.#}", _dValue); }
 std::string TamrelFunction::FormatNumberP2(float _fValue) { return _fValue == 0 ? "0" : Format("{0:#,0.##}", _fValue); }

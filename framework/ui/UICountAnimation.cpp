@@ -70,8 +70,9 @@ void UICountAnimation::UpdateAniCount() {
             text = TamrelFunction::Format(m_strFormat, TamrelFunction::GetNumberUnitString(m_dCurCount, 3));
             break;
         case CreditType::NONE:
-            text = TamrelFunction::Format(m_strFormat,
-                                          TamrelFunction::FormatNumber(static_cast<int64_t>(std::floor(m_dCurCount))));
+            text = TamrelFunction::FormatNumber(static_cast<int64_t>(std::floor(m_dCurCount)));
+            // The plain placeholder gives the number's own text (a counter redraws at every kill).
+            if (m_strFormat != "{0}") text = TamrelFunction::Format(m_strFormat, text);
             break;
         default: return;
     }

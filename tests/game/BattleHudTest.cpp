@@ -112,6 +112,15 @@ TEST(BattleHud, ADamageNumberStaysWhereItsUnitWasAndEndsOutOfView) {
     EXPECT_FALSE(outside->IsActive());
     EXPECT_EQ(b.hud().IdleCount(HUDType::HUDT_Damage), 1u);
     EXPECT_TRUE(item->IsActive());
+
+    // Shown in view, and the camera moves before its first frame: that frame's view test reads
+    // where the cameras put it then, not where the show did.
+    IUnitHud::Get()->OnShowDamage(*unit, 9, false, false);
+    auto* late = LastItem<UIHUDDamage>(b.hud(), HUDType::HUDT_Damage);
+    EXPECT_TRUE(late->IsActive());
+    camera->transform()->SetPosition(cameraAt + eng::Vector3{40, 0, 0});
+    b.bed.Step();
+    EXPECT_FALSE(late->IsActive());
 }
 
 TEST(BattleHud, AMissDriftsUpWhileFollowingItsUnitAndEndsWithAReusedUnit) {

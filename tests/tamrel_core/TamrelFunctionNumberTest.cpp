@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "framework/core/TamrelFunction.h"
+#include "framework/core/TextFormat.h"
 #include "platform/testing/TestEngine.h"
 
 using TF = TamrelFunction;
@@ -40,6 +42,40 @@ TEST(TamrelFunctionNumberTest, GroupedNumbersFollowTheDeviceSeparators) {
     EXPECT_EQ(TF::FormatNumber(1234567), "1.234.567");
     EXPECT_EQ(TF::FormatNumberP2(1234.5), "1.234,5");
     EXPECT_EQ(TF::FormatNumber(std::string_view("1234")), "1,234");
+}
+
+// Whole numbers are written straight, not through the custom format: both must give the same
+// text at every length (group edges, the types' ends, past the 15 digits the format keeps), with
+// any separator (a longer one, none).
+TEST(TamrelFunctionNumberTest, GroupedWholeNumbersMatchTheCustomFormat) {
+    const int64_t values[] = {1,
+                              -1,
+                              999,
+                              1000,
+                              -1000,
+                              999999,
+                              1000000,
+                              123456789012345,
+                              999999999999999,
+                              1000000000000000,
+                              -1234567890123456789,
+                              std::numeric_limits<int64_t>::max(),
+                              std::numeric_limits<int64_t>::min()};
+    for (const char* separator : {",", ".", "", "\xC2\xA0"}) {
+        eng::test::TestEngine t;
+        t->device().groupSeparator = separator;
+        for (const int64_t v : values) {
+            EXPECT_EQ(TF::FormatNumber(v), textformat::Format("{0:#,#}", v)) << v << " '" << separator << "'";
+            const auto u = static_cast<uint64_t>(v);
+            EXPECT_EQ(TF::FormatNumber(u), textformat::Format("{0:#,#}", u)) << u;
+            const auto i = static_cast<int32_t>(v);
+            if (i != 0) EXPECT_EQ(TF::FormatNumber(i), textformat::Format("{0:#,#}", i)) << i;
+            const auto w = static_cast<uint32_t>(v);
+            if (w != 0) EXPECT_EQ(TF::FormatNumber(w), textformat::Format("{0:#,#}", w)) << w;
+        }
+        EXPECT_EQ(TF::FormatNumber(std::numeric_limits<int32_t>::min()),
+                  textformat::Format("{0:#,#}", std::numeric_limits<int32_t>::min()));
+    }
 }
 
 TEST(TamrelFunctionNumberTest, UnitStrings) {

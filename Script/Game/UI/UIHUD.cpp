@@ -75,9 +75,10 @@ bool UIHUDDamage::OnShow(Unit& unit, int32_t number, const char* prefix) {
     if (eng::TextLabel* label = m_textDamage.Get()) label->AssignText(m_strText);
     m_vUnitPosition = unit.GetPosition();
     m_vTargetPos = m_vUnitPosition;
-    Place();
-    // Its view test comes with its first frame's placement: that one is never skipped.
-    m_nPlacedGeneration = 0;
+    // Its view test comes with its first frame: on this placement's point while a placement then
+    // would land where this one did (the test reads that same point).
+    m_vShownViewport = Place();
+    m_bViewTestPending = true;
     eng::Animation* ani = m_ani.Get();
     if (!ani || !ani->Play(m_strAniName)) {
         // Without its clip the number would never end: it is not shown.
@@ -98,9 +99,18 @@ void UIHUDDamage::Update() {
         m_follow->Generation(m_cameraGame.Get(), m_cameraUI.Get()) == m_nPlacedGeneration) {
         const eng::Vector3& local = m_pPlacedTransform->localPosition();
         const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
-        if (same(local.x, m_vPlacedLocal.x) && same(local.y, m_vPlacedLocal.y) && same(local.z, m_vPlacedLocal.z))
+        if (same(local.x, m_vPlacedLocal.x) && same(local.y, m_vPlacedLocal.y) && same(local.z, m_vPlacedLocal.z)) {
+            // The first frame's view test, as UIHUD::Update makes it, on the point the show's
+            // placement found (a burst's numbers would each be placed twice in its frame).
+            if (!m_bViewTestPending) return;
+            m_bViewTestPending = false;
+            if (!m_cameraGame.Get()) return;
+            const eng::Vector3& v = m_vShownViewport;
+            if (!(v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1)) OutCameraArea();
             return;
+        }
     }
+    m_bViewTestPending = false;
     UIHUD::Update();
 }
 

@@ -66,6 +66,8 @@ protected:
     // placement, with the transform placed (its object's for life, kept so the frame does not
     // read the object to find it).
     bool m_bActive = false;
+    // A damage number's first frame is still to test the view (read with the fields here).
+    bool m_bViewTestPending = false;
     uint64_t m_nPlacedGeneration = 0;
     eng::Vector3 m_vPlacedLocal;
     const eng::Transform* m_pPlacedTransform = nullptr;
@@ -103,6 +105,8 @@ protected:
 
     UnitRef m_unit;
     eng::Vector3 m_vUnitPosition;
+    // The show's placement's point on the game camera's viewport, for the first frame's view test.
+    eng::Vector3 m_vShownViewport;
     // A prefix and any 32-bit number: 12 characters at most, held in the string's own short-text
     // room, so a show allocates nothing and writes no heap line of its own.
     std::string m_strText;

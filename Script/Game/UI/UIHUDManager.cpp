@@ -75,17 +75,12 @@ UIHUD* UIHUDManager::GetHUD(HUDType kind) {
     if (Slot(kind) >= kHUDTypeCount) return nullptr;
     auto& stack = m_dicHUDPool[Slot(kind)];
     while (!stack.empty()) {
-        UIHUD* item = stack.back().Get();
+        UIHUD* item = stack.back().item.Get();
         stack.pop_back();
         if (!item) continue;
         // Numbers come in bursts (a beam's hits): the next take gives the top of the idle stack,
-        // asked of memory now, the item's fields with it (as many bytes as a number has).
-        if (!stack.empty())
-            if (const UIHUD* next = stack.back().Get()) {
-                const auto* bytes = reinterpret_cast<const char*>(next);
-                for (size_t at = 0; at < sizeof(UIHUDDamage); at += 64) __builtin_prefetch(bytes + at, 1, 3);
-                WarmParkedObject(next->sceneObject());
-            }
+        // asked of memory now, every line at once from its note (no read of the parked item).
+        if (!stack.empty()) stack.back().lines.Ask();
         return item;
     }
     return Make(kind);
@@ -107,7 +102,13 @@ void UIHUDManager::HideHUD(UIHUD* item) {
     if (!item) return;
     item->sceneObject()->SetActive(false);
     const size_t slot = Slot(item->GetHUDType());
-    if (slot < kHUDTypeCount) m_dicHUDPool[slot].emplace_back(item);
+    if (slot >= kHUDTypeCount) return;
+    IdleHUD& idle = m_dicHUDPool[slot].emplace_back();
+    idle.item = item;
+    // The hide has just read each of these lines: noting them reads nothing cold. The item's
+    // fields first (as many bytes as a number has), then its objects'.
+    idle.lines.NoteBytes(item, sizeof(UIHUDDamage));
+    idle.lines.Note(item->sceneObject());
 }
 
 void UIHUDManager::ShowNumber(HUDType kind, Unit& unit, int number, const char* prefix) {

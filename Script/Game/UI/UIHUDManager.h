@@ -17,6 +17,7 @@
 #include "Script/Game/UI/UIHUD.h"
 #include "Script/Game/Unit/IUnitHud.h"
 #include "framework/core/AddressIndex.h"
+#include "framework/core/WarmObject.h"
 #include "platform/Object.h"
 
 namespace eng {
@@ -64,8 +65,15 @@ private:
     UIHUD* Make(HUDType kind);
     void ShowNumber(HUDType kind, Unit& unit, int number, const char* prefix);
 
+    // An idle item, with the lines its next show reads, noted as it was hidden (when they were
+    // all in cache): the take before it asks for them at once.
+    struct IdleHUD {
+        eng::Ref<UIHUD> item;
+        ParkedLines lines;
+    };
+
     static inline eng::Ref<UIHUDManager> s_Instance;
-    std::array<std::vector<eng::Ref<UIHUD>>, kHUDTypeCount> m_dicHUDPool;
+    std::array<std::vector<IdleHUD>, kHUDTypeCount> m_dicHUDPool;
     std::array<std::vector<eng::Ref<UIHUD>>, kHUDTypeCount> m_listMade;
     std::array<bool, kHUDTypeCount> m_bMissingLogged{};
     // Where each HP gauge made here stands in its made list, by its address.
