@@ -1,8 +1,6 @@
 #include "Script/Game/Bullet/BulletBatch.h"
 
-#include <algorithm>
 #include <bit>
-#include <cstddef>
 
 #include "Script/Game/Bullet/Bullet.h"
 #include "Script/Game/Bullet/BulletManager.h"
@@ -17,17 +15,15 @@ BulletBatch::Table& BulletBatch::Get() {
 
 uint32_t BulletBatch::Add(Bullet* bullet) {
     Table& table = Get();
-    const auto slot = static_cast<uint32_t>(table.count);
-    // The slot is the first of the empty ones after the last bullet, which stay as many.
-    table.entries.emplace_back();
-    table.entries[table.count++].bullet = bullet;
-    if (table.flying.size() * 64 < table.count) table.flying.push_back(0);
+    const auto slot = static_cast<uint32_t>(table.entries.size());
+    table.entries.push_back({bullet, nullptr, nullptr});
+    if (table.flying.size() * 64 < table.entries.size()) table.flying.push_back(0);
     return slot;
 }
 
 void BulletBatch::Remove(uint32_t slot) {
     Table& table = Get();
-    if (slot >= table.count || !table.entries[slot].bullet) return;
+    if (slot >= table.entries.size() || !table.entries[slot].bullet) return;
     table.entries[slot] = {};
     SetFlying(slot, false);
     ++table.holes;
@@ -35,7 +31,7 @@ void BulletBatch::Remove(uint32_t slot) {
 
 void BulletBatch::SetFlying(uint32_t slot, bool flying) {
     Table& table = Get();
-    if (slot >= table.count) return;
+    if (slot >= table.entries.size()) return;
     const uint64_t bit = uint64_t{1} << (slot % 64);
     if (flying)
         table.flying[slot / 64] |= bit;
@@ -45,7 +41,7 @@ void BulletBatch::SetFlying(uint32_t slot, bool flying) {
 
 void BulletBatch::SetParts(uint32_t slot, eng::Transform* transform, const iColliderSphere* sphere) {
     Table& table = Get();
-    if (slot >= table.count || !table.entries[slot].bullet) return;
+    if (slot >= table.entries.size() || !table.entries[slot].bullet) return;
     table.entries[slot].transform = transform;
     table.entries[slot].sphere = sphere;
 }
@@ -58,15 +54,12 @@ size_t BulletBatch::FlyingCount() {
 
 void BulletBatch::Compact(Table& table) {
     size_t kept = 0;
-    for (size_t i = 0; i < table.count; ++i) {
-        const Entry entry = table.entries[i];
+    for (const Entry entry : table.entries) {
         if (!entry.bullet) continue;
         entry.bullet->m_nBatchSlot = static_cast<uint32_t>(kept);
         table.entries[kept++] = entry;
     }
-    table.count = kept;
-    std::fill(table.entries.begin() + static_cast<std::ptrdiff_t>(kept), table.entries.end(), Entry{});
-    table.entries.resize(kept + kAheadSlots);
+    table.entries.resize(kept);
     table.flying.assign((kept + 63) / 64, 0);
     for (size_t i = 0; i < kept; ++i)
         if (table.entries[i].bullet->IsStepped()) table.flying[i / 64] |= uint64_t{1} << (i % 64);
@@ -79,10 +72,9 @@ bool BulletBatch::ScreenTest::operator()(const eng::Vector3& position, float mar
 
 namespace {
 
-// How many slots ahead of the pass a bullet's object, and then its parts, are asked for.
-constexpr size_t kPrefetchObject = 8;
-constexpr size_t kPrefetchParts = 4;
-static_assert(kPrefetchObject <= BulletBatch::kAheadSlots && kPrefetchParts <= BulletBatch::kAheadSlots);
+// How many flying bullets ahead of the pass what a frame reads is asked for (three to six measure
+// alike; ten is slower: the lines asked for wait in the memory's queue).
+constexpr int kWarmAhead = 4;
 
 }  // namespace
 
@@ -108,8 +100,33 @@ void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
     }
     // Bullets made during the pass wait for the next one, as new components
     // wait for the engine's next frame.
-    const size_t count = table.count;
+    const size_t count = table.entries.size();
     const size_t words = (count + 63) / 64;
+    // A second reading of the flying bits, a few flying bullets ahead of the pass, asks memory for
+    // the lines their frames read: the bullets' objects, transforms and spheres lie apart in the
+    // heap, and the pools' parked bullets lie among them, so the slots just ahead are no guide.
+    // It reads each word once, when it gets there: a bullet set flying or ended in between costs
+    // one prefetch too many or too few, nothing else.
+    struct Ahead {
+        const Table& table;
+        size_t words;
+        size_t word;
+        uint64_t bits;
+        void Warm() {
+            while (bits == 0) {
+                if (++word >= words) return;
+                bits = table.flying[word];
+            }
+            const size_t slot = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+            bits &= bits - 1;
+            if (slot >= table.entries.size()) return;
+            const Entry& entry = table.entries[slot];
+            if (entry.bullet) entry.bullet->PrefetchStep();
+            if (entry.transform) __builtin_prefetch(eng::Transform::PlacementLine(*entry.transform));
+            if (entry.sphere) __builtin_prefetch(entry.sphere);
+        }
+    } ahead{table, words, 0, words > 0 ? table.flying[0] : 0};
+    for (int i = 0; i < kWarmAhead; ++i) ahead.Warm();
     for (size_t w = 0; w < words; ++w) {
         const uint64_t inRange = w + 1 < words || count % 64 == 0 ? ~uint64_t{0} : (uint64_t{1} << (count % 64)) - 1;
         uint64_t passed = 0;
@@ -119,14 +136,9 @@ void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
             const int bit = std::countr_zero(bits);
             passed |= (uint64_t{2} << bit) - 1;
             const size_t slot = w * 64 + static_cast<size_t>(bit);
-            // The empty slots after the last bullet keep these in the table (a bullet made during
-            // the pass may move it: it is read again at every step).
-            const Entry* entries = table.entries.data();
-            if (const Bullet* ahead = entries[slot + kPrefetchObject].bullet) ahead->PrefetchStep();
-            const Entry& parts = entries[slot + kPrefetchParts];
-            if (parts.transform) __builtin_prefetch(eng::Transform::PlacementLine(*parts.transform));
-            if (parts.sphere) __builtin_prefetch(parts.sphere);
-            const Entry& entry = entries[slot];
+            ahead.Warm();
+            // Read again at every step: a bullet made during the pass may move the table.
+            const Entry& entry = table.entries[slot];
             if (entry.bullet) entry.bullet->StepInBatch(pass, *entry.transform);
         }
     }

@@ -31,8 +31,6 @@ struct PassCraftSide;
 class BulletBatch {
 public:
     static constexpr uint32_t kNoSlot = UINT32_MAX;
-    // How far ahead of the pass the table can be read.
-    static constexpr size_t kAheadSlots = 8;
 
     // The bullet manager's screen test as a callback a bullet can recognise: during the manager's
     // pass the batch holds the rectangle it reads, and a bullet tests it in place.
@@ -83,10 +81,8 @@ private:
         const iColliderSphere* sphere = nullptr;
     };
     struct Table {
-        // The bullets by slot (empty where one went), then kAheadSlots empty slots, so the pass
-        // reads a few slots ahead without a bound test.
-        std::vector<Entry> entries = std::vector<Entry>(kAheadSlots);
-        size_t count = 0;
+        // By slot (empty where a bullet went).
+        std::vector<Entry> entries;
         std::vector<uint64_t> flying;
         size_t holes = 0;
         int passDepth = 0;
