@@ -222,8 +222,9 @@ void Transform::SetPosition(Vector3 p) {
     // A placement's fields on one line (see the class).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    // (The parent pointer is aligned to its size, so starting on the line it lies within it.)
     static_assert(offsetof(Transform, m_localPosition) % 64 == 0 &&
-                  offsetof(Transform, m_parent) + sizeof(m_parent) <= offsetof(Transform, m_localPosition) + 64);
+                  offsetof(Transform, m_parent) / 64 == offsetof(Transform, m_localPosition) / 64);
 #pragma GCC diagnostic pop
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
 }

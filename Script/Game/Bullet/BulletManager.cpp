@@ -98,13 +98,11 @@ void BulletManager::OnUpdate(float deltaTime) {
             below = (uint64_t{1} << bit) - 1;
             const size_t i = base + static_cast<size_t>(bit);
             BulletAttacker* attacker = active[i].get();
-            if (!attacker) {
-                m_walk.Clear(i);
-            } else if (!attacker->IsActive()) {
+            if (attacker && !attacker->IsActive()) {
                 LeaveWalk(i);
                 m_poolBulletAttacker.RecycleAt(i);
                 ended = true;
-            } else if (attacker->OnlyWaits()) {
+            } else if (!attacker || attacker->OnlyWaits()) {
                 m_walk.Clear(i);
             } else {
                 attacker->OnUpdate(deltaTime);
