@@ -150,18 +150,11 @@ public:
     }
     // Asks the memory for what a frame of this bullet reads in its own object (its lines after the
     // engine's, through the first cursor's), a few bullets ahead of the batch's pass (the objects
-    // are spread over the heap).
+    // are spread over the heap; the batch asks for the transform's and sphere's lines itself).
     void PrefetchStep() const {
         const char* at = reinterpret_cast<const char*>(this) + kCacheLine;
         const char* last = reinterpret_cast<const char*>(&m_arrCursor);
         for (; at <= last; at += kCacheLine) __builtin_prefetch(at);
-    }
-    // The same for the transform and the lone sphere the frame reads and places, the one line of
-    // each that a placement touches (their addresses are read from the object, so asked once
-    // PrefetchStep had time to bring it).
-    void PrefetchParts() const {
-        if (const eng::Transform* transform = m_tran) __builtin_prefetch(eng::Transform::PlacementLine(*transform));
-        if (const iColliderSphere* sphere = m_pLoneSphere) __builtin_prefetch(sphere);
     }
     static constexpr size_t kCacheLine = 64;
     // Set up, fired and not ended.

@@ -46,8 +46,8 @@ public:
     // Whether the bullet in the slot is stepped: in flight (set up, fired, not ended) and running
     // (Component::IsRunning, which the pass would otherwise ask of each).
     static void SetFlying(uint32_t slot, bool flying);
-    // The bullet's transform (once it has woken) and its lone sphere (once it has one), which its
-    // frame places.
+    // The bullet's transform (once it has woken, so before it can run and be stepped) and its lone
+    // sphere (once it has one), which its frame places.
     static void SetParts(uint32_t slot, eng::Transform* transform, const iColliderSphere* sphere);
     // What every bullet of one pass reads the same: the frame's time step and count, and the
     // manager's screen rectangle grown by the two margins of the screen tests, each edge worked out
