@@ -42,7 +42,6 @@ void WarmNextTake(const PoolGroup* group) {
 }
 
 void ParkedLines::Note(const eng::SceneObject* object, int depth) {
-    m_count = 0;
     auto add = [this](const void* at) { Add(at); };
     VisitParkedLines(object, depth, add);
 }

@@ -28,9 +28,10 @@ void WarmNextTake(const PoolGroup* group);
 // never read, so a note that outlived its object does no harm.
 class ParkedLines {
 public:
-    // Replaces the note; lines past the room are left out (warming is a hint).
+    // Adds the object's lines to the note (a new note is empty); lines past the room are left out
+    // (warming is a hint).
     void Note(const eng::SceneObject* object, int depth = 1);
-    // And `bytes` of memory from `at` (a pooled item's own fields).
+    // Adds `bytes` of memory from `at` (a pooled item's own fields).
     void NoteBytes(const void* at, uint32_t bytes);
     void Ask() const;
     uint32_t Count() const { return m_count; }

@@ -9,23 +9,16 @@
 #include <vector>
 
 #include "Script/Game/Bullet/Bullet.h"
+#include "framework/core/SlotBits.h"
 
 class BulletAttackInfo;
 
-// Which slots of the bullet manager's attacker list its step has to visit, one bit a slot: every
-// attacker there but those that only wait for their flying bullets (most of them, most of the
-// time), whose step would only move a clock nothing reads. The walk clears an attacker's bit when
-// it finds it waiting so; the attacker sets it again wherever it may stop waiting so (a new firing,
-// its last flying bullet gone, its end).
-struct AttackerWalkBits {
-    std::vector<uint64_t> words;
-    void Set(size_t slot) {
-        if (slot / 64 < words.size()) words[slot / 64] |= uint64_t{1} << (slot % 64);
-    }
-    void Clear(size_t slot) {
-        if (slot / 64 < words.size()) words[slot / 64] &= ~(uint64_t{1} << (slot % 64));
-    }
-};
+// Which slots of the bullet manager's attacker list its step has to visit: every attacker there
+// but those that only wait for their flying bullets (most of them, most of the time), whose step
+// would only move a clock nothing reads. The walk clears an attacker's bit when it finds it
+// waiting so; the attacker sets it again wherever it may stop waiting so (a new firing, its last
+// flying bullet gone, its end).
+using AttackerWalkBits = SlotBits;
 
 // What the armour-piercing skill offers the attacker: a bullet of its own
 // pattern while it has bullets left. The skill kinds implement it.

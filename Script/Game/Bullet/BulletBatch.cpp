@@ -17,7 +17,7 @@ uint32_t BulletBatch::Add(Bullet* bullet) {
     Table& table = Get();
     const auto slot = static_cast<uint32_t>(table.entries.size());
     table.entries.push_back({bullet, nullptr, nullptr});
-    if (table.flying.size() * 64 < table.entries.size()) table.flying.push_back(0);
+    table.flying.Cover(slot);
     return slot;
 }
 
@@ -32,11 +32,7 @@ void BulletBatch::Remove(uint32_t slot) {
 void BulletBatch::SetFlying(uint32_t slot, bool flying) {
     Table& table = Get();
     if (slot >= table.entries.size()) return;
-    const uint64_t bit = uint64_t{1} << (slot % 64);
-    if (flying)
-        table.flying[slot / 64] |= bit;
-    else
-        table.flying[slot / 64] &= ~bit;
+    table.flying.Set(slot, flying);
 }
 
 void BulletBatch::SetParts(uint32_t slot, eng::Transform* transform, const iColliderSphere* sphere) {
@@ -48,7 +44,7 @@ void BulletBatch::SetParts(uint32_t slot, eng::Transform* transform, const iColl
 
 size_t BulletBatch::FlyingCount() {
     size_t count = 0;
-    for (const uint64_t word : Get().flying) count += static_cast<size_t>(std::popcount(word));
+    for (const uint64_t word : Get().flying.words) count += static_cast<size_t>(std::popcount(word));
     return count;
 }
 
@@ -60,9 +56,9 @@ void BulletBatch::Compact(Table& table) {
         table.entries[kept++] = entry;
     }
     table.entries.resize(kept);
-    table.flying.assign((kept + 63) / 64, 0);
+    table.flying.Reset(kept);
     for (size_t i = 0; i < kept; ++i)
-        if (table.entries[i].bullet->IsStepped()) table.flying[i / 64] |= uint64_t{1} << (i % 64);
+        if (table.entries[i].bullet->IsStepped()) table.flying.Set(i);
     table.holes = 0;
 }
 
@@ -115,7 +111,7 @@ void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
         void Warm() {
             while (bits == 0) {
                 if (++word >= words) return;
-                bits = table.flying[word];
+                bits = table.flying.words[word];
             }
             const size_t slot = word * 64 + static_cast<size_t>(std::countr_zero(bits));
             bits &= bits - 1;
@@ -125,14 +121,14 @@ void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
             if (entry.transform) __builtin_prefetch(eng::Transform::PlacementLine(*entry.transform));
             if (entry.sphere) __builtin_prefetch(entry.sphere);
         }
-    } ahead{table, words, 0, words > 0 ? table.flying[0] : 0};
+    } ahead{table, words, 0, words > 0 ? table.flying.words[0] : 0};
     for (int i = 0; i < kWarmAhead; ++i) ahead.Warm();
     for (size_t w = 0; w < words; ++w) {
         const uint64_t inRange = w + 1 < words || count % 64 == 0 ? ~uint64_t{0} : (uint64_t{1} << (count % 64)) - 1;
         uint64_t passed = 0;
         // The word is read again after every step: a bullet the step set flying
         // further on is stepped in this pass, one it ended is not.
-        for (uint64_t bits = table.flying[w] & inRange; bits; bits = table.flying[w] & inRange & ~passed) {
+        for (uint64_t bits = table.flying.words[w] & inRange; bits; bits = table.flying.words[w] & inRange & ~passed) {
             const int bit = std::countr_zero(bits);
             passed |= (uint64_t{2} << bit) - 1;
             const size_t slot = w * 64 + static_cast<size_t>(bit);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Script/Game/Camera/RectPoint.h"
+#include "framework/core/SlotBits.h"
 #include "platform/Math.h"
 
 class Bullet;
@@ -83,7 +84,7 @@ private:
     struct Table {
         // By slot (empty where a bullet went).
         std::vector<Entry> entries;
-        std::vector<uint64_t> flying;
+        SlotBits flying;
         size_t holes = 0;
         int passDepth = 0;
     };

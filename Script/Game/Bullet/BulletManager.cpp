@@ -31,7 +31,7 @@ BulletAttacker* BulletManager::GetBulletAttacker() {
     BulletAttacker* attacker = m_poolBulletAttacker.Pop().get();
     // It joins the walk at the end of the list (past where a walk under way started).
     const size_t slot = m_poolBulletAttacker.GetActiveList().size() - 1;
-    if (slot / 64 >= m_walk.words.size()) m_walk.words.resize(slot / 64 + 1, 0);
+    m_walk.Cover(slot);
     attacker->JoinWalk(&m_walk, slot);
     m_walk.Set(slot);
     attacker->SetEvent(BulletBatch::ScreenTest{this}, UnitHitTarget::EnemiesOf(m_UnitManager));
@@ -49,7 +49,7 @@ void BulletManager::CloseGaps(bool always) {
 
 void BulletManager::NoteWalk() {
     const auto& active = m_poolBulletAttacker.GetActiveList();
-    m_walk.words.assign((active.size() + 63) / 64, 0);
+    m_walk.Reset(active.size());
     for (size_t slot = 0; slot < active.size(); ++slot) {
         BulletAttacker* attacker = active[slot].get();
         if (!attacker) continue;
