@@ -24,6 +24,9 @@ public:
 
     bool IsDoing() const { return m_bDoing; }
     float GetCurValue() const { return m_fCurValue; }
+    // Just past what IsDoing and GetCurValue read, for an owner that keeps them in a cache line
+    // with its own fields.
+    const void* EndOfFrameFields() const { return &m_bDoing + 1; }
     float GetStartValue() const { return m_fStartValue; }
     float GetEndValue() const { return m_fEndValue; }
     float GetDeltaValue() const { return m_fDeltaValue; }

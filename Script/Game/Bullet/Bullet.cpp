@@ -58,14 +58,19 @@ Bullet::Bullet() : m_nBatchSlot(BulletBatch::Add(this)) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(alignof(Bullet) == kCacheLine && sizeof(iObject) == kCacheLine);
-    static_assert(offsetof(Bullet, m_bActive) == 1 * kCacheLine && offsetof(Bullet, m_pLoneSphere) < 2 * kCacheLine);
+    static_assert(offsetof(Bullet, m_bActive) == 1 * kCacheLine &&
+                  offsetof(Bullet, m_vTurnFrom) + sizeof(eng::Vector2) == 2 * kCacheLine);
     // The flags PlainReady reads, by their bytes.
     static_assert(offsetof(Bullet, m_bFire) == kCacheLine + 1 && offsetof(Bullet, m_bPause) == kCacheLine + 2 &&
                   offsetof(Bullet, m_bPlain) == kCacheLine + 4);
-    static_assert(offsetof(Bullet, m_vPos) == 2 * kCacheLine && offsetof(Bullet, m_qtFireTarget) < 3 * kCacheLine);
-    static_assert(offsetof(Bullet, m_vTurnFrom) == 3 * kCacheLine && offsetof(Bullet, m_pScreenOwner) < 4 * kCacheLine);
-    static_assert(offsetof(Bullet, m_arrCursor) == 4 * kCacheLine);
+    static_assert(offsetof(Bullet, m_vPos) == 2 * kCacheLine &&
+                  offsetof(Bullet, m_vTurned) + sizeof(eng::Vector3) == 3 * kCacheLine);
+    static_assert(offsetof(Bullet, m_qFaced) == 3 * kCacheLine && offsetof(Bullet, m_arrCursor) < 4 * kCacheLine);
 #pragma GCC diagnostic pop
+    // What the first cursor's one-piece step reads (its own fields, then its fade's value and flag)
+    // ends in the third line too.
+    assert(static_cast<const char*>(m_arrCursor[0].m_faderSpeed.EndOfFrameFields()) <=
+           reinterpret_cast<const char*>(this) + 4 * kCacheLine);
 }
 
 Bullet::~Bullet() {
@@ -264,6 +269,7 @@ void Bullet::SetInfo(Unit* owner, const BulletInfo* info, Unit* target, const en
     m_HitInfo.SetInfo(this, value, critical, m_bSubBullet);
 
     m_listHitUnit.clear();
+    m_bHitSome = false;
     m_poolSkillInfo.Init();
     const auto& lines = info->m_listBulletPathLine;
     if (lines.size() > kCursorsHeld && m_listCursor.size() < lines.size() - kCursorsHeld)
@@ -440,7 +446,7 @@ void Bullet::AskShieldsInFull(Unit* craft) {
 // Inline: the craft's side asks it for every enemy bullet, and a player bullet for each unit the
 // grid hands out (most of them are misses of the bound test).
 [[gnu::always_inline]] inline bool Bullet::ColTestUnit(const PairTest& test, size_t index, Unit* unit) {
-    if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) return false;
+    if (IsLastHit(unit)) return false;
     // The shapes first: the plain test is cheap and most enemies are far away.
     const EnemyShapes::Entry* entry = test.table.At(index, unit);
     if (entry && test.bounded && !test.table.Reaches(*entry, test.fresh, test.bounds))
@@ -450,7 +456,7 @@ void Bullet::AskShieldsInFull(Unit* craft) {
 
 [[gnu::always_inline]] inline bool Bullet::SettleLoneCraft(const EnemyShapes::Lone& lone, Unit* unit,
                                                            const stColBound& bound, PassCraftSide* side) {
-    if (!m_listHitUnit.empty() && m_listHitUnit.front() == unit) return true;
+    if (IsLastHit(unit)) return true;
     if (lone.bound.MayTouch(bound)) return false;
     lone.shape->m_bCol = false;
     if (!lone.player) return true;
@@ -605,6 +611,7 @@ bool Bullet::TouchesUnit(const Unit& unit, eng::Vector3& hitPosition) {
 void Bullet::HitUnit(Unit* unit, const eng::Vector3& hitPosition, const std::string& hitEffect) {
     m_listHitUnit.clear();
     m_listHitUnit.push_back(unit);
+    m_bHitSome = true;
     m_HitInfo.OnStartHit(unit);
     if (m_Skill) m_Skill->OnApplySkillPrivateToBullet(m_HitInfo);
     if (EventEnemyHit) EventEnemyHit(m_HitInfo);
@@ -674,7 +681,6 @@ void Bullet::UpdateTransform() { PlaceTransform(true); }
     // Then the facing and the sphere as PlaceTransform does.
     FaceMoveDir(transform, turned);
     sphere->OnUpdate(placedAt, transform.localRotation());
-    m_vPrePos = m_vPos;
 }
 
 void Bullet::PlaceTransform(bool face) {

@@ -203,6 +203,10 @@ protected:
     // BulletNormal facing its direction), the screen test straight on the pass's rectangle when
     // the callback is the pass's manager's. For a bullet PlainReady says it is for.
     void StepPlain(const BulletBatch::Pass& pass, eng::Transform& transform);
+    // Whether the unit is the last one this bullet hit.
+    bool IsLastHit(const Unit* unit) const {
+        return m_bHitSome && !m_listHitUnit.empty() && m_listHitUnit.front() == unit;
+    }
     // The screen test of the pass for a bullet whose callback is its manager's, else the callback's.
     bool InPassScreen(const BulletBatch::Pass& pass, const BulletBatch::Pass::Edges& edges, float margin) const {
         if (m_pScreenOwner && m_pScreenOwner == pass.manager) return pass.screen && edges.Contains(m_vPos);
@@ -296,13 +300,14 @@ protected:
     void ApplyBulletSpeed(const Unit* owner);
 
     // A flying bullet's frame (its step, its pair test against the craft, its placement) and the
-    // attacker's checks of its bullets read only the object's first five cache lines: the engine's
-    // line (the running flags and the transform), then the four below, in the order a frame reads
+    // attacker's checks of its bullets read only the object's first four cache lines: the engine's
+    // line (the running flags and the transform), then the three below, in the order a frame reads
     // them. The class is aligned to a line, so each group is one line wherever the object lies
-    // (Bullet.cpp checks the offsets); what is set up once, read at a hit or at the end comes after.
+    // (Bullet.cpp checks the offsets); what is set up once, read at a hit, at the end or only off
+    // the common path (a bullet flying straight, a facing that changes) comes after.
     //
-    // Line 1: the flags and counts the batch, the attacker and the cursor's pick ask first, the
-    // speed of a bullet flying straight, the last hit and the lone sphere.
+    // Line 1: the flags and counts the batch, the attacker and the cursor's pick ask first, and
+    // what the frame recognises (the lone sphere, the enemy list, the screen test's owner).
     bool m_bActive = false;
     bool m_bFire = false;
     bool m_bPause = false;
@@ -320,6 +325,7 @@ protected:
     // Whether the enemy query is a unit register's, so m_pEnemyList is what it gives (SetEvent and
     // SetInfo keep the two).
     bool m_bEnemyListKept = false;
+    uint32_t m_nKeptPathSpeed = 0;
     uint32_t m_nUseCount = 0;
     // Read with the flags by the attacker every frame until the bullet fires.
     float m_fStartFireTime = 0;
@@ -329,39 +335,44 @@ protected:
     // place at each firing: only a path longer than any before makes room.
     uint32_t m_nCursors = 0;
     uint32_t m_nCursor = 0;
-    uint32_t m_nKeptPathSpeed = 0;
-    float m_fBulletSpeed = 0;
-    // The units hit, the last one first (the common bullet holds at most that one).
-    UnitList m_listHitUnit;
+    // Whether m_listHitUnit may hold a unit: set by every addition to it, dropped with the clear
+    // of a new firing, so the frame's check of the last hit reads the list only after a hit.
+    bool m_bHitSome = false;
     // The one shape's sphere when this bullet has exactly one shape and it is a plain sphere on its
     // own transform (every bullet template's), else null: what the frame places and tests.
     iColliderSphere* m_pLoneSphere = nullptr;
-
-    // Line 2: the placement.
-    eng::Vector3 m_vPos;
-    eng::Vector3 m_vMoveDir;
-    eng::Vector3 m_vPrePos;
-    eng::Vector3 m_vFirePos;
-    eng::Quaternion m_qtFireTarget = eng::Quaternion::identity();
-
-    // Line 3: what the frame keeps from the last (the turned path direction, the facing) and what
-    // it recognises (the enemy list, the screen test's owner).
-    // The last path direction turned by the fire rotation, with what it was turned from: a bullet
-    // on a straight piece turns the same direction by the same rotation every frame.
-    eng::Vector2 m_vTurnFrom;
-    eng::Vector3 m_vTurned;
-    // The direction the object was last turned to face, and the rotation that gave.
-    eng::Vector3 m_vFacedDir;
-    eng::Quaternion m_qFaced;
     // The unit register's list the enemy query gives for this bullet's side (with m_bEnemyListKept).
     const UnitList* m_pEnemyList = nullptr;
     // The bullet manager whose screen test the screen callback is (none for any other callback).
     const void* m_pScreenOwner = nullptr;
+    // The last path direction turned by the fire rotation, with what it was turned from (m_vTurned
+    // on the next line): a bullet on a straight piece turns the same direction by the same
+    // rotation every frame.
+    eng::Vector2 m_vTurnFrom;
 
-    // Line 4: the first path cursor (its fade's callback, never read in a frame, spills into line 5).
+    // Line 2: the placement.
+    eng::Vector3 m_vPos;
+    eng::Vector3 m_vMoveDir;
+    eng::Vector3 m_vFirePos;
+    eng::Quaternion m_qtFireTarget = eng::Quaternion::identity();
+    eng::Vector3 m_vTurned;
+
+    // Line 3: the rotation the object was last turned to face, and the first path cursor (what its
+    // step reads lies in this line; the rest of its fade, never read in a common frame, spills into
+    // the next).
+    eng::Quaternion m_qFaced;
     static constexpr uint32_t kCursorsHeld = 1;
     std::array<BulletPath, kCursorsHeld> m_arrCursor;
 
+    // Read by a frame only off the common path: the direction the object was last turned to face
+    // (compared only where the move direction is not the one the facing was worked out from), the
+    // speed of a bullet flying straight, and the position at the last placement (for the bullets
+    // that steer by it; the batch's in-place step, which only a plain BulletNormal takes, leaves it).
+    eng::Vector3 m_vFacedDir;
+    float m_fBulletSpeed = 0;
+    eng::Vector3 m_vPrePos;
+    // The units hit, the last one first (the common bullet holds at most that one).
+    UnitList m_listHitUnit;
     // Read by a frame only while a speed fades (UpdateMovePath).
     float m_fOrgSpeed = 0;
     float m_fRanSpeed = 0;

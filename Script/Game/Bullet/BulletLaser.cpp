@@ -284,6 +284,7 @@ void BulletLaserPlayer::UpdateCol() {
         ApplyShape();
         m_listHitUnit.clear();
         m_listHitUnit.push_back(nearest);
+        m_bHitSome = true;
         if (Bullet* front = m_FrontBeam.GetLive())
             m_listHitUnit.insert(m_listHitUnit.end(), front->GetHitUnit().begin(), front->GetHitUnit().end());
     }
