@@ -41,6 +41,7 @@ public:
             Mean& mean = m_times[run.run_name.str()];
             if (run.run_type == Run::RT_Aggregate) {
                 if (run.aggregate_name == "median") mean.aggregate = seconds;
+                if (run.aggregate_name == "min") mean.least = seconds;
                 // The coefficient of variation is a fraction, kept in the time field as it stands.
                 if (run.aggregate_name == "cv" && run.aggregate_unit == benchmark::StatisticUnit::kPercentage)
                     mean.cv = run.real_accumulated_time;
@@ -70,16 +71,18 @@ public:
                 auto raw = m_times.find(pair.raw + suffix);
                 if (raw == m_times.end() || !raw->second.Known()) continue;
                 if (!header) {
-                    std::printf("\n%-44s %-36s %8s %s\n", "operation", "raw operation", "ratio", "goal");
+                    std::printf("\n%-44s %-36s %8s %-6s %s\n", "operation", "raw operation", "ratio", "goal", "least");
                     header = true;
                 }
                 double ratio = mean.Value() / raw->second.Value();
                 const char* verdict = pair.goal > 0 ? (ratio <= pair.goal ? "met" : "missed") : "";
-                std::printf("%-44s %-36s %8.2f %s\n", name.c_str(), (pair.raw + suffix).c_str(), ratio, verdict);
+                const std::string least = LeastRatio(mean, raw->second);
+                std::printf("%-44s %-36s %8.2f %-6s %s\n", name.c_str(), (pair.raw + suffix).c_str(), ratio, verdict,
+                            least.c_str());
                 if (rows)
-                    std::fprintf(rows, "%s\t%s\t%s\t%.4g\t%.4g\t%.3g\t%.3g\t%s\t%s\t%s\n", program, name.c_str(),
+                    std::fprintf(rows, "%s\t%s\t%s\t%.4g\t%.4g\t%.3g\t%.3g\t%s\t%s\t%s\t%s\n", program, name.c_str(),
                                  (pair.raw + suffix).c_str(), mean.Value() * 1e6, raw->second.Value() * 1e6, ratio,
-                                 pair.goal, verdict, Spread(mean).c_str(), Spread(raw->second).c_str());
+                                 pair.goal, verdict, Spread(mean).c_str(), Spread(raw->second).c_str(), least.c_str());
             }
         }
         if (rows) std::fclose(rows);
@@ -91,10 +94,19 @@ private:
         int count = 0;
         double aggregate = -1;
         double cv = -1;
+        // The least repetition, for the benchmarks that register the "min" statistic.
+        double least = -1;
         double Value() const { return aggregate >= 0 ? aggregate : sum / count; }
         // Fits and their errors (the complexity aggregates) have no time of their own.
         bool Known() const { return aggregate >= 0 || count > 0; }
     };
+    // The ratio of the two least repetitions, where both sides report one ("-" otherwise).
+    static std::string LeastRatio(const Mean& full, const Mean& raw) {
+        if (full.least < 0 || raw.least <= 0) return "-";
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", full.least / raw.least);
+        return text;
+    }
     static std::string Spread(const Mean& mean) {
         if (mean.cv < 0) return "-";
         char text[32];

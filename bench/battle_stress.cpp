@@ -112,7 +112,13 @@ void BM_BattleStress(benchmark::State& state) {
         state.counters["pool:" + mark.name] = static_cast<double>(mark.made);
     state.counters["pool:attackers"] = static_cast<double>(battle.AttackersMade());
 }
-BENCHMARK(BM_BattleStress)->Arg(500)->Arg(4000)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleStress)
+    ->Arg(500)
+    ->Arg(4000)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", bench::Least);
 
 // ---- the floor: the same movement and collision tests over plain arrays ----------------
 
@@ -213,6 +219,12 @@ void BM_FloorStress(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(BM_FloorStress)->Arg(500)->Arg(4000)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorStress)
+    ->Arg(500)
+    ->Arg(4000)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", bench::Least);
 
 }  // namespace

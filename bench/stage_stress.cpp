@@ -22,7 +22,10 @@
 // sends nor reads a request, and p99 within twice the mean step. Beside the
 // wall-clock figures, `cpu_mean_us` and `cpu_p99/mean` take each frame by the
 // thread's own CPU time, which leaves out the frames the machine took the
-// thread off its core (on a shared machine those make most of the spread).
+// thread off its core (on a shared machine those make most of the spread),
+// and `least_p99/mean` takes each frame's least time over the process's runs
+// so far (every run plays the same frames), which leaves out most of what
+// the host adds to a few dozen frames of each run.
 // `BM_StageStressBreakdown` plays the same run with the time of every
 // component's update added to its kind (the observer's own cost included);
 // `BM_StageStressAllocationSites` plays it once more and prints the most
@@ -45,8 +48,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -669,6 +674,22 @@ void BM_StageStress(benchmark::State& state) {
     state.counters["p99_us"] = p99 * 1e6;
     state.counters["max_us"] = *std::max_element(steps.begin(), steps.end()) * 1e6;
     state.counters["p99/mean"] = p99 / mean;
+    // Each frame's least time over this process's repetitions so far. Every repetition plays the
+    // same run, so the least is the frame's own cost with most of the host's interference taken
+    // out: on a shared machine a few dozen frames of each repetition are slowed by the host, and
+    // those set a single repetition's 99th percentile. Shown beside the goal's figure, not in it.
+    static std::vector<double> least;
+    static int leastRuns = 0;
+    if (least.size() != steps.size()) {
+        least.assign(steps.size(), std::numeric_limits<double>::infinity());
+        leastRuns = 0;
+    }
+    for (size_t i = 0; i < steps.size(); ++i) least[i] = std::min(least[i], steps[i]);
+    ++leastRuns;
+    const double leastMean = std::accumulate(least.begin(), least.end(), 0.0) / frames;
+    const double leastP99 = Percentile(least, 0.99);
+    state.counters["least_p99/mean"] = leastP99 / leastMean;
+    state.counters["least_runs"] = leastRuns;
     {
         std::vector<double> cpu;
         double cpuSum = 0;
@@ -740,6 +761,8 @@ void BM_StageStress(benchmark::State& state) {
                       [](const FrameNote* a, const FrameNote* b) { return a->seconds > b->seconds; });
     std::printf("\nstage stress: mean %.1f us, p99 %.1f us (%.2f x the mean; goal <= 2: %s)\n", mean * 1e6, p99 * 1e6,
                 p99 / mean, p99 <= 2 * mean ? "met" : "missed");
+    std::printf("  each frame's least time over the %d run(s) so far: mean %.1f us, p99 %.1f us (%.2f x the mean)\n",
+                leastRuns, leastMean * 1e6, leastP99 * 1e6, leastP99 / leastMean);
     std::printf(
         "  allocations after frame %d: %ld in %d frames without a request (goal 0: %s), %ld in %d "
         "request frames\n",

@@ -4,7 +4,9 @@
 # their aggregates reported). The run ends with one table of every declared
 # pair: the operation, its floor, both medians, the ratio, the goal and
 # whether it was met, and each figure's spread (coefficient of variation over
-# the repetitions), all from this run. The load average is printed before and
+# the repetitions), all from this run; where both sides keep their least
+# repetition (the battle's), the ratio of those as well, which the host's load
+# moves less. The load average is printed before and
 # after, since the machine may be shared.
 # The whole output is also kept as build/release/bench/results.txt.
 set -euo pipefail
@@ -30,10 +32,12 @@ args=${BENCH_ARGS:---benchmark_repetitions=5 --benchmark_report_aggregates_only=
   echo
   echo "load:    $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 minutes) at the end"
   echo
-  echo "== ratios (medians of this run; spread = coefficient of variation over the repetitions)"
+  echo "== ratios (medians of this run; spread = coefficient of variation over the repetitions;"
+  echo "   least = the ratio of the two least repetitions, where both sides keep it)"
   awk -F'\t' '
-    BEGIN { printf "%-16s %-48s %-40s %12s %12s %9s %6s %-7s %8s %8s\n",
-                   "program", "operation", "floor", "time (us)", "floor (us)", "ratio", "goal", "met", "spread", "floor sp." }
-    { goal = ($7 + 0 > 0) ? $7 : "-"; met = ($8 == "") ? "-" : $8
-      printf "%-16s %-48s %-40s %12s %12s %9s %6s %-7s %8s %8s\n", $1, $2, $3, $4, $5, $6, goal, met, $9, $10 }' "$rows"
+    BEGIN { printf "%-16s %-48s %-40s %12s %12s %9s %6s %-7s %8s %8s %6s\n",
+                   "program", "operation", "floor", "time (us)", "floor (us)", "ratio", "goal", "met", "spread", "floor sp.",
+                   "least" }
+    { goal = ($7 + 0 > 0) ? $7 : "-"; met = ($8 == "") ? "-" : $8; least = ($11 == "") ? "-" : $11
+      printf "%-16s %-48s %-40s %12s %12s %9s %6s %-7s %8s %8s %6s\n", $1, $2, $3, $4, $5, $6, goal, met, $9, $10, least }' "$rows"
 } | tee "$out"
