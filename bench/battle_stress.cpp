@@ -60,6 +60,17 @@ StressBattle& Battle() {
     return *battle;
 }
 
+// The two loads, each frame timed by hand, and the least repetition kept beside the median (the
+// battle and its floor alike, so their least times compare).
+void StressRuns(benchmark::internal::Benchmark* b) {
+    b->Arg(500)
+        ->Arg(4000)
+        ->Iterations(kFrames)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("min", bench::Least);
+}
+
 void BM_BattleStress(benchmark::State& state) {
     const Volley volley = stressbattle::VolleyFor(state.range(0));
     StressBattle& battle = Battle();
@@ -112,13 +123,7 @@ void BM_BattleStress(benchmark::State& state) {
         state.counters["pool:" + mark.name] = static_cast<double>(mark.made);
     state.counters["pool:attackers"] = static_cast<double>(battle.AttackersMade());
 }
-BENCHMARK(BM_BattleStress)
-    ->Arg(500)
-    ->Arg(4000)
-    ->Iterations(kFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", bench::Least);
+BENCHMARK(BM_BattleStress)->Apply(StressRuns);
 
 // ---- the floor: the same movement and collision tests over plain arrays ----------------
 
@@ -219,12 +224,6 @@ void BM_FloorStress(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(BM_FloorStress)
-    ->Arg(500)
-    ->Arg(4000)
-    ->Iterations(kFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", bench::Least);
+BENCHMARK(BM_FloorStress)->Apply(StressRuns);
 
 }  // namespace
