@@ -46,6 +46,16 @@ bool Touch(float d, float reach, const Vector3& own, const Vector3& toward, floa
     return true;
 }
 
+// Whether a point lies farther than the margin outside the box of a segment on some axis, and so
+// farther than that from every point of the segment. With the margin far wider than the exact
+// tests' rounding, only sure misses are told (a not-finite value tells none: the exact test decides).
+bool SurelyBeyondSegment(const Vector3& point, const Vector3& a, const Vector3& b, float margin) {
+    const auto beyond = [margin](float c, float p, float q) {
+        return (c < p - margin && c < q - margin) || (c > p + margin && c > q + margin);
+    };
+    return beyond(point.x, a.x, b.x) || beyond(point.y, a.y, b.y) || beyond(point.z, a.z, b.z);
+}
+
 // Walks the other capsule from `previous` toward `current` in steps of its
 // radius; `nearest(A, B, own, other)` gives the distance of the moved capsule
 // A-B and its nearest point pair. On the first step within reach the outputs
@@ -129,6 +139,7 @@ void iColliderCapsule::SetInfo(const Vector3& pos1, const Vector3& offset1, cons
     m_qRot_2 = rot2;
     m_fRadius = m_fOrgRadius = radius;
     m_fScale = 1;
+    PlaceEnds();
 }
 
 void iColliderCapsule::OnUpdate(const stColPosition& p1, const stColPosition& p2) {
@@ -157,6 +168,7 @@ void iColliderCapsule::SetScale(float scale) {
     m_vOffset_1 = m_vOrgOffset_1 * scale;
     m_vOffset_2 = m_vOrgOffset_2 * scale;
     m_fRadius = m_fOrgRadius * scale;
+    PlaceEnds();
 }
 
 float iColliderCapsule::GetMaxLen(const Vector3& centre) const {
@@ -173,26 +185,22 @@ bool iColliderCapsule::ColTestCapsule(const Vector3& start, const Vector3& end, 
 
 bool iColliderCapsule::ColTestSphere(const Vector3& centre, float radius, Vector3& direction, Vector3& hitPosition,
                                      float& hitLength) {
-    const Vector3 p1 = GetP1Pos(), p2 = GetP2Pos();
-    const float reach = m_fRadius + radius;
-    // The segment lies inside its box: a centre farther than the reach outside
-    // the box on one axis is farther than that from every point of the segment,
-    // and the exact test below would miss. The margin is far wider than that
-    // test's rounding, so only sure misses are taken here (a beam crossing the
-    // screen tested against every bullet in flight rejects nearly all of them
-    // on one axis).
-    const float margin = reach * 1.001f + 1e-4f;
-    const auto beyond = [margin](float c, float a, float b) {
-        return c < std::min(a, b) - margin || c > std::max(a, b) + margin;
-    };
-    if (beyond(centre.x, p1.x, p2.x) || beyond(centre.y, p1.y, p2.y) || beyond(centre.z, p1.z, p2.z)) {
+    // Sure misses first: a beam crossing the screen tested against every bullet in flight tells
+    // nearly all of them apart on one axis.
+    if (SurelyApart(centre, radius)) {
         m_bCol = false;
         return false;
     }
+    const Vector3 p1 = GetP1Pos(), p2 = GetP2Pos();
+    const float reach = m_fRadius + radius;
     Vector3 N;
     const float d = TamrelMath::GetDistancePointLine(centre, p1, p2, N);
     m_bCol = Touch(d, reach, N, centre, m_fRadius, direction, hitPosition, hitLength);
     return m_bCol;
+}
+
+bool iColliderCapsule::SurelyApart(const Vector3& centre, float radius) const {
+    return SurelyBeyondSegment(centre, m_vEnd_1, m_vEnd_2, (m_fRadius + radius) * 1.001f + 1e-4f);
 }
 
 bool iColliderCapsule::ColTestCapsuleMoving(const iColliderCapsule& other, const Vector3& previous, Vector3& current,
@@ -288,6 +296,11 @@ float iColliderSphere::GetMaxLen(const Vector3& centre) const { return (centre -
 bool iColliderSphere::ColTestCapsule(const Vector3& start, const Vector3& end, float radius, Vector3& direction,
                                      Vector3& hitPosition, float& hitLength) {
     const Vector3 C = GetPos();
+    // Sure misses first, as the capsule's own test of a sphere tells them (a beam against each unit).
+    if (SurelyBeyondSegment(C, start, end, (m_fRadius + radius) * 1.001f + 1e-4f)) {
+        m_bCol = false;
+        return false;
+    }
     Vector3 N;
     const float d = TamrelMath::GetDistancePointLine(C, start, end, N);
     m_bCol = Touch(d, m_fRadius + radius, C, N, m_fRadius, direction, hitPosition, hitLength);

@@ -120,14 +120,18 @@ public:
     void OnUpdate(const eng::Vector3& pos1, const eng::Quaternion& rot1, const eng::Vector3& offset1,
                   const eng::Vector3& pos2, const eng::Quaternion& rot2, const eng::Vector3& offset2);
 
-    eng::Vector3 GetP1Pos() const { return Place(m_vPos_1, m_qRot_1, m_vOffset_1); }
-    eng::Vector3 GetP2Pos() const { return Place(m_vPos_2, m_qRot_2, m_vOffset_2); }
+    // The end points in the world, as placed by the last SetInfo, OnUpdate or SetScale.
+    eng::Vector3 GetP1Pos() const { return m_vEnd_1; }
+    eng::Vector3 GetP2Pos() const { return m_vEnd_2; }
     std::pair<eng::Vector3, eng::Vector3> GetOffset() const { return {m_vOffset_1, m_vOffset_2}; }
 
     bool ColTestCapsule(const eng::Vector3& start, const eng::Vector3& end, float radius, eng::Vector3& direction,
                         eng::Vector3& hitPosition, float& hitLength) override;
     bool ColTestSphere(const eng::Vector3& centre, float radius, eng::Vector3& direction, eng::Vector3& hitPosition,
                        float& hitLength) override;
+    // Whether ColTestSphere of that sphere surely misses, before its exact test (it then only
+    // clears m_bCol): so does the exact test of any shape the sphere holds.
+    bool SurelyApart(const eng::Vector3& centre, float radius) const;
     bool ColTestCapsuleMoving(const iColliderCapsule& other, const eng::Vector3& previous, eng::Vector3& current,
                               eng::Vector3& direction, eng::Vector3& hitPosition, float& hitLength) override;
     bool ColTestSphereMoving(const iColliderSphere& other, const eng::Vector3& previous, eng::Vector3& current,
@@ -140,6 +144,16 @@ public:
     // Wire spheres at both ends and, with `lines`, six lines joining them
     // shifted by the radius along the world axes; in the current colour.
     static void DrawCapsule(const eng::Vector3& p1, const eng::Vector3& p2, float radius, bool lines);
+
+private:
+    // Every test reads the end points (a beam is tested against each bullet in flight), so they
+    // are placed once per change of the fields above, which only the setters make.
+    eng::Vector3 m_vEnd_1;
+    eng::Vector3 m_vEnd_2;
+    void PlaceEnds() {
+        m_vEnd_1 = Place(m_vPos_1, m_qRot_1, m_vOffset_1);
+        m_vEnd_2 = Place(m_vPos_2, m_qRot_2, m_vOffset_2);
+    }
 };
 
 // A centre with a radius. Aligned to a cache line: what a frame places and tests lies in its

@@ -369,12 +369,15 @@ TEST_F(DroneBattle, TheCraftsShieldReachFollowsALaunchAMoveAndAHidingWithinOneFr
     drone->OnDeadShield();
     EXPECT_FALSE(mayBlock(far));
 
-    // A running ultimate may stop a bullet anywhere: it is read as it stands, with no shield change
-    // between, and so is its end.
+    // A running ultimate stops what its beams touch: with none in flight it stops nothing, and the
+    // reach, which reads it as it stands, says so (beams in flight: with the ultimate's own tests).
     auto* ultimate = dynamic_cast<SkillUltimate*>(m_craft->GetSkillManager().m_SkillUltimate);
     ASSERT_NE(ultimate, nullptr);
     ultimate->SkillUltimate::OnFireUltimate();
-    EXPECT_TRUE(mayBlock(far));
+    EXPECT_FALSE(mayBlock(far));
+    bullet->transform()->SetPosition(far);
+    shape->OnUpdate();
+    EXPECT_FALSE(m_craft->OnColSkillTest({shape}, 10, at));
     ultimate->SkillUltimate::StopUltiamte();
     EXPECT_FALSE(mayBlock(far));
 }

@@ -283,6 +283,47 @@ TEST_F(BattleBullets, TheRunningUltimateStopsEnemyBulletsAndItsHitsCarryTheRowFa
     EXPECT_FLOAT_EQ(hit.m_fHitValue, 17);
 }
 
+TEST_F(BattleBullets, WhileTheBeamRunsTheCraftsReachSaysNoOnlyWhereItsTestStopsNothing) {
+    m_player->OnGameZoneStart();
+    FillGauge();
+    Seconds(0.5f);  // the beam reaches up past y = 3
+    std::vector<iColliderCapsule*> beams;
+    for (BulletLaser* laser : Live<BulletLaser>())
+        if (laser->m_colliderMain)
+            if (auto* capsule = dynamic_cast<iColliderCapsule*>(laser->m_colliderMain->GetCollider()))
+                beams.push_back(capsule);
+    ASSERT_FALSE(beams.empty());
+    // An enemy bullet's shape at points across the screen: where the reach tells it apart, the
+    // skills' own test stops nothing, and the beams' last results are left as that test leaves them.
+    eng::SceneObject* bullet = m_bed.engine().CreateObject("EnemyBullet");
+    auto* shape = bullet->AddComponent<iColliderSphereObject>(stColPosition{bullet->transform(), {}}, 0.1f);
+    int told = 0, asked = 0;
+    for (float x = -3; x <= 3; x += 0.25f)
+        for (float y = -5; y <= 5; y += 0.5f) {
+            bullet->transform()->SetPosition({x, y, 0});
+            shape->OnUpdate();
+            for (iColliderCapsule* beam : beams) beam->m_bCol = true;
+            const stColBound bound = shape->GetCollider()->GetBound();
+            const bool may = m_player->MaySkillBlock({&bound, 1});
+            (may ? asked : told) += 1;
+            if (may) continue;
+            for (iColliderCapsule* beam : beams) EXPECT_FALSE(beam->m_bCol) << x << ", " << y;
+            eng::Vector3 at;
+            EXPECT_FALSE(m_player->OnColSkillTest({shape}, 10, at)) << x << ", " << y;
+        }
+    // Both answers come up: the beam crosses the screen, most of it lies beside the beam.
+    EXPECT_GT(asked, 0);
+    EXPECT_GT(told, asked);
+    // Where the reach cannot tell, the skills' test is asked: on the beam it stops the bullet.
+    const eng::Vector3 onBeam = (beams.front()->GetP1Pos() + beams.front()->GetP2Pos()) * 0.5f;
+    bullet->transform()->SetPosition(onBeam);
+    shape->OnUpdate();
+    const stColBound bound = shape->GetCollider()->GetBound();
+    EXPECT_TRUE(m_player->MaySkillBlock({&bound, 1}));
+    eng::Vector3 at;
+    EXPECT_TRUE(m_player->OnColSkillTest({shape}, 10, at));
+}
+
 // ---- revival, the last-chance invincibility and the administrator skills ---------------------------
 
 TEST_F(BattleBullets, RebirthCountsTheReviveKindsTheRunHasNotUsed) {

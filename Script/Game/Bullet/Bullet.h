@@ -102,6 +102,10 @@ public:
     virtual void UpdateTransform();
     // Whether any of this bullet's shapes touches any of the given ones.
     virtual bool OnColBulletTest(const std::vector<iColliderObject*>& colliders, eng::Vector3& hitPosition);
+    // Whether OnColBulletTest of a bullet whose one shape this bound holds surely touches nothing,
+    // having left the shapes' last results as it leaves them; false where it cannot tell (then
+    // the test itself is asked). Overridden beside every OnColBulletTest.
+    virtual bool SurelyMissesBound(const stColBound& bound) { return false; }
     virtual void OnSkillForHit(Skill* skill) {}
     // The ricochet skill redirects a bullet.
     virtual void OnChangeMove(const eng::Vector3& position, const eng::Vector3& direction);

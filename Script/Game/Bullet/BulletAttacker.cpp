@@ -198,6 +198,15 @@ bool BulletAttacker::OnColBulletTest(const std::vector<iColliderObject*>& collid
     return false;
 }
 
+bool BulletAttacker::SurelyMissesBound(const stColBound& bound) {
+    for (const BulletHandle& handle : m_listBullet) {
+        Bullet* bullet = handle.GetLive();
+        if (!bullet || !bullet->IsFire()) continue;
+        if (!bullet->SurelyMissesBound(bound)) return false;
+    }
+    return true;
+}
+
 void BulletAttacker::OnUpdateLaserForPlayer() {
     for (const BulletHandle& handle : m_listBullet) {
         Bullet* bullet = handle.GetLive();

@@ -86,6 +86,9 @@ public:
     void OnDeleteBullet();
     // Fired bullets of the not-yet-released list (lasers) touching the given shapes.
     bool OnColBulletTest(const std::vector<iColliderObject*>& colliders, eng::Vector3& hitPosition);
+    // Whether OnColBulletTest surely finds nothing for a bullet of one shape within the bound (see
+    // Bullet::SurelyMissesBound).
+    bool SurelyMissesBound(const stColBound& bound);
     // One more second of life for each live player laser of this firing (a fire tick of a laser main gun).
     void OnUpdateLaserForPlayer();
     bool IsActive() const { return m_bActive; }

@@ -58,6 +58,12 @@ bool BulletController::OnColBulletTest(const std::vector<iColliderObject*>& coll
     return hit;
 }
 
+bool BulletController::SurelyMissesBound(const stColBound& bound) {
+    for (size_t i = m_listBulletAttacker.size(); i-- > 0;)
+        if (!m_listBulletAttacker[i]->SurelyMissesBound(bound)) return false;
+    return true;
+}
+
 void BulletController::OnStopAttack() {
     for (size_t i = m_listBulletAttacker.size(); i-- > 0;)
         if (i < m_listBulletAttacker.size()) m_listBulletAttacker[i]->OnForceEnd();

@@ -18,6 +18,7 @@ class IBulletHitChain;
 class Skill;
 class Unit;
 class iColliderObject;
+struct stColBound;
 namespace eng {
 class Transform;
 }
@@ -36,6 +37,9 @@ public:
     virtual void OnBulletEnemyHit(BulletHitInfo& hit);
     // Whether a bullet of any attacker touches the shapes (every attacker is asked).
     virtual bool OnColBulletTest(const std::vector<iColliderObject*>& colliders, eng::Vector3& hitPosition);
+    // Whether OnColBulletTest surely finds nothing for a bullet of one shape within the bound (see
+    // Bullet::SurelyMissesBound). Overridden wherever OnColBulletTest is.
+    virtual bool SurelyMissesBound(const stColBound& bound);
     virtual void OnChangeBulletLevel(int32_t level) {}
     virtual void OnUpdateUltimateGaugeByHit() {}
     // Attackers per firing and the delay between them.

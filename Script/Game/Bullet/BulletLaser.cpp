@@ -205,6 +205,17 @@ bool BulletLaser::OnColBulletTest(const std::vector<iColliderObject*>& colliders
     return false;
 }
 
+bool BulletLaser::SurelyMissesBound(const stColBound& bound) {
+    // OnColBulletTest finds nothing without a main shape.
+    iCollider* shape = m_colliderMain ? m_colliderMain->GetCollider() : nullptr;
+    if (!shape) return true;
+    if (shape->GetColliderType() != ColliderType::CT_Capsule) return false;
+    auto* beam = static_cast<iColliderCapsule*>(shape);
+    if (!beam->SurelyApart(bound.m_vCentre, bound.m_fRadius)) return false;
+    beam->m_bCol = false;
+    return true;
+}
+
 void BulletLaser::OnEnd() {
     if (!m_bActive) return;
     m_HitPeriodic.End();

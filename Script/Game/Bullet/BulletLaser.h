@@ -46,6 +46,8 @@ public:
     void UpdateTransform() override;
     // Whether the capsule touches any of the shapes.
     bool OnColBulletTest(const std::vector<iColliderObject*>& colliders, eng::Vector3& hitPosition) override;
+    // Told by a capsule beam (every enemy bullet asks while the ultimate's beam runs).
+    bool SurelyMissesBound(const stColBound& bound) override;
     void OnEnd() override;
     void PlayFireSound() override;
     void StopFireSound() override;

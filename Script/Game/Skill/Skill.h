@@ -19,6 +19,7 @@ class BulletAttackInfo;
 class BulletHitInfo;
 class ManagedParticleRes;
 class iColliderObject;
+struct stColBound;
 namespace qlData {
 class rtDataSkill;
 }
@@ -56,6 +57,10 @@ public:
                                 eng::Vector3& hitPosition) {
         return false;
     }
+    // Whether OnColSkillTest of a bullet whose one shape this bound holds surely stops nothing,
+    // having left the shapes' last results as it leaves them; false where it cannot tell.
+    // Overridden beside every OnColSkillTest that can stop a bullet.
+    virtual bool SurelyMissesBound(const stColBound& bound) { return false; }
 
     // The row's use effect on the owner, when it names one.
     void CreateEffect();

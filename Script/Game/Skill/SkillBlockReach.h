@@ -26,6 +26,8 @@ struct SkillBlockReach {
     // stands.
     static constexpr bool kNoUltimate = false;
     const bool* ultimateRunning = &kNoUltimate;
+    // The ultimate whose running beam a bullet of one bound may be told apart from (none without one).
+    Skill* ultimate = nullptr;
 
     // Every launch, hit or removal of a shield, and every change of a unit's skills, counts here:
     // a reach taken before it is stale.
@@ -35,10 +37,12 @@ struct SkillBlockReach {
     // Whether what the reach was taken from still stands (the ultimate aside).
     bool Holds() const { return taken && shapeChanges == iCollider::TrackedChanges() && blockChanges == s_nChanges; }
     bool UltimateRunning() const { return *ultimateRunning; }
+    // Whether the running ultimate's test surely stops a bullet of these bounds not (one bound only).
+    bool UltimateSurelyMisses(std::span<const stColBound> bullet) const;
     // For a reach that holds: false only where the skills' test of a bullet of these bounds (one
-    // per shape) would stop nothing; then the shield's shape is left as that test leaves it.
+    // per shape) would stop nothing; then the shapes it tests are left as it leaves them.
     bool MayBlock(std::span<const stColBound> bullet) const {
-        if (UltimateRunning() || open) return true;
+        if (open || (UltimateRunning() && !UltimateSurelyMisses(bullet))) return true;
         if (!shape || bullet.empty()) return false;
         for (const stColBound& own : bullet)
             if (bound.MayTouch(own)) return true;

@@ -171,6 +171,10 @@ bool SkillManager::OnColSkillTest(const std::vector<iColliderObject*>& colliders
     return hit;
 }
 
+bool SkillBlockReach::UltimateSurelyMisses(std::span<const stColBound> bullet) const {
+    return ultimate && bullet.size() == 1 && ultimate->SurelyMissesBound(bullet[0]);
+}
+
 void SkillManager::TakeReach() {
     m_reach.open = false;
     m_reach.shape = nullptr;
@@ -180,6 +184,7 @@ void SkillManager::TakeReach() {
     }
     // Taken after the shield's bounds, which may mark its shape as counted.
     m_reach.ultimateRunning = m_SkillUltimate ? m_SkillUltimate->ActiveFlag() : &SkillBlockReach::kNoUltimate;
+    m_reach.ultimate = m_SkillUltimate;
     m_reach.taken = true;
     m_reach.shapeChanges = iCollider::TrackedChanges();
     m_reach.blockChanges = SkillBlockReach::Changes();

@@ -70,6 +70,10 @@ bool SkillUltimate::OnColSkillTest(const std::vector<iColliderObject*>& collider
     return m_bActive && m_BulletController && m_BulletController->OnColBulletTest(colliders, hitPosition);
 }
 
+bool SkillUltimate::SurelyMissesBound(const stColBound& bound) {
+    return !m_bActive || !m_BulletController || m_BulletController->SurelyMissesBound(bound);
+}
+
 void SkillUltimateLaser::OnFireUltimate() {
     SkillUltimate::OnFireUltimate();
     if (m_bActive && m_UnitOwner && m_UnitOwner->GetUnitType() == UnitType::UT_Player) OnShotUltimate();

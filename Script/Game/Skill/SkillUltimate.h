@@ -25,6 +25,7 @@ public:
     void OnGameZoneDone() override;
     bool OnColSkillTest(const std::vector<iColliderObject*>& colliders, float value,
                         eng::Vector3& hitPosition) override;
+    bool SurelyMissesBound(const stColBound& bound) override;
 
     // The gauge is full: the run starts from the owner's maximum and ultimate time.
     void OnFireUltimate() override;
