@@ -58,8 +58,8 @@ public:
         return false;
     }
     // Whether OnColSkillTest of a bullet whose one shape this bound holds surely stops nothing,
-    // having left the shapes' last results as it leaves them; false where it cannot tell.
-    // Overridden beside every OnColSkillTest that can stop a bullet.
+    // having left the shapes' last results as it leaves them; false where it cannot tell. The
+    // ultimate's tells its beams (the guardian's shield has its own record in the craft's reach).
     virtual bool SurelyMissesBound(const stColBound& bound) { return false; }
 
     // The row's use effect on the owner, when it names one.

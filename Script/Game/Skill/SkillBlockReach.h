@@ -37,7 +37,8 @@ struct SkillBlockReach {
     // Whether what the reach was taken from still stands (the ultimate aside).
     bool Holds() const { return taken && shapeChanges == iCollider::TrackedChanges() && blockChanges == s_nChanges; }
     bool UltimateRunning() const { return *ultimateRunning; }
-    // Whether the running ultimate's test surely stops a bullet of these bounds not (one bound only).
+    // Whether the running ultimate's test surely stops no bullet of these bounds (told for one
+    // bound only).
     bool UltimateSurelyMisses(std::span<const stColBound> bullet) const;
     // For a reach that holds: false only where the skills' test of a bullet of these bounds (one
     // per shape) would stop nothing; then the shapes it tests are left as it leaves them.
