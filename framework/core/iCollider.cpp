@@ -46,10 +46,12 @@ bool Touch(float d, float reach, const Vector3& own, const Vector3& toward, floa
     return true;
 }
 
-// Whether a point lies farther than the margin outside the box of a segment on some axis, and so
-// farther than that from every point of the segment. With the margin far wider than the exact
-// tests' rounding, only sure misses are told (a not-finite value tells none: the exact test decides).
-bool SurelyBeyondSegment(const Vector3& point, const Vector3& a, const Vector3& b, float margin) {
+// Whether a point lies farther than the reach outside the box of a segment on some axis, and so
+// farther than that from every point of the segment. With a margin on the reach far wider than the
+// exact tests' rounding (the bounds' own), only sure misses are told (a not-finite value tells
+// none: the exact test decides).
+bool SurelyBeyondSegment(const Vector3& point, const Vector3& a, const Vector3& b, float reach) {
+    const float margin = reach * 1.001f + 1e-4f;
     const auto beyond = [margin](float c, float p, float q) {
         return (c < p - margin && c < q - margin) || (c > p + margin && c > q + margin);
     };
@@ -200,7 +202,7 @@ bool iColliderCapsule::ColTestSphere(const Vector3& centre, float radius, Vector
 }
 
 bool iColliderCapsule::SurelyApart(const Vector3& centre, float radius) const {
-    return SurelyBeyondSegment(centre, m_vEnd_1, m_vEnd_2, (m_fRadius + radius) * 1.001f + 1e-4f);
+    return SurelyBeyondSegment(centre, m_vEnd_1, m_vEnd_2, m_fRadius + radius);
 }
 
 bool iColliderCapsule::ColTestCapsuleMoving(const iColliderCapsule& other, const Vector3& previous, Vector3& current,
@@ -297,7 +299,7 @@ bool iColliderSphere::ColTestCapsule(const Vector3& start, const Vector3& end, f
                                      Vector3& hitPosition, float& hitLength) {
     const Vector3 C = GetPos();
     // Sure misses first, as the capsule's own test of a sphere tells them (a beam against each unit).
-    if (SurelyBeyondSegment(C, start, end, (m_fRadius + radius) * 1.001f + 1e-4f)) {
+    if (SurelyBeyondSegment(C, start, end, m_fRadius + radius)) {
         m_bCol = false;
         return false;
     }
