@@ -148,6 +148,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Log::Error("Cannot make '" + name() + "' a child of its own descendant '" + parent->name() + "'");
         return;
     }
+    BeforePlacementChange();
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
@@ -186,6 +187,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
+    BeforePlacementChange();
     m_localRotation = m_parent ? (m_parent->rotation().conjugate() * q).normalized() : q.normalized();
     NoteTurnOrScale();
 }
@@ -196,6 +198,7 @@ void Transform::SetLocalScale(const Vector3& s) {
     const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
     if (bits(s.x) == bits(m_localScale.x) && bits(s.y) == bits(m_localScale.y) && bits(s.z) == bits(m_localScale.z))
         return;
+    BeforePlacementChange();
     m_localScale = s;
     NoteTurnOrScale();
     auto inverse = [](float v) { return v == 0 ? 0.0f : 1.0f / v; };
@@ -205,18 +208,22 @@ void Transform::SetLocalScale(const Vector3& s) {
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = local;
     for (const Transform* t = this; t; t = t->m_parent)
-        p = t->m_onlyMoves ? p + t->m_localPosition
-                           : t->m_localRotation * Vector3::Scale(p, t->m_localScale) + t->m_localPosition;
+        p = t->m_onlyMoves ? p + t->LocalPosition()
+                           : t->m_localRotation * Vector3::Scale(p, t->m_localScale) + t->LocalPosition();
     return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = m_parent ? m_parent->InverseTransformPoint(world) : world;
-    if (m_onlyMoves) return p - m_localPosition;
-    return Vector3::Scale(m_localRotation.conjugate() * (p - m_localPosition), m_inverseScale);
+    const Vector3 at = LocalPosition();
+    if (m_onlyMoves) return p - at;
+    return Vector3::Scale(m_localRotation.conjugate() * (p - at), m_inverseScale);
 }
 
-Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+Vector3 Transform::position() const {
+    const Vector3 at = LocalPosition();
+    return m_parent ? m_parent->TransformPoint(at) : at;
+}
 
 void Transform::SetPosition(Vector3 p) {
     // A placement's fields on one line (see the class).
@@ -226,6 +233,7 @@ void Transform::SetPosition(Vector3 p) {
     static_assert(offsetof(Transform, m_localPosition) % 64 == 0 &&
                   offsetof(Transform, m_parent) / 64 == offsetof(Transform, m_localPosition) / 64);
 #pragma GCC diagnostic pop
+    BeforePlacementChange();
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
 }
 
@@ -238,12 +246,41 @@ bool Transform::PlaceAmongMovers(Vector3 world, Vector3& placed) {
         if (count == kMostAncestors || !up->m_onlyMoves) return false;
         chain[count++] = up;
     }
+    BeforePlacementChange();
     Vector3 local = world;
-    for (size_t k = count; k-- > 0;) local = local - chain[k]->m_localPosition;
+    for (size_t k = count; k-- > 0;) local = local - chain[k]->LocalPosition();
     m_localPosition = local;
     placed = local;
-    for (size_t k = 0; k < count; ++k) placed = placed + chain[k]->m_localPosition;
+    for (size_t k = 0; k < count; ++k) placed = placed + chain[k]->LocalPosition();
     return true;
+}
+
+bool Transform::IsZeroBits(const Vector3& v) {
+    return std::bit_cast<uint32_t>(v.x) == 0 && std::bit_cast<uint32_t>(v.y) == 0 && std::bit_cast<uint32_t>(v.z) == 0;
+}
+
+void Transform::Hold(const Vector3* at, bool* heldFlag) {
+    BeforePlacementChange();
+    m_heldAt = at;
+    m_heldFlag = heldFlag;
+    *heldFlag = true;
+    for (Transform* up = m_parent; up; up = up->m_parent)
+        if (!up->m_holdsBelow) up->m_holdsBelow = true;
+}
+
+void Transform::Release() {
+    if (!m_heldAt) return;
+    m_localPosition = *m_heldAt;
+    *m_heldFlag = false;
+    m_heldAt = nullptr;
+    m_heldFlag = nullptr;
+}
+
+void Transform::ReleaseBelow() {
+    for (Transform* child : m_children) {
+        child->Release();
+        if (child->m_holdsBelow) child->ReleaseBelow();
+    }
 }
 
 }  // namespace eng

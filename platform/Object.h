@@ -208,26 +208,33 @@ public:
     // A descendant by a "child/grandchild" path of names; null when missing.
     Transform* Find(std::string_view path) const;
 
-    const Vector3& localPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& p) { m_localPosition = p; }
+    Vector3 localPosition() const { return LocalPosition(); }
+    void SetLocalPosition(const Vector3& p) {
+        BeforePlacementChange();
+        m_localPosition = p;
+    }
     const Quaternion& localRotation() const { return m_localRotation; }
     void SetLocalRotation(const Quaternion& q) {
+        BeforePlacementChange();
         m_localRotation = q.normalized();
         NoteTurnOrScale();
     }
     // A rotation another transform holds as its own (so normalised already), taken bit for bit:
     // what setting it through the working out that gave it there would give here.
     void TakeLocalRotation(const Quaternion& held) {
+        BeforePlacementChange();
         m_localRotation = held;
         NoteTurnOrScale();
     }
     // The identity, which normalising would leave as it is, bit for bit.
     void ResetLocalRotation() {
+        BeforePlacementChange();
         m_localRotation = Quaternion::identity();
         NoteTurnOrScale();
     }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) {
+        BeforePlacementChange();
         m_localRotation = Quaternion::Euler(e);
         NoteTurnOrScale();
     }
@@ -254,6 +261,7 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     void Translate(const Vector3& delta) { SetPosition(position() + delta); }
     void Rotate(const Vector3& eulerDegrees) {
+        BeforePlacementChange();
         m_localRotation = (m_localRotation * Quaternion::Euler(eulerDegrees)).normalized();
         NoteTurnOrScale();
     }
@@ -279,13 +287,47 @@ public:
         const Transform* parent = m_parent;
         const Transform* grand = parent && parent->m_onlyMoves ? parent->m_parent : nullptr;
         if (!grand || !grand->m_onlyMoves || grand->m_parent) return false;
-        m_localPosition = world - grand->m_localPosition - parent->m_localPosition;
-        placed = m_localPosition + parent->m_localPosition + grand->m_localPosition;
+        BeforePlacementChange();
+        const Vector3 grandAt = grand->LocalPosition();
+        const Vector3 parentAt = parent->LocalPosition();
+        m_localPosition = world - grandAt - parentAt;
+        placed = m_localPosition + parentAt + grandAt;
         return true;
     }
 
+    // A held placement. An object that moves every frame and keeps where it stands itself (a flying
+    // bullet keeps it in its sphere) may hold its transform's position there instead of writing it
+    // into the transform each frame: the transform then reads its local position from `*at` and
+    // leaves its own line alone. It is for a transform whose local position is its world position
+    // (two ancestors that only move, at exactly zero, the upper one a root: see MayHold), and the
+    // holder keeps `*at` equal, bit for bit, to what it would write.
+    //
+    // Any other change of this transform's placement (position, rotation, scale, parent), and any
+    // change of an ancestor's, first takes the held position back as the transform's own and clears
+    // `*heldFlag`, so the holder knows it must write again; so does Release. The holder releases
+    // before `at` or `heldFlag` goes.
+    static bool MayHold(const Transform& transform) {
+        const Transform* parent = transform.m_parent;
+        const Transform* grand = parent ? parent->m_parent : nullptr;
+        return grand && !grand->m_parent && parent->m_onlyMoves && grand->m_onlyMoves && !parent->m_heldAt &&
+               IsZeroBits(parent->m_localPosition) && IsZeroBits(grand->m_localPosition);
+    }
+    void Hold(const Vector3* at, bool* heldFlag);
+    void Release();
+    bool IsHeld() const { return m_heldAt != nullptr; }
+
 private:
     friend class Engine;
+    static bool IsZeroBits(const Vector3& v);
+    // The local position, held or kept here.
+    Vector3 LocalPosition() const { return m_heldAt ? *m_heldAt : m_localPosition; }
+    // Every change of the placement: a held position becomes the transform's own first, and so do
+    // the ones held below (their placement is worked out through this one).
+    void BeforePlacementChange() {
+        if (m_heldAt) Release();
+        if (m_holdsBelow) ReleaseBelow();
+    }
+    void ReleaseBelow();
     // What a placement reads and writes comes first, side by side on one cache line of its own
     // (the component's fields before it, the children last: a frame that moves an object reads
     // neither), so a move touches one line of the object.
@@ -294,7 +336,12 @@ private:
     // Whether the rotation is exactly the identity and the scale exactly one, kept with them: every
     // world placement asks it of each ancestor, and most ancestors (pool and group nodes) only move.
     bool m_onlyMoves = true;
+    // Whether a descendant may hold its position (set by Hold on the two ancestors, never cleared).
+    bool m_holdsBelow = false;
     Transform* m_parent = nullptr;
+    // Where the held position is, and the holder's flag (both null while none is held).
+    const Vector3* m_heldAt = nullptr;
+    bool* m_heldFlag = nullptr;
     Vector3 m_localScale = Vector3::one();
     // Per axis 1 / scale, or 0 for a zero scale: moving into this space
     // multiplies by it instead of dividing.

@@ -751,13 +751,25 @@ TEST_F(BulletFixture, TheCommonBulletsInPlaceFrameIsItsWholeFrameBitForBit) {
             return dynamic_cast<const iColliderSphere*>(bullet->GetComponent<iColliderSphereObject>()->GetCollider());
         };
         int frames = 0;
+        // The frames on which the in-place bullet's transform read its position from the sphere.
+        int held = 0;
         while (inPlace->IsActive() && whole->IsActive() && frames < 600) {
+            // Other code turns both objects, then moves them: each bullet faces and places itself
+            // again on its next frame, the in-place one as the whole frame does.
+            if (frames == 12)
+                for (Bullet* bullet : {inPlace, whole}) bullet->GetTransform()->SetLocalEulerAngles({0, 0, 33});
+            if (frames == 20)
+                for (Bullet* bullet : {inPlace, whole}) bullet->GetTransform()->SetPosition({1, 1, 0});
             m_bed.Step();
             ++frames;
             ASSERT_EQ(inPlace->IsActive(), whole->IsActive()) << frames;
             EXPECT_TRUE(bits(inPlace->GetMoveDir(), whole->GetMoveDir())) << frames;
             EXPECT_TRUE(bits(inPlace->GetBulletSpeed(), whole->GetBulletSpeed())) << frames;
             if (!inPlace->IsActive()) break;
+            if (inPlace->GetTransform()->IsHeld()) ++held;
+            EXPECT_FALSE(whole->GetTransform()->IsHeld());
+            EXPECT_TRUE(bits(inPlace->GetTransform()->localPosition(), whole->GetTransform()->localPosition()))
+                << frames;
             EXPECT_TRUE(bits(inPlace->GetTransform()->position(), whole->GetTransform()->position())) << frames;
             EXPECT_TRUE(bits(inPlace->GetTransform()->localRotation(), whole->GetTransform()->localRotation()))
                 << frames;
@@ -765,6 +777,7 @@ TEST_F(BulletFixture, TheCommonBulletsInPlaceFrameIsItsWholeFrameBitForBit) {
         }
         // Past the line's end and off the screen: both ended on the same frame.
         EXPECT_GT(frames, 30);
+        EXPECT_GT(held, frames / 2);
         EXPECT_FALSE(inPlace->IsActive());
         EXPECT_FALSE(whole->IsActive());
         m_bullets->OnDeleteAllBullet();

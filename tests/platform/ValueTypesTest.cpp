@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/DateTime.h"
 #include "platform/Math.h"
@@ -126,6 +127,103 @@ TEST(TransformTest, PlacementAmongMoversIsTheChainWalksToTheBit) {
             parent->SetLocalScale({1, 1, 1});
         }
     }
+}
+
+// A held position: the transform reads it from its holder until any change of its placement, or
+// of an ancestor's, makes it the transform's own again (and tells the holder). Each change here is
+// checked against the same change made to a transform that kept the position itself.
+TEST(TransformTest, AHeldPositionIsReadThereUntilAnyChangeTakesItBack) {
+    test::TestEngine t;
+    const auto bits = [](const Vector3& v) {
+        std::array<uint32_t, 3> b{};
+        std::memcpy(b.data(), &v, sizeof(b));
+        return b;
+    };
+    struct Change {
+        const char* name;
+        std::function<void(Transform& object, Transform& parent, Transform& root)> apply;
+    };
+    const std::vector<Change> changes{
+        {"own position",
+         [](Transform& o, Transform&, Transform&) {
+             o.SetLocalPosition({1, 2, 3});
+         }},
+        {"own world position",
+         [](Transform& o, Transform&, Transform&) {
+             o.SetPosition({-4, 0.5f, 0});
+         }},
+        {"own rotation",
+         [](Transform& o, Transform&, Transform&) {
+             o.SetLocalEulerAngles({0, 0, 40});
+         }},
+        {"own scale",
+         [](Transform& o, Transform&, Transform&) {
+             o.SetLocalScale({2, 2, 2});
+         }},
+        {"own parent", [](Transform& o, Transform&, Transform& r) { o.SetParent(&r, true); }},
+        {"parent moved",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetLocalPosition({10, 0, 0});
+         }},
+        {"parent turned",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"root moved",
+         [](Transform&, Transform&, Transform& r) {
+             r.SetPosition({0, -3, 1});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        // Two copies of a pooled object's chain (root, group, object), one holding its position.
+        std::array<Transform*, 2> objects{}, parents{}, roots{};
+        for (size_t k = 0; k < 2; ++k) {
+            roots[k] = t->CreateObject("root")->transform();
+            parents[k] = t->CreateObject("group")->transform();
+            parents[k]->SetParent(roots[k], false);
+            objects[k] = t->CreateObject("object")->transform();
+            objects[k]->SetParent(parents[k], false);
+        }
+        Transform& held = *objects[0];
+        Transform& kept = *objects[1];
+        ASSERT_TRUE(Transform::MayHold(held));
+        Vector3 at{0.25f, -7.5f, 0};
+        bool flag = false;
+        held.Hold(&at, &flag);
+        EXPECT_TRUE(flag);
+        EXPECT_TRUE(held.IsHeld());
+        // The holder moves it without touching the transform.
+        at = {3.5f, 1e-3f, 2};
+        kept.SetLocalPosition(at);
+        EXPECT_EQ(bits(held.localPosition()), bits(kept.localPosition()));
+        EXPECT_EQ(bits(held.position()), bits(kept.position()));
+        change.apply(held, *parents[0], *roots[0]);
+        change.apply(kept, *parents[1], *roots[1]);
+        EXPECT_FALSE(flag);
+        EXPECT_FALSE(held.IsHeld());
+        // From here the holder's moves no longer reach the transform.
+        at = {99, 99, 99};
+        EXPECT_EQ(bits(held.localPosition()), bits(kept.localPosition()));
+        EXPECT_EQ(bits(held.position()), bits(kept.position()));
+    }
+    // Only under two ancestors that only move and stand at zero, the upper one a root.
+    Transform* root = t->CreateObject("root")->transform();
+    Transform* group = t->CreateObject("group")->transform();
+    Transform* object = t->CreateObject("object")->transform();
+    group->SetParent(root, false);
+    object->SetParent(group, false);
+    EXPECT_TRUE(Transform::MayHold(*object));
+    group->SetLocalPosition({-0.0f, 0, 0});
+    EXPECT_FALSE(Transform::MayHold(*object));
+    group->SetLocalPosition({});
+    root->SetLocalEulerAngles({0, 0, 10});
+    EXPECT_FALSE(Transform::MayHold(*object));
+    root->SetLocalRotation(Quaternion::identity());
+    EXPECT_FALSE(Transform::MayHold(*group));
+    Transform* top = t->CreateObject("top")->transform();
+    root->SetParent(top, false);
+    EXPECT_FALSE(Transform::MayHold(*object));
 }
 
 TEST(DateTimeTest, CivilFieldsAndArithmetic) {

@@ -34,6 +34,13 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
+// Equal to the bit (a zero's sign and a NaN's payload count).
+bool SameBits(const eng::Vector3& a, const eng::Vector3& b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+
 eng::Quaternion RotZ(float degrees) { return eng::Quaternion::AngleAxis(degrees, eng::Vector3::forward()); }
 
 // The signed angle that turns straight down into the direction; its sign is the direction's x.
@@ -77,6 +84,12 @@ Bullet::~Bullet() {
     // A flying bullet whose object goes reads as ended to its attacker from now on.
     if (m_pWaiter) m_pWaiter->OnFlyingEnded(*this);
     BulletBatch::Remove(m_nBatchSlot);
+}
+
+void Bullet::OnDestroy() {
+    // The sphere the transform reads its position from goes with this object.
+    if (m_bPlacementHeld) GetTransform()->Release();
+    iObject::OnDestroy();
 }
 
 void Bullet::Awake() {
@@ -671,8 +684,43 @@ void Bullet::UpdateTransform() { PlaceTransform(true); }
         m_eTurnKept = TurnKept::Turned;
 }
 
+[[gnu::always_inline]] inline bool Bullet::PlaceHeld(bool turned, iColliderSphere& sphere) {
+    // Under two parents at zero the placement reads back the position plus zero (which only turns
+    // a negative zero positive); where that changes a bit the transform must keep the position
+    // itself.
+    const eng::Vector3 placedAt = m_vPos + eng::Vector3{};
+    if (!SameBits(placedAt, m_vPos)) return false;
+    // The rotation is the one faced (nothing else turned the object, or the hold would be gone):
+    // the facing stands where the direction does.
+    if (!(turned && m_eTurnKept == TurnKept::Faced)) {
+        if (!(m_vMoveDir.x == m_vFacedDir.x && m_vMoveDir.y == m_vFacedDir.y && m_vMoveDir.z == m_vFacedDir.z))
+            return false;
+    }
+    if (turned) m_eTurnKept = TurnKept::Faced;
+    sphere.OnUpdate(placedAt, m_qFaced);
+    return true;
+}
+
+void Bullet::HoldPlacement(eng::Transform& transform, iColliderSphere& sphere, const eng::Vector3& placedAt) {
+    if (!eng::Transform::MayHold(transform) || !SameBits(placedAt, m_vPos)) return;
+    // The faced rotation must compare equal to itself (no NaN), as the transform's does to it.
+    const eng::Quaternion& turn = transform.localRotation();
+    if (!(turn.x == turn.x && turn.y == turn.y && turn.z == turn.z && turn.w == turn.w)) return;
+    m_qFaced = turn;
+    transform.Hold(&sphere.m_vPos, &m_bPlacementHeld);
+    if (!m_bBatchKnowsHeld) {
+        BulletBatch::SetPlacementHeld(m_nBatchSlot, true);
+        m_bBatchKnowsHeld = true;
+    }
+}
+
 [[gnu::always_inline]] inline void Bullet::PlacePlain(bool turned, eng::Transform& transform) {
     iColliderSphere* sphere = m_pLoneSphere;
+    if (m_bPlacementHeld) {
+        if (PlaceHeld(turned, *sphere)) return;
+        transform.Release();
+    }
+    ForgetBatchHeld();
     eng::Vector3 placedAt;
     if (!sphere || !transform.PlaceUnderTwoMovers(m_vPos, placedAt)) {
         PlaceTransform(true);
@@ -681,9 +729,18 @@ void Bullet::UpdateTransform() { PlaceTransform(true); }
     // Then the facing and the sphere as PlaceTransform does.
     FaceMoveDir(transform, turned);
     sphere->OnUpdate(placedAt, transform.localRotation());
+    HoldPlacement(transform, *sphere, placedAt);
+}
+
+void Bullet::ForgetBatchHeld() {
+    if (!m_bBatchKnowsHeld) return;
+    BulletBatch::SetPlacementHeld(m_nBatchSlot, false);
+    m_bBatchKnowsHeld = false;
 }
 
 void Bullet::PlaceTransform(bool face) {
+    // Any placement but the held one is written into the transform (which gives up a hold first).
+    ForgetBatchHeld();
     // Under parents that only move (the pool roots), the position is placed and read back in one
     // walk, and the world rotation is the object's own.
     eng::Vector3 placedAt;

@@ -78,6 +78,7 @@ public:
     Bullet& operator=(const Bullet&) = delete;
 
     void Awake() override;
+    void OnDestroy() override;
     // The bullet manager steps every bullet in one batch (BulletBatch): the
     // engine's Update phase does not call this one by one.
     void Update() override;
@@ -290,6 +291,14 @@ protected:
     // under its pool's group and root that only move (anything else goes through PlaceTransform).
     // `turned` when the move direction was just set to the kept turned direction.
     void PlacePlain(bool turned, eng::Transform& transform);
+    // Where the lone sphere's placement is PlacePlain's whole placement: the transform's held
+    // position is the sphere's, equal bit for bit to what PlaceUnderTwoMovers would write, and the
+    // facing stands.
+    bool PlaceHeld(bool turned, iColliderSphere& sphere);
+    // After PlacePlain's full placement, hands the transform's position to the sphere where it may.
+    void HoldPlacement(eng::Transform& transform, iColliderSphere& sphere, const eng::Vector3& placedAt);
+    // The batch's hint goes once the frame writes the transform again.
+    void ForgetBatchHeld();
     // Turns the object to face the move direction, when it or the object's rotation changed.
     // `turned` as for PlacePlain: a direction the facing was already worked out from is not
     // compared again.
@@ -342,6 +351,11 @@ protected:
     // Whether m_listHitUnit may hold a unit: set by every addition to it, dropped with the clear
     // of a new firing, so the frame's check of the last hit reads the list only after a hit.
     bool m_bHitSome = false;
+    // Whether the transform holds its position in the lone sphere (Transform::Hold: the frame
+    // places the sphere only; the transform clears it when anything else changes its placement),
+    // and whether the batch was told so (it then does not ask memory for the transform's line).
+    bool m_bPlacementHeld = false;
+    bool m_bBatchKnowsHeld = false;
     // The one shape's sphere when this bullet has exactly one shape and it is a plain sphere on its
     // own transform (every bullet template's), else null: what the frame places and tests.
     iColliderSphere* m_pLoneSphere = nullptr;

@@ -42,6 +42,11 @@ void BulletBatch::SetParts(uint32_t slot, eng::Transform* transform, const iColl
     table.entries[slot].sphere = sphere;
 }
 
+void BulletBatch::SetPlacementHeld(uint32_t slot, bool held) {
+    Table& table = Get();
+    if (slot < table.entries.size() && table.entries[slot].bullet) table.entries[slot].placementHeld = held;
+}
+
 size_t BulletBatch::FlyingCount() {
     size_t count = 0;
     for (const uint64_t word : Get().flying.words) count += static_cast<size_t>(std::popcount(word));
@@ -118,7 +123,8 @@ void BulletBatch::Step(const BulletManager* manager, const RectPoint* screen) {
             if (slot >= table.entries.size()) return;
             const Entry& entry = table.entries[slot];
             if (entry.bullet) entry.bullet->PrefetchStep();
-            if (entry.transform) __builtin_prefetch(eng::Transform::PlacementLine(*entry.transform));
+            if (entry.transform && !entry.placementHeld)
+                __builtin_prefetch(eng::Transform::PlacementLine(*entry.transform));
             if (entry.sphere) __builtin_prefetch(entry.sphere);
         }
     } ahead{table, words, 0, words > 0 ? table.flying.words[0] : 0};

@@ -50,6 +50,9 @@ public:
     // The bullet's transform (once it has woken, so before it can run and be stepped) and its lone
     // sphere (once it has one), which its frame places.
     static void SetParts(uint32_t slot, eng::Transform* transform, const iColliderSphere* sphere);
+    // Whether the bullet's transform holds its position in the sphere, so its frame does not read
+    // the transform's line (a hint for the pass's requests to memory only).
+    static void SetPlacementHeld(uint32_t slot, bool held);
     // What every bullet of one pass reads the same: the frame's time step and count, and the
     // manager's screen rectangle grown by the two margins of the screen tests, each edge worked out
     // as the rectangle's own test works it out (the battle camera's rectangle is set once, when
@@ -80,6 +83,7 @@ private:
         Bullet* bullet = nullptr;
         eng::Transform* transform = nullptr;
         const iColliderSphere* sphere = nullptr;
+        bool placementHeld = false;
     };
     struct Table {
         // By slot (empty where a bullet went).
