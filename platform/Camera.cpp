@@ -1,7 +1,6 @@
 #include "platform/Camera.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "platform/CameraView.h"
@@ -43,12 +42,8 @@ Vector3 CameraView::ViewportToWorldPoint(const Vector3& viewport) const {
 }
 
 bool CameraView::SameAs(const CameraView& other) const {
-    const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
-    return same(position.x, other.position.x) && same(position.y, other.position.y) &&
-           same(position.z, other.position.z) && same(rotation.x, other.rotation.x) &&
-           same(rotation.y, other.rotation.y) && same(rotation.z, other.rotation.z) &&
-           same(rotation.w, other.rotation.w) && same(orthographicSize, other.orthographicSize) &&
-           same(aspect, other.aspect);
+    return SameBits(position, other.position) && SameBits(rotation, other.rotation) &&
+           SameBits(orthographicSize, other.orthographicSize) && SameBits(aspect, other.aspect);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {

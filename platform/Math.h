@@ -2,6 +2,7 @@
 // Value types of the engine layer: vectors, quaternion, colour and rectangle.
 // All arithmetic is single precision, as the game computes.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
@@ -217,6 +218,16 @@ struct Rect {
     bool Contains(Vector2 p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
     bool operator==(const Rect& o) const = default;
 };
+
+// Equal to the bit: a zero's sign and a NaN's payload count, where == would call -0 and +0 equal
+// and a NaN unequal to itself (what keeps a worked-out result tells it so).
+inline bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+inline bool SameBits(const Vector3& a, const Vector3& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+inline bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
 
 std::ostream& operator<<(std::ostream& os, const Vector2& v);
 std::ostream& operator<<(std::ostream& os, const Vector3& v);

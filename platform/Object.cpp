@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdlib>
 
@@ -195,9 +194,7 @@ void Transform::SetRotation(const Quaternion& q) {
 void Transform::SetLocalScale(const Vector3& s) {
     // The same scale, bit for bit, leaves everything worked out from it as it is (pooled objects
     // are set to their scale at every use).
-    const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
-    if (bits(s.x) == bits(m_localScale.x) && bits(s.y) == bits(m_localScale.y) && bits(s.z) == bits(m_localScale.z))
-        return;
+    if (SameBits(s, m_localScale)) return;
     BeforePlacementChange();
     m_localScale = s;
     NoteTurnOrScale();
@@ -253,10 +250,6 @@ bool Transform::PlaceAmongMovers(Vector3 world, Vector3& placed) {
     placed = local;
     for (size_t k = 0; k < count; ++k) placed = placed + chain[k]->LocalPosition();
     return true;
-}
-
-bool Transform::IsZeroBits(const Vector3& v) {
-    return std::bit_cast<uint32_t>(v.x) == 0 && std::bit_cast<uint32_t>(v.y) == 0 && std::bit_cast<uint32_t>(v.z) == 0;
 }
 
 void Transform::Hold(const Vector3* at, bool* heldFlag) {

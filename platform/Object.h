@@ -310,7 +310,7 @@ public:
         const Transform* parent = transform.m_parent;
         const Transform* grand = parent ? parent->m_parent : nullptr;
         return grand && !grand->m_parent && parent->m_onlyMoves && grand->m_onlyMoves && !parent->m_heldAt &&
-               IsZeroBits(parent->m_localPosition) && IsZeroBits(grand->m_localPosition);
+               SameBits(parent->m_localPosition, Vector3{}) && SameBits(grand->m_localPosition, Vector3{});
     }
     void Hold(const Vector3* at, bool* heldFlag);
     void Release();
@@ -318,7 +318,6 @@ public:
 
 private:
     friend class Engine;
-    static bool IsZeroBits(const Vector3& v);
     // The local position, held or kept here.
     Vector3 LocalPosition() const { return m_heldAt ? *m_heldAt : m_localPosition; }
     // Every change of the placement: a held position becomes the transform's own first, and so do

@@ -1,19 +1,11 @@
 #include "framework/core/PoolManager.h"
 
-#include <bit>
-
 #include "framework/core/AssetBundleResourceManager.h"
 #include "framework/core/ManagedParticleRes.h"
 #include "framework/core/Tamrel.h"
 #include "framework/core/TamrelFunction.h"
 #include "platform/Engine.h"
 #include "platform/Particles.h"
-
-namespace {
-
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-
-}  // namespace
 
 // --- Pool ---
 
@@ -213,11 +205,8 @@ void PoolGroup::MoveUnderNode(eng::Transform* node, eng::SceneObject& object) {
     t->SetLocalPosition({0, -2000, 0});
     // Rotation and scale are written only where they differ, bit for bit, from what they would be
     // set to (a bullet handed back keeps scale one): writing them again would change nothing.
-    const eng::Quaternion& q = t->localRotation();
-    if (!SameBits(q.x, 0.0f) || !SameBits(q.y, 0.0f) || !SameBits(q.z, 0.0f) || !SameBits(q.w, 1.0f))
-        t->ResetLocalRotation();
-    const eng::Vector3& s = t->localScale();
-    if (!SameBits(s.x, 1.0f) || !SameBits(s.y, 1.0f) || !SameBits(s.z, 1.0f)) t->SetLocalScale(eng::Vector3::one());
+    if (!eng::SameBits(t->localRotation(), eng::Quaternion::identity())) t->ResetLocalRotation();
+    if (!eng::SameBits(t->localScale(), eng::Vector3::one())) t->SetLocalScale(eng::Vector3::one());
 }
 
 void PoolGroup::SetAllUnuseResource() {

@@ -34,13 +34,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
-// Equal to the bit (a zero's sign and a NaN's payload count).
-bool SameBits(const eng::Vector3& a, const eng::Vector3& b) {
-    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
-}
-
 eng::Quaternion RotZ(float degrees) { return eng::Quaternion::AngleAxis(degrees, eng::Vector3::forward()); }
 
 // The signed angle that turns straight down into the direction; its sign is the direction's x.
@@ -689,7 +682,7 @@ void Bullet::UpdateTransform() { PlaceTransform(true); }
     // a negative zero positive); where that changes a bit the transform must keep the position
     // itself.
     const eng::Vector3 placedAt = m_vPos + eng::Vector3{};
-    if (!SameBits(placedAt, m_vPos)) return false;
+    if (!eng::SameBits(placedAt, m_vPos)) return false;
     // The rotation is the one faced (nothing else turned the object, or the hold would be gone):
     // the facing stands where the direction does.
     if (!(turned && m_eTurnKept == TurnKept::Faced)) {
@@ -702,7 +695,7 @@ void Bullet::UpdateTransform() { PlaceTransform(true); }
 }
 
 void Bullet::HoldPlacement(eng::Transform& transform, iColliderSphere& sphere, const eng::Vector3& placedAt) {
-    if (!eng::Transform::MayHold(transform) || !SameBits(placedAt, m_vPos)) return;
+    if (!eng::Transform::MayHold(transform) || !eng::SameBits(placedAt, m_vPos)) return;
     // The faced rotation must compare equal to itself (no NaN), as the transform's does to it.
     const eng::Quaternion& turn = transform.localRotation();
     if (!(turn.x == turn.x && turn.y == turn.y && turn.z == turn.z && turn.w == turn.w)) return;

@@ -1,6 +1,5 @@
 #include "Script/Game/UI/UIHUD.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 
@@ -97,9 +96,7 @@ void UIHUDDamage::Update() {
     // would pass as it did then (its grid does not move in a battle).
     if (m_bActive && m_pPlacedTransform && m_follow &&
         m_follow->Generation(m_cameraGame.Get(), m_cameraUI.Get()) == m_nPlacedGeneration) {
-        const eng::Vector3& local = m_pPlacedTransform->localPosition();
-        const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
-        if (same(local.x, m_vPlacedLocal.x) && same(local.y, m_vPlacedLocal.y) && same(local.z, m_vPlacedLocal.z)) {
+        if (eng::SameBits(m_pPlacedTransform->localPosition(), m_vPlacedLocal)) {
             // The first frame's view test, as UIHUD::Update makes it, on the point the show's
             // placement found (a burst's numbers would each be placed twice in its frame).
             if (!m_bViewTestPending) return;

@@ -45,10 +45,6 @@ void ShadowUnit::Update() {
 
 namespace {
 uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
-
-bool SameBits(const eng::Quaternion& a, const eng::Quaternion& b) {
-    return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.z) == Bits(b.z) && Bits(a.w) == Bits(b.w);
-}
 }  // namespace
 
 bool ShadowUnit::FaceAsNoted(const Unit& unit) {
@@ -63,10 +59,10 @@ bool ShadowUnit::FaceAsNoted(const Unit& unit) {
         return false;
     const eng::Transform* parent = m_tran->parent();
     if ((parent != nullptr) != noted.hasParent ||
-        (parent && !SameBits(parent->localRotation(), noted.parentRotation)) || !m_tran->AncestorsOnlyMove())
+        (parent && !eng::SameBits(parent->localRotation(), noted.parentRotation)) || !m_tran->AncestorsOnlyMove())
         return false;
     // The unit's rotation is what the working out gives here, so it is taken as it stands.
-    if (!SameBits(m_tran->localRotation(), noted.rotation)) m_tran->TakeLocalRotation(noted.rotation);
+    if (!eng::SameBits(m_tran->localRotation(), noted.rotation)) m_tran->TakeLocalRotation(noted.rotation);
     return true;
 }
 

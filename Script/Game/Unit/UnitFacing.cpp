@@ -6,16 +6,12 @@
 
 namespace {
 uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
-
-bool SameBits(const eng::Quaternion& a, const eng::Quaternion& b) {
-    return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.z) == Bits(b.z) && Bits(a.w) == Bits(b.w);
-}
 }  // namespace
 
 void UnitFacing::Face(eng::Transform& transform, const eng::Vector3& direction) {
     const bool movers = transform.AncestorsOnlyMove();
     if (m_bKept && movers && Bits(direction.x) == m_dir[0] && Bits(direction.y) == m_dir[1] &&
-        Bits(direction.z) == m_dir[2] && SameBits(transform.localRotation(), m_qFaced))
+        Bits(direction.z) == m_dir[2] && eng::SameBits(transform.localRotation(), m_qFaced))
         return;
     transform.SetEulerAngles(GlobalFunction::ConvertDirection2D(direction));
     m_bKept = movers;
