@@ -920,6 +920,39 @@ TEST_F(BulletFixture, PeriodicHitsOnEntryThenEveryPeriod) {
     EXPECT_TRUE(periodic.GetPeriodicHitUser().empty());
 }
 
+TEST_F(BulletFixture, PeriodicHitsKeepTheOrderUnitsEnteredIn) {
+    // The due units are hit from the last entry back; units that stay keep their places when
+    // others leave, and a unit coming back goes to the end.
+    Unit* a = MakeMonster({0, 0, 0});
+    Unit* b = MakeMonster({1, 0, 0});
+    Unit* c = MakeMonster({2, 0, 0});
+    std::vector<Unit*> hits;
+    HitPeriodic periodic;
+    periodic.SetEvent([&](Unit* unit) { hits.push_back(unit); });
+    periodic.SetInfo(0.2f);
+    const auto frame = [&](std::vector<Unit*> inside, float dt) {
+        hits.clear();
+        periodic.OnUpdatePeriodicHitUser(inside);
+        periodic.OnUpdate(dt);
+        return hits;
+    };
+    struct Step {
+        const char* name;
+        std::vector<Unit*> inside;
+        float dt;
+        std::vector<Unit*> hit;
+    };
+    for (const Step& s :
+         {Step{"all three enter", {a, b, c}, kFrame, {c, b, a}}, Step{"b leaves, the others wait", {c, a}, kFrame, {}},
+          Step{"b is back, hit at once", {b, c, a}, kFrame, {b}}, Step{"a period later", {a, b, c}, 0.2f, {b, c, a}},
+          Step{"a known unit listed twice and a null add nothing", {c, nullptr, c}, kFrame, {}}}) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(frame(s.inside, s.dt), s.hit);
+    }
+    ASSERT_EQ(periodic.GetPeriodicHitUser().size(), 1u);
+    EXPECT_EQ(periodic.GetPeriodicHitUser()[0].m_unit.Get(), c);
+}
+
 TEST(EffectUnitHitTest, TwoHitsCloseTogetherFlashOnceAndEndWhite) {
     battletest::BattleTestBed bed;
     eng::SceneObject* root = bed.engine().CreateObject("Monster");

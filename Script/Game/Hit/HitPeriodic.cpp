@@ -5,16 +5,25 @@
 #include "platform/Engine.h"
 
 void HitPeriodic::OnUpdatePeriodicHitUser(std::vector<Unit*>& inside) {
-    for (size_t i = m_listPeriodicHitUser.size(); i-- > 0;) {
-        Unit* unit = m_listPeriodicHitUser[i].m_unit.Get();
-        if (!unit || std::find(inside.begin(), inside.end(), unit) == inside.end())
-            m_listPeriodicHitUser.erase(m_listPeriodicHitUser.begin() + static_cast<std::ptrdiff_t>(i));
+    // Entries whose unit is gone or left the area go; the rest keep their
+    // order, which is the order the due units are hit in.
+    m_known.clear();
+    size_t kept = 0;
+    for (stPeriodicHitInfo& entry : m_listPeriodicHitUser) {
+        Unit* unit = entry.m_unit.Get();
+        if (!unit || std::find(inside.begin(), inside.end(), unit) == inside.end()) continue;
+        m_known.push_back(unit);
+        if (&m_listPeriodicHitUser[kept] != &entry) m_listPeriodicHitUser[kept] = std::move(entry);
+        ++kept;
     }
-    for (size_t i = inside.size(); i-- > 0;) {
-        const bool known = std::any_of(m_listPeriodicHitUser.begin(), m_listPeriodicHitUser.end(),
-                                       [&](const stPeriodicHitInfo& e) { return e.m_unit.Get() == inside[i]; });
-        if (known) inside.erase(inside.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    m_listPeriodicHitUser.resize(kept);
+    // Each entry's unit is read once above: a wide beam holds tens of units,
+    // and asking every entry's reference again for every unit inside would read
+    // their lines over and over in the frames that hit the most.
+    inside.erase(
+        std::remove_if(inside.begin(), inside.end(),
+                       [&](Unit* unit) { return std::find(m_known.begin(), m_known.end(), unit) != m_known.end(); }),
+        inside.end());
     for (Unit* unit : inside)
         if (unit) m_listPeriodicHitUser.push_back({UnitRef(unit), 0.0f});
 }

@@ -26,7 +26,10 @@ public:
     }
     void End() { m_listPeriodicHitUser.clear(); }
     // Room for that many units inside at once.
-    void Reserve(size_t units) { m_listPeriodicHitUser.reserve(units); }
+    void Reserve(size_t units) {
+        m_listPeriodicHitUser.reserve(units);
+        m_known.reserve(units);
+    }
     // The units the weapon touches this frame. The list is changed (units
     // already inside are taken out of it), so callers pass a scratch list.
     void OnUpdatePeriodicHitUser(std::vector<Unit*>& inside);
@@ -38,6 +41,7 @@ public:
 
 private:
     std::vector<stPeriodicHitInfo> m_listPeriodicHitUser;
+    std::vector<Unit*> m_known;  // scratch: the units of the entries kept this frame
     float m_fPeriodicTime = 0;
     HitEvent EventHit;
 };
