@@ -47,19 +47,27 @@ std::string ToText(const Bytes& bytes) {
 }
 uint8_t* BytesOf(std::string& text) { return reinterpret_cast<uint8_t*>(text.data()); }
 
+// A cipher's key, vector and block lengths.
+struct CipherSizes {
+    size_t key, iv, block;
+};
+CipherSizes SizesOf(const EVP_CIPHER* cipher) {
+    return {static_cast<size_t>(EVP_CIPHER_get_key_length(cipher)),
+            static_cast<size_t>(EVP_CIPHER_get_iv_length(cipher)),
+            static_cast<size_t>(EVP_CIPHER_get_block_size(cipher))};
+}
+
 // What every cipher run checks before it starts.
-void CheckCipherRun(const EVP_CIPHER* cipher, size_t keySize, const ByteView* iv, size_t inputSize, bool encrypt) {
-    const size_t keyLength = static_cast<size_t>(EVP_CIPHER_get_key_length(cipher));
-    const size_t block = static_cast<size_t>(EVP_CIPHER_get_block_size(cipher));
-    if (keySize != keyLength)
-        Fail("the key is " + std::to_string(keySize) + " bytes, the cipher needs " + std::to_string(keyLength));
-    if (iv && iv->size() != static_cast<size_t>(EVP_CIPHER_get_iv_length(cipher)))
+void CheckCipherRun(const CipherSizes& sizes, size_t keySize, const ByteView* iv, size_t inputSize, bool encrypt) {
+    if (keySize != sizes.key)
+        Fail("the key is " + std::to_string(keySize) + " bytes, the cipher needs " + std::to_string(sizes.key));
+    if (iv && iv->size() != sizes.iv)
         Fail("the initialisation vector is " + std::to_string(iv->size()) + " bytes, the cipher needs " +
-             std::to_string(EVP_CIPHER_get_iv_length(cipher)));
-    if (!encrypt && (inputSize == 0 || inputSize % block != 0))
+             std::to_string(sizes.iv));
+    if (!encrypt && (inputSize == 0 || inputSize % sizes.block != 0))
         Fail("the ciphertext is " + std::to_string(inputSize) + " bytes, not a whole number of " +
-             std::to_string(block) + "-byte blocks");
-    if (inputSize > static_cast<size_t>(INT_MAX) - block) Fail("the input is too long");
+             std::to_string(sizes.block) + "-byte blocks");
+    if (inputSize > static_cast<size_t>(INT_MAX) - sizes.block) Fail("the input is too long");
 }
 
 // The whole input through a context already set up, with PKCS #7 padding,
@@ -82,7 +90,7 @@ size_t RunPrepared(EVP_CIPHER_CTX* ctx, const uint8_t* in, size_t size, uint8_t*
 // One whole buffer through a block cipher with PKCS #7 padding, on a context of its own.
 Bytes RunCipher(const EVP_CIPHER* cipher, ByteView key, const ByteView* iv, ByteView input, bool encrypt) {
     ERR_clear_error();
-    CheckCipherRun(cipher, key.size(), iv, input.size(), encrypt);
+    CheckCipherRun(SizesOf(cipher), key.size(), iv, input.size(), encrypt);
     CipherContext ctx(EVP_CIPHER_CTX_new());
     if (!ctx) Fail("cannot create a cipher context");
     if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv ? iv->data() : nullptr, encrypt ? 1 : 0) != 1)
@@ -110,8 +118,12 @@ public:
 
     // Checks the run and readies the context for it.
     EVP_CIPHER_CTX* Prepare(ByteView key, ByteView iv, size_t inputSize) {
-        ERR_clear_error();
-        CheckCipherRun(EVP_aes_256_cbc(), key.size(), &iv, inputSize, m_encrypt);
+        // Clearing walks every slot of the thread's error queue; it is almost always empty
+        // already, and a look at its first entry is cheaper than the walk.
+        if (ERR_peek_error() != 0) ERR_clear_error();
+        // The request cipher's lengths never change: asked of the library once.
+        static const CipherSizes kSizes = SizesOf(EVP_aes_256_cbc());
+        CheckCipherRun(kSizes, key.size(), &iv, inputSize, m_encrypt);
         if (!m_ctx) {
             m_ctx.reset(EVP_CIPHER_CTX_new());
             if (!m_ctx) Fail("cannot create a cipher context");

@@ -143,6 +143,19 @@ TEST(SecurityTest, BadInputRaisesAndLeavesNothingBehind) {
         // One failure never leaks into the next call.
         EXPECT_EQ(Security::AESDecrypt256(good, kTestKey), "{\"code\":0}");
     }
+    // An error some other code left in the thread's queue is neither named in a failure nor kept.
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "a failing call" : "a good call");
+        ERR_raise(ERR_LIB_USER, 42);
+        try {
+            EXPECT_EQ(Security::AESDecrypt256(fails ? bad[3] : good, kTestKey), "{\"code\":0}");
+            EXPECT_FALSE(fails);
+        } catch (const SecurityError& e) {
+            EXPECT_TRUE(fails);
+            EXPECT_EQ(std::string(e.what()).find("reason(42)"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(ERR_peek_error(), 0u);
+    }
     EXPECT_THROW(Security::AESDecrypt256(good, "0123456789abcdef0123456789abcdeX"), SecurityError);
     EXPECT_THROW(Security::AESEncrypt256("x", "short"), SecurityError);
     EXPECT_THROW(Security::Base64Decode("QQ=A"), SecurityError);
