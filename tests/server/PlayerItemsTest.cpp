@@ -1,5 +1,5 @@
-// An account's item arithmetic, over a database of the test's own and the
-// repository's server configuration and built content.
+// An account's item arithmetic and its stored state, over a database of the
+// test's own and the repository's server configuration and built content.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -95,6 +95,45 @@ TEST_F(PlayerItems, GrantsStayWithinTheInventorysBounds) {
     ASSERT_TRUE(again.Load(p.account().id));
     EXPECT_EQ(again.items().size(), records + 3);
     EXPECT_EQ(again.Count(config->rubyIdx), rubies);
+}
+
+TEST_F(PlayerItems, AnAccountsStateIsReadAsStoredWhateverChangedIt) {
+    server::Player p(*db, *config, *content, 1000);
+    p.Create("login-1", "device-1", 1, "us", "");
+    p.account().state["probe"] = 1;
+    p.Save();
+    const int64_t id = p.account().id;
+    const auto stored = [&] { return db->QueryOne("SELECT state FROM accounts WHERE id = ?1", {id})->Text(0); };
+    const auto probe = [&] {
+        server::Player q(*db, *config, *content, 1000);
+        EXPECT_TRUE(q.Load(id));
+        return q.account().state.value("probe", server::Json()).dump();
+    };
+    EXPECT_EQ(probe(), "1");
+
+    // A change never saved stays with its request.
+    {
+        server::Player q(*db, *config, *content, 1000);
+        ASSERT_TRUE(q.Load(id));
+        q.account().state["probe"] = 2;
+    }
+    EXPECT_EQ(probe(), "1");
+
+    // Whatever wrote the row last, by any path, is what the next request reads. A request that
+    // changes nothing leaves the text as it is, an unreadable one reading as an empty state.
+    const struct {
+        const char* text;
+        const char* probe;
+    } written[] = {{R"({"probe":3})", "3"}, {R"({ "probe" : 4 })", "4"}, {"not a state", "null"}, {"[5]", "null"}};
+    for (const auto& w : written) {
+        SCOPED_TRACE(w.text);
+        db->Query("UPDATE accounts SET state = ?2 WHERE id = ?1", {id, std::string(w.text)});
+        EXPECT_EQ(probe(), w.probe);
+        server::Player q(*db, *config, *content, 1000);
+        ASSERT_TRUE(q.Load(id));
+        q.Save();
+        EXPECT_EQ(stored(), w.text);
+    }
 }
 
 }  // namespace

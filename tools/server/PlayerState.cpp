@@ -1,6 +1,9 @@
 #include "tools/server/PlayerState.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "Script/Data/rtDataMode.h"
@@ -34,6 +37,43 @@ constexpr int32_t kItemTypeExp = 101;
 
 // MembershipAbilityType MAT_MaxEnergy.
 constexpr int32_t kMaxEnergyAbility = 3;
+
+// An account's state as it was last read or written, beside the text it was parsed from. Most
+// requests find their account's state as the one before left it, and a copy of the parsed value
+// costs a fraction of a parse. The memo only answers for the very text it holds, so a state
+// written by any other path (another database of the process, a change by hand) is parsed again.
+struct ParsedState {
+    std::string text;
+    Json value;
+    // Whether the value writes back as this very text.
+    bool canonical = false;
+};
+
+class StateMemo {
+public:
+    std::shared_ptr<const ParsedState> Find(int64_t accountId) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_states.find(accountId);
+        return found == m_states.end() ? nullptr : found->second;
+    }
+    void Keep(int64_t accountId, std::shared_ptr<const ParsedState> state) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // Bounded: a flood of new accounts only makes the memo start over.
+        if (m_states.size() >= kMaxStates && !m_states.contains(accountId)) m_states.clear();
+        m_states[accountId] = std::move(state);
+    }
+
+private:
+    static constexpr size_t kMaxStates = 4096;
+    std::mutex m_mutex;
+    std::unordered_map<int64_t, std::shared_ptr<const ParsedState>> m_states;
+};
+
+StateMemo& Memo() {
+    // Never freed: a server's worker may still finish a request during the process's teardown.
+    static auto* memo = new StateMemo();
+    return *memo;
+}
 
 }  // namespace
 
@@ -92,16 +132,31 @@ bool Player::Load(int64_t accountId) {
     a.nicknameChangeCount = row->Int(13);
     a.energyNextCharge = row->Int(14);
     a.createdAt = row->Int(15);
-    a.state = Json::parse(row->Text(16), nullptr, false);
-    if (a.state.is_discarded() || !a.state.is_object()) a.state = Json::object();
+    std::string text = row->Text(16);
+    std::shared_ptr<const ParsedState> kept = Memo().Find(a.id);
+    if (!kept || kept->text != text) {
+        auto parsed = std::make_shared<ParsedState>();
+        parsed->value = Json::parse(text, nullptr, false);
+        if (!parsed->value.is_discarded() && parsed->value.is_object()) {
+            parsed->canonical = parsed->value.dump() == text;
+            parsed->text = std::move(text);
+            kept = parsed;
+            Memo().Keep(a.id, kept);
+        } else {
+            // An unreadable state reads as empty; what is stored stays as it is until a change.
+            parsed->value = Json::object();
+            kept = parsed;
+        }
+    }
+    a.state = kept->value;
     // Items are read on first use: a request about the account alone never reads the inventory.
     m_items.clear();
     m_itemsLoaded = false;
-    m_storedRow = AccountRow();
+    m_storedRow = AccountRow(kept->canonical ? &kept->text : nullptr);
     return true;
 }
 
-std::vector<DbValue> Player::AccountRow() const {
+std::vector<DbValue> Player::AccountRow(const std::string* stateText) const {
     const Account& a = m_account;
     return {a.id,
             a.deviceId,
@@ -116,7 +171,7 @@ std::vector<DbValue> Player::AccountRow() const {
             a.rateUs,
             a.nicknameChangeCount,
             a.energyNextCharge,
-            a.state.dump()};
+            stateText ? *stateText : a.state.dump()};
 }
 
 void Player::Save() {
@@ -127,6 +182,11 @@ void Player::Save() {
             "level_checked = ?8, tutorial = ?9, unlock_contents = ?10, rate_us = ?11, nickname_change_count = ?12, "
             "energy_next_charge = ?13, state = ?14 WHERE id = ?1",
             row);
+        auto written = std::make_shared<ParsedState>();
+        written->text = std::get<std::string>(row.back());
+        written->value = m_account.state;
+        written->canonical = true;
+        Memo().Keep(m_account.id, std::move(written));
         m_storedRow = std::move(row);
     }
     if (!m_itemsLoaded) return;

@@ -170,7 +170,8 @@ private:
     bool m_refunding = false;
     // The account row as last read or written: a request that changes nothing rewrites nothing.
     std::vector<DbValue> m_storedRow;
-    std::vector<DbValue> AccountRow() const;
+    // The row as Save writes it; with stateText, the state's text as already written out.
+    std::vector<DbValue> AccountRow(const std::string* stateText = nullptr) const;
 };
 
 }  // namespace server
