@@ -64,7 +64,8 @@ public:
     }
 
 private:
-    static constexpr size_t kMaxStates = 4096;
+    // A local server serves a few accounts; a state may hold tens of kilobytes once parsed.
+    static constexpr size_t kMaxStates = 256;
     std::mutex m_mutex;
     std::unordered_map<int64_t, std::shared_ptr<const ParsedState>> m_states;
 };
