@@ -21,6 +21,19 @@ namespace {
 
 void ExpectNear(const Vector3& a, const Vector3& b) { eng::test::ExpectNear(a, b, 1e-4f); }
 
+// The bits of each component, so that a comparison tells zeros' signs apart and prints what differs.
+std::array<uint32_t, 3> Bits(const Vector3& v) {
+    std::array<uint32_t, 3> b{};
+    std::memcpy(b.data(), &v, sizeof(b));
+    return b;
+}
+std::array<uint32_t, 4> Bits(const Quaternion& q) {
+    static_assert(sizeof(Quaternion) == 4 * sizeof(uint32_t));
+    std::array<uint32_t, 4> b{};
+    std::memcpy(b.data(), &q, sizeof(b));
+    return b;
+}
+
 TEST(MathTest, EulerAnglesAreNormalisedAndRoundTrip) {
     EXPECT_NEAR(Quaternion::Euler(0, 0, -90).eulerAngles().z, 270.0f, 1e-3f);
     EXPECT_NEAR(Quaternion::Euler(0, 0, 450).eulerAngles().z, 90.0f, 1e-3f);
@@ -31,14 +44,6 @@ TEST(MathTest, EulerAnglesAreNormalisedAndRoundTrip) {
 // A turn about z alone takes a short way; it must give the composed form's bits (a seeded battle
 // replays through them), zeros' signs included, and a -0 about x or y keeps the full form.
 TEST(MathTest, EulerAboutZAloneIsTheComposedFormToTheBit) {
-    auto bits = [](const Quaternion& q) {
-        std::array<uint32_t, 4> out{};
-        std::memcpy(out.data(), &q.x, sizeof(float));
-        std::memcpy(out.data() + 1, &q.y, sizeof(float));
-        std::memcpy(out.data() + 2, &q.z, sizeof(float));
-        std::memcpy(out.data() + 3, &q.w, sizeof(float));
-        return out;
-    };
     const float zs[] = {0.0f, -0.0f, 1e-30f, 33.3f, -90.0f, 179.99f, 180.0f, -180.0f, 359.7f, 1234.5f};
     for (float x : {0.0f, -0.0f})
         for (float z : zs) {
@@ -46,7 +51,7 @@ TEST(MathTest, EulerAboutZAloneIsTheComposedFormToTheBit) {
             const Quaternion composed = Quaternion::AngleAxis(0.0f, Vector3::up()) *
                                         Quaternion::AngleAxis(x, Vector3::right()) *
                                         Quaternion::AngleAxis(z, Vector3::forward());
-            EXPECT_EQ(bits(Quaternion::Euler(x, 0.0f, z)), bits(composed));
+            EXPECT_EQ(Bits(Quaternion::Euler(x, 0.0f, z)), Bits(composed));
         }
 }
 
@@ -86,11 +91,6 @@ TEST(TransformTest, ReparentingKeepsWorldPlacement) {
 // chain walks of SetPosition and position() give, to the bit, and leaves any other chain alone.
 TEST(TransformTest, PlacementAmongMoversIsTheChainWalksToTheBit) {
     test::TestEngine t;
-    const auto bits = [](const Vector3& v) {
-        std::array<uint32_t, 3> b{};
-        std::memcpy(b.data(), &v, sizeof(b));
-        return b;
-    };
     const std::array<Vector3, 4> offsets{Vector3{0.1f, -0.0f, 3e7f}, Vector3{-7.3f, 1e-7f, 0},
                                          Vector3{1e5f, 0.3f, -0.0f}, Vector3{-0.0f, -0.7f, 2.5f}};
     const Vector3 world{0.3f, -12.7f, -0.0f};
@@ -109,8 +109,8 @@ TEST(TransformTest, PlacementAmongMoversIsTheChainWalksToTheBit) {
         viaChain->SetPosition(world);
         Vector3 placed;
         ASSERT_TRUE(viaOneWalk->PlaceAmongMovers(world, placed)) << depth;
-        EXPECT_EQ(bits(viaOneWalk->localPosition()), bits(viaChain->localPosition())) << depth;
-        EXPECT_EQ(bits(placed), bits(viaChain->position())) << depth;
+        EXPECT_EQ(Bits(viaOneWalk->localPosition()), Bits(viaChain->localPosition())) << depth;
+        EXPECT_EQ(Bits(placed), Bits(viaChain->position())) << depth;
         EXPECT_TRUE(viaOneWalk->AncestorsOnlyMove());
         if (!parent) continue;
         // A turned or scaled ancestor: nothing is placed.
@@ -122,7 +122,7 @@ TEST(TransformTest, PlacementAmongMoversIsTheChainWalksToTheBit) {
             const Vector3 before = viaOneWalk->localPosition();
             EXPECT_FALSE(viaOneWalk->PlaceAmongMovers({5, 5, 5}, placed));
             EXPECT_FALSE(viaOneWalk->AncestorsOnlyMove());
-            EXPECT_EQ(bits(viaOneWalk->localPosition()), bits(before));
+            EXPECT_EQ(Bits(viaOneWalk->localPosition()), Bits(before));
             parent->SetLocalRotation(Quaternion::identity());
             parent->SetLocalScale({1, 1, 1});
         }
@@ -134,11 +134,6 @@ TEST(TransformTest, PlacementAmongMoversIsTheChainWalksToTheBit) {
 // checked against the same change made to a transform that kept the position itself.
 TEST(TransformTest, AHeldPositionIsReadThereUntilAnyChangeTakesItBack) {
     test::TestEngine t;
-    const auto bits = [](const Vector3& v) {
-        std::array<uint32_t, 3> b{};
-        std::memcpy(b.data(), &v, sizeof(b));
-        return b;
-    };
     struct Change {
         const char* name;
         std::function<void(Transform& object, Transform& parent, Transform& root)> apply;
@@ -196,16 +191,16 @@ TEST(TransformTest, AHeldPositionIsReadThereUntilAnyChangeTakesItBack) {
         // The holder moves it without touching the transform.
         at = {3.5f, 1e-3f, 2};
         kept.SetLocalPosition(at);
-        EXPECT_EQ(bits(held.localPosition()), bits(kept.localPosition()));
-        EXPECT_EQ(bits(held.position()), bits(kept.position()));
+        EXPECT_EQ(Bits(held.localPosition()), Bits(kept.localPosition()));
+        EXPECT_EQ(Bits(held.position()), Bits(kept.position()));
         change.apply(held, *parents[0], *roots[0]);
         change.apply(kept, *parents[1], *roots[1]);
         EXPECT_FALSE(flag);
         EXPECT_FALSE(held.IsHeld());
         // From here the holder's moves no longer reach the transform.
         at = {99, 99, 99};
-        EXPECT_EQ(bits(held.localPosition()), bits(kept.localPosition()));
-        EXPECT_EQ(bits(held.position()), bits(kept.position()));
+        EXPECT_EQ(Bits(held.localPosition()), Bits(kept.localPosition()));
+        EXPECT_EQ(Bits(held.position()), Bits(kept.position()));
     }
     // Only under two ancestors that only move and stand at zero, the upper one a root.
     Transform* root = t->CreateObject("root")->transform();
